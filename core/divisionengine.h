@@ -1,0 +1,31 @@
+#pragma once
+
+#include "clockedengine.h"
+
+// The division circuit: a feedback shift register of k cells. The
+// coefficients of a(x) enter cell 1 highest first; the content of cell k is
+// the output bit of a step and is fed back through g0..g(k-1) into the adders
+// in front of the cells. The output bits are the quotient b(x), the cells at
+// the end the remainder r(x), cell 1 holding x^0.
+//
+// A run feeds a_n .. a_0 and so takes n+1 steps; the even press after the
+// step that fed a_0 ends it. n is counted down in the shared state.
+class DivisionEngine : public ClockedEngine {
+public:
+    using ClockedEngine::ClockedEngine;
+
+    // The level on the feedback line at the latest step, the same for every
+    // cell: "1" when g_k and the fed-back content are both 1.
+    std::string_view feedbackLevel() const;
+    // Exponents of r(x), lowest first.
+    std::vector<int> remainderTerms() const;
+
+    void reset() override;
+
+protected:
+    StepBits step(int s) override;
+    bool settle() override;
+
+private:
+    int feedback_ = 0;
+};

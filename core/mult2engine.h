@@ -1,0 +1,34 @@
+#pragma once
+
+#include "clockedengine.h"
+
+// Multiplication, variant 2: every input bit is fed at once to the
+// multipliers g0..gk; the product with g0 enters cell 1, and the adder after
+// cell i adds the content of cell i and the product with g_i and passes the
+// sum on to cell i+1, the adder after cell k giving the output. a_n .. a_0
+// are fed first, then k zeros, so a run has n+k+1 steps, and the output bits
+// are b(x) = a(x)·g(x), highest degree first.
+class Mult2Engine : public ClockedEngine {
+public:
+    using ClockedEngine::ClockedEngine;
+
+    // The output of the adder after cell i, which is also the input of cell
+    // i+1: at an odd press the sum the step loaded, at an even press the
+    // product of g_i with the coefficient the next step feeds.
+    std::string_view adderLevel(int cell) const;
+    int inputIndex() const { return inputIndex_; }
+    bool inputDone() const { return inputDone_; }
+    int zeroSteps() const { return zeroSteps_; }
+
+    void reset() override;
+
+protected:
+    StepBits step(int s) override;
+    bool settle() override;
+
+private:
+    CellLevels adderLevel_{};
+    int inputIndex_ = 0;
+    bool inputDone_ = false;
+    int zeroSteps_ = 0;
+};

@@ -1,0 +1,48 @@
+#include "signalhistory.h"
+
+#include "level.h"
+
+const SignalHistory::Sample *SignalHistory::sample(int entry) const
+{
+    if (entry < 1 || entry > count_)
+        return nullptr;
+    return &samples_[entry - 1];
+}
+
+std::string_view SignalHistory::g1(int entry) const
+{
+    const Sample *s = sample(entry);
+    return levelText(s && s->phase == 1);
+}
+
+std::string_view SignalHistory::g2(int entry) const
+{
+    const Sample *s = sample(entry);
+    return levelText(s && s->phase == 2);
+}
+
+std::string_view SignalHistory::tt1(int cell, int entry) const
+{
+    const Sample *s = sample(entry);
+    return levelText(s && cell >= 1 && cell <= kCells && s->tt1[cell]);
+}
+
+std::string_view SignalHistory::tt2(int cell, int entry) const
+{
+    const Sample *s = sample(entry);
+    return levelText(s && cell >= 1 && cell <= kCells && s->tt2[cell]);
+}
+
+void SignalHistory::record(int phase, const CellLevels &tt1, const CellLevels &tt2)
+{
+    if (count_ == kCapacity)
+        return;
+    samples_[count_] = Sample{static_cast<std::uint8_t>(phase), tt1, tt2};
+    ++count_;
+}
+
+void SignalHistory::clear()
+{
+    samples_.fill(Sample{});
+    count_ = 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+// The levels of the clock phases G1 and G2 and of both flip-flops of every
+// cell, recorded once per press of "Шаг". Entries are numbered from 1; an
+// entry that was never recorded reads "0".
+class SignalHistory {
+public:
+    static constexpr int kCapacity = 100;
+    static constexpr int kCells = 10;
+    // Indexed by cell number 1..10; entry 0 is unused.
+    using CellLevels = std::array<std::uint8_t, kCells + 1>;
+
+    int count() const { return count_; }
+    std::string_view g1(int entry) const;
+    std::string_view g2(int entry) const;
+    std::string_view tt1(int cell, int entry) const;
+    std::string_view tt2(int cell, int entry) const;
+
+    // Appends one press; once the capacity is reached further presses are
+    // not recorded.
+    void record(int phase, const CellLevels &tt1, const CellLevels &tt2);
+    void clear();
+
+private:
+    struct Sample {
+        std::uint8_t phase = 0;
+        CellLevels tt1{};
+        CellLevels tt2{};
+    };
+
+    const Sample *sample(int entry) const;
+
+    std::array<Sample, kCapacity> samples_{};
+    int count_ = 0;
+};

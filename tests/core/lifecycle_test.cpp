@@ -1,0 +1,186 @@
+// Levels, run boundaries, reset and the degenerate degree 0.
+
+#include "circuit.h"
+#include "divisionengine.h"
+#include "mult1engine.h"
+#include "mult2engine.h"
+#include "problem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// k = 1, g(x) = 1 + x, a(x) = x, cell 1 starting at 1: the first step feeds
+// the 1 back, and the feedback line shows it.
+TEST(DivisionEngine, FeedbackLevelShowsWhatIsFedBack)
+{
+    SharedState state;
+    Problem{1, 0b11, 1, 0b10, 0b1}.load(state);
+    DivisionEngine engine(state);
+
+    engine.press();
+    EXPECT_EQ(engine.outputBit(), 1);
+    EXPECT_EQ(state.cells[0], 0);
+    EXPECT_EQ(engine.feedbackLevel(), "1");
+    engine.press();
+    engine.press();
+    EXPECT_EQ(engine.outputBit(), 0);
+    EXPECT_EQ(state.cells[0], 0);
+    EXPECT_EQ(engine.feedbackLevel(), "0");
+    engine.press();
+    ASSERT_TRUE(engine.runEnded());
+    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{1}));
+    EXPECT_TRUE(engine.remainderTerms().empty());
+}
+
+TEST(DivisionEngine, ShortDividendIsTheRemainder)
+{
+    SharedState state;
+    Problem{3, 0b1011, 1, 0b11}.load(state);
+    DivisionEngine engine(state);
+    EXPECT_EQ(runToEnd(engine), 4);
+    EXPECT_TRUE(engine.resultTerms().empty());
+    EXPECT_EQ(cellContents(state), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(engine.remainderTerms(), (std::vector<int>{0, 1}));
+}
+
+template<typename Engine>
+class EveryEngine : public ::testing::Test {};
+using Engines = ::testing::Types<DivisionEngine, Mult1Engine, Mult2Engine>;
+TYPED_TEST_SUITE(EveryEngine, Engines);
+
+// The first press shows the initial contents on both flip-flops of every
+// cell, the last one included; cells outside the circuit read "0".
+TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
+{
+    SharedState state;
+    Problem{10, 0b11111111111, 2, 0b101, 0b1000000101}.load(state);
+    TypeParam engine(state);
+    engine.press();
+    for (int cell = 1; cell <= 10; ++cell) {
+        const char *expected = (cell == 1 || cell == 3 || cell == 10) ? "1" : "0";
+        EXPECT_EQ(engine.tt1Level(cell), expected) << "cell " << cell;
+        EXPECT_EQ(engine.tt2Level(cell), expected) << "cell " << cell;
+    }
+
+    Problem{2, 0b111, 2, 0b101, 0b11}.load(state);
+    TypeParam small(state);
+    small.press();
+    small.press();
+    for (int cell = 3; cell <= 10; ++cell)
+        EXPECT_EQ(small.tt1Level(cell), "0") << "cell " << cell;
+}
+
+TYPED_TEST(EveryEngine, LongestRunFitsItsStorage)
+{
+    SharedState state;
+    Problem{10, 0b11111111111, 10, 0b11111111111, 0b1111111111}.load(state);
+    TypeParam engine(state);
+    const int presses = runToEnd(engine);
+    EXPECT_EQ(engine.history().count(), presses);
+    EXPECT_LE(presses, 42);
+    EXPECT_EQ(engine.history().g1(presses + 1), "0"); // never recorded
+}
+
+TYPED_TEST(EveryEngine, ResetReturnsToIdle)
+{
+    SharedState state;
+    Problem{3, 0b1011, 4, 0b10010}.load(state);
+    TypeParam engine(state);
+    runToEnd(engine);
+    ASSERT_TRUE(engine.runEnded());
+
+    engine.reset();
+    state.reset();
+    EXPECT_FALSE(engine.runBegun());
+    EXPECT_FALSE(engine.runEnded());
+    EXPECT_EQ(engine.pressCount(), 0);
+    EXPECT_EQ(engine.history().count(), 0);
+    EXPECT_TRUE(engine.resultTerms().empty());
+
+    // A second run on the same engine gives the same result as a first one.
+    Problem{3, 0b1011, 1, 0b11}.load(state);
+    runToEnd(engine);
+    SharedState fresh;
+    Problem{3, 0b1011, 1, 0b11}.load(fresh);
+    TypeParam first(fresh);
+    runToEnd(first);
+    EXPECT_EQ(engine.resultTerms(), first.resultTerms());
+    EXPECT_EQ(engine.history().count(), first.history().count());
+}
+
+// Without cells (g(x) = 1) no engine may reach outside its arrays; each
+// ends after the coefficients of a(x) and gives b(x) = a(x). Presses after
+// the end change nothing.
+TYPED_TEST(EveryEngine, DegreeZeroEndsAndStaysInBounds)
+{
+    SharedState state;
+    Problem{0, 0b1, 10, 0b10000000101}.load(state);
+    TypeParam engine(state);
+    EXPECT_EQ(runToEnd(engine), 22);
+    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{10, 2, 0}));
+
+    const SharedState ended = state;
+    for (int i = 0; i < 200; ++i)
+        engine.press();
+    EXPECT_EQ(engine.pressCount(), 22);
+    EXPECT_EQ(engine.history().count(), 22);
+    EXPECT_EQ(state.cells, ended.cells);
+    EXPECT_EQ(state.n, ended.n);
+}
+
+TEST(SharedState, ResetClearsAllButSavedN)
+{
+    SharedState state;
+    Problem{5, 0b100001, 4, 0b10001, 0b10101}.load(state);
+    state.cells.fill(1);
+    state.savedN = 7;
+    state.reset();
+    SharedState expected;
+    expected.savedN = 7;
+    EXPECT_EQ(state.k, 0);
+    EXPECT_EQ(state.n, 0);
+    EXPECT_EQ(state.g, expected.g);
+    EXPECT_EQ(state.a, expected.a);
+    EXPECT_EQ(state.cells, expected.cells);
+    EXPECT_EQ(state.initialCells, expected.initialCells);
+    EXPECT_EQ(state.savedN, 7);
+}
+
+struct RefusalCase {
+    const char *name;
+    int k;
+    gf2::Poly g;
+    Circuit circuit;
+    const char *message; // nullptr: accepted
+};
+
+class CircuitRefusal : public ::testing::TestWithParam<RefusalCase> {};
+
+TEST_P(CircuitRefusal, MessageOrAcceptance)
+{
+    const RefusalCase &c = GetParam();
+    SharedState state;
+    Problem{c.k, c.g, 0, 1}.load(state);
+    const std::optional<std::string> refusal = circuitRefusal(state, c.circuit);
+    if (c.message == nullptr)
+        EXPECT_FALSE(refusal.has_value()) << *refusal;
+    else
+        EXPECT_EQ(refusal.value_or("accepted"), c.message);
+}
+
+constexpr const char *kNoCells = "Степень многочлена g(x) должна быть не меньше 1";
+constexpr const char *kNoLeadingOne = "Последний коэффициент многочлена g(x), должен быть установлен в 1";
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, CircuitRefusal,
+    ::testing::Values(RefusalCase{"DivisionAccepted", 3, 0b1011, Circuit::Division, nullptr},
+                      RefusalCase{"DivisionLeadingZero", 3, 0b0100, Circuit::Division, kNoLeadingOne},
+                      RefusalCase{"Mult1LeadingZero", 3, 0b0100, Circuit::Multiplication1, nullptr},
+                      RefusalCase{"Mult2LeadingZero", 3, 0b0100, Circuit::Multiplication2, nullptr},
+                      RefusalCase{"DivisionDegreeZero", 0, 0b1, Circuit::Division, kNoCells},
+                      RefusalCase{"Mult1DegreeZero", 0, 0b1, Circuit::Multiplication1, kNoCells},
+                      RefusalCase{"Mult2DegreeZero", 0, 0b1, Circuit::Multiplication2, kNoCells}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace

@@ -1,0 +1,189 @@
+// The three circuits on g(x) = x^3 + x + 1, press by press.
+
+#include "divisionengine.h"
+#include "mult1engine.h"
+#include "mult2engine.h"
+#include "problem.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using Cells = std::vector<int>;
+
+constexpr gf2::Poly kG = 0b1011; // x^3 + x + 1
+
+template<typename Engine>
+std::string cellLevels(const Engine &engine, std::string_view (Engine::*level)(int) const)
+{
+    std::string text;
+    for (int cell = 1; cell <= engine.state().k; ++cell)
+        text += (engine.*level)(cell);
+    return text;
+}
+
+struct DivisionRow {
+    int press;
+    int input;
+    Cells cells;
+    int output;
+    const char *feedback;
+    const char *flipFlops; // TTi.1 = TTi.2, cells 1..3
+    int nAfter;
+};
+
+TEST(DivisionWorkedExample, PressByPress)
+{
+    // x^4 + x divided by x^3 + x + 1.
+    const DivisionRow rows[] = {
+        {1, 1, {1, 0, 0}, 0, "0", "000", 3},
+        {2, 1, {1, 0, 0}, 0, "0", "100", 3},
+        {3, 0, {0, 1, 0}, 0, "0", "100", 2},
+        {4, 0, {0, 1, 0}, 0, "0", "010", 2},
+        {5, 0, {0, 0, 1}, 0, "0", "010", 1},
+        {6, 0, {0, 0, 1}, 0, "0", "001", 1},
+        {7, 1, {0, 1, 0}, 1, "1", "001", 0},
+        {8, 1, {0, 1, 0}, 1, "1", "010", 0},
+        {9, 0, {0, 0, 1}, 0, "0", "010", -1},
+        {10, 0, {0, 0, 1}, 0, "0", "001", -1},
+    };
+    SharedState state;
+    Problem{3, kG, 4, 0b10010}.load(state);
+    DivisionEngine engine(state);
+
+    for (const DivisionRow &row : rows) {
+        SCOPED_TRACE(row.press);
+        engine.press();
+        EXPECT_EQ(engine.phase(), row.press % 2 == 1 ? 1 : 2);
+        EXPECT_EQ(engine.stepCount(), (row.press + 1) / 2);
+        EXPECT_EQ(engine.inputBit(), row.input);
+        EXPECT_EQ(cellContents(state), row.cells);
+        EXPECT_EQ(engine.outputBit(), row.output);
+        EXPECT_EQ(engine.outputText(), row.output ? "1" : "0");
+        EXPECT_EQ(engine.feedbackLevel(), row.feedback);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt1Level), row.flipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt2Level), row.flipFlops);
+        EXPECT_EQ(state.n, row.nAfter);
+        EXPECT_EQ(engine.runEnded(), row.press == 10);
+    }
+    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{1}));
+    EXPECT_EQ(engine.remainderTerms(), (std::vector<int>{2}));
+    EXPECT_EQ(engine.history().count(), 10);
+}
+
+struct Mult1Row {
+    int press;
+    int input;
+    Cells cells;
+    int output;
+    const char *flipFlops;
+    const char *sums;
+};
+
+TEST(Mult1WorkedExample, PressByPress)
+{
+    // (x^3 + x + 1)(x + 1).
+    const Mult1Row rows[] = {
+        {1, 1, {1, 0, 0}, 1, "000", "111"},
+        {2, 1, {1, 0, 0}, 1, "100", "111"},
+        {3, 1, {1, 1, 0}, 1, "100", "111"},
+        {4, 1, {1, 1, 0}, 1, "110", "011"},
+        {5, 0, {0, 1, 1}, 1, "110", "011"},
+        {6, 0, {0, 1, 1}, 1, "011", "010"},
+        {7, 0, {0, 0, 1}, 0, "011", "010"},
+        {8, 0, {0, 0, 1}, 0, "001", "001"},
+        {9, 0, {0, 0, 0}, 1, "001", "001"},
+        {10, 0, {0, 0, 0}, 1, "000", "000"},
+    };
+    SharedState state;
+    Problem{3, kG, 1, 0b11}.load(state);
+    Mult1Engine engine(state);
+
+    for (const Mult1Row &row : rows) {
+        SCOPED_TRACE(row.press);
+        engine.press();
+        EXPECT_EQ(engine.inputBit(), row.input);
+        EXPECT_EQ(cellContents(state), row.cells);
+        EXPECT_EQ(engine.outputBit(), row.output);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt1Level), row.flipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt2Level), row.flipFlops);
+        EXPECT_EQ(cellLevels(engine, &Mult1Engine::sumLevel), row.sums);
+        EXPECT_EQ(engine.endArmed(), row.press >= 5);
+        EXPECT_EQ(engine.runEnded(), row.press == 10);
+    }
+    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 2, 0}));
+}
+
+TEST(Mult1WorkedExample, AllOnesInitialContents)
+{
+    SharedState state;
+    Problem{3, kG, 1, 0b11, 0b111}.load(state);
+    Mult1Engine engine(state);
+    EXPECT_EQ(runToEnd(engine), 10);
+    const int expected[] = {1, 1, 0, 0, 1};
+    for (int s = 1; s <= 5; ++s)
+        EXPECT_EQ(engine.outputBitOfStep(s), expected[s - 1]) << "step " << s;
+    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 0}));
+}
+
+struct Mult2Row {
+    int press;
+    int input;
+    Cells cells;
+    int output;
+};
+
+TEST(Mult2WorkedExample, PressByPress)
+{
+    const Mult2Row rows[] = {
+        {1, 1, {1, 1, 0}, 1}, {2, 1, {1, 1, 0}, 1}, {3, 1, {1, 0, 1}, 1},
+        {4, 1, {1, 0, 1}, 1}, {5, 0, {0, 1, 0}, 1}, {6, 0, {0, 1, 0}, 1},
+        {7, 0, {0, 0, 1}, 0}, {8, 0, {0, 0, 1}, 0}, {9, 0, {0, 0, 0}, 1},
+        {10, 0, {0, 0, 0}, 1},
+    };
+    SharedState state;
+    Problem{3, kG, 1, 0b11}.load(state);
+    Mult2Engine engine(state);
+
+    for (const Mult2Row &row : rows) {
+        SCOPED_TRACE(row.press);
+        engine.press();
+        EXPECT_EQ(engine.inputBit(), row.input);
+        EXPECT_EQ(cellContents(state), row.cells);
+        EXPECT_EQ(engine.outputBit(), row.output);
+        EXPECT_EQ(state.cells[3], row.output);
+        EXPECT_EQ(engine.runEnded(), row.press == 10);
+    }
+    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 2, 0}));
+
+    // The flip-flops hold the contents before step 1, then after it.
+    const SignalHistory &h = engine.history();
+    const char *const tt[] = {"000", "110", "110", "101"};
+    for (int entry = 1; entry <= 4; ++entry) {
+        std::string text;
+        for (int cell = 1; cell <= 3; ++cell) {
+            EXPECT_EQ(h.tt1(cell, entry), h.tt2(cell, entry));
+            text += h.tt1(cell, entry);
+        }
+        EXPECT_EQ(text, tt[entry - 1]) << "entry " << entry;
+        EXPECT_EQ(h.g1(entry), entry % 2 == 1 ? "1" : "0");
+        EXPECT_EQ(h.g2(entry), entry % 2 == 1 ? "0" : "1");
+    }
+}
+
+// The adder levels at an even press are the products with the next input.
+TEST(Mult2WorkedExample, AdderLevelsFollowTheNextInput)
+{
+    SharedState state;
+    Problem{3, kG, 1, 0b11}.load(state);
+    Mult2Engine engine(state);
+    const char *const expected[] = {"101", "101", "011", "101", "101", "000", "010", "000"};
+    for (int press = 1; press <= 8; ++press) {
+        engine.press();
+        EXPECT_EQ(cellLevels(engine, &Mult2Engine::adderLevel), expected[press - 1]) << "press " << press;
+    }
+}
+
+} // namespace
