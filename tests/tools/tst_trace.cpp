@@ -1,0 +1,144 @@
+// lsc-trace run as a process, as a teacher would run it.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTest>
+
+class TraceCommand : public QObject {
+    Q_OBJECT
+
+private slots:
+    void divisionTable();
+    void jsonResult_data();
+    void jsonResult();
+    void waveDrom();
+    void refusals_data();
+    void refusals();
+
+private:
+    struct Run {
+        int exitCode = -1;
+        QByteArray out;
+        QString err;
+    };
+    static Run trace(const QStringList &arguments);
+};
+
+TraceCommand::Run TraceCommand::trace(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral(LSC_TRACE_PATH), arguments);
+    if (!process.waitForFinished(10000))
+        return {};
+    return {process.exitCode(), process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+void TraceCommand::divisionTable()
+{
+    const Run run = trace({"--circuit", "div", "--g", "x^3 + x + 1", "--a", "10010"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QList<QByteArray> lines = run.out.split('\n');
+    // Header, blank line, column names, then ten presses.
+    QVERIFY(lines.size() > 13);
+    QVERIFY(lines[2].simplified().startsWith("press phase step input cell1 cell2 cell3 output TT1.1"));
+    QCOMPARE(lines[9].simplified(), QByteArray("7 1 4 1 0 1 0 1 0 0 0 0 1 1 1"));
+    QVERIFY(run.out.contains("b(x) = x    exponents: 1\n"));
+    QVERIFY(run.out.contains("r(x) = x^2    exponents: 2\n"));
+}
+
+void TraceCommand::jsonResult_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<QString>("r");
+
+    QTest::newRow("mul1") << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "x+1"} << 10
+                          << "4 3 2 0" << "";
+    QTest::newRow("mul1 all ones") << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "11", "--init", "ones"}
+                                   << 10 << "4 3 0" << "";
+    QTest::newRow("mul2 leading zero") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"} << 8 << "2 1"
+                                       << "";
+    QTest::newRow("div with remainder") << QStringList{"--circuit", "div", "--g", "x^2+1", "--a", "x^3 + x^2 + 1", "--init", "00"}
+                                        << 8 << "1 0" << "1";
+}
+
+void TraceCommand::jsonResult()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, presses);
+    QFETCH(QString, b);
+    QFETCH(QString, r);
+
+    const Run run = trace(arguments << "--format" << "json");
+    QCOMPARE(run.exitCode, 0);
+    QJsonParseError error;
+    const QJsonObject root = QJsonDocument::fromJson(run.out, &error).object();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(root["presses"].toArray().size(), presses);
+    const QJsonObject last = root["presses"].toArray().last().toObject();
+    QCOMPARE(last["press"].toInt(), presses);
+    QCOMPARE(last["phase"].toInt(), 2);
+    QCOMPARE(last["cells"].toArray().size(), root["k"].toInt());
+
+    auto exponents = [](const QJsonValue &list) {
+        QStringList text;
+        for (const QJsonValue &e : list.toArray())
+            text << QString::number(e.toInt());
+        return text.join(' ');
+    };
+    const QJsonObject result = root["result"].toObject();
+    QCOMPARE(exponents(result["b"]), b);
+    QCOMPARE(result.contains("r"), root["circuit"].toString() == "div");
+    QCOMPARE(exponents(result["r"]), r);
+}
+
+void TraceCommand::waveDrom()
+{
+    const Run run = trace({"--circuit", "mul1", "--g", "1011", "--a", "11", "--format", "wavedrom"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonArray signal = QJsonDocument::fromJson(run.out).object()["signal"].toArray();
+    QCOMPARE(signal.size(), 2 + 2 * 3);
+    QCOMPARE(signal[0].toObject()["name"].toString(), "G1");
+    QCOMPARE(signal[0].toObject()["wave"].toString(), "1010101010");
+    // Cell 1 holds a1, a0, then zeros: it rises at press 2 and falls at press 6.
+    QCOMPARE(signal[2].toObject()["name"].toString(), "TT1.1");
+    QCOMPARE(signal[2].toObject()["wave"].toString(), "01...0....");
+}
+
+void TraceCommand::refusals_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("message");
+
+    const QStringList mul1 = {"--circuit", "mul1", "--a", "1"};
+    QTest::newRow("unknown circuit") << QStringList{"--circuit", "mul3", "--g", "11", "--a", "1"} << "--circuit: expected";
+    QTest::newRow("not a polynomial") << (QStringList(mul1) << "--g" << "x^2 + y") << "--g: 'y' is not a term";
+    QTest::newRow("degree above 10") << (QStringList(mul1) << "--g" << "100000000000") << "--g: degree 11 is above 10";
+    QTest::newRow("no coefficient 1") << (QStringList(mul1) << "--g" << "000") << "--g: no coefficient is 1";
+    QTest::newRow("degree 0") << (QStringList(mul1) << "--g" << "1") << "Степень многочлена g(x) должна быть не меньше 1";
+    QTest::newRow("division leading 0") << QStringList{"--circuit", "div", "--g", "0110", "--a", "1"}
+                                        << "Последний коэффициент многочлена g(x), должен быть установлен в 1";
+    QTest::newRow("init too short") << (QStringList(mul1) << "--g" << "1011" << "--init" << "10") << "--init: expected 3";
+    QTest::newRow("init not bits") << (QStringList(mul1) << "--g" << "1011" << "--init" << "1x0") << "--init: cells are set";
+    QTest::newRow("a missing") << QStringList{"--circuit", "div", "--g", "11"} << "--a: missing";
+    QTest::newRow("bad format") << (QStringList(mul1) << "--g" << "11" << "--format" << "xml") << "--format: expected";
+}
+
+void TraceCommand::refusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    const Run run = trace(arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+QTEST_GUILESS_MAIN(TraceCommand)
+#include "tst_trace.moc"

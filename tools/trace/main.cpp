@@ -1,0 +1,124 @@
+// lsc-trace: runs one circuit of the program and prints its state press by
+// press, for preparing exercises and answer keys.
+
+#include "circuit.h"
+#include "polynomial.h"
+#include "trace.h"
+#include "traceformat.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+
+namespace {
+
+constexpr int kUsageError = 2;
+
+int refuse(const QString &option, const std::string &message)
+{
+    std::cerr << "lsc-trace: " << option.toStdString() << ": " << message << '\n';
+    return kUsageError;
+}
+
+std::optional<Circuit> circuitNamed(const QString &name)
+{
+    if (name == QLatin1String("div"))
+        return Circuit::Division;
+    if (name == QLatin1String("mul1"))
+        return Circuit::Multiplication1;
+    if (name == QLatin1String("mul2"))
+        return Circuit::Multiplication2;
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("lsc-trace"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(LSC_VERSION));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Runs one linear switching circuit over GF(2) press by press and prints its state.\n"
+        "A polynomial is algebraic (\"x^3 + x + 1\") or a bit string, highest coefficient first "
+        "(\"1011\"); the length of a bit string fixes the degree."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    const QCommandLineOption circuitOption(QStringLiteral("circuit"),
+                                           QStringLiteral("div, mul1 or mul2."), QStringLiteral("circuit"));
+    const QCommandLineOption gOption(QStringLiteral("g"), QStringLiteral("The polynomial g(x), degree 1..10."),
+                                     QStringLiteral("poly"));
+    const QCommandLineOption aOption(QStringLiteral("a"), QStringLiteral("The polynomial a(x), degree 0..10."),
+                                     QStringLiteral("poly"));
+    const QCommandLineOption initOption(
+        QStringLiteral("init"),
+        QStringLiteral("Initial contents of cells 1..k as bits, cell 1 first, or \"ones\" (default all 0)."),
+        QStringLiteral("cells"));
+    const QCommandLineOption formatOption(QStringLiteral("format"),
+                                          QStringLiteral("text, csv, json or wavedrom (default text)."),
+                                          QStringLiteral("format"), QStringLiteral("text"));
+    parser.addOptions({circuitOption, gOption, aOption, initOption, formatOption});
+    if (!parser.parse(QCoreApplication::arguments()))
+        return refuse(QStringLiteral("usage"), parser.errorText().toStdString());
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+    if (!parser.positionalArguments().isEmpty())
+        return refuse(QStringLiteral("usage"), "unexpected argument '"
+                                                   + parser.positionalArguments().first().toStdString() + "'");
+
+    const std::optional<Circuit> circuit = circuitNamed(parser.value(circuitOption));
+    if (!circuit)
+        return refuse(QStringLiteral("--circuit"), "expected div, mul1 or mul2, got '"
+                                                       + parser.value(circuitOption).toStdString() + "'");
+
+    SharedState state;
+    const struct {
+        const QCommandLineOption &option;
+        int &degree;
+        SharedState::Coefficients &coefficients;
+    } polynomials[] = {{gOption, state.k, state.g}, {aOption, state.n, state.a}};
+    for (const auto &p : polynomials) {
+        const QString name = QStringLiteral("--") + p.option.names().first();
+        if (!parser.isSet(p.option))
+            return refuse(name, "missing");
+        const PolynomialParse parse = parsePolynomial(parser.value(p.option).toStdString());
+        if (!parse.error.empty())
+            return refuse(name, parse.error);
+        p.degree = parse.polynomial.degree;
+        p.coefficients = parse.polynomial.coefficients;
+    }
+    if (const std::optional<std::string> refusal = circuitRefusal(state, *circuit))
+        return refuse(QStringLiteral("--g"), *refusal);
+
+    if (parser.isSet(initOption)) {
+        const QString init = parser.value(initOption);
+        if (init == QLatin1String("ones")) {
+            for (int i = 0; i < state.k; ++i)
+                state.initialCells[i] = 1;
+        } else {
+            if (init.size() != state.k)
+                return refuse(QStringLiteral("--init"), "expected " + std::to_string(state.k)
+                                                            + " bits, one per cell, or 'ones'");
+            for (int i = 0; i < state.k; ++i) {
+                if (init[i] != QLatin1Char('0') && init[i] != QLatin1Char('1'))
+                    return refuse(QStringLiteral("--init"), "cells are set with the bits 0 and 1 only");
+                state.initialCells[i] = init[i] == QLatin1Char('1');
+            }
+        }
+    }
+
+    TraceFormat format = TraceFormat::Text;
+    if (!parseTraceFormat(parser.value(formatOption).toStdString(), format))
+        return refuse(QStringLiteral("--format"), "expected text, csv, json or wavedrom, got '"
+                                                      + parser.value(formatOption).toStdString() + "'");
+
+    writeTrace(std::cout, traceRun(*circuit, state), format);
+    return std::cout.flush() ? 0 : 1;
+}

@@ -1,0 +1,197 @@
+#include "traceformat.h"
+
+#include "polynomial.h"
+#include "trace.h"
+
+#include <iomanip>
+#include <ostream>
+#include <string>
+
+namespace {
+
+std::vector<int> exponentsOf(const SharedState::Coefficients &p, int degree)
+{
+    std::vector<int> exponents;
+    for (int i = degree; i >= 0; --i) {
+        if (p[i] != 0)
+            exponents.push_back(i);
+    }
+    return exponents;
+}
+
+std::string cellBits(const SharedState::Coefficients &cells, int k)
+{
+    std::string bits;
+    for (int i = 0; i < k; ++i)
+        bits += cells[i] != 0 ? '1' : '0';
+    return bits;
+}
+
+std::string joined(const std::vector<int> &values, const char *separator)
+{
+    std::string text;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (i != 0)
+            text += separator;
+        text += std::to_string(values[i]);
+    }
+    return text;
+}
+
+std::vector<std::string> columnNames(const Trace &trace)
+{
+    std::vector<std::string> names = {"press", "phase", "step", "input"};
+    for (int cell = 1; cell <= trace.start.k; ++cell)
+        names.push_back("cell" + std::to_string(cell));
+    names.push_back("output");
+    if (!trace.rows.empty()) {
+        for (const Lane &lane : trace.rows.front().levels)
+            names.push_back(lane.name);
+    }
+    return names;
+}
+
+std::vector<std::string> rowValues(const TraceRow &row)
+{
+    std::vector<std::string> values = {std::to_string(row.press), std::to_string(row.phase),
+                                       std::to_string(row.step), std::to_string(row.input)};
+    for (int cell : row.cells)
+        values.push_back(std::to_string(cell));
+    values.push_back(std::to_string(row.output));
+    for (const Lane &lane : row.levels)
+        values.push_back(lane.level);
+    return values;
+}
+
+// The press table: a header of column names, then one line a press. Text
+// pads every value to the width of its column name; CSV separates by commas.
+void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
+{
+    const bool padded = format == TraceFormat::Text;
+    const char *separator = padded ? " " : ",";
+    const std::vector<std::string> names = columnNames(trace);
+    auto writeLine = [&](const std::vector<std::string> &values) {
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            out << (i ? separator : "");
+            if (padded)
+                out << std::setw(static_cast<int>(names[i].size()));
+            out << values[i];
+        }
+        out << '\n';
+    };
+    writeLine(names);
+    for (const TraceRow &row : trace.rows)
+        writeLine(rowValues(row));
+}
+
+void writeText(std::ostream &out, const Trace &trace)
+{
+    const SharedState &s = trace.start;
+    out << "circuit " << circuitName(trace.circuit) << ", g(x) = "
+        << formatPolynomial(exponentsOf(s.g, s.k)) << " (k = " << s.k << "), a(x) = "
+        << formatPolynomial(exponentsOf(s.a, s.n)) << " (n = " << s.n << "), initial cells "
+        << cellBits(s.initialCells, s.k) << "\n\n";
+    writeTable(out, trace, TraceFormat::Text);
+    out << "\nb(x) = " << formatPolynomial(trace.b) << "    exponents: " << joined(trace.b, " ")
+        << '\n';
+    if (trace.circuit == Circuit::Division)
+        out << "r(x) = " << formatPolynomial(trace.r) << "    exponents: " << joined(trace.r, " ")
+            << '\n';
+}
+
+// Every name and value written is a fixed identifier or a number, so no
+// JSON string needs escaping.
+void writeJson(std::ostream &out, const Trace &trace)
+{
+    const SharedState &s = trace.start;
+    out << "{\n  \"circuit\": \"" << circuitName(trace.circuit) << "\",\n"
+        << "  \"k\": " << s.k << ",\n  \"n\": " << s.n << ",\n"
+        << "  \"g\": \"" << formatPolynomial(exponentsOf(s.g, s.k)) << "\",\n"
+        << "  \"a\": \"" << formatPolynomial(exponentsOf(s.a, s.n)) << "\",\n"
+        << "  \"init\": \"" << cellBits(s.initialCells, s.k) << "\",\n"
+        << "  \"presses\": [\n";
+    for (std::size_t i = 0; i < trace.rows.size(); ++i) {
+        const TraceRow &row = trace.rows[i];
+        out << "    {\"press\": " << row.press << ", \"phase\": " << row.phase
+            << ", \"step\": " << row.step << ", \"input\": " << row.input << ", \"cells\": ["
+            << joined(row.cells, ", ") << "], \"output\": " << row.output << ", \"levels\": {";
+        for (std::size_t j = 0; j < row.levels.size(); ++j)
+            out << (j ? ", " : "") << '"' << row.levels[j].name << "\": \"" << row.levels[j].level
+                << '"';
+        out << "}}" << (i + 1 < trace.rows.size() ? "," : "") << '\n';
+    }
+    out << "  ],\n  \"result\": {\"b\": [" << joined(trace.b, ", ") << "], \"bText\": \""
+        << formatPolynomial(trace.b) << '"';
+    if (trace.circuit == Circuit::Division)
+        out << ", \"r\": [" << joined(trace.r, ", ") << "], \"rText\": \""
+            << formatPolynomial(trace.r) << '"';
+    out << "}\n}\n";
+}
+
+// One WaveDrom lane; a repeated level is written as '.', as WaveDrom draws
+// a steady level.
+std::string wave(const std::vector<std::string> &levels)
+{
+    std::string text;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        text += i > 0 && levels[i] == levels[i - 1] ? std::string(".") : levels[i];
+    return text;
+}
+
+void writeWaveDrom(std::ostream &out, const Trace &trace)
+{
+    std::vector<std::pair<std::string, std::vector<std::string>>> lanes = {{"G1", {}}, {"G2", {}}};
+    for (int cell = 1; cell <= trace.start.k; ++cell) {
+        lanes.push_back({"TT" + std::to_string(cell) + ".1", {}});
+        lanes.push_back({"TT" + std::to_string(cell) + ".2", {}});
+    }
+    for (const TraceRow &row : trace.rows) {
+        lanes[0].second.push_back(row.phase == 1 ? "1" : "0");
+        lanes[1].second.push_back(row.phase == 2 ? "1" : "0");
+        // The flip-flop levels come first in every row, in lane order.
+        for (std::size_t lane = 2; lane < lanes.size(); ++lane)
+            lanes[lane].second.push_back(row.levels[lane - 2].level);
+    }
+    out << "{\"signal\": [\n";
+    for (std::size_t i = 0; i < lanes.size(); ++i)
+        out << "  {\"name\": \"" << lanes[i].first << "\", \"wave\": \"" << wave(lanes[i].second)
+            << "\"}" << (i + 1 < lanes.size() ? "," : "") << '\n';
+    out << "],\n \"head\": {\"text\": \"" << circuitName(trace.circuit) << ", g(x) = "
+        << formatPolynomial(exponentsOf(trace.start.g, trace.start.k)) << ", a(x) = "
+        << formatPolynomial(exponentsOf(trace.start.a, trace.start.n)) << "\"}}\n";
+}
+
+} // namespace
+
+bool parseTraceFormat(std::string_view name, TraceFormat &format)
+{
+    if (name == "text")
+        format = TraceFormat::Text;
+    else if (name == "csv")
+        format = TraceFormat::Csv;
+    else if (name == "json")
+        format = TraceFormat::Json;
+    else if (name == "wavedrom")
+        format = TraceFormat::WaveDrom;
+    else
+        return false;
+    return true;
+}
+
+void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
+{
+    switch (format) {
+    case TraceFormat::Text:
+        writeText(out, trace);
+        break;
+    case TraceFormat::Csv:
+        writeTable(out, trace, format);
+        break;
+    case TraceFormat::Json:
+        writeJson(out, trace);
+        break;
+    case TraceFormat::WaveDrom:
+        writeWaveDrom(out, trace);
+        break;
+    }
+}
