@@ -1,0 +1,24 @@
+#include "mult1cellviews.h"
+
+namespace {
+constexpr const char *kCaption = "Внешний вид стандартной ячейки";
+constexpr auto kSizeable = FormFrame::Border::Sizeable;
+constexpr auto kFixed = FormFrame::Border::Fixed;
+} // namespace
+
+TForm5::TForm5()
+    : StandardCellForm({"TForm5", kCaption, {266, 103}, {326, 236}, kFixed}, kReturnItemTwoBlanks)
+{
+}
+
+TForm8::TForm8()
+    : StandardCellForm({"TForm8", kCaption, {304, 111}, {334, 292}, kSizeable,
+                        FormFrame::SystemMenu | FormFrame::Minimize},
+                       {"G1", "Показать принципиальную схему"})
+{
+}
+
+TForm16::TForm16()
+    : StandardCellForm({"TForm16", kCaption, {286, 108}, {334, 282}, kSizeable}, kReturnItemTwoBlanks)
+{
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "circuitform.h"
+
+// The window of multiplication circuit, variant 1.
+class TForm4 : public CircuitForm {
+    Q_OBJECT
+
+public:
+    explicit TForm4(SharedState &state);
+};

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "standardcellform.h"
+
+// Standard-cell views of multiplication variant 2.
+class TForm9 : public StandardCellForm {
+    Q_OBJECT
+public:
+    TForm9();
+};
+
+class TForm10 : public StandardCellForm {
+    Q_OBJECT
+public:
+    TForm10();
+};
+
+class TForm11 : public StandardCellForm {
+    Q_OBJECT
+public:
+    TForm11();
+};
+
+class TForm15 : public StandardCellForm {
+    Q_OBJECT
+public:
+    TForm15();
+};

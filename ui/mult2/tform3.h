@@ -1,0 +1,11 @@
+#pragma once
+
+#include "circuitform.h"
+
+// The window of multiplication circuit, variant 2.
+class TForm3 : public CircuitForm {
+    Q_OBJECT
+
+public:
+    explicit TForm3(SharedState &state);
+};

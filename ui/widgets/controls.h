@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// One designed control: its name, position and size in its window's client
+// area, caption and hint. Windows are built from tables of these.
+struct ControlSpec {
+    const char *name;
+    QRect geometry;
+    const char *caption = "";
+    const char *hint = "";
+};
+
+namespace Controls {
+
+// A label sizes itself to its caption from its designed top-left corner, as
+// the designed labels do; a right-justified one keeps its designed right
+// edge instead.
+QLabel *label(QWidget *parent, const ControlSpec &spec, Qt::Alignment alignment = Qt::AlignLeft);
+QPushButton *button(QWidget *parent, const ControlSpec &spec);
+QRadioButton *radioButton(QWidget *parent, const ControlSpec &spec);
+// An etched frame, as the designed bevels draw.
+QFrame *bevel(QWidget *parent, const ControlSpec &spec);
+
+// Sets a label's caption and sizes it again to fit.
+void setCaption(QLabel *label, const QString &caption);
+
+} // namespace Controls

@@ -1,0 +1,94 @@
+#include "form.h"
+
+#include <QCloseEvent>
+#include <QLayout>
+#include <QMenuBar>
+
+namespace {
+
+Qt::WindowFlags flagsFor(int buttons)
+{
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (buttons & FormFrame::SystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (buttons & FormFrame::Minimize)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (buttons & FormFrame::Maximize)
+        flags |= Qt::WindowMaximizeButtonHint;
+    if (buttons & FormFrame::Help)
+        flags |= Qt::WindowContextHelpButtonHint;
+    return flags;
+}
+
+} // namespace
+
+Form::Form(const FormFrame &frame)
+    : QMainWindow(nullptr, flagsFor(frame.buttons))
+    , client_(new QWidget(this))
+    , border_(frame.border)
+{
+    setObjectName(QString::fromLatin1(frame.name));
+    setWindowTitle(QString::fromUtf8(frame.caption));
+    setCentralWidget(client_);
+    if (frame.hasMenu)
+        menuBar()->setNativeMenuBar(false);
+    else
+        setMenuBar(nullptr);
+
+    move(frame.position);
+    if (border_ == FormFrame::Border::Fixed) {
+        // The window keeps to its client area plus whatever the menu bar
+        // takes.
+        client_->setFixedSize(frame.size);
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        resize(frame.size.width() - 2 * kSizeableBorder,
+               frame.size.height() - 2 * kSizeableBorder - kCaptionHeight);
+    }
+}
+
+void Form::showForm()
+{
+    show();
+    raise();
+    activateWindow();
+    activated();
+}
+
+void Form::hideForm()
+{
+    hide();
+}
+
+void Form::closeForm()
+{
+    hide();
+}
+
+void Form::setOuterHeight(int height)
+{
+    resize(width(), height - 2 * kSizeableBorder - kCaptionHeight);
+}
+
+QMenu *Form::addMenu(const char *name, const QString &caption)
+{
+    QMenu *menu = menuBar()->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    menu->menuAction()->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+QAction *Form::addMenuItem(const char *name, const QString &caption)
+{
+    QAction *action = menuBar()->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    // The window itself never goes away; what the close box means is the
+    // window set's business.
+    event->ignore();
+    emit closeBoxPressed();
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QMenu;
+
+// How a window is framed, where it stands and how large it is, as designed.
+struct FormFrame {
+    enum class Border { Fixed, Sizeable };
+    enum Button {
+        NoButtons = 0,
+        SystemMenu = 1, // the system menu brings the close box
+        Minimize = 2,
+        Maximize = 4,
+        Help = 8,
+    };
+
+    const char *name;    // the class name, used as objectName
+    const char *caption;
+    QPoint position;
+    // The client area for fixed borders, the outer size for sizeable ones.
+    QSize size;
+    Border border = Border::Fixed;
+    int buttons = NoButtons;
+    bool hasMenu = true;
+};
+
+// A window of the program. Controls are placed on client() in the designed
+// pixel positions; the menu bar, where there is one, lies above it.
+//
+// Windows are never destroyed while the program runs. They move between
+// shown and hidden with showForm(), hideForm() and closeForm(); the caption's
+// close box only reports closeBoxPressed(), and the window set decides what
+// it does.
+class Form : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit Form(const FormFrame &frame);
+
+    QWidget *client() const { return client_; }
+
+    // Visible, in front and active; runs the activation handler every time.
+    void showForm();
+    void hideForm();
+    // For every window but the start window, close is a hide.
+    virtual void closeForm();
+
+    // The height of a sizeable window's outer frame.
+    void setOuterHeight(int height);
+
+    // Classic frame metrics of a sizeable window: 4-pixel borders and an
+    // 18-pixel caption.
+    static constexpr int kSizeableBorder = 4;
+    static constexpr int kCaptionHeight = 18;
+
+signals:
+    void closeBoxPressed();
+
+protected:
+    // Runs whenever the window is shown.
+    virtual void activated() {}
+
+    QMenu *addMenu(const char *name, const QString &caption);
+    QAction *addMenuItem(const char *name, const QString &caption);
+
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QWidget *client_;
+    FormFrame::Border border_;
+};

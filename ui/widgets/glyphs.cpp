@@ -1,0 +1,86 @@
+#include "glyphs.h"
+
+#include "appearance.h"
+
+#include <QPainter>
+#include <QPolygon>
+#include <QTransform>
+
+namespace Glyphs {
+
+namespace {
+
+// Any colour the arrows do not use serves as the transparent one.
+const QColor kTransparentKey(0x80, 0x80, 0x00);
+
+// Turns a picture drawn for an upward arrow to face the given way.
+QTransform facing(Direction direction, int size)
+{
+    QTransform t;
+    switch (direction) {
+    case Direction::Up:
+        break;
+    case Direction::Down:
+        t.translate(0, size).scale(1, -1);
+        break;
+    case Direction::Left:
+        t.translate(0, size).rotate(-90);
+        break;
+    case Direction::Right:
+        t.translate(size, 0).rotate(90);
+        break;
+    }
+    return t;
+}
+
+const QPolygon &upArrow()
+{
+    static const QPolygon arrow({{7, 1}, {14, 8}, {10, 8}, {10, 14}, {5, 14}, {5, 8}, {1, 8}});
+    return arrow;
+}
+
+} // namespace
+
+QImage arrowGlyph(Direction direction)
+{
+    QImage image(32, 16, QImage::Format_RGB32);
+    image.fill(kTransparentKey);
+    QPainter p(&image);
+    p.setTransform(facing(direction, 16));
+
+    p.setPen(QColor(0x80, 0x00, 0x00));
+    p.setBrush(QColor(0xFF, 0x00, 0x00));
+    p.drawPolygon(upArrow());
+
+    // The greyed image: a white shadow under a grey shape, as disabled
+    // glyphs are drawn on the classic desktop.
+    p.resetTransform();
+    p.translate(16, 0);
+    p.setTransform(facing(direction, 16), true);
+    p.setPen(Qt::white);
+    p.setBrush(Qt::white);
+    p.drawPolygon(upArrow().translated(1, 1));
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setBrush(QColor(0x80, 0x80, 0x80));
+    p.drawPolygon(upArrow());
+    return image;
+}
+
+QPixmap arrowHead(Direction direction, const QColor &colour)
+{
+    // The downward chevron on a 20 x 10 picture: from column 3 of row 3 to
+    // the point at column 8 of row 8 and back up to column 13 of row 3.
+    QImage image(20, 10, QImage::Format_RGB32);
+    image.fill(Appearance::silver());
+    const bool up = direction == Direction::Up || direction == Direction::Left;
+    for (int step = 0; step <= 5; ++step) {
+        const int row = up ? 1 + step : 8 - step;
+        image.setPixelColor(8 - step, row, colour);
+        image.setPixelColor(8 + step, row, colour);
+    }
+    if (direction == Direction::Left || direction == Direction::Right)
+        image = image.transformed(QTransform().rotate(-90));
+    return QPixmap::fromImage(image);
+}
+
+} // namespace Glyphs

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+
+// The small pictures of the program, drawn here rather than shipped.
+namespace Glyphs {
+
+enum class Direction { Up, Down, Left, Right };
+
+// A 16 x 16 red arrow for a bitmap button, as a 32 x 16 picture of two
+// images: the normal one, then the greyed one for the disabled state. The
+// colour of each image's bottom-left pixel is its transparent colour.
+QImage arrowGlyph(Direction direction);
+
+// An arrow head of the circuit windows: a one-pixel chevron on silver,
+// 20 x 10 pointing down or up, 10 x 20 pointing left or right.
+QPixmap arrowHead(Direction direction, const QColor &colour);
+
+} // namespace Glyphs

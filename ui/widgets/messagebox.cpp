@@ -1,0 +1,32 @@
+#include "messagebox.h"
+
+#include <QMessageBox>
+
+namespace MessageBox {
+
+namespace {
+
+Hook &hook()
+{
+    static Hook current;
+    return current;
+}
+
+} // namespace
+
+void information(QWidget *parent, const QString &text)
+{
+    if (hook()) {
+        hook()(text);
+        return;
+    }
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+Hook setHook(Hook next)
+{
+    return std::exchange(hook(), std::move(next));
+}
+
+} // namespace MessageBox

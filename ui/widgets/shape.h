@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+// A 1-pixel outline, rectangle or circle. A rectangle one pixel high or wide
+// is a line. In mask mode the pen and the white fill are combined with what
+// lies beneath by AND, so a white circle leaves the lines under it visible.
+class Shape : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind { Rectangle, Circle };
+    enum class PenMode { Copy, Mask };
+
+    Shape(QWidget *parent, const char *name, const QRect &geometry, Kind kind = Kind::Rectangle,
+          PenMode mode = PenMode::Copy);
+
+    void setPenColour(const QColor &colour);
+    QColor penColour() const { return pen_; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    Kind kind_;
+    PenMode mode_;
+    QColor pen_ = Qt::black;
+};
