@@ -1,0 +1,53 @@
+#pragma once
+
+// Drives the real window set, created as at start-up, the way a user would:
+// clicks on buttons, menu items that are checked to be enabled first, and
+// messages caught before any modal box can wait for a click.
+
+#include "form.h"
+#include "messagebox.h"
+#include "windowset.h"
+
+#include <QStringList>
+
+#include <memory>
+
+class QWidget;
+
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program &) = delete;
+    Program &operator=(const Program &) = delete;
+
+    WindowSet &windows() { return *windows_; }
+    SharedState &state() { return windows_->state(); }
+    Form *form(const char *name) const;
+    template<typename T>
+    T *control(const char *form, const char *name) const
+    {
+        return this->form(form)->findChild<T *>(QString::fromLatin1(name));
+    }
+
+    // The names of the visible windows.
+    QStringList visible() const;
+
+    // A left click on a button of a window; fails the test where there is
+    // none or it is disabled.
+    void click(const char *form, const char *button);
+    // Chooses a menu item of a window, which must be enabled.
+    void choose(const char *form, const char *item);
+
+    // From the start window through both entry windows to the operation
+    // choice, entering g(x) and a(x) as bit masks (bit i: x^i).
+    void enter(int k, unsigned g, int n, unsigned a);
+    // enter(), then the circuit chosen by its radio button and accepted.
+    void openCircuit(const char *radioButton, int k, unsigned g, int n, unsigned a);
+
+    QStringList messages;
+
+private:
+    std::unique_ptr<WindowSet> windows_;
+    MessageBox::Hook previousHook_;
+};

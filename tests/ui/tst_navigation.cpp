@@ -1,0 +1,260 @@
+// Every move between the windows, each from a fresh start of the program,
+// checking after it that exactly the expected window is visible.
+
+#include "circuitform.h"
+#include "program.h"
+#include "tform24.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <functional>
+
+using Arrange = std::function<void(Program &)>;
+Q_DECLARE_METATYPE(Arrange)
+
+namespace {
+
+constexpr unsigned kG = 0b1011;   // x^3 + x + 1
+constexpr unsigned kA = 0b10010;  // x^4 + x
+
+void atStart(Program &) {}
+void atGEntry(Program &p) { p.click("TForm24", "BitBtn1"); }
+void atGEntryWithG(Program &p)
+{
+    atGEntry(p);
+    p.click("TForm1", "Button1");
+}
+void atAEntry(Program &p)
+{
+    atGEntryWithG(p);
+    p.click("TForm1", "Button21");
+}
+void atAEntryWithA(Program &p)
+{
+    atAEntry(p);
+    p.click("TForm2", "Button1");
+}
+void atChoice(Program &p) { p.enter(3, kG, 4, kA); }
+
+Arrange choiceOf(const char *radioButton, int k, unsigned g)
+{
+    return [=](Program &p) {
+        p.enter(k, g, 4, kA);
+        p.click("TForm7", radioButton);
+    };
+}
+
+Arrange inCircuit(const char *radioButton, const char *window, int presses)
+{
+    return [=](Program &p) {
+        p.openCircuit(radioButton, 3, kG, 4, kA);
+        auto *circuit = static_cast<CircuitForm *>(p.form(window));
+        for (int i = 0; i < presses; ++i)
+            circuit->step();
+    };
+}
+
+// Inside a secondary window, opened from a running circuit by a menu item.
+Arrange inSecondary(const char *radioButton, const char *window, const char *item)
+{
+    return [=](Program &p) {
+        inCircuit(radioButton, window, item == QByteArrayLiteral("N51") || item == QByteArrayLiteral("N6") ? 0 : 1)(p);
+        p.choose(window, item);
+    };
+}
+
+// Inside a standard-cell view; cells are opened by clicks on the circuit's
+// cell panels, here by the same two steps.
+Arrange inCellView(const char *radioButton, const char *window, const char *view)
+{
+    return [=](Program &p) {
+        inCircuit(radioButton, window, 1)(p);
+        p.form(window)->closeForm();
+        p.form(view)->showForm();
+    };
+}
+
+} // namespace
+
+class Navigation : public QObject {
+    Q_OBJECT
+
+private slots:
+    void move_data();
+    void move();
+    void startWindowEndsTheProgram_data();
+    void startWindowEndsTheProgram();
+    void cellViewCloseBoxReturns_data();
+    void cellViewCloseBoxReturns();
+    void startUpCreatesEveryWindowHidden();
+};
+
+void Navigation::move_data()
+{
+    QTest::addColumn<Arrange>("arrange");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("shown");
+
+    auto row = [](const char *name, Arrange arrange, const char *window, const char *control, const char *shown) {
+        QTest::newRow(name) << arrange << QString::fromLatin1(window) << QString::fromLatin1(control)
+                            << QString::fromLatin1(shown);
+    };
+    row("start: Вход", atStart, "TForm24", "BitBtn1", "TForm1");
+    row("g entry: Принять", atGEntryWithG, "TForm1", "Button21", "TForm2");
+    row("g entry: Принять, nothing set", atGEntry, "TForm1", "Button21", "TForm1");
+    row("g entry: Вернуться", atGEntry, "TForm1", "Button11", "TForm24");
+    row("g entry: Справка", atGEntry, "TForm1", "N1", "TForm19");
+    row("g help: Убрать справку", [](Program &p) { atGEntry(p); p.choose("TForm1", "N1"); }, "TForm19", "N1", "TForm1");
+    row("a entry: Принять", atAEntryWithA, "TForm2", "Button23", "TForm7");
+    row("a entry: Принять, nothing set", atAEntry, "TForm2", "Button23", "TForm2");
+    row("a entry: Вернуться", atAEntry, "TForm2", "Button2", "TForm1");
+    row("a entry: Справка", atAEntry, "TForm2", "N1", "TForm20");
+    row("a help: Убрать справку", [](Program &p) { atAEntry(p); p.choose("TForm2", "N1"); }, "TForm20", "N1", "TForm2");
+    row("choice: Вернуться", atChoice, "TForm7", "Button1", "TForm2");
+    row("choice: none selected", atChoice, "TForm7", "Button2", "TForm7");
+    row("choice: division", choiceOf("RadioButton3", 3, kG), "TForm7", "Button2", "Tform6");
+    row("choice: division refused", choiceOf("RadioButton3", 3, 0b0100), "TForm7", "Button2", "TForm1");
+    row("choice: multiplication 1", choiceOf("RadioButton1", 3, 0b0100), "TForm7", "Button2", "TForm4");
+    row("choice: multiplication 2", choiceOf("RadioButton2", 3, 0b0100), "TForm7", "Button2", "TForm3");
+    row("choice: degree 0 refused", choiceOf("RadioButton2", 0, 0b1), "TForm7", "Button2", "TForm1");
+
+    const struct {
+        const char *radio, *window, *diagram, *modes, *dialog, *help, *helpWindow, *exit, *diagramWindow;
+    } circuits[] = {
+        {"RadioButton3", "Tform6", "N11", "N51", "TForm27", "N21", "TForm21", "N31", "TForm14"},
+        {"RadioButton1", "TForm4", "N1", "N6", "TForm25", "N3", "TForm23", "N4", "TForm18"},
+        {"RadioButton2", "TForm3", "N1", "N6", "TForm26", "N3", "TForm22", "N4", "TForm17"},
+    };
+    for (const auto &c : circuits) {
+        const QByteArray w(c.window);
+        auto name = [&](const char *what) { return (w + ": " + what).constData(); };
+        row(name("Диаграмма before the run"), inCircuit(c.radio, c.window, 0), c.window, c.diagram, c.window);
+        row(name("Диаграмма"), inCircuit(c.radio, c.window, 1), c.window, c.diagram, c.diagramWindow);
+        row(name("Ненулевые начальные условия"), inCircuit(c.radio, c.window, 0), c.window, c.modes, c.dialog);
+        row(name("Ненулевые начальные условия, run begun"), inCircuit(c.radio, c.window, 1), c.window, c.modes, c.window);
+        row(name("Справка"), inCircuit(c.radio, c.window, 1), c.window, c.help, c.helpWindow);
+        row(name("Выход"), inCircuit(c.radio, c.window, 3), c.window, c.exit, "TForm1");
+        row(name("diagram returns"), inSecondary(c.radio, c.window, c.diagram), c.diagramWindow, "N1", c.window);
+        row(name("dialog returns"), inSecondary(c.radio, c.window, c.modes), c.dialog, "N1", c.window);
+        row(name("help returns"), inSecondary(c.radio, c.window, c.help), c.helpWindow, "N1", c.window);
+    }
+
+    const struct {
+        const char *radio, *window, *view, *item;
+    } views[] = {
+        {"RadioButton3", "Tform6", "TForm12", "N1"}, {"RadioButton3", "Tform6", "TForm13", "N1"},
+        {"RadioButton1", "TForm4", "TForm5", "N1"},  {"RadioButton1", "TForm4", "TForm8", "G1"},
+        {"RadioButton1", "TForm4", "TForm16", "N1"}, {"RadioButton2", "TForm3", "TForm9", "N1"},
+        {"RadioButton2", "TForm3", "TForm10", "N1"}, {"RadioButton2", "TForm3", "TForm11", "N1"},
+        {"RadioButton2", "TForm3", "TForm15", "N1"},
+    };
+    for (const auto &v : views)
+        row((QByteArray(v.view) + " returns").constData(), inCellView(v.radio, v.window, v.view), v.view, v.item,
+            v.window);
+}
+
+void Navigation::move()
+{
+    QFETCH(Arrange, arrange);
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(QString, shown);
+
+    Program p;
+    arrange(p);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(p.visible(), QStringList{window});
+
+    const QByteArray w = window.toLatin1();
+    const QByteArray c = control.toLatin1();
+    if (p.control<QAbstractButton>(w, c))
+        p.click(w, c);
+    else
+        p.choose(w, c);
+    QCOMPARE(p.visible(), QStringList{shown});
+}
+
+void Navigation::startWindowEndsTheProgram_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("Выход") << false;
+    QTest::newRow("close box") << true;
+}
+
+void Navigation::startWindowEndsTheProgram()
+{
+    QFETCH(bool, closeBox);
+    Program p;
+    auto *start = static_cast<TForm24 *>(p.form("TForm24"));
+    QSignalSpy ended(start, &TForm24::closed);
+    if (closeBox)
+        start->close();
+    else
+        p.click("TForm24", "BitBtn2");
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(p.visible().isEmpty());
+}
+
+void Navigation::cellViewCloseBoxReturns_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("view");
+    QTest::newRow("TForm8") << "RadioButton1" << "TForm4" << "TForm8";
+    QTest::newRow("TForm9") << "RadioButton2" << "TForm3" << "TForm9";
+    QTest::newRow("TForm12") << "RadioButton3" << "Tform6" << "TForm12";
+    QTest::newRow("TForm13") << "RadioButton3" << "Tform6" << "TForm13";
+}
+
+void Navigation::cellViewCloseBoxReturns()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, window);
+    QFETCH(QString, view);
+    Program p;
+    const QByteArray r = radio.toLatin1(), w = window.toLatin1(), v = view.toLatin1();
+    inCellView(r, w, v)(p);
+    p.form(v)->close();
+    QCOMPARE(p.visible(), QStringList{window});
+}
+
+void Navigation::startUpCreatesEveryWindowHidden()
+{
+    Program p;
+    const QStringList order = {"TForm24", "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "Tform6",
+                               "TForm7",  "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13",
+                               "TForm14", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20",
+                               "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27"};
+    QStringList created;
+    for (Form *f : p.windows().forms())
+        created << f->objectName();
+    QCOMPARE(created, order);
+    QCOMPARE(p.visible(), QStringList{"TForm24"});
+
+    const struct {
+        const char *name;
+        const char *caption;
+        QPoint position;
+    } frames[] = {
+        {"TForm24", "Линейные переключательные схемы ", {122, 76}},
+        {"Tform6", "Coстояние выходов(схема деления)", {117, 99}},
+        {"TForm10", "Внешний вид стандартной ясейки", {292, 103}},
+        {"TForm11", "Внешний вид стандатрной ячейки ", {204, 102}},
+        {"TForm7", "Выбор операции ", {266, 112}},
+    };
+    for (const auto &f : frames) {
+        QCOMPARE(p.form(f.name)->windowTitle(), QString::fromUtf8(f.caption));
+        QCOMPARE(p.form(f.name)->pos(), f.position);
+    }
+    QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 274));
+    QCOMPARE(p.form("TForm7")->client()->size(), QSize(206, 140));
+    QVERIFY(p.form("TForm7")->findChildren<QAction *>().isEmpty());
+}
+
+QTEST_MAIN(Navigation)
+#include "tst_navigation.moc"
