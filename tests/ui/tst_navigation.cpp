@@ -251,6 +251,8 @@ void Navigation::startUpCreatesEveryWindowHidden()
         QCOMPARE(p.form(f.name)->windowTitle(), QString::fromUtf8(f.caption));
         QCOMPARE(p.form(f.name)->pos(), f.position);
     }
+    QCOMPARE(p.control<QAbstractButton>("TForm24", "BitBtn1")->toolTip(), "Welcome to  hell  ");
+    QCOMPARE(p.control<QAbstractButton>("TForm24", "BitBtn2")->toolTip(), QString());
     QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 274));
     QCOMPARE(p.form("TForm7")->client()->size(), QSize(206, 140));
     QVERIFY(p.form("TForm7")->findChildren<QAction *>().isEmpty());
