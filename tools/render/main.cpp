@@ -4,21 +4,36 @@
 #include "circuitform.h"
 #include "clockedengine.h"
 #include "form.h"
+#include "returnform.h"
 #include "windowset.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QAction>
-#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
 
 #include <cstdio>
 
 namespace {
 
-// A circuit window part-way through or at the end of a run, drawn as
-// <window>-<name>.png.
+QStringList visibleForms(WindowSet &windows)
+{
+    QStringList names;
+    for (Form *f : windows.forms()) {
+        if (f->isVisible())
+            names << f->objectName();
+    }
+    return names;
+}
+
+// A circuit window, or a window it opens, part-way through or at the end
+// of a run, drawn as <window>-<name>.png.
 struct Scene {
+    const char *choice; // the radio button of the operation choice
     const char *window;
+    const char *openItem; // a menu item that opens another window to draw
+                          // instead of the circuit window
     const char *name;
     int k;
     unsigned g; // bit i: x^i
@@ -29,33 +44,54 @@ struct Scene {
 };
 
 const Scene kScenes[] = {
-    {"Tform6", "result", 3, 0b1011, 4, 0b10010, 0, -1},
-    {"TForm4", "result", 3, 0b1011, 1, 0b11, 0, -1},
-    {"TForm3", "twenty-terms", 10, 0b10000000001, 10, 0b11111111111, 0, -1},
-    {"TForm3", "step-3", 3, 0b1011, 1, 0b11, 0b101, 5},
+    {"RadioButton3", "Tform6", nullptr, "result", 3, 0b1011, 4, 0b10010, 0, -1},
+    {"RadioButton1", "TForm4", nullptr, "result", 3, 0b1011, 1, 0b11, 0, -1},
+    {"RadioButton2", "TForm3", nullptr, "twenty-terms", 10, 0b10000000001, 10, 0b11111111111, 0, -1},
+    {"RadioButton2", "TForm3", nullptr, "step-3", 3, 0b1011, 1, 0b11, 0b101, 5},
+    {"RadioButton3", "Tform6", "N11", "k10", 10, 0b11000000011, 10, 0b10110011101, 0b1010011011, -1},
+    {"RadioButton1", "TForm4", "N1", "k10", 10, 0b10100110111, 10, 0b11111111111, 0, -1},
+    {"RadioButton2", "TForm3", "N1", "k3", 3, 0b1011, 1, 0b11, 0, 7},
+    {"RadioButton3", "Tform6", "N51", "k10", 10, 0b10000000001, 1, 0b11, 0, 0},
 };
 
-void play(WindowSet &windows, const Scene &scene)
+template<typename T>
+T *child(WindowSet &windows, const char *form, const char *name)
+{
+    return windows.form(QString::fromLatin1(form))->findChild<T *>(QString::fromLatin1(name));
+}
+
+// Through the operation choice, as the user would, with g(x) and a(x)
+// entered; returns the window drawn.
+Form *play(WindowSet &windows, const Scene &scene)
 {
     SharedState &state = windows.state();
     state.k = scene.k;
     state.n = scene.n;
-    state.savedN = scene.n;
     for (int i = 0; i <= 10; ++i) {
         state.g[i] = scene.g >> i & 1;
         state.a[i] = scene.a >> i & 1;
-        state.initialCells[i] = scene.init >> i & 1;
     }
+    windows.form(QStringLiteral("TForm7"))->showForm();
+    child<QRadioButton>(windows, "TForm7", scene.choice)->setChecked(true);
+    child<QPushButton>(windows, "TForm7", "Button2")->click();
+    for (int i = 0; i < scene.k; ++i)
+        state.initialCells[i] = scene.init >> i & 1;
+
     auto *circuit = static_cast<CircuitForm *>(windows.form(QString::fromLatin1(scene.window)));
-    circuit->showForm();
-    circuit->setUp();
     for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)
         circuit->step();
+    if (!scene.openItem)
+        return circuit;
+    const QStringList before = visibleForms(windows);
+    child<QAction>(windows, scene.window, scene.openItem)->trigger();
+    return windows.form(visibleForms(windows).value(0, before.value(0)));
 }
 
-// The circuit's exit item, as the user would choose it.
-void leave(WindowSet &windows, const Scene &scene)
+// Back to the circuit window and out through its exit item.
+void leave(WindowSet &windows, const Scene &scene, Form *shown)
 {
+    if (auto *opened = qobject_cast<ReturnForm *>(shown))
+        opened->returnItem()->trigger();
     for (QAction *item : windows.form(QString::fromLatin1(scene.window))->findChildren<QAction *>()) {
         if (item->text() == QStringLiteral("Выход"))
             item->trigger();
@@ -63,13 +99,17 @@ void leave(WindowSet &windows, const Scene &scene)
     windows.form(QStringLiteral("TForm1"))->hideForm();
 }
 
-// The window as the user sees it: menu bar and client area. Frames and
-// captions belong to the window manager and are not drawn here.
-QImage render(Form *form)
+// Saves the window as the user sees it, menu bar and client area, to
+// <folder>/<class name><suffix>.png. Frames and captions belong to the
+// window manager and are not drawn here.
+bool save(Form *form, const QString &folder, const QString &suffix = {})
 {
-    form->showForm();
     QApplication::processEvents();
-    return form->grab().toImage();
+    const QString path = QDir(folder).filePath(form->objectName() + suffix + QStringLiteral(".png"));
+    if (form->grab().save(path))
+        return true;
+    std::fprintf(stderr, "lsc-render: cannot write %s\n", qPrintable(path));
+    return false;
 }
 
 } // namespace
@@ -86,23 +126,16 @@ int main(int argc, char *argv[])
 
     const std::unique_ptr<WindowSet> windows = startProgram();
     for (Form *form : windows->forms()) {
-        const QString path = QDir(folder).filePath(form->objectName() + QStringLiteral(".png"));
-        if (!render(form).save(path)) {
-            std::fprintf(stderr, "lsc-render: cannot write %s\n", qPrintable(path));
+        form->showForm();
+        if (!save(form, folder))
             return 1;
-        }
         form->hideForm();
     }
     for (const Scene &scene : kScenes) {
-        play(*windows, scene);
-        Form *form = windows->form(QString::fromLatin1(scene.window));
-        const QString path = QDir(folder).filePath(form->objectName() + QLatin1Char('-') + QLatin1String(scene.name)
-                                                   + QStringLiteral(".png"));
-        if (!render(form).save(path)) {
-            std::fprintf(stderr, "lsc-render: cannot write %s\n", qPrintable(path));
+        Form *form = play(*windows, scene);
+        if (!save(form, folder, QLatin1Char('-') + QLatin1String(scene.name)))
             return 1;
-        }
-        leave(*windows, scene);
+        leave(*windows, scene, form);
     }
     return 0;
 }

@@ -1,26 +1,69 @@
 #include "initialconditionsform.h"
 
+#include "controls.h"
+#include "panel.h"
+#include "sharedstate.h"
+
+#include <QPushButton>
+
 namespace {
 constexpr ReturnForm::Item kAccept{"N1", "Принять"};
 constexpr const char *kCaption = "Ненулевые начальные условия";
 } // namespace
 
-InitialConditionsForm::InitialConditionsForm(const FormFrame &frame)
+InitialConditionsForm::InitialConditionsForm(const FormFrame &frame, TabOrder tabOrder, SharedState &state)
     : ReturnForm(frame, kAccept)
+    , state_(state)
+{
+    auto *frameBevel = new Panel(client(), "Panel1", {8, 0, 345, 41}, Panel::Bevel::Lowered);
+    frameBevel->lower();
+    // The buttons are created in their tab order: two of the dialogs start
+    // it at the second button and end it at the first.
+    const int first = tabOrder == TabOrder::FirstToLast ? 1 : 2;
+    for (int i = 0; i < 10; ++i) {
+        const int cell = (first - 1 + i) % 10 + 1;
+        const QByteArray name = "Button" + QByteArray::number(cell);
+        QPushButton *b = Controls::button(client(), {name.constData(), {24 + 32 * (cell - 1), 8, 25, 25}, "0"});
+        connect(b, &QPushButton::clicked, this, [this, cell] { toggle(cell); });
+        buttons_[cell - 1] = b;
+    }
+}
+
+void InitialConditionsForm::activated()
+{
+    for (QPushButton *b : buttons_) {
+        b->hide();
+        b->setText(QStringLiteral("0"));
+    }
+    toggleCount_.fill(0);
+    for (int i = 0; i < state_.k; ++i)
+        state_.initialCells[i] = 0;
+}
+
+void InitialConditionsForm::showCells(int k)
+{
+    for (int cell = 1; cell <= k && cell <= 10; ++cell)
+        buttons_[cell - 1]->show();
+}
+
+void InitialConditionsForm::toggle(int cell)
+{
+    const int bit = ++toggleCount_[cell - 1] % 2;
+    buttons_[cell - 1]->setText(QString::number(bit));
+    state_.initialCells[cell - 1] = bit;
+}
+
+TForm25::TForm25(SharedState &state)
+    : InitialConditionsForm({"TForm25", kCaption, {167, 146}, {359, 53}}, TabOrder::FirstToLast, state)
 {
 }
 
-TForm25::TForm25()
-    : InitialConditionsForm({"TForm25", kCaption, {167, 146}, {359, 53}})
+TForm26::TForm26(SharedState &state)
+    : InitialConditionsForm({"TForm26", kCaption, {170, 139}, {359, 53}}, TabOrder::FromSecond, state)
 {
 }
 
-TForm26::TForm26()
-    : InitialConditionsForm({"TForm26", kCaption, {170, 139}, {359, 53}})
-{
-}
-
-TForm27::TForm27()
-    : InitialConditionsForm({"TForm27", kCaption, {191, 153}, {364, 53}})
+TForm27::TForm27(SharedState &state)
+    : InitialConditionsForm({"TForm27", kCaption, {191, 153}, {364, 53}}, TabOrder::FromSecond, state)
 {
 }

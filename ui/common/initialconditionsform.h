@@ -2,28 +2,51 @@
 
 #include "returnform.h"
 
-// The dialog in which the user sets the initial content of each cell.
+#include <array>
+
+class QPushButton;
+struct SharedState;
+
+// The dialog in which the user sets the initial content of each cell by
+// clicking its button; each click flips it. Showing the dialog clears every
+// cell; "Принять" returns to the circuit window with the contents set.
 class InitialConditionsForm : public ReturnForm {
     Q_OBJECT
 
 public:
-    explicit InitialConditionsForm(const FormFrame &frame);
+    enum class TabOrder { FirstToLast, FromSecond };
+
+    InitialConditionsForm(const FormFrame &frame, TabOrder tabOrder, SharedState &state);
+
+    // Makes the buttons of cells 1..k visible, after the dialog is shown.
+    void showCells(int k);
+
+protected:
+    // All buttons hidden and "0", the click counts and cells 1..k cleared.
+    void activated() override;
+
+private:
+    void toggle(int cell);
+
+    SharedState &state_;
+    std::array<QPushButton *, 10> buttons_{};
+    std::array<int, 10> toggleCount_{};
 };
 
 class TForm25 : public InitialConditionsForm {
     Q_OBJECT
 public:
-    TForm25();
+    explicit TForm25(SharedState &state);
 };
 
 class TForm26 : public InitialConditionsForm {
     Q_OBJECT
 public:
-    TForm26();
+    explicit TForm26(SharedState &state);
 };
 
 class TForm27 : public InitialConditionsForm {
     Q_OBJECT
 public:
-    TForm27();
+    explicit TForm27(SharedState &state);
 };

@@ -1,27 +1,142 @@
 #include "timingdiagramform.h"
 
+#include "clockedengine.h"
+#include "controls.h"
+#include "pulsediagram.h"
+#include "shape.h"
+#include "sharedstate.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
 namespace {
+
 constexpr ReturnForm::Item kReturnItem{"N1", "Паказать принципиальную схему"};
 constexpr const char *kCaption = "Временная диаграмма";
 using Border = FormFrame::Border;
+
+// The outer height of the window for k = 1..10 cells.
+constexpr std::array<int, 10> kHeights = {135, 173, 204, 235, 267, 298, 329, 359, 392, 415};
+
+// Row 0 is G1 and row 1 G2; rows 2c and 2c+1 are the flip-flops of cell c.
+QString rowCaption(int row)
+{
+    if (row < 2)
+        return row == 0 ? QStringLiteral("G1") : QStringLiteral("G2");
+    return QStringLiteral("TT%1.%2").arg(row / 2).arg(row % 2 + 1);
+}
+
+// The designed control numbers: label r+1 and shape r+2, except that the
+// first flip-flop of cell 1 has Shape3 and there is no Shape4.
+int labelNumber(int row)
+{
+    return row + 1;
+}
+
+int shapeNumber(int row)
+{
+    return row < 3 ? row + 1 : row + 2;
+}
+
+int labelWidth(int row)
+{
+    return row < 2 ? 14 : row < 20 ? 29 : 35;
+}
+
 } // namespace
 
-TimingDiagramForm::TimingDiagramForm(const FormFrame &frame)
-    : ReturnForm(frame, kReturnItem)
+// The client area, on which the pulses lie beneath the labels and lines.
+class TimingDiagramForm::Canvas : public QWidget {
+public:
+    Canvas(QWidget *parent, const SharedState &state, const ClockedEngine &engine)
+        : QWidget(parent)
+        , state_(state)
+        , engine_(engine)
+    {
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        PulseDiagram::paint(painter, engine_.history(), state_.k);
+    }
+    void mouseMoveEvent(QMouseEvent *) override { update(); }
+
+private:
+    const SharedState &state_;
+    const ClockedEngine &engine_;
+};
+
+TimingDiagramForm::TimingDiagramForm(const Layout &layout, const SharedState &state, const ClockedEngine &engine)
+    : ReturnForm(layout.frame, kReturnItem)
+{
+    auto *canvas = new Canvas(client(), state, engine);
+    canvas->setObjectName(QStringLiteral("canvas"));
+    auto *fill = new QVBoxLayout(client());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(canvas);
+
+    for (int row = 0; row < PulseDiagram::kRows; ++row) {
+        const QByteArray labelName = "Label" + QByteArray::number(labelNumber(row));
+        const QByteArray shapeName = "Shape" + QByteArray::number(shapeNumber(row));
+        const QByteArray caption = rowCaption(row).toLatin1();
+        const int left = row < 2 ? layout.clockLabelLeft : layout.cellLabelLeft;
+        Row &r = rows_[row];
+        r.label = Controls::label(client(), {labelName.constData(), {left, 8 + 16 * row, labelWidth(row), 13},
+                                             caption.constData()});
+        r.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        r.line = new Shape(client(), shapeName.constData(),
+                           {16, PulseDiagram::baseLineY(row), layout.lineWidth, 1});
+    }
+    setCellRowsVisible(SharedState::kMaxDegree, false);
+}
+
+void TimingDiagramForm::setCellRowsVisible(int k, bool visible)
+{
+    for (int row = 2; row < 2 + 2 * k; ++row) {
+        rows_[row].label->setVisible(visible);
+        rows_[row].line->setVisible(visible);
+    }
+}
+
+int TimingDiagramForm::heightFor(int k)
+{
+    return kHeights[std::clamp(k, 1, 10) - 1];
+}
+
+void TimingDiagramForm::setUp(int k)
+{
+    if (k < 1)
+        return;
+    setCellRowsVisible(k, true);
+    setOuterHeight(heightFor(k));
+}
+
+void TimingDiagramForm::undoSetUp(int k)
+{
+    if (k < 1)
+        return;
+    setCellRowsVisible(k, false);
+    setOuterHeight(heightFor(k));
+}
+
+TForm14::TForm14(const SharedState &state, const ClockedEngine &engine)
+    : TimingDiagramForm({{"TForm14", kCaption, {120, 29}, {463, 415}, Border::Sizeable}, 385, 408, 408}, state,
+                        engine)
 {
 }
 
-TForm14::TForm14()
-    : TimingDiagramForm({"TForm14", kCaption, {120, 29}, {463, 415}, Border::Sizeable})
+TForm18::TForm18(const SharedState &state, const ClockedEngine &engine)
+    : TimingDiagramForm({{"TForm18", kCaption, {25, 20}, {591, 415}, Border::Sizeable}, 521, 552, 544}, state,
+                        engine)
 {
 }
 
-TForm18::TForm18()
-    : TimingDiagramForm({"TForm18", kCaption, {25, 20}, {591, 415}, Border::Sizeable})
-{
-}
-
-TForm17::TForm17()
-    : TimingDiagramForm({"TForm17", kCaption, {23, 66}, {592, 416}, Border::Sizeable})
+TForm17::TForm17(const SharedState &state, const ClockedEngine &engine)
+    : TimingDiagramForm({{"TForm17", kCaption, {23, 66}, {592, 416}, Border::Sizeable}, 513, 544, 536}, state,
+                        engine)
 {
 }

@@ -49,10 +49,10 @@ WindowSet::WindowSet()
     startWindow_ = create<TForm24>();
     gEntry_ = create<TForm1>(state_);
     aEntry_ = create<TForm2>(state_);
-    create<TForm3>(state_);
-    create<TForm4>(state_);
+    auto *mult2 = create<TForm3>(state_);
+    auto *mult1 = create<TForm4>(state_);
     create<TForm5>();
-    create<Tform6>(state_);
+    auto *division = create<Tform6>(state_);
     choice_ = create<TForm7>(state_);
     create<TForm8>();
     create<TForm9>();
@@ -60,26 +60,23 @@ WindowSet::WindowSet()
     create<TForm11>();
     create<TForm12>();
     create<TForm13>();
-    create<TForm14>();
+    auto *divisionDiagram = create<TForm14>(state_, division->engine());
     create<TForm15>();
     create<TForm16>();
-    create<TForm17>();
-    create<TForm18>();
+    auto *mult2Diagram = create<TForm17>(state_, mult2->engine());
+    auto *mult1Diagram = create<TForm18>(state_, mult1->engine());
     create<TForm19>();
     create<TForm20>();
-    create<TForm21>();
-    create<TForm22>();
-    create<TForm23>();
-    create<TForm25>();
-    create<TForm26>();
-    create<TForm27>();
+    auto *divisionHelp = create<TForm21>();
+    auto *mult2Help = create<TForm22>();
+    auto *mult1Help = create<TForm23>();
+    auto *mult1Dialog = create<TForm25>(state_);
+    auto *mult2Dialog = create<TForm26>(state_);
+    auto *divisionDialog = create<TForm27>(state_);
 
-    division_ = {find<CircuitForm>("Tform6"), find<ReturnForm>("TForm14"), find<ReturnForm>("TForm27"),
-                 find<ReturnForm>("TForm21")};
-    mult1_ = {find<CircuitForm>("TForm4"), find<ReturnForm>("TForm18"), find<ReturnForm>("TForm25"),
-              find<ReturnForm>("TForm23")};
-    mult2_ = {find<CircuitForm>("TForm3"), find<ReturnForm>("TForm17"), find<ReturnForm>("TForm26"),
-              find<ReturnForm>("TForm22")};
+    division_ = {division, divisionDiagram, divisionDialog, divisionHelp};
+    mult1_ = {mult1, mult1Diagram, mult1Dialog, mult1Help};
+    mult2_ = {mult2, mult2Diagram, mult2Dialog, mult2Help};
 
     connectInput();
     for (const CircuitWindows &circuit : {division_, mult1_, mult2_})
@@ -148,7 +145,7 @@ void WindowSet::connectInput()
         // The set-up runs after the window is shown, so that the user sees
         // only its result.
         move(choice_, circuit.window);
-        circuit.window->setUp();
+        setUpCircuit(circuit);
     });
 }
 
@@ -156,14 +153,21 @@ void WindowSet::connectCircuit(const CircuitWindows &circuit)
 {
     CircuitForm *window = circuit.window;
     connect(window, &CircuitForm::diagramRequested, this, [window, circuit] { move(window, circuit.diagram); });
-    connect(window, &CircuitForm::userSetRequested, this, [window, circuit] {
+    connect(window, &CircuitForm::userSetRequested, this, [this, window, circuit] {
         window->hideForm();
         circuit.dialog->showForm();
+        circuit.dialog->showCells(state_.k);
     });
     connect(window, &CircuitForm::helpRequested, this, [window, circuit] { move(window, circuit.help); });
     connect(window, &CircuitForm::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
-    for (ReturnForm *secondary : {circuit.diagram, circuit.dialog, circuit.help})
+    for (ReturnForm *secondary : std::initializer_list<ReturnForm *>{circuit.diagram, circuit.dialog, circuit.help})
         connectReturn(secondary, window);
+}
+
+void WindowSet::setUpCircuit(const CircuitWindows &circuit)
+{
+    circuit.window->setUp();
+    circuit.diagram->setUp(state_.k);
 }
 
 void WindowSet::exitCircuit(const CircuitWindows &circuit)
@@ -176,6 +180,7 @@ void WindowSet::exitCircuit(const CircuitWindows &circuit)
     // The window reads k to take down what it showed for the degree; the
     // shared state, k last, is reset after it.
     circuit.window->resetRun();
+    circuit.diagram->undoSetUp(state_.k);
     state_.reset();
 }
 

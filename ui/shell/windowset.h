@@ -18,7 +18,9 @@
 
 class CircuitForm;
 class Form;
+class InitialConditionsForm;
 class ReturnForm;
+class TimingDiagramForm;
 class TForm1;
 class TForm2;
 class TForm7;
@@ -42,8 +44,8 @@ private:
     // A circuit window with the windows it opens.
     struct CircuitWindows {
         CircuitForm *window;
-        ReturnForm *diagram;
-        ReturnForm *dialog;
+        TimingDiagramForm *diagram;
+        InitialConditionsForm *dialog;
         ReturnForm *help;
     };
 
@@ -54,6 +56,7 @@ private:
 
     void connectInput();
     void connectCircuit(const CircuitWindows &circuit);
+    void setUpCircuit(const CircuitWindows &circuit);
     void connectReturn(ReturnForm *window, Form *owner);
     void exitCircuit(const CircuitWindows &circuit);
 

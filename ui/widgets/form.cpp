@@ -70,6 +70,11 @@ void Form::setOuterHeight(int height)
     resize(width(), height - 2 * kSizeableBorder - kCaptionHeight);
 }
 
+int Form::outerHeight() const
+{
+    return height() + 2 * kSizeableBorder + kCaptionHeight;
+}
+
 QMenu *Form::addMenu(const char *name, const QString &caption)
 {
     QMenu *menu = menuBar()->addMenu(caption);

@@ -49,6 +49,7 @@ public:
 
     // The height of a sizeable window's outer frame.
     void setOuterHeight(int height);
+    int outerHeight() const;
 
     // Classic frame metrics of a sizeable window: 4-pixel borders and an
     // 18-pixel caption.

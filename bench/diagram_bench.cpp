@@ -1,0 +1,50 @@
+// One full redraw of the timing diagram, as every mouse move over the window
+// does: the largest case, k = 10 and 42 presses.
+
+#include "mult1engine.h"
+#include "pulsediagram.h"
+#include "sharedstate.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void fullRedraw(benchmark::State &bench)
+{
+    SharedState state;
+    state.k = 10;
+    state.n = 10;
+    state.savedN = 10;
+    state.g.fill(1);
+    for (int i = 0; i <= 10; i += 2)
+        state.a[i] = 1;
+    Mult1Engine engine(state);
+    while (!engine.runEnded())
+        engine.press();
+
+    QImage canvas(583, 389, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::lightGray);
+    for (auto _ : bench) {
+        QPainter painter(&canvas);
+        PulseDiagram::paint(painter, engine.history(), state.k);
+    }
+    bench.counters["presses"] = engine.history().count();
+}
+
+BENCHMARK(fullRedraw)->Name("diagram/full-redraw/k10-42presses")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,193 @@
+// The timing-diagram windows: their rows, their set-up for the degree, and
+// the pulses they draw from a real run.
+
+#include "circuitform.h"
+#include "clockedengine.h"
+#include "program.h"
+#include "pulsediagram.h"
+#include "shape.h"
+#include "timingdiagramform.h"
+
+#include <QLabel>
+#include <QTest>
+
+namespace {
+
+constexpr unsigned kG = 0b1011;  // x^3 + x + 1
+constexpr unsigned kA = 0b10010; // x^4 + x
+
+// Whether the pulse box of a row and column is drawn as a 1: white inside
+// and a black left border.
+bool pulseAt(const QImage &image, int row, int column)
+{
+    const QRect box = PulseDiagram::pulseBox(row, column);
+    return image.pixelColor(box.center()) == Qt::white && image.pixelColor(box.left(), box.center().y()) == Qt::black;
+}
+
+QImage drawn(Form *diagram)
+{
+    return diagram->client()->grab().toImage();
+}
+
+} // namespace
+
+class Diagram : public QObject {
+    Q_OBJECT
+
+private slots:
+    void rows_data();
+    void rows();
+    void setUpFollowsTheDegree();
+    void drawsTheRecordedLevels_data();
+    void drawsTheRecordedLevels();
+    void longestRunFitsTheLines();
+};
+
+void Diagram::rows_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QRect>("labelGeometry");
+    QTest::addColumn<QRect>("lineGeometry");
+
+    QTest::newRow("TForm14 G1") << "TForm14" << 0 << "Label1" << "G1" << "Shape1" << QRect(408, 8, 14, 13)
+                                << QRect(16, 16, 385, 1);
+    QTest::newRow("TForm18 G2") << "TForm18" << 1 << "Label2" << "G2" << "Shape2" << QRect(552, 24, 14, 13)
+                                << QRect(16, 32, 521, 1);
+    QTest::newRow("TForm17 TT1.1") << "TForm17" << 2 << "Label3" << "TT1.1" << "Shape3" << QRect(536, 40, 29, 13)
+                                   << QRect(16, 48, 513, 1);
+    QTest::newRow("TForm17 TT1.2") << "TForm17" << 3 << "Label4" << "TT1.2" << "Shape5" << QRect(536, 56, 29, 13)
+                                   << QRect(16, 64, 513, 1);
+    QTest::newRow("TForm14 TT2.1") << "TForm14" << 4 << "Label5" << "TT2.1" << "Shape6" << QRect(408, 72, 29, 13)
+                                   << QRect(16, 80, 385, 1);
+    QTest::newRow("TForm18 TT10.2") << "TForm18" << 21 << "Label22" << "TT10.2" << "Shape23"
+                                    << QRect(544, 344, 35, 13) << QRect(16, 352, 521, 1);
+}
+
+void Diagram::rows()
+{
+    QFETCH(QString, window);
+    QFETCH(int, row);
+    QFETCH(QString, label);
+    QFETCH(QString, caption);
+    QFETCH(QString, line);
+    QFETCH(QRect, labelGeometry);
+    QFETCH(QRect, lineGeometry);
+
+    Program p;
+    Form *diagram = p.form(window.toLatin1());
+    auto *l = diagram->findChild<QLabel *>(label);
+    auto *s = diagram->findChild<Shape *>(line);
+    QVERIFY(l && s);
+    QCOMPARE(l->text(), caption);
+    QCOMPARE(l->pos(), labelGeometry.topLeft());
+    QVERIFY(l->width() <= labelGeometry.width() + 2);
+    QCOMPARE(s->geometry(), lineGeometry);
+    QCOMPARE(s->penColour(), QColor(Qt::black));
+    // Only G1 and G2 before any set-up.
+    QCOMPARE(l->isVisibleTo(diagram), row < 2);
+    QCOMPARE(s->isVisibleTo(diagram), row < 2);
+}
+
+void Diagram::setUpFollowsTheDegree()
+{
+    Program p;
+    p.openCircuit("RadioButton1", 10, 0b10000000001, 1, 0b11);
+    Form *diagram = p.form("TForm18");
+    QCOMPARE(diagram->outerHeight(), 415);
+    QVERIFY(diagram->findChild<QLabel *>("Label22")->isVisibleTo(diagram));
+
+    // The exit item hides the rows again and leaves the height; the next
+    // pass with a smaller degree shows fewer rows in a lower window.
+    p.choose("TForm4", "N4");
+    QVERIFY(!diagram->findChild<QLabel *>("Label3")->isVisibleTo(diagram));
+    QCOMPARE(diagram->outerHeight(), 415);
+
+    p.click("TForm1", "BitBtn2");
+    p.click("TForm1", "BitBtn2");
+    p.click("TForm1", "Button3");
+    p.click("TForm1", "Button21");
+    p.click("TForm2", "Button1");
+    p.click("TForm2", "Button23");
+    p.click("TForm7", "Button2");
+    QCOMPARE(p.visible(), QStringList{"TForm4"});
+    QCOMPARE(diagram->outerHeight(), 173);
+    for (const char *shown : {"Label3", "Shape3", "Label4", "Shape5", "Label5", "Shape6", "Label6", "Shape7"})
+        QVERIFY2(diagram->findChild<QWidget *>(shown)->isVisibleTo(diagram), shown);
+    for (const char *hidden : {"Label7", "Shape8", "Label22", "Shape23"})
+        QVERIFY2(!diagram->findChild<QWidget *>(hidden)->isVisibleTo(diagram), hidden);
+}
+
+void Diagram::drawsTheRecordedLevels_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("diagram");
+    QTest::newRow("division") << "RadioButton3" << "Tform6" << "N11" << "TForm14";
+    QTest::newRow("multiplication 1") << "RadioButton1" << "TForm4" << "N1" << "TForm18";
+    QTest::newRow("multiplication 2") << "RadioButton2" << "TForm3" << "N1" << "TForm17";
+}
+
+void Diagram::drawsTheRecordedLevels()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, window);
+    QFETCH(QString, item);
+    QFETCH(QString, diagram);
+
+    Program p;
+    p.openCircuit(radio.toLatin1(), 3, kG, 4, kA);
+    auto *circuit = static_cast<CircuitForm *>(p.form(window.toLatin1()));
+    for (int press = 0; press < 7; ++press)
+        circuit->step();
+    p.choose(window.toLatin1(), item.toLatin1());
+    Form *d = p.form(diagram.toLatin1());
+    QCOMPARE(p.visible(), QStringList{diagram});
+
+    // Drawn as soon as it is shown, and the same after a mouse move.
+    const QImage shown = drawn(d);
+    QTest::mouseMove(d->client(), QPoint(200, 100));
+    const QImage moved = drawn(d);
+    QCOMPARE(shown, moved);
+
+    const SignalHistory &h = circuit->engine().history();
+    for (int column = 1; column <= 8; ++column) {
+        for (int row = 0; row < 8; ++row) {
+            const std::string_view level = row == 0   ? h.g1(column)
+                                           : row == 1 ? h.g2(column)
+                                           : row % 2 == 0 ? h.tt1(row / 2, column)
+                                                          : h.tt2(row / 2, column);
+            const bool expected = column <= 7 && row < 2 + 2 * 3 && level == "1";
+            QVERIFY2(pulseAt(shown, row, column) == expected,
+                     qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
+        }
+    }
+    // Cell 1 took a_4 = 1 at step 1: both its flip-flops rise at press 2.
+    if (window == "Tform6") {
+        QVERIFY(!pulseAt(shown, 2, 1));
+        QVERIFY(pulseAt(shown, 2, 2));
+        QVERIFY(pulseAt(shown, 3, 2));
+    }
+}
+
+void Diagram::longestRunFitsTheLines()
+{
+    Program p;
+    p.openCircuit("RadioButton2", 10, 0b11111111111, 10, 0b11111111111);
+    auto *circuit = static_cast<CircuitForm *>(p.form("TForm3"));
+    while (!circuit->engine().runEnded())
+        circuit->step();
+    QCOMPARE(circuit->engine().history().count(), 42);
+    p.choose("TForm3", "N1");
+    const QRect last = PulseDiagram::pulseBox(0, 42);
+    QCOMPARE(last.right(), 16 + 12 * 41 + 11);
+    QVERIFY(last.right() < 16 + 513);
+    QVERIFY(pulseAt(drawn(p.form("TForm17")), 0, 41));
+}
+
+QTEST_MAIN(Diagram)
+#include "tst_diagram.moc"

@@ -1,0 +1,175 @@
+// The initial-condition items of the circuit windows and their dialogs.
+
+#include "circuitform.h"
+#include "clockedengine.h"
+#include "program.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr unsigned kG = 0b1011; // x^3 + x + 1
+const char *const kRefusal = "Начальные условия не могут быть изменены в процессе работы программы.";
+
+struct CircuitNames {
+    const char *radio;
+    const char *window;
+    const char *allOnes;
+    const char *userSet;
+    const char *dialog;
+};
+
+const CircuitNames kDivision{"RadioButton3", "Tform6", "N41", "N51", "TForm27"};
+const CircuitNames kMult1{"RadioButton1", "TForm4", "N5", "N6", "TForm25"};
+const CircuitNames kMult2{"RadioButton2", "TForm3", "N5", "N6", "TForm26"};
+
+QPushButton *toggle(Program &p, const char *dialog, int cell)
+{
+    return p.control<QPushButton>(dialog, QByteArray("Button" + QByteArray::number(cell)).constData());
+}
+
+CircuitForm *circuitOf(Program &p, const CircuitNames &c)
+{
+    return static_cast<CircuitForm *>(p.form(c.window));
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(CircuitNames)
+
+class InitialConditions : public QObject {
+    Q_OBJECT
+
+private slots:
+    void allOnesFeedsTheFirstStep();
+    void dialogAlwaysOpensFromZero_data();
+    void dialogAlwaysOpensFromZero();
+    void dialogButtonsFlipTheCells();
+    void refusedOnceTheRunHasBegun_data();
+    void refusedOnceTheRunHasBegun();
+    void tabOrders();
+    void nextPassStartsFromZero();
+};
+
+void InitialConditions::allOnesFeedsTheFirstStep()
+{
+    Program p;
+    p.openCircuit(kMult1.radio, 3, kG, 1, 0b11);
+    p.choose("TForm4", "N5");
+    QCOMPARE(p.visible(), QStringList{"TForm4"});
+    CircuitForm *circuit = circuitOf(p, kMult1);
+    while (!circuit->engine().runEnded())
+        circuit->step();
+    QCOMPARE(circuit->engine().resultTerms(), (std::vector<int>{4, 3, 0}));
+    QCOMPARE(p.control<QLabel>("TForm4", "Label37")->text(), "X + X + X");
+    QCOMPARE(p.control<QLabel>("TForm4", "Label39")->text(), "0");
+}
+
+void InitialConditions::dialogAlwaysOpensFromZero_data()
+{
+    QTest::addColumn<CircuitNames>("circuit");
+    QTest::newRow("division") << kDivision;
+    QTest::newRow("multiplication 1") << kMult1;
+    QTest::newRow("multiplication 2") << kMult2;
+}
+
+void InitialConditions::dialogAlwaysOpensFromZero()
+{
+    QFETCH(CircuitNames, circuit);
+    Program p;
+    p.openCircuit(circuit.radio, 3, kG, 1, 0b11);
+    p.choose(circuit.window, circuit.allOnes);
+    QCOMPARE(p.state().initialCells[2], 1);
+
+    p.choose(circuit.window, circuit.userSet);
+    QCOMPARE(p.visible(), QStringList{circuit.dialog});
+    for (int cell = 1; cell <= 10; ++cell) {
+        QCOMPARE(toggle(p, circuit.dialog, cell)->isVisible(), cell <= 3);
+        QCOMPARE(toggle(p, circuit.dialog, cell)->text(), "0");
+        QCOMPARE(toggle(p, circuit.dialog, cell)->geometry(), QRect(24 + 32 * (cell - 1), 8, 25, 25));
+    }
+    QCOMPARE(p.state().initialCells, SharedState::Coefficients{});
+}
+
+void InitialConditions::dialogButtonsFlipTheCells()
+{
+    Program p;
+    p.openCircuit(kMult1.radio, 3, kG, 1, 0b11);
+    p.choose("TForm4", "N6");
+    for (int i = 0; i < 3; ++i)
+        p.click("TForm25", "Button2");
+    QCOMPARE(toggle(p, "TForm25", 2)->text(), "1");
+    QCOMPARE(p.state().initialCells[1], 1);
+
+    // Leave and come back: the dialog starts from zero again.
+    p.choose("TForm25", "N1");
+    p.choose("TForm4", "N6");
+    QCOMPARE(toggle(p, "TForm25", 2)->text(), "0");
+    QCOMPARE(p.state().initialCells[1], 0);
+    p.click("TForm25", "Button3");
+    p.choose("TForm25", "N1");
+    QCOMPARE(p.visible(), QStringList{"TForm4"});
+
+    // The first step shifts a1 into cell 1 and cell 2's 0 into cell 3; the
+    // 1 of cell 3 leaves the chain weighted by g0.
+    CircuitForm *circuit = circuitOf(p, kMult1);
+    circuit->step();
+    QCOMPARE(p.state().cells[0], 1);
+    QCOMPARE(p.state().cells[1], 0);
+    QCOMPARE(p.state().cells[2], 0);
+    QCOMPARE(circuit->engine().outputBit(), 1 ^ 1);
+}
+
+void InitialConditions::refusedOnceTheRunHasBegun_data()
+{
+    dialogAlwaysOpensFromZero_data();
+}
+
+void InitialConditions::refusedOnceTheRunHasBegun()
+{
+    QFETCH(CircuitNames, circuit);
+    Program p;
+    p.openCircuit(circuit.radio, 3, kG, 1, 0b11);
+    circuitOf(p, circuit)->step();
+    const SharedState before = p.state();
+
+    p.choose(circuit.window, circuit.allOnes);
+    p.choose(circuit.window, circuit.userSet);
+    QCOMPARE(p.messages, (QStringList{kRefusal, kRefusal}));
+    QCOMPARE(p.visible(), QStringList{circuit.window});
+    QCOMPARE(p.state().initialCells, before.initialCells);
+    QCOMPARE(p.state().cells, before.cells);
+}
+
+void InitialConditions::tabOrders()
+{
+    Program p;
+    QCOMPARE(toggle(p, "TForm25", 1)->nextInFocusChain(), toggle(p, "TForm25", 2));
+    for (const char *dialog : {"TForm26", "TForm27"}) {
+        QCOMPARE(toggle(p, dialog, 10)->nextInFocusChain(), toggle(p, dialog, 1));
+        QCOMPARE(toggle(p, dialog, 2)->nextInFocusChain(), toggle(p, dialog, 3));
+    }
+}
+
+void InitialConditions::nextPassStartsFromZero()
+{
+    Program p;
+    p.openCircuit(kMult2.radio, 3, kG, 1, 0b11);
+    p.choose("TForm3", "N5");
+    p.choose("TForm3", "N4");
+    QCOMPARE(p.state().initialCells, SharedState::Coefficients{});
+    p.click("TForm1", "BitBtn2");
+    p.click("TForm1", "Button2");
+    p.click("TForm1", "Button21");
+    p.click("TForm2", "Button1");
+    p.click("TForm2", "Button23");
+    p.click("TForm7", "Button2");
+    CircuitForm *circuit = circuitOf(p, kMult2);
+    circuit->step();
+    QCOMPARE(circuit->engine().tt1Level(1), "0");
+}
+
+QTEST_MAIN(InitialConditions)
+#include "tst_initialconditions.moc"

@@ -1,0 +1,54 @@
+#include "pulsediagram.h"
+
+#include "appearance.h"
+#include "signalhistory.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <string_view>
+
+namespace {
+
+std::string_view level(const SignalHistory &history, int row, int column)
+{
+    switch (row) {
+    case 0:
+        return history.g1(column);
+    case 1:
+        return history.g2(column);
+    default:
+        return row % 2 == 0 ? history.tt1(row / 2, column) : history.tt2(row / 2, column);
+    }
+}
+
+} // namespace
+
+QRect PulseDiagram::pulseBox(int row, int column)
+{
+    const int x0 = 16 + 12 * (column - 1);
+    const int y = 16 * row + 2;
+    return QRect(QPoint(x0 - 1, y), QPoint(x0 + 11, y + 14));
+}
+
+void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int cells)
+{
+    const int columns = std::min(history.count(), kMaxColumns);
+    const int rows = std::clamp(2 + 2 * cells, 2, kRows);
+    const QColor background = Appearance::menuColour();
+    // Filled rectangles rather than outlines: the same pixels, drawn several
+    // times faster, since this runs on every mouse move.
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 0; row < rows; ++row) {
+            const QRect box = pulseBox(row, column);
+            if (level(history, row, column) == "1") {
+                painter.fillRect(box, Qt::black);
+                painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
+            } else {
+                // A 0 clears the inside and leaves any border its neighbours
+                // drew.
+                painter.fillRect(QRect(box.left() + 1, box.top() + 1, 10, 13), background);
+            }
+        }
+    }
+}

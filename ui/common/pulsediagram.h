@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QRect>
+
+class QPainter;
+class SignalHistory;
+
+// Draws a signal history as a timing diagram: one column per press of
+// "Шаг", one row per signal: G1, G2, then TTc.1 and TTc.2 of every cell c.
+// A level "1" is a white box with a black border standing on the row's base
+// line; neighbouring boxes share their vertical border. A "0" is no box.
+class PulseDiagram {
+public:
+    static constexpr int kRows = 22;
+    static constexpr int kMaxColumns = 100;
+
+    // Rows are numbered from 0 at the top, columns from 1 at the left.
+    static int baseLineY(int row) { return 16 * (row + 1); }
+    // The box of a "1": 13 pixels wide, 15 high, its bottom on the base line.
+    static QRect pulseBox(int row, int column);
+
+    // Draws the columns recorded so far for G1, G2 and cells 1..cells.
+    static void paint(QPainter &painter, const SignalHistory &history, int cells);
+};
