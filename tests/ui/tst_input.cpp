@@ -107,6 +107,18 @@ void Input::coefficientIsTheParityOfClicksSinceShown()
     p.click("TForm1", "Button3");
     QCOMPARE(caption(p, "TForm1", "Button3"), "0");
     QCOMPARE(p.state().g[2], 0);
+
+    // The same when the window becomes active again without being hidden.
+    p.click("TForm1", "Button3");
+    Form *g = p.form("TForm1");
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+    g->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(g));
+    p.click("TForm1", "Button3");
+    QCOMPARE(caption(p, "TForm1", "Button3"), "1");
 }
 
 void Input::acceptRefusesAnEmptyPolynomial_data()

@@ -76,6 +76,9 @@ PolynomialEntryForm::PolynomialEntryForm(const Layout &layout, int &degree, Shar
 
     connect(addMenuItem("N1", QStringLiteral("Справка")), &QAction::triggered, this,
             &PolynomialEntryForm::helpRequested);
+    // The click counts also start again when the user comes back to the
+    // window from another program or from a message.
+    setActivatedOnReturn(true);
     resetToInitialLook();
 }
 

@@ -90,6 +90,13 @@ QAction *Form::addMenuItem(const char *name, const QString &caption)
     return action;
 }
 
+void Form::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && activatedOnReturn_ && isVisible() && isActiveWindow())
+        activated();
+    QMainWindow::changeEvent(event);
+}
+
 void Form::closeEvent(QCloseEvent *event)
 {
     // The window itself never goes away; what the close box means is the

@@ -60,15 +60,19 @@ signals:
     void closeBoxPressed();
 
 protected:
-    // Runs whenever the window is shown.
+    // Runs whenever the window is shown, and also whenever it becomes the
+    // active window again where setActivatedOnReturn() asks for it.
     virtual void activated() {}
+    void setActivatedOnReturn(bool on) { activatedOnReturn_ = on; }
 
     QMenu *addMenu(const char *name, const QString &caption);
     QAction *addMenuItem(const char *name, const QString &caption);
 
     void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     QWidget *client_;
     FormFrame::Border border_;
+    bool activatedOnReturn_ = false;
 };
