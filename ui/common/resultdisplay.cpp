@@ -25,9 +25,9 @@ constexpr std::array<ResultDisplay::ExponentSlot, 11> kSecondRow = {{
     {"Label56", 304}, {"Label57", 328}, {"Label58", 344}, {"Label59", 360}, {"Label60", 384},
 }};
 
-QLabel *blueLabel(QWidget *parent, const ControlSpec &spec)
+QLabel *blueLabel(QWidget *parent, const ControlSpec &control)
 {
-    QLabel *label = Controls::label(parent, spec);
+    QLabel *label = Controls::label(parent, control);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, Qt::blue);
     label->setPalette(palette);

@@ -17,13 +17,10 @@ QPixmap withTransparentCorner(const QImage &image)
 
 } // namespace
 
-BitButton::BitButton(QWidget *parent, const ControlSpec &spec, const QImage &glyph)
-    : QPushButton(QString::fromUtf8(spec.caption), parent)
+BitButton::BitButton(QWidget *parent, const ControlSpec &control, const QImage &glyph)
+    : QPushButton(QString::fromUtf8(control.caption), parent)
 {
-    setObjectName(QString::fromLatin1(spec.name));
-    setGeometry(spec.geometry);
-    if (*spec.hint != '\0')
-        setToolTip(QString::fromUtf8(spec.hint));
+    Controls::place(this, control);
 
     const int side = glyph.height();
     QIcon icon;

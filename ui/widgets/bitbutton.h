@@ -12,5 +12,5 @@ class BitButton : public QPushButton {
     Q_OBJECT
 
 public:
-    BitButton(QWidget *parent, const ControlSpec &spec, const QImage &glyph);
+    BitButton(QWidget *parent, const ControlSpec &control, const QImage &glyph);
 };

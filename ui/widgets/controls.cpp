@@ -10,12 +10,9 @@ namespace Controls {
 namespace {
 
 template<typename Widget>
-Widget *place(Widget *widget, const ControlSpec &spec)
+Widget *placed(Widget *widget, const ControlSpec &control)
 {
-    widget->setObjectName(QString::fromLatin1(spec.name));
-    widget->setGeometry(spec.geometry);
-    if (*spec.hint != '\0')
-        widget->setToolTip(QString::fromUtf8(spec.hint));
+    place(widget, control);
     return widget;
 }
 
@@ -25,13 +22,21 @@ constexpr const char *kRightEdge = "lscRightEdge";
 
 } // namespace
 
-QLabel *label(QWidget *parent, const ControlSpec &spec, Qt::Alignment alignment)
+void place(QWidget *widget, const ControlSpec &control)
 {
-    auto *l = place(new QLabel(parent), spec);
+    widget->setObjectName(QString::fromLatin1(control.name));
+    widget->setGeometry(control.geometry);
+    if (*control.hint != '\0')
+        widget->setToolTip(QString::fromUtf8(control.hint));
+}
+
+QLabel *label(QWidget *parent, const ControlSpec &control, Qt::Alignment alignment)
+{
+    auto *l = placed(new QLabel(parent), control);
     l->setAlignment(alignment | Qt::AlignTop);
     if (alignment & Qt::AlignRight)
-        l->setProperty(kRightEdge, spec.geometry.right());
-    setCaption(l, QString::fromUtf8(spec.caption));
+        l->setProperty(kRightEdge, control.geometry.right());
+    setCaption(l, QString::fromUtf8(control.caption));
     return l;
 }
 
@@ -45,19 +50,19 @@ void setCaption(QLabel *label, const QString &caption)
     label->setGeometry(left, label->y(), width, fit.height());
 }
 
-QPushButton *button(QWidget *parent, const ControlSpec &spec)
+QPushButton *button(QWidget *parent, const ControlSpec &control)
 {
-    return place(new QPushButton(QString::fromUtf8(spec.caption), parent), spec);
+    return placed(new QPushButton(QString::fromUtf8(control.caption), parent), control);
 }
 
-QRadioButton *radioButton(QWidget *parent, const ControlSpec &spec)
+QRadioButton *radioButton(QWidget *parent, const ControlSpec &control)
 {
-    return place(new QRadioButton(QString::fromUtf8(spec.caption), parent), spec);
+    return placed(new QRadioButton(QString::fromUtf8(control.caption), parent), control);
 }
 
-QFrame *bevel(QWidget *parent, const ControlSpec &spec)
+QFrame *bevel(QWidget *parent, const ControlSpec &control)
 {
-    auto *frame = place(new QFrame(parent), spec);
+    auto *frame = placed(new QFrame(parent), control);
     frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
     frame->lower();
     return frame;

@@ -20,14 +20,17 @@ struct ControlSpec {
 
 namespace Controls {
 
+// Gives a widget its designed name, place and hint.
+void place(QWidget *widget, const ControlSpec &control);
+
 // A label sizes itself to its caption from its designed top-left corner, as
 // the designed labels do; a right-justified one keeps its designed right
 // edge instead.
-QLabel *label(QWidget *parent, const ControlSpec &spec, Qt::Alignment alignment = Qt::AlignLeft);
-QPushButton *button(QWidget *parent, const ControlSpec &spec);
-QRadioButton *radioButton(QWidget *parent, const ControlSpec &spec);
+QLabel *label(QWidget *parent, const ControlSpec &control, Qt::Alignment alignment = Qt::AlignLeft);
+QPushButton *button(QWidget *parent, const ControlSpec &control);
+QRadioButton *radioButton(QWidget *parent, const ControlSpec &control);
 // An etched frame, as the designed bevels draw.
-QFrame *bevel(QWidget *parent, const ControlSpec &spec);
+QFrame *bevel(QWidget *parent, const ControlSpec &control);
 
 // Sets a label's caption and sizes it again to fit.
 void setCaption(QLabel *label, const QString &caption);
