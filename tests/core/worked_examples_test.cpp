@@ -112,6 +112,14 @@ TEST(Mult1WorkedExample, PressByPress)
         EXPECT_EQ(cellLevels(engine, &Mult1Engine::sumLevel), row.sums);
         EXPECT_EQ(engine.endArmed(), row.press >= 5);
         EXPECT_EQ(engine.runEnded(), row.press == 10);
+        if (row.press == 3) {
+            // The contents before step 2 weigh the output of step 2.
+            EXPECT_EQ(engine.previousCell(1), 1);
+            EXPECT_EQ(engine.previousCell(2), 0);
+        }
+        if (row.press == 7) {
+            EXPECT_EQ(engine.remainingSteps(), 1);
+        }
     }
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 2, 0}));
 }
@@ -155,6 +163,10 @@ TEST(Mult2WorkedExample, PressByPress)
         EXPECT_EQ(engine.outputBit(), row.output);
         EXPECT_EQ(state.cells[3], row.output);
         EXPECT_EQ(engine.runEnded(), row.press == 10);
+        // a1 is fed at step 1, a0 at step 2; then three zero steps.
+        EXPECT_EQ(engine.inputIndex(), 0);
+        EXPECT_EQ(engine.inputDone(), row.press >= 3);
+        EXPECT_EQ(engine.zeroSteps(), std::max(0, (row.press + 1) / 2 - 2));
     }
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 2, 0}));
 
