@@ -1,6 +1,5 @@
 #include "program.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QTest>
 
@@ -33,13 +32,13 @@ QStringList Program::visible() const
     return names;
 }
 
-void Program::click(const char *formName, const char *button)
+void Program::click(const char *formName, const char *name)
 {
-    auto *b = control<QAbstractButton>(formName, button);
-    QVERIFY2(b, button);
-    QVERIFY2(b->isEnabled(), button);
-    QVERIFY2(b->isVisible(), button);
-    QTest::mouseClick(b, Qt::LeftButton);
+    auto *w = control<QWidget>(formName, name);
+    QVERIFY2(w, name);
+    QVERIFY2(w->isEnabled(), name);
+    QVERIFY2(w->isVisible(), name);
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
 void Program::choose(const char *formName, const char *item)

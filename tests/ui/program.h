@@ -33,9 +33,10 @@ public:
     // The names of the visible windows.
     QStringList visible() const;
 
-    // A left click on a button of a window; fails the test where there is
-    // none or it is disabled.
-    void click(const char *form, const char *button);
+    // A left click on a control of a window: a button, a cell panel or the
+    // label on one. Fails the test where there is none, or where it is
+    // hidden or disabled.
+    void click(const char *form, const char *control);
     // Chooses a menu item of a window, which must be enabled.
     void choose(const char *form, const char *item);
 

@@ -45,6 +45,7 @@ private slots:
     void choiceRefusals();
     void choiceKeepsTheSelectionAndSavesN();
     void exitResetsEverything();
+    void stepShowsCellsAndBits();
 };
 
 void Input::degreeStaysWithinRange()
@@ -239,6 +240,33 @@ void Input::exitResetsEverything()
             QCOMPARE(b->isEnabled(), b->objectName() == "Button1");
         }
     }
+}
+
+void Input::stepShowsCellsAndBits()
+{
+    Program p;
+    p.openCircuit("RadioButton3", 3, 0b1011, 4, 0b10010);
+    for (const char *panel : {"Panel1", "Panel2", "Panel3"})
+        QVERIFY2(p.control<QWidget>("Tform6", panel)->isVisible(), panel);
+    QVERIFY(!p.control<QWidget>("Tform6", "Panel4")->isVisible());
+    QVERIFY(p.control<QLabel>("Tform6", "Label24")->isVisible());
+    QCOMPARE(p.control<QLabel>("Tform6", "Label24")->pos(), QPoint(160, 16));
+
+    auto *division = static_cast<CircuitForm *>(p.form("Tform6"));
+    for (int press = 0; press < 7; ++press)
+        division->step();
+    QStringList cells;
+    for (const char *label : {"Label12", "Label13", "Label14"})
+        cells << p.control<QLabel>("Tform6", label)->text();
+    QCOMPARE(cells, (QStringList{"0", "1", "0"}));
+    QCOMPARE(p.control<QLabel>("Tform6", "Label32")->text(), "1");
+    QCOMPARE(p.control<QLabel>("Tform6", "Label24")->text(), "1");
+
+    // The exit item takes the cells down again and clears them.
+    p.choose("Tform6", "N31");
+    QVERIFY(!p.control<QWidget>("Tform6", "Panel1")->isVisibleTo(p.form("Tform6")));
+    QCOMPARE(p.control<QLabel>("Tform6", "Label13")->text(), "0");
+    QCOMPARE(p.control<QLabel>("Tform6", "Label32")->text(), "0");
 }
 
 QTEST_MAIN(Input)

@@ -47,10 +47,10 @@ Arrange choiceOf(const char *radioButton, int k, unsigned g)
     };
 }
 
-Arrange inCircuit(const char *radioButton, const char *window, int presses)
+Arrange inCircuit(const char *radioButton, const char *window, int presses, int k = 3, unsigned g = kG)
 {
     return [=](Program &p) {
-        p.openCircuit(radioButton, 3, kG, 4, kA);
+        p.openCircuit(radioButton, k, g, 4, kA);
         auto *circuit = static_cast<CircuitForm *>(p.form(window));
         for (int i = 0; i < presses; ++i)
             circuit->step();
@@ -66,14 +66,13 @@ Arrange inSecondary(const char *radioButton, const char *window, const char *ite
     };
 }
 
-// Inside a standard-cell view; cells are opened by clicks on the circuit's
-// cell panels, here by the same two steps.
-Arrange inCellView(const char *radioButton, const char *window, const char *view)
+// Inside a standard-cell view, opened by a click on a cell of a running
+// circuit.
+Arrange inCellView(const char *radioButton, const char *window, const char *panel, int k)
 {
     return [=](Program &p) {
-        inCircuit(radioButton, window, 1)(p);
-        p.form(window)->closeForm();
-        p.form(view)->showForm();
+        inCircuit(radioButton, window, 1, k, k == 1 ? 0b11 : kG)(p);
+        p.click(window, panel);
     };
 }
 
@@ -143,18 +142,29 @@ void Navigation::move_data()
         row(name("help returns"), inSecondary(c.radio, c.window, c.help), c.helpWindow, "N1", c.window);
     }
 
+    // Cell clicks: which view shows a cell depends on the circuit, on the
+    // cell and on k.
     const struct {
-        const char *radio, *window, *view, *item;
+        const char *radio, *window, *panel;
+        int k;
+        const char *view, *item;
     } views[] = {
-        {"RadioButton3", "Tform6", "TForm12", "N1"}, {"RadioButton3", "Tform6", "TForm13", "N1"},
-        {"RadioButton1", "TForm4", "TForm5", "N1"},  {"RadioButton1", "TForm4", "TForm8", "G1"},
-        {"RadioButton1", "TForm4", "TForm16", "N1"}, {"RadioButton2", "TForm3", "TForm9", "N1"},
-        {"RadioButton2", "TForm3", "TForm10", "N1"}, {"RadioButton2", "TForm3", "TForm11", "N1"},
-        {"RadioButton2", "TForm3", "TForm15", "N1"},
+        {"RadioButton3", "Tform6", "Panel1", 3, "TForm12", "N1"},   {"RadioButton3", "Tform6", "Label13", 3, "TForm12", "N1"},
+        {"RadioButton3", "Tform6", "Panel3", 3, "TForm13", "N1"},   {"RadioButton3", "Tform6", "Panel1", 1, "TForm13", "N1"},
+        {"RadioButton1", "TForm4", "Panel1", 3, "TForm5", "N1"},    {"RadioButton1", "TForm4", "Label13", 3, "TForm8", "G1"},
+        {"RadioButton1", "TForm4", "Panel3", 3, "TForm8", "G1"},    {"RadioButton1", "TForm4", "Label12", 1, "TForm16", "N1"},
+        {"RadioButton2", "TForm3", "Panel1", 3, "TForm9", "N1"},    {"RadioButton2", "TForm3", "Panel2", 3, "TForm10", "N1"},
+        {"RadioButton2", "TForm3", "Panel7", 3, "TForm11", "N1"},   {"RadioButton2", "TForm3", "Panel1", 1, "TForm15", "N1"},
     };
-    for (const auto &v : views)
-        row((QByteArray(v.view) + " returns").constData(), inCellView(v.radio, v.window, v.view), v.view, v.item,
+    for (const auto &v : views) {
+        const QByteArray at = QByteArray(v.window) + " " + v.panel + ", k = " + QByteArray::number(v.k);
+        row((at + ": click").constData(), inCircuit(v.radio, v.window, 1, v.k, v.k == 1 ? 0b11 : kG), v.window,
+            v.panel, v.view);
+        row((at + ": view returns").constData(), inCellView(v.radio, v.window, v.panel, v.k), v.view, v.item,
             v.window);
+    }
+    row("Tform6: cell before the run", inCircuit("RadioButton3", "Tform6", 0), "Tform6", "Panel2", "Tform6");
+    row("TForm3: cell before the run", inCircuit("RadioButton2", "TForm3", 0), "TForm3", "Label12", "TForm3");
 }
 
 void Navigation::move()
@@ -172,7 +182,7 @@ void Navigation::move()
 
     const QByteArray w = window.toLatin1();
     const QByteArray c = control.toLatin1();
-    if (p.control<QAbstractButton>(w, c))
+    if (p.control<QWidget>(w, c))
         p.click(w, c);
     else
         p.choose(w, c);
@@ -204,21 +214,24 @@ void Navigation::cellViewCloseBoxReturns_data()
 {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("view");
-    QTest::newRow("TForm8") << "RadioButton1" << "TForm4" << "TForm8";
-    QTest::newRow("TForm9") << "RadioButton2" << "TForm3" << "TForm9";
-    QTest::newRow("TForm12") << "RadioButton3" << "Tform6" << "TForm12";
-    QTest::newRow("TForm13") << "RadioButton3" << "Tform6" << "TForm13";
+    QTest::newRow("TForm8") << "RadioButton1" << "TForm4" << "Panel2" << "TForm8";
+    QTest::newRow("TForm9") << "RadioButton2" << "TForm3" << "Panel1" << "TForm9";
+    QTest::newRow("TForm12") << "RadioButton3" << "Tform6" << "Panel1" << "TForm12";
+    QTest::newRow("TForm13") << "RadioButton3" << "Tform6" << "Panel3" << "TForm13";
 }
 
 void Navigation::cellViewCloseBoxReturns()
 {
     QFETCH(QString, radio);
     QFETCH(QString, window);
+    QFETCH(QString, panel);
     QFETCH(QString, view);
     Program p;
-    const QByteArray r = radio.toLatin1(), w = window.toLatin1(), v = view.toLatin1();
-    inCellView(r, w, v)(p);
+    const QByteArray w = window.toLatin1(), v = view.toLatin1();
+    inCellView(radio.toLatin1(), w, panel.toLatin1(), 3)(p);
+    QCOMPARE(p.visible(), QStringList{view});
     p.form(v)->close();
     QCOMPARE(p.visible(), QStringList{window});
 }

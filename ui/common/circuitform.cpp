@@ -1,19 +1,38 @@
 #include "circuitform.h"
 
 #include "clockedengine.h"
+#include "controls.h"
 #include "messagebox.h"
+#include "panel.h"
 #include "sharedstate.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
 
-CircuitForm::CircuitForm(const FormFrame &frame, const Menu &menu, SharedState &state,
-                         std::unique_ptr<ClockedEngine> engine, const ResultDisplay::Layout &display)
-    : Form(frame)
+CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine,
+                         const ResultDisplay::Layout &display)
+    : Form(design.frame)
     , state_(state)
     , engine_(std::move(engine))
     , display_(client(), display)
 {
+    for (int cell = 1; cell <= 10; ++cell) {
+        const QPoint at = design.cells.firstCell + QPoint(40 * (cell - 1), 0);
+        auto *panel = new Panel(client(), design.cells.panelNames[cell - 1], QRect(at, QSize(25, 25)));
+        const QByteArray labelName = "Label" + QByteArray::number(11 + cell);
+        QLabel *content = Controls::label(panel, {labelName.constData(), {8, 8, 6, 13}, "0"});
+        QPalette blue = content->palette();
+        blue.setColor(QPalette::WindowText, Qt::blue);
+        content->setPalette(blue);
+        panel->adoptLabel(content);
+        panel->hide();
+        connect(panel, &Panel::clicked, this, [this, cell] { clickCell(cell); });
+        cellPanels_[cell - 1] = panel;
+        cellContents_[cell - 1] = content;
+    }
+
+    const Menu &menu = design.menu;
     connect(addMenuItem(menu.diagram, QStringLiteral("Диаграмма")), &QAction::triggered, this, [this] {
         if (engine_->runBegun())
             emit diagramRequested();
@@ -35,11 +54,17 @@ CircuitForm::~CircuitForm() = default;
 
 void CircuitForm::setUp()
 {
+    for (int cell = 1; cell <= state_.k; ++cell)
+        cellPanels_[cell - 1]->show();
     display_.setLastCell(state_.k);
 }
 
 void CircuitForm::resetRun()
 {
+    for (int cell = 1; cell <= state_.k; ++cell) {
+        cellPanels_[cell - 1]->hide();
+        cellContents_[cell - 1]->setText(QStringLiteral("0"));
+    }
     display_.hidePolynomial();
     display_.showStepBits(0, 0);
     display_.setLastCell(0);
@@ -49,8 +74,11 @@ void CircuitForm::resetRun()
 void CircuitForm::step()
 {
     engine_->press();
-    if (engine_->phase() == 1)
+    if (engine_->phase() == 1) {
+        for (int cell = 1; cell <= state_.k; ++cell)
+            cellContents_[cell - 1]->setText(QString::number(state_.cells[cell - 1]));
         display_.showStepBits(engine_->outputBit(), engine_->inputBit());
+    }
     if (engine_->runEnded())
         showResult();
 }
@@ -58,6 +86,13 @@ void CircuitForm::step()
 void CircuitForm::showResult()
 {
     display_.showProduct(engine_->resultTerms());
+}
+
+void CircuitForm::clickCell(int cell)
+{
+    // Before the first step a cell has nothing to show.
+    if (engine_->runBegun())
+        emit cellRequested(cell);
 }
 
 bool CircuitForm::refuseOnceRunBegun()

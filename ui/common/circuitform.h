@@ -3,14 +3,17 @@
 #include "form.h"
 #include "resultdisplay.h"
 
+#include <array>
 #include <memory>
 
 class ClockedEngine;
+class Panel;
+class QLabel;
 struct SharedState;
 
-// What the three circuit windows share: the engine they own, the result
-// display, and the menu with the diagram, the initial-condition items, the
-// help and the exit item.
+// What the three circuit windows share: the engine they own, the memory
+// cells in a row, the result display, and the menu with the diagram, the
+// initial-condition items, the help and the exit item.
 class CircuitForm : public Form {
     Q_OBJECT
 
@@ -25,8 +28,21 @@ public:
         const char *exit;
     };
 
-    CircuitForm(const FormFrame &frame, const Menu &menu, SharedState &state,
-                std::unique_ptr<ClockedEngine> engine, const ResultDisplay::Layout &display);
+    // The panels of cells 1..10, 40 pixels apart, each with its content
+    // label Label12..Label21 inside.
+    struct Cells {
+        std::array<const char *, 10> panelNames;
+        QPoint firstCell;
+    };
+
+    struct Design {
+        FormFrame frame;
+        Menu menu;
+        Cells cells;
+    };
+
+    CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine,
+                const ResultDisplay::Layout &display);
     ~CircuitForm() override;
 
     const ClockedEngine &engine() const { return *engine_; }
@@ -43,6 +59,8 @@ public:
     void step();
 
 signals:
+    // A click on cell 1..k once the run has begun.
+    void cellRequested(int cell);
     void diagramRequested();
     void userSetRequested();
     void helpRequested();
@@ -60,6 +78,10 @@ private:
     // Initial contents may change only before the first step.
     bool refuseOnceRunBegun();
 
+    void clickCell(int cell);
+
     std::unique_ptr<ClockedEngine> engine_;
+    std::array<Panel *, 10> cellPanels_{};
+    std::array<QLabel *, 10> cellContents_{};
     ResultDisplay display_;
 };

@@ -4,13 +4,16 @@
 
 namespace {
 
-constexpr FormFrame kFrame{"Tform6", "Coстояние выходов(схема деления)", {117, 99}, {461, 236}};
-constexpr CircuitForm::Menu kMenu{"N11", "N16", "N41", "N51", "N21", "N31"};
+const CircuitForm::Design kDesign{
+    {"Tform6", "Coстояние выходов(схема деления)", {117, 99}, {461, 236}},
+    {"N11", "N16", "N41", "N51", "N21", "N31"},
+    {{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"}, {40, 104}},
+};
 
 } // namespace
 
 Tform6::Tform6(SharedState &state)
-    : CircuitForm(kFrame, kMenu, state, std::make_unique<DivisionEngine>(state), ResultDisplay::divisionLayout())
+    : CircuitForm(kDesign, state, std::make_unique<DivisionEngine>(state), ResultDisplay::divisionLayout())
 {
 }
 

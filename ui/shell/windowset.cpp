@@ -17,6 +17,8 @@
 
 #include <QApplication>
 
+#include <algorithm>
+
 namespace {
 
 // "close X, show Y", the step of most moves between windows.
@@ -38,12 +40,6 @@ T *WindowSet::create(Args &&...args)
     return raw;
 }
 
-template<typename T>
-T *WindowSet::find(const char *name) const
-{
-    return static_cast<T *>(form(QString::fromLatin1(name)));
-}
-
 WindowSet::WindowSet()
 {
     startWindow_ = create<TForm24>();
@@ -51,22 +47,22 @@ WindowSet::WindowSet()
     aEntry_ = create<TForm2>(state_);
     auto *mult2 = create<TForm3>(state_);
     auto *mult1 = create<TForm4>(state_);
-    create<TForm5>();
+    auto *mult1First = create<TForm5>();
     auto *division = create<Tform6>(state_);
     choice_ = create<TForm7>(state_);
-    create<TForm8>();
-    create<TForm9>();
-    create<TForm10>();
-    create<TForm11>();
-    create<TForm12>();
-    create<TForm13>();
+    auto *mult1Other = create<TForm8>();
+    auto *mult2First = create<TForm9>();
+    auto *mult2Other = create<TForm10>();
+    auto *mult2Last = create<TForm11>();
+    auto *divisionOther = create<TForm12>();
+    auto *divisionLast = create<TForm13>();
     auto *divisionDiagram = create<TForm14>(state_, division->engine());
-    create<TForm15>();
-    create<TForm16>();
+    auto *mult2Only = create<TForm15>();
+    auto *mult1Only = create<TForm16>();
     auto *mult2Diagram = create<TForm17>(state_, mult2->engine());
     auto *mult1Diagram = create<TForm18>(state_, mult1->engine());
-    create<TForm19>();
-    create<TForm20>();
+    gHelp_ = create<TForm19>();
+    aHelp_ = create<TForm20>();
     auto *divisionHelp = create<TForm21>();
     auto *mult2Help = create<TForm22>();
     auto *mult1Help = create<TForm23>();
@@ -74,27 +70,14 @@ WindowSet::WindowSet()
     auto *mult2Dialog = create<TForm26>(state_);
     auto *divisionDialog = create<TForm27>(state_);
 
-    division_ = {division, divisionDiagram, divisionDialog, divisionHelp};
-    mult1_ = {mult1, mult1Diagram, mult1Dialog, mult1Help};
-    mult2_ = {mult2, mult2Diagram, mult2Dialog, mult2Help};
+    division_ = {division, divisionDiagram, divisionDialog, divisionHelp,
+                 {divisionLast, divisionOther, divisionLast, divisionOther}};
+    mult1_ = {mult1, mult1Diagram, mult1Dialog, mult1Help, {mult1Only, mult1First, mult1Other, mult1Other}};
+    mult2_ = {mult2, mult2Diagram, mult2Dialog, mult2Help, {mult2Only, mult2First, mult2Last, mult2Other}};
 
     connectInput();
     for (const CircuitWindows &circuit : {division_, mult1_, mult2_})
         connectCircuit(circuit);
-
-    // The standard-cell views return to their circuit window; so does the
-    // close box of those that have one, since their circuit window is hidden.
-    const struct {
-        const char *view;
-        const CircuitWindows &circuit;
-    } cellViews[] = {{"TForm12", division_}, {"TForm13", division_}, {"TForm5", mult1_},  {"TForm8", mult1_},
-                     {"TForm16", mult1_},    {"TForm9", mult2_},     {"TForm10", mult2_}, {"TForm11", mult2_},
-                     {"TForm15", mult2_}};
-    for (const auto &c : cellViews) {
-        auto *view = find<ReturnForm>(c.view);
-        connectReturn(view, c.circuit.window);
-        connect(view, &Form::closeBoxPressed, view, &ReturnForm::returnRequested);
-    }
 }
 
 WindowSet::~WindowSet() = default;
@@ -121,20 +104,18 @@ void WindowSet::connectInput()
     });
     connect(startWindow_, &TForm24::exitRequested, startWindow_, &TForm24::closeForm);
 
-    auto *gHelp = find<ReturnForm>("TForm19");
-    auto *aHelp = find<ReturnForm>("TForm20");
     connect(gEntry_, &PolynomialEntryForm::accepted, this, [this] { move(gEntry_, aEntry_); });
     connect(gEntry_, &PolynomialEntryForm::returnRequested, this, [this] { move(gEntry_, startWindow_); });
-    connect(gEntry_, &PolynomialEntryForm::helpRequested, this, [this, gHelp] {
+    connect(gEntry_, &PolynomialEntryForm::helpRequested, this, [this] {
         gEntry_->hideForm();
-        gHelp->showForm();
+        gHelp_->showForm();
     });
-    connectReturn(gHelp, gEntry_);
+    connectReturn(gHelp_, gEntry_);
 
     connect(aEntry_, &PolynomialEntryForm::accepted, this, [this] { move(aEntry_, choice_); });
     connect(aEntry_, &PolynomialEntryForm::returnRequested, this, [this] { move(aEntry_, gEntry_); });
-    connect(aEntry_, &PolynomialEntryForm::helpRequested, this, [this, aHelp] { move(aEntry_, aHelp); });
-    connectReturn(aHelp, aEntry_);
+    connect(aEntry_, &PolynomialEntryForm::helpRequested, this, [this] { move(aEntry_, aHelp_); });
+    connectReturn(aHelp_, aEntry_);
 
     connect(choice_, &TForm7::returnRequested, this, [this] { move(choice_, aEntry_); });
     connect(choice_, &TForm7::refused, this, [this] { move(choice_, gEntry_); });
@@ -149,9 +130,32 @@ void WindowSet::connectInput()
     });
 }
 
+ReturnForm *WindowSet::cellView(const CellViews &views, int cell) const
+{
+    if (state_.k == 1)
+        return views.onlyCell;
+    if (cell == 1)
+        return views.firstCell;
+    return cell == state_.k ? views.lastCell : views.otherCell;
+}
+
 void WindowSet::connectCircuit(const CircuitWindows &circuit)
 {
     CircuitForm *window = circuit.window;
+    connect(window, &CircuitForm::cellRequested, this,
+            [this, window, circuit](int cell) { move(window, cellView(circuit.cells, cell)); });
+    // The standard-cell views return to the circuit window; so does the close
+    // box of those that have one, since the circuit window is hidden.
+    const CellViews &views = circuit.cells;
+    std::vector<ReturnForm *> distinct;
+    for (ReturnForm *view : {views.onlyCell, views.firstCell, views.lastCell, views.otherCell}) {
+        if (std::ranges::find(distinct, view) == distinct.end())
+            distinct.push_back(view);
+    }
+    for (ReturnForm *view : distinct) {
+        connectReturn(view, window);
+        connect(view, &Form::closeBoxPressed, view, &ReturnForm::returnRequested);
+    }
     connect(window, &CircuitForm::diagramRequested, this, [window, circuit] { move(window, circuit.diagram); });
     connect(window, &CircuitForm::userSetRequested, this, [this, window, circuit] {
         window->hideForm();

@@ -41,23 +41,31 @@ public:
     TForm24 *startWindow() const { return startWindow_; }
 
 private:
+    // The standard-cell views of a circuit, by the cell they show.
+    struct CellViews {
+        ReturnForm *onlyCell;  // cell 1 when k = 1
+        ReturnForm *firstCell; // cell 1 when k >= 2
+        ReturnForm *lastCell;  // cell k when k >= 2
+        ReturnForm *otherCell; // every other cell
+    };
+
     // A circuit window with the windows it opens.
     struct CircuitWindows {
         CircuitForm *window;
         TimingDiagramForm *diagram;
         InitialConditionsForm *dialog;
         ReturnForm *help;
+        CellViews cells;
     };
 
     template<typename T, typename... Args>
     T *create(Args &&...args);
-    template<typename T>
-    T *find(const char *name) const;
 
     void connectInput();
     void connectCircuit(const CircuitWindows &circuit);
     void setUpCircuit(const CircuitWindows &circuit);
     void connectReturn(ReturnForm *window, Form *owner);
+    ReturnForm *cellView(const CellViews &views, int cell) const;
     void exitCircuit(const CircuitWindows &circuit);
 
     SharedState state_;
@@ -67,6 +75,8 @@ private:
     TForm1 *gEntry_ = nullptr;
     TForm2 *aEntry_ = nullptr;
     TForm7 *choice_ = nullptr;
+    ReturnForm *gHelp_ = nullptr;
+    ReturnForm *aHelp_ = nullptr;
     CircuitWindows division_{};
     CircuitWindows mult1_{};
     CircuitWindows mult2_{};
