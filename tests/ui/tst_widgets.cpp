@@ -1,0 +1,111 @@
+// The pieces every window is made of.
+
+#include "appearance.h"
+#include "bitbutton.h"
+#include "controls.h"
+#include "glyphs.h"
+#include "panel.h"
+#include "shape.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+class Widgets : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Appearance::apply(*qApp); }
+    void maskedCircleLeavesLinesVisible_data();
+    void maskedCircleLeavesLinesVisible();
+    void arrowHeads_data();
+    void arrowHeads();
+    void glyphGreysWhenDisabled();
+    void panelReportsClicksOnItsLabels();
+};
+
+void Widgets::maskedCircleLeavesLinesVisible_data()
+{
+    QTest::addColumn<bool>("masked");
+    QTest::newRow("mask") << true;
+    QTest::newRow("copy") << false;
+}
+
+void Widgets::maskedCircleLeavesLinesVisible()
+{
+    QFETCH(bool, masked);
+    QWidget parent;
+    parent.resize(60, 40);
+    new Shape(&parent, "line", {0, 20, 60, 1});
+    auto *circle = new Shape(&parent, "circle", {10, 5, 40, 31}, Shape::Kind::Circle,
+                             masked ? Shape::PenMode::Mask : Shape::PenMode::Copy);
+    const QImage image = parent.grab().toImage();
+
+    // The circle's diameter is its shorter side, centred in its box.
+    QCOMPARE(image.pixelColor(30, 5), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(30, 35), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(30, 12), masked ? Appearance::silver() : QColor(Qt::white));
+    QCOMPARE(image.pixelColor(30, 20), masked ? QColor(Qt::black) : QColor(Qt::white));
+
+    // A red pen ANDed with the silver beneath it comes out dark red.
+    circle->setPenColour(Qt::red);
+    QCOMPARE(parent.grab().toImage().pixelColor(30, 5), masked ? QColor(0xC0, 0, 0) : QColor(Qt::red));
+}
+
+void Widgets::arrowHeads_data()
+{
+    QTest::addColumn<int>("direction");
+    QTest::addColumn<QList<QPoint>>("chevron");
+    QTest::newRow("down") << int(Glyphs::Direction::Down) << QList<QPoint>{{3, 3}, {8, 8}, {13, 3}, {5, 5}};
+    QTest::newRow("up") << int(Glyphs::Direction::Up) << QList<QPoint>{{8, 1}, {3, 6}, {13, 6}, {10, 3}};
+}
+
+void Widgets::arrowHeads()
+{
+    QFETCH(int, direction);
+    QFETCH(QList<QPoint>, chevron);
+    const QImage image = Glyphs::arrowHead(Glyphs::Direction(direction), Qt::red).toImage();
+    QCOMPARE(image.size(), QSize(20, 10));
+    int red = 0;
+    for (int y = 0; y < 10; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            QVERIFY(c == QColor(Qt::red) || c == Appearance::silver());
+            red += c == QColor(Qt::red);
+        }
+    }
+    QCOMPARE(red, 11);
+    for (const QPoint &point : chevron)
+        QCOMPARE(image.pixelColor(point), QColor(Qt::red));
+    QCOMPARE(Glyphs::arrowHead(Glyphs::Direction::Right, Qt::black).size(), QSize(10, 20));
+}
+
+void Widgets::glyphGreysWhenDisabled()
+{
+    QWidget parent;
+    BitButton button(&parent, {"BitBtn1", {0, 0, 80, 25}, "Вход"}, Glyphs::arrowGlyph(Glyphs::Direction::Up));
+    const QImage normal = button.icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = button.icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    QCOMPARE(normal.pixelColor(7, 8), QColor(Qt::red));
+    QCOMPARE(disabled.pixelColor(7, 8), QColor(0x80, 0x80, 0x80));
+    QCOMPARE(normal.pixelColor(0, 15).alpha(), 0);
+    QCOMPARE(disabled.pixelColor(0, 15).alpha(), 0);
+}
+
+void Widgets::panelReportsClicksOnItsLabels()
+{
+    QWidget parent;
+    Panel panel(&parent, "Panel1", {0, 0, 25, 25});
+    auto *label = new QLabel(QStringLiteral("0"), &panel);
+    label->setGeometry(8, 8, 6, 13);
+    panel.adoptLabel(label);
+    parent.show();
+    QSignalSpy clicks(&panel, &Panel::clicked);
+    QTest::mouseClick(&panel, Qt::LeftButton, {}, {2, 2});
+    QTest::mouseClick(label, Qt::LeftButton, {}, {2, 2});
+    QCOMPARE(clicks.count(), 2);
+}
+
+QTEST_MAIN(Widgets)
+#include "tst_widgets.moc"
