@@ -4,11 +4,15 @@
 #include "bitbutton.h"
 #include "controls.h"
 #include "glyphs.h"
+#include "messagebox.h"
 #include "panel.h"
 #include "shape.h"
 
 #include <QApplication>
+#include <QAbstractButton>
 #include <QLabel>
+#include <QMessageBox>
+#include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -23,6 +27,7 @@ private slots:
     void arrowHeads();
     void glyphGreysWhenDisabled();
     void panelReportsClicksOnItsLabels();
+    void informationBox();
 };
 
 void Widgets::maskedCircleLeavesLinesVisible_data()
@@ -105,6 +110,26 @@ void Widgets::panelReportsClicksOnItsLabels()
     QTest::mouseClick(&panel, Qt::LeftButton, {}, {2, 2});
     QTest::mouseClick(label, Qt::LeftButton, {}, {2, 2});
     QCOMPARE(clicks.count(), 2);
+}
+
+void Widgets::informationBox()
+{
+    QString title;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer::singleShot(0, this, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        title = box->windowTitle();
+        icon = box->icon();
+        for (QAbstractButton *b : box->buttons())
+            buttons << b->text();
+        box->accept();
+    });
+    MessageBox::information(nullptr, QStringLiteral("Начальные условия"));
+    QCOMPARE(title, "Information");
+    QCOMPARE(icon, QMessageBox::Information);
+    QCOMPARE(buttons, QStringList{"OK"});
 }
 
 QTEST_MAIN(Widgets)
