@@ -37,6 +37,8 @@ public:
     // label on one. Fails the test where there is none, or where it is
     // hidden or disabled.
     void click(const char *form, const char *control);
+    // Presses "Шаг" of a circuit window.
+    void press(const char *circuit) { click(circuit, "Button1"); }
     // Chooses a menu item of a window, which must be enabled.
     void choose(const char *form, const char *item);
 

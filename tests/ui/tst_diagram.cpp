@@ -143,7 +143,7 @@ void Diagram::drawsTheRecordedLevels()
     p.openCircuit(radio.toLatin1(), 3, kG, 4, kA);
     auto *circuit = static_cast<CircuitForm *>(p.form(window.toLatin1()));
     for (int press = 0; press < 7; ++press)
-        circuit->step();
+        p.press(window.toLatin1());
     p.choose(window.toLatin1(), item.toLatin1());
     Form *d = p.form(diagram.toLatin1());
     QCOMPARE(p.visible(), QStringList{diagram});
@@ -180,7 +180,7 @@ void Diagram::longestRunFitsTheLines()
     p.openCircuit("RadioButton2", 10, 0b11111111111, 10, 0b11111111111);
     auto *circuit = static_cast<CircuitForm *>(p.form("TForm3"));
     while (!circuit->engine().runEnded())
-        circuit->step();
+        p.press("TForm3");
     QCOMPARE(circuit->engine().history().count(), 42);
     p.choose("TForm3", "N1");
     const QRect last = PulseDiagram::pulseBox(0, 42);

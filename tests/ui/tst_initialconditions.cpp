@@ -61,7 +61,7 @@ void InitialConditions::allOnesFeedsTheFirstStep()
     QCOMPARE(p.visible(), QStringList{"TForm4"});
     CircuitForm *circuit = circuitOf(p, kMult1);
     while (!circuit->engine().runEnded())
-        circuit->step();
+        p.press("TForm4");
     QCOMPARE(circuit->engine().resultTerms(), (std::vector<int>{4, 3, 0}));
     QCOMPARE(p.control<QLabel>("TForm4", "Label37")->text(), "X + X + X");
     QCOMPARE(p.control<QLabel>("TForm4", "Label39")->text(), "0");
@@ -115,7 +115,7 @@ void InitialConditions::dialogButtonsFlipTheCells()
     // The first step shifts a1 into cell 1 and cell 2's 0 into cell 3; the
     // 1 of cell 3 leaves the chain weighted by g0.
     CircuitForm *circuit = circuitOf(p, kMult1);
-    circuit->step();
+    p.press("TForm4");
     QCOMPARE(p.state().cells[0], 1);
     QCOMPARE(p.state().cells[1], 0);
     QCOMPARE(p.state().cells[2], 0);
@@ -132,7 +132,7 @@ void InitialConditions::refusedOnceTheRunHasBegun()
     QFETCH(CircuitNames, circuit);
     Program p;
     p.openCircuit(circuit.radio, 3, kG, 1, 0b11);
-    circuitOf(p, circuit)->step();
+    p.press(circuit.window);
     const SharedState before = p.state();
 
     p.choose(circuit.window, circuit.allOnes);
@@ -167,7 +167,7 @@ void InitialConditions::nextPassStartsFromZero()
     p.click("TForm2", "Button23");
     p.click("TForm7", "Button2");
     CircuitForm *circuit = circuitOf(p, kMult2);
-    circuit->step();
+    p.press("TForm3");
     QCOMPARE(circuit->engine().tt1Level(1), "0");
 }
 

@@ -211,9 +211,11 @@ void Input::exitResetsEverything()
     Program p;
     p.openCircuit("RadioButton3", 3, 0b1011, 4, 0b10010);
     auto *division = static_cast<CircuitForm *>(p.form("Tform6"));
+    auto *step = p.control<QPushButton>("Tform6", "Button1");
     for (int i = 0; i < 10; ++i)
-        division->step();
+        p.press("Tform6");
     QVERIFY(division->engine().runEnded());
+    QVERIFY(!step->isEnabled());
     QVERIFY(p.control<QLabel>("Tform6", "Label37")->isVisible());
 
     p.choose("Tform6", "N31");
@@ -227,6 +229,7 @@ void Input::exitResetsEverything()
     QCOMPARE(s.cells, zero);
     QCOMPARE(s.initialCells, zero);
     QVERIFY(!division->engine().runBegun());
+    QVERIFY(step->isEnabled());
     QVERIFY(p.control<QLabel>("Tform6", "Label37")->isHidden());
     QVERIFY(p.control<QLabel>("Tform6", "Label54")->isHidden());
 
@@ -252,9 +255,8 @@ void Input::stepShowsCellsAndBits()
     QVERIFY(p.control<QLabel>("Tform6", "Label24")->isVisible());
     QCOMPARE(p.control<QLabel>("Tform6", "Label24")->pos(), QPoint(160, 16));
 
-    auto *division = static_cast<CircuitForm *>(p.form("Tform6"));
     for (int press = 0; press < 7; ++press)
-        division->step();
+        p.press("Tform6");
     QStringList cells;
     for (const char *label : {"Label12", "Label13", "Label14"})
         cells << p.control<QLabel>("Tform6", label)->text();

@@ -1,7 +1,6 @@
 // Every move between the windows, each from a fresh start of the program,
 // checking after it that exactly the expected window is visible.
 
-#include "circuitform.h"
 #include "program.h"
 #include "tform24.h"
 
@@ -51,9 +50,8 @@ Arrange inCircuit(const char *radioButton, const char *window, int presses, int 
 {
     return [=](Program &p) {
         p.openCircuit(radioButton, k, g, 4, kA);
-        auto *circuit = static_cast<CircuitForm *>(p.form(window));
         for (int i = 0; i < presses; ++i)
-            circuit->step();
+            p.press(window);
     };
 }
 

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QMenu>
 
 CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine,
@@ -15,8 +16,11 @@ CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_p
     : Form(design.frame)
     , state_(state)
     , engine_(std::move(engine))
+    , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, QSize(75, 25)}, "Шаг"}))
     , display_(client(), display)
 {
+    connect(stepButton_, &QPushButton::clicked, this, &CircuitForm::step);
+
     for (int cell = 1; cell <= 10; ++cell) {
         const QPoint at = design.cells.firstCell + QPoint(40 * (cell - 1), 0);
         auto *panel = new Panel(client(), design.cells.panelNames[cell - 1], QRect(at, QSize(25, 25)));
@@ -69,6 +73,7 @@ void CircuitForm::resetRun()
     display_.showStepBits(0, 0);
     display_.setLastCell(0);
     engine_->reset();
+    stepButton_->setEnabled(true);
 }
 
 void CircuitForm::step()
@@ -79,8 +84,10 @@ void CircuitForm::step()
             cellContents_[cell - 1]->setText(QString::number(state_.cells[cell - 1]));
         display_.showStepBits(engine_->outputBit(), engine_->inputBit());
     }
-    if (engine_->runEnded())
+    if (engine_->runEnded()) {
+        stepButton_->setEnabled(false);
         showResult();
+    }
 }
 
 void CircuitForm::showResult()

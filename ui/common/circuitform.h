@@ -9,6 +9,7 @@
 class ClockedEngine;
 class Panel;
 class QLabel;
+class QPushButton;
 struct SharedState;
 
 // What the three circuit windows share: the engine they own, the memory
@@ -39,6 +40,7 @@ public:
         FormFrame frame;
         Menu menu;
         Cells cells;
+        QPoint stepButton; // "Шаг", 75 x 25
     };
 
     CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine,
@@ -54,8 +56,8 @@ public:
     // back to its initial look. Reads k, so it runs before k is reset.
     virtual void resetRun();
 
-    // One press of "Шаг": the step's bits after an odd press, the result
-    // at the press that ends the run.
+    // One press of "Шаг": the step's bits after an odd press; the result,
+    // and "Шаг" disabled, at the press that ends the run.
     void step();
 
 signals:
@@ -81,6 +83,7 @@ private:
     void clickCell(int cell);
 
     std::unique_ptr<ClockedEngine> engine_;
+    QPushButton *stepButton_;
     std::array<Panel *, 10> cellPanels_{};
     std::array<QLabel *, 10> cellContents_{};
     ResultDisplay display_;

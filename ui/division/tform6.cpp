@@ -8,6 +8,7 @@ const CircuitForm::Design kDesign{
     {"Tform6", "Coстояние выходов(схема деления)", {117, 99}, {461, 236}},
     {"N11", "N16", "N41", "N51", "N21", "N31"},
     {{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"}, {40, 104}},
+    {192, 200},
 };
 
 } // namespace

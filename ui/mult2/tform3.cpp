@@ -8,6 +8,7 @@ const CircuitForm::Design kDesign{
     {"TForm3", "Состояние выходов (схема умножения 2)", {104, 94}, {453, 245}},
     {"N1", "N2", "N5", "N6", "N3", "N4"},
     {{"Panel1", "Panel2", "Panel7", "Panel5", "Panel8", "Panel10", "Panel11", "Panel12", "Panel13", "Panel3"}, {32, 48}},
+    {200, 208},
 };
 
 } // namespace
