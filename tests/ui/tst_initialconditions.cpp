@@ -51,6 +51,7 @@ private slots:
     void refusedOnceTheRunHasBegun();
     void tabOrders();
     void nextPassStartsFromZero();
+    void degreeZeroHasNoCells();
 };
 
 void InitialConditions::allOnesFeedsTheFirstStep()
@@ -169,6 +170,21 @@ void InitialConditions::nextPassStartsFromZero()
     CircuitForm *circuit = circuitOf(p, kMult2);
     p.press("TForm3");
     QCOMPARE(circuit->engine().tt1Level(1), "0");
+}
+
+// The choice refuses k = 0, so no circuit window is reached that way; the
+// items still behave when a window is shown without cells.
+void InitialConditions::degreeZeroHasNoCells()
+{
+    Program p;
+    p.form("TForm24")->hideForm();
+    p.form("TForm3")->showForm();
+    p.choose("TForm3", "N5");
+    QCOMPARE(p.state().initialCells, SharedState::Coefficients{});
+    p.choose("TForm3", "N6");
+    QCOMPARE(p.visible(), QStringList{"TForm26"});
+    for (int cell = 1; cell <= 10; ++cell)
+        QVERIFY(!toggle(p, "TForm26", cell)->isVisible());
 }
 
 QTEST_MAIN(InitialConditions)
