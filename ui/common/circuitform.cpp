@@ -26,9 +26,7 @@ CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_p
         auto *panel = new Panel(client(), design.cells.panelNames[cell - 1], QRect(at, QSize(25, 25)));
         const QByteArray labelName = "Label" + QByteArray::number(11 + cell);
         QLabel *content = Controls::label(panel, {labelName.constData(), {8, 8, 6, 13}, "0"});
-        QPalette blue = content->palette();
-        blue.setColor(QPalette::WindowText, Qt::blue);
-        content->setPalette(blue);
+        Controls::setTextColour(content, Qt::blue);
         panel->adoptLabel(content);
         panel->hide();
         connect(panel, &Panel::clicked, this, [this, cell] { clickCell(cell); });

@@ -28,9 +28,7 @@ constexpr std::array<ResultDisplay::ExponentSlot, 11> kSecondRow = {{
 QLabel *blueLabel(QWidget *parent, const ControlSpec &control)
 {
     QLabel *label = Controls::label(parent, control);
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, Qt::blue);
-    label->setPalette(palette);
+    Controls::setTextColour(label, Qt::blue);
     return label;
 }
 

@@ -50,6 +50,13 @@ void setCaption(QLabel *label, const QString &caption)
     label->setGeometry(left, label->y(), width, fit.height());
 }
 
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
 QPushButton *button(QWidget *parent, const ControlSpec &control)
 {
     return placed(new QPushButton(QString::fromUtf8(control.caption), parent), control);

@@ -3,6 +3,7 @@
 #include <QRect>
 #include <QString>
 
+class QColor;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -31,6 +32,9 @@ QPushButton *button(QWidget *parent, const ControlSpec &control);
 QRadioButton *radioButton(QWidget *parent, const ControlSpec &control);
 // An etched frame, as the designed bevels draw.
 QFrame *bevel(QWidget *parent, const ControlSpec &control);
+
+// The colour a label's caption is written in.
+void setTextColour(QWidget *widget, const QColor &colour);
 
 // Sets a label's caption and sizes it again to fit.
 void setCaption(QLabel *label, const QString &caption);
