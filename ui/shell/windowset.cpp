@@ -120,9 +120,9 @@ void WindowSet::connectInput()
     connect(choice_, &TForm7::returnRequested, this, [this] { move(choice_, aEntry_); });
     connect(choice_, &TForm7::refused, this, [this] { move(choice_, gEntry_); });
     connect(choice_, &TForm7::circuitChosen, this, [this](::Circuit chosen) {
-        const CircuitWindows &circuit = chosen == ::Circuit::Division        ? division_
-                                 : chosen == ::Circuit::Multiplication1 ? mult1_
-                                                                        : mult2_;
+        const CircuitWindows &circuit = chosen == ::Circuit::Division          ? division_
+                                        : chosen == ::Circuit::Multiplication1 ? mult1_
+                                                                               : mult2_;
         // The set-up runs after the window is shown, so that the user sees
         // only its result.
         move(choice_, circuit.window);
