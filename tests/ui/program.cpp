@@ -62,6 +62,11 @@ const char *const kAButtons[] = {"Button1",  "Button3",  "Button5",  "Button7", 
 void Program::enter(int k, unsigned g, int n, unsigned a)
 {
     click("TForm24", "BitBtn1");
+    enterPolynomials(k, g, n, a);
+}
+
+void Program::enterPolynomials(int k, unsigned g, int n, unsigned a)
+{
     for (int i = 0; i < k; ++i)
         click("TForm1", "BitBtn2");
     for (int i = 0; i <= 10; ++i) {

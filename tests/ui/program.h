@@ -45,6 +45,9 @@ public:
     // From the start window through both entry windows to the operation
     // choice, entering g(x) and a(x) as bit masks (bit i: x^i).
     void enter(int k, unsigned g, int n, unsigned a);
+    // The same from the g(x) entry window, where an exit item leaves the
+    // user with both entries cleared.
+    void enterPolynomials(int k, unsigned g, int n, unsigned a);
     // enter(), then the circuit chosen by its radio button and accepted.
     void openCircuit(const char *radioButton, int k, unsigned g, int n, unsigned a);
 

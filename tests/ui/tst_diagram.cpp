@@ -106,12 +106,7 @@ void Diagram::setUpFollowsTheDegree()
     QVERIFY(!diagram->findChild<QLabel *>("Label3")->isVisibleTo(diagram));
     QCOMPARE(diagram->outerHeight(), 415);
 
-    p.click("TForm1", "BitBtn2");
-    p.click("TForm1", "BitBtn2");
-    p.click("TForm1", "Button3");
-    p.click("TForm1", "Button21");
-    p.click("TForm2", "Button1");
-    p.click("TForm2", "Button23");
+    p.enterPolynomials(2, 0b100, 0, 0b1);
     p.click("TForm7", "Button2");
     QCOMPARE(p.visible(), QStringList{"TForm4"});
     QCOMPARE(diagram->outerHeight(), 173);

@@ -161,11 +161,7 @@ void InitialConditions::nextPassStartsFromZero()
     p.choose("TForm3", "N5");
     p.choose("TForm3", "N4");
     QCOMPARE(p.state().initialCells, SharedState::Coefficients{});
-    p.click("TForm1", "BitBtn2");
-    p.click("TForm1", "Button2");
-    p.click("TForm1", "Button21");
-    p.click("TForm2", "Button1");
-    p.click("TForm2", "Button23");
+    p.enterPolynomials(1, 0b10, 0, 0b1);
     p.click("TForm7", "Button2");
     CircuitForm *circuit = circuitOf(p, kMult2);
     p.press("TForm3");

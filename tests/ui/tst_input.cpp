@@ -198,11 +198,7 @@ void Input::choiceKeepsTheSelectionAndSavesN()
     QCOMPARE(p.visible(), QStringList{"TForm4"});
     QCOMPARE(p.state().savedN, 4);
     p.choose("TForm4", "N4");
-    p.click("TForm1", "BitBtn2");
-    p.click("TForm1", "Button2");
-    p.click("TForm1", "Button21");
-    p.click("TForm2", "Button1");
-    p.click("TForm2", "Button23");
+    p.enterPolynomials(1, 0b10, 0, 0b1);
     QVERIFY(p.control<QRadioButton>("TForm7", "RadioButton1")->isChecked());
 }
 
