@@ -1,9 +1,9 @@
 // One full redraw of the timing diagram, as every mouse move over the window
 // does: the largest case, k = 10 and 42 presses.
 
-#include "mult1engine.h"
-#include "pulsediagram.h"
-#include "sharedstate.h"
+#include "common/pulsediagram.h"
+#include "core/mult1engine.h"
+#include "core/sharedstate.h"
 
 #include <QGuiApplication>
 #include <QImage>

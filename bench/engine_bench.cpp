@@ -1,10 +1,10 @@
 // How long one press and one whole run of each circuit take at the largest
 // degrees the program allows.
 
-#include "divisionengine.h"
-#include "mult1engine.h"
-#include "mult2engine.h"
-#include "sharedstate.h"
+#include "core/divisionengine.h"
+#include "core/mult1engine.h"
+#include "core/mult2engine.h"
+#include "core/sharedstate.h"
 
 #include <benchmark/benchmark.h>
 

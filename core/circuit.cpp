@@ -1,6 +1,6 @@
-#include "circuit.h"
+#include "core/circuit.h"
 
-#include "sharedstate.h"
+#include "core/sharedstate.h"
 
 std::optional<std::string> circuitRefusal(const SharedState &state, Circuit circuit)
 {

@@ -1,6 +1,6 @@
-#include "clockedengine.h"
+#include "core/clockedengine.h"
 
-#include "level.h"
+#include "core/level.h"
 
 ClockedEngine::ClockedEngine(SharedState &state)
     : state_(state)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "sharedstate.h"
-#include "signalhistory.h"
+#include "core/sharedstate.h"
+#include "core/signalhistory.h"
 
 #include <array>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "divisionengine.h"
+#include "core/divisionengine.h"
 
-#include "level.h"
+#include "core/level.h"
 
 std::string_view DivisionEngine::feedbackLevel() const
 {

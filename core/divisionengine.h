@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clockedengine.h"
+#include "core/clockedengine.h"
 
 // The division circuit: a feedback shift register of k cells. The
 // coefficients of a(x) enter cell 1 highest first; the content of cell k is

@@ -1,6 +1,6 @@
-#include "mult1engine.h"
+#include "core/mult1engine.h"
 
-#include "level.h"
+#include "core/level.h"
 
 std::string_view Mult1Engine::sumLevel(int cell) const
 {

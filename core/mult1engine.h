@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clockedengine.h"
+#include "core/clockedengine.h"
 
 // Multiplication, variant 1: the coefficients of a(x) are shifted through a
 // chain of k cells, highest first, followed by zeros. g_k weighs the input and

@@ -1,6 +1,6 @@
-#include "mult2engine.h"
+#include "core/mult2engine.h"
 
-#include "level.h"
+#include "core/level.h"
 
 std::string_view Mult2Engine::adderLevel(int cell) const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "clockedengine.h"
+#include "core/clockedengine.h"
 
 // Multiplication, variant 2: every input bit is fed at once to the
 // multipliers g0..gk; the product with g0 enters cell 1, and the adder after

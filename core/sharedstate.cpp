@@ -1,4 +1,4 @@
-#include "sharedstate.h"
+#include "core/sharedstate.h"
 
 void SharedState::reset()
 {

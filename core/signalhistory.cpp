@@ -1,6 +1,6 @@
-#include "signalhistory.h"
+#include "core/signalhistory.h"
 
-#include "level.h"
+#include "core/level.h"
 
 const SignalHistory::Sample *SignalHistory::sample(int entry) const
 {

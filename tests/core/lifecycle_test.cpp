@@ -1,9 +1,9 @@
 // Levels, run boundaries, reset and the degenerate degree 0.
 
-#include "circuit.h"
-#include "divisionengine.h"
-#include "mult1engine.h"
-#include "mult2engine.h"
+#include "core/circuit.h"
+#include "core/divisionengine.h"
+#include "core/mult1engine.h"
+#include "core/mult2engine.h"
 #include "problem.h"
 
 #include <gtest/gtest.h>

@@ -2,9 +2,9 @@
 // degrees, and a fixed-seed random sample over the full range with random
 // initial contents.
 
-#include "divisionengine.h"
-#include "mult1engine.h"
-#include "mult2engine.h"
+#include "core/divisionengine.h"
+#include "core/mult1engine.h"
+#include "core/mult2engine.h"
 #include "problem.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "clockedengine.h"
+#include "core/clockedengine.h"
+#include "core/sharedstate.h"
 #include "gf2.h"
-#include "sharedstate.h"
 
 #include <string>
 #include <vector>

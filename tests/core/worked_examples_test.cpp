@@ -1,8 +1,8 @@
 // The three circuits on g(x) = x^3 + x + 1, press by press.
 
-#include "divisionengine.h"
-#include "mult1engine.h"
-#include "mult2engine.h"
+#include "core/divisionengine.h"
+#include "core/mult1engine.h"
+#include "core/mult2engine.h"
 #include "problem.h"
 
 #include <gtest/gtest.h>

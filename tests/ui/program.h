@@ -4,9 +4,9 @@
 // clicks on buttons, menu items that are checked to be enabled first, and
 // messages caught before any modal box can wait for a click.
 
-#include "form.h"
-#include "messagebox.h"
-#include "windowset.h"
+#include "shell/windowset.h"
+#include "widgets/form.h"
+#include "widgets/messagebox.h"
 
 #include <QStringList>
 

@@ -1,12 +1,12 @@
 // The timing-diagram windows: their rows, their set-up for the degree, and
 // the pulses they draw from a real run.
 
-#include "circuitform.h"
-#include "clockedengine.h"
+#include "common/circuitform.h"
+#include "common/pulsediagram.h"
+#include "common/timingdiagramform.h"
+#include "core/clockedengine.h"
 #include "program.h"
-#include "pulsediagram.h"
-#include "shape.h"
-#include "timingdiagramform.h"
+#include "widgets/shape.h"
 
 #include <QLabel>
 #include <QTest>

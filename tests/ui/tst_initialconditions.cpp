@@ -1,7 +1,7 @@
 // The initial-condition items of the circuit windows and their dialogs.
 
-#include "circuitform.h"
-#include "clockedengine.h"
+#include "common/circuitform.h"
+#include "core/clockedengine.h"
 #include "program.h"
 
 #include <QLabel>

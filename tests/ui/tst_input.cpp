@@ -1,10 +1,10 @@
 // The entry windows, the operation choice and the exit item, driven through
 // the real window set.
 
-#include "circuitform.h"
-#include "clockedengine.h"
-#include "panel.h"
+#include "common/circuitform.h"
+#include "core/clockedengine.h"
 #include "program.h"
+#include "widgets/panel.h"
 
 #include <QAbstractButton>
 #include <QLabel>

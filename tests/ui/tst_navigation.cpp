@@ -2,7 +2,7 @@
 // checking after it that exactly the expected window is visible.
 
 #include "program.h"
-#include "tform24.h"
+#include "shell/tform24.h"
 
 #include <QAbstractButton>
 #include <QAction>

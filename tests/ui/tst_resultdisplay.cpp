@@ -1,8 +1,8 @@
 // The result display on its own: line texts, which exponent labels carry
 // which exponent, and where they stand.
 
-#include "appearance.h"
-#include "resultdisplay.h"
+#include "common/resultdisplay.h"
+#include "widgets/appearance.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The pieces every window is made of.
 
-#include "appearance.h"
-#include "bitbutton.h"
-#include "controls.h"
-#include "glyphs.h"
-#include "messagebox.h"
-#include "panel.h"
-#include "shape.h"
+#include "widgets/appearance.h"
+#include "widgets/bitbutton.h"
+#include "widgets/controls.h"
+#include "widgets/glyphs.h"
+#include "widgets/messagebox.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
 
 #include <QApplication>
 #include <QAbstractButton>

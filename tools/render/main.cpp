@@ -1,11 +1,11 @@
 // lsc-render: draws every window of the program to a PNG file, for looking
 // at the windows without a screen. Writes <folder>/<class name>.png.
 
-#include "circuitform.h"
-#include "clockedengine.h"
-#include "form.h"
-#include "returnform.h"
-#include "windowset.h"
+#include "common/circuitform.h"
+#include "core/clockedengine.h"
+#include "shell/windowset.h"
+#include "widgets/form.h"
+#include "widgets/returnform.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 // lsc-trace: runs one circuit of the program and prints its state press by
 // press, for preparing exercises and answer keys.
 
-#include "circuit.h"
+#include "core/circuit.h"
 #include "polynomial.h"
 #include "trace.h"
 #include "traceformat.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sharedstate.h"
+#include "core/sharedstate.h"
 
 #include <string>
 #include <string_view>

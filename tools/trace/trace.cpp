@@ -1,8 +1,8 @@
 #include "trace.h"
 
-#include "divisionengine.h"
-#include "mult1engine.h"
-#include "mult2engine.h"
+#include "core/divisionengine.h"
+#include "core/mult1engine.h"
+#include "core/mult2engine.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "circuit.h"
-#include "sharedstate.h"
+#include "core/circuit.h"
+#include "core/sharedstate.h"
 
 #include <string>
 #include <vector>

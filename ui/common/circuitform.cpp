@@ -1,10 +1,10 @@
-#include "circuitform.h"
+#include "common/circuitform.h"
 
-#include "clockedengine.h"
-#include "controls.h"
-#include "messagebox.h"
-#include "panel.h"
-#include "sharedstate.h"
+#include "core/clockedengine.h"
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
+#include "widgets/panel.h"
 
 #include <QAction>
 #include <QLabel>

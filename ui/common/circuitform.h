@@ -1,7 +1,7 @@
 #pragma once
 
-#include "form.h"
-#include "resultdisplay.h"
+#include "common/resultdisplay.h"
+#include "widgets/form.h"
 
 #include <array>
 #include <memory>

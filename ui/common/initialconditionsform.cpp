@@ -1,8 +1,8 @@
-#include "initialconditionsform.h"
+#include "common/initialconditionsform.h"
 
-#include "controls.h"
-#include "panel.h"
-#include "sharedstate.h"
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/panel.h"
 
 #include <QPushButton>
 

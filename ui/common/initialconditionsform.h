@@ -1,6 +1,6 @@
 #pragma once
 
-#include "returnform.h"
+#include "widgets/returnform.h"
 
 #include <array>
 

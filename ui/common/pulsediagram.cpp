@@ -1,7 +1,7 @@
-#include "pulsediagram.h"
+#include "common/pulsediagram.h"
 
-#include "appearance.h"
-#include "signalhistory.h"
+#include "core/signalhistory.h"
+#include "widgets/appearance.h"
 
 #include <QPainter>
 

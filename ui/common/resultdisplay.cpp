@@ -1,6 +1,6 @@
-#include "resultdisplay.h"
+#include "common/resultdisplay.h"
 
-#include "appearance.h"
+#include "widgets/appearance.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls.h"
+#include "widgets/controls.h"
 
 #include <QPoint>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "returnform.h"
+#include "widgets/returnform.h"
 
 // The frame every standard-cell view shares: one menu item that shows the
 // circuit window again. The cell drawings come with each circuit.

@@ -1,10 +1,10 @@
-#include "timingdiagramform.h"
+#include "common/timingdiagramform.h"
 
-#include "clockedengine.h"
-#include "controls.h"
-#include "pulsediagram.h"
-#include "shape.h"
-#include "sharedstate.h"
+#include "common/pulsediagram.h"
+#include "core/clockedengine.h"
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/shape.h"
 
 #include <QLabel>
 #include <QPainter>

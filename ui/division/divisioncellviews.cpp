@@ -1,4 +1,4 @@
-#include "divisioncellviews.h"
+#include "division/divisioncellviews.h"
 
 namespace {
 constexpr const char *kCaption = "Внешний вид стандартной ячейки";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standardcellform.h"
+#include "common/standardcellform.h"
 
 // Standard-cell views of the division circuit: every cell but the last, and
 // the last cell k.

@@ -1,6 +1,6 @@
-#include "tform6.h"
+#include "division/tform6.h"
 
-#include "divisionengine.h"
+#include "core/divisionengine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuitform.h"
+#include "common/circuitform.h"
 
 class DivisionEngine;
 

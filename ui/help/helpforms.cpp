@@ -1,4 +1,4 @@
-#include "helpforms.h"
+#include "help/helpforms.h"
 
 namespace {
 constexpr ReturnForm::Item kReturnItem{"N1", "Убрать справку"};

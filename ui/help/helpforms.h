@@ -1,6 +1,6 @@
 #pragma once
 
-#include "returnform.h"
+#include "widgets/returnform.h"
 
 // The help windows; each is left by "Убрать справку".
 class HelpForm : public ReturnForm {

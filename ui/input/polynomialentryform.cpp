@@ -1,9 +1,9 @@
-#include "polynomialentryform.h"
+#include "input/polynomialentryform.h"
 
-#include "bitbutton.h"
-#include "glyphs.h"
-#include "messagebox.h"
-#include "panel.h"
+#include "widgets/bitbutton.h"
+#include "widgets/glyphs.h"
+#include "widgets/messagebox.h"
+#include "widgets/panel.h"
 
 #include <QAction>
 #include <QLabel>

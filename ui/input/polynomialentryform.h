@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls.h"
-#include "form.h"
-#include "sharedstate.h"
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
 
 #include <array>
 

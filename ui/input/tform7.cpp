@@ -1,8 +1,8 @@
-#include "tform7.h"
+#include "input/tform7.h"
 
-#include "controls.h"
-#include "messagebox.h"
-#include "sharedstate.h"
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
 
 #include <QPushButton>
 #include <QRadioButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "circuit.h"
-#include "form.h"
+#include "core/circuit.h"
+#include "widgets/form.h"
 
 class QRadioButton;
 struct SharedState;

@@ -1,4 +1,4 @@
-#include "mult1cellviews.h"
+#include "mult1/mult1cellviews.h"
 
 namespace {
 constexpr const char *kCaption = "Внешний вид стандартной ячейки";

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standardcellform.h"
+#include "common/standardcellform.h"
 
 // Standard-cell views of multiplication variant 1: cell 1 when k >= 2, cells
 // 2..10, and cell 1 when k = 1.

@@ -1,6 +1,6 @@
-#include "tform4.h"
+#include "mult1/tform4.h"
 
-#include "mult1engine.h"
+#include "core/mult1engine.h"
 
 namespace {
 

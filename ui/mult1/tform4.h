@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuitform.h"
+#include "common/circuitform.h"
 
 // The window of multiplication circuit, variant 1.
 class TForm4 : public CircuitForm {

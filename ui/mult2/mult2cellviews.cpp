@@ -1,4 +1,4 @@
-#include "mult2cellviews.h"
+#include "mult2/mult2cellviews.h"
 
 namespace {
 constexpr auto kSizeable = FormFrame::Border::Sizeable;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "standardcellform.h"
+#include "common/standardcellform.h"
 
 // Standard-cell views of multiplication variant 2.
 class TForm9 : public StandardCellForm {

@@ -1,6 +1,6 @@
-#include "tform3.h"
+#include "mult2/tform3.h"
 
-#include "mult2engine.h"
+#include "core/mult2engine.h"
 
 namespace {
 

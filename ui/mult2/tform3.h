@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuitform.h"
+#include "common/circuitform.h"
 
 // The window of multiplication circuit, variant 2.
 class TForm3 : public CircuitForm {

@@ -1,4 +1,4 @@
-#include "windowset.h"
+#include "shell/windowset.h"
 
 #include <QApplication>
 

@@ -1,8 +1,8 @@
-#include "tform24.h"
+#include "shell/tform24.h"
 
-#include "bitbutton.h"
-#include "controls.h"
-#include "glyphs.h"
+#include "widgets/bitbutton.h"
+#include "widgets/controls.h"
+#include "widgets/glyphs.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "widgets/form.h"
 
 // The start window, the program's main window: a picture, "Вход" into the
 // g(x) entry and "Выход". Closing it ends the program, and nothing else does.

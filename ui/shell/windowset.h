@@ -9,7 +9,7 @@
 // for the life of the program, and moves between them: exactly one is
 // visible at a time.
 
-#include "sharedstate.h"
+#include "core/sharedstate.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "bitbutton.h"
+#include "widgets/bitbutton.h"
 
-#include "controls.h"
+#include "widgets/controls.h"
 
 #include <QIcon>
 #include <QImage>

@@ -1,4 +1,4 @@
-#include "form.h"
+#include "widgets/form.h"
 
 #include <QCloseEvent>
 #include <QLayout>

@@ -1,6 +1,6 @@
-#include "glyphs.h"
+#include "widgets/glyphs.h"
 
-#include "appearance.h"
+#include "widgets/appearance.h"
 
 #include <QPainter>
 #include <QPolygon>

@@ -1,4 +1,4 @@
-#include "returnform.h"
+#include "widgets/returnform.h"
 
 #include <QAction>
 

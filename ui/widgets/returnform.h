@@ -1,6 +1,6 @@
 #pragma once
 
-#include "form.h"
+#include "widgets/form.h"
 
 // A secondary window whose menu holds the one item that leaves it again,
 // back to the window it was opened from.
