@@ -2,6 +2,8 @@
 
 #include "core/level.h"
 
+#include <string>
+
 ClockedEngine::ClockedEngine(SharedState &state)
     : state_(state)
 {
@@ -71,6 +73,23 @@ std::vector<int> ClockedEngine::resultTerms() const
             terms.push_back(stepCount_ - s);
     }
     return terms;
+}
+
+CellView ClockedEngine::cellView(int cell) const
+{
+    CellView view;
+    view.cell = cell;
+    view.lastCell = cell == state_.k;
+    // Cell 10 needs a point between its number and the flip-flop's.
+    const std::string stem = std::string(flipFlopPrefix()) + std::to_string(cell) + (cell >= 10 ? "." : "");
+    view.firstFlipFlop = stem + "1";
+    view.secondFlipFlop = stem + "2";
+    view.set(CellSignal::ClockPhase1, phase_ == 1);
+    view.set(CellSignal::ClockPhase2, phase_ == 2);
+    view.set(CellSignal::FirstFlipFlop, cell >= 1 && cell <= kMaxCells && tt1Level_[cell]);
+    view.set(CellSignal::SecondFlipFlop, cell >= 1 && cell <= kMaxCells && tt2Level_[cell]);
+    describeCell(view);
+    return view;
 }
 
 int ClockedEngine::coefficient(const SharedState::Coefficients &p, int i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cellview.h"
 #include "core/sharedstate.h"
 #include "core/signalhistory.h"
 
@@ -53,6 +54,10 @@ public:
     // is the coefficient of x^(S-s).
     std::vector<int> resultTerms() const;
 
+    // The standard-cell view of cell 1..k at the latest press. Every view
+    // shows the clock lines and both flip-flops; the circuit adds the rest.
+    CellView cellView(int cell) const;
+
 protected:
     struct StepBits {
         int input = 0;
@@ -64,6 +69,10 @@ protected:
     virtual StepBits step(int s) = 0;
     // Phase 2; returns true when this press ends the run.
     virtual bool settle() = 0;
+    // The circuit's own wires of the cell in view.
+    virtual void describeCell(CellView &view) const = 0;
+    // The flip-flops of cell i are named this prefix, i, and "1" or "2".
+    virtual std::string_view flipFlopPrefix() const = 0;
 
     // Coefficient i of p, or 0 where i lies outside 0..10.
     static int coefficient(const SharedState::Coefficients &p, int i);

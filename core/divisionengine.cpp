@@ -51,3 +51,21 @@ bool DivisionEngine::settle()
 {
     return state_.n < 0;
 }
+
+void DivisionEngine::describeCell(CellView &view) const
+{
+    const int cell = view.cell;
+    // Cell 1 takes the input; every other cell the second flip-flop of the
+    // cell before it.
+    const int incoming = cell == 1 ? inputBit() : tt2Level(cell - 1) == "1";
+    const int g = coefficient(state_.g, cell - 1);
+    view.set(CellSignal::Incoming, incoming);
+    view.set(CellSignal::Feedback, feedback_);
+    view.set(CellSignal::Coefficient, g);
+    view.set(CellSignal::XorOutput, incoming ^ (g & feedback_));
+    if (view.lastCell) {
+        view.set(CellSignal::SecondCoefficient, coefficient(state_.g, state_.k));
+        // The output register takes the fed-back bit on the second phase.
+        view.set(CellSignal::OutputRegister, phase() == 2 && feedback_ != 0);
+    }
+}

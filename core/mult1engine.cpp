@@ -74,3 +74,22 @@ bool Mult1Engine::settle()
     runSums(nextInput());
     return endArmed_ && remainingSteps_ == 0;
 }
+
+void Mult1Engine::describeCell(CellView &view) const
+{
+    const int cell = view.cell;
+    const int k = state_.k;
+    view.set(CellSignal::Coefficient, coefficient(state_.g, k - cell));
+    view.set(CellSignal::XorOutput, sumLevel(cell) == "1");
+    if (cell == 1) {
+        // n has gone below 0 from the step that feeds a_0 on; the input
+        // line of cell 1 then reads 0.
+        view.set(CellSignal::InputBit, state_.n >= 0 && inputBit() != 0);
+        view.set(CellSignal::SecondCoefficient, coefficient(state_.g, k));
+    } else {
+        view.set(CellSignal::Incoming, tt1Level(cell - 1) == "1");
+        view.set(CellSignal::SumIn, sumLevel(cell - 1) == "1");
+    }
+    if (view.lastCell)
+        view.set(CellSignal::OutputRegister, phase() == 2 && outputBit() != 0);
+}

@@ -28,6 +28,8 @@ public:
 protected:
     StepBits step(int s) override;
     bool settle() override;
+    void describeCell(CellView &view) const override;
+    std::string_view flipFlopPrefix() const override { return "TT"; }
 
 private:
     // The next coefficient of a(x) to be fed, 0 once all have been fed.

@@ -63,3 +63,19 @@ bool Mult2Engine::settle()
     // after a_0 anyway; without cells this makes b(x) = g0·a(x).
     return inputDone_ && zeroSteps_ == state_.k;
 }
+
+void Mult2Engine::describeCell(CellView &view) const
+{
+    const int cell = view.cell;
+    view.set(CellSignal::InputBit, inputBit());
+    view.set(CellSignal::Coefficient, coefficient(state_.g, cell));
+    view.set(CellSignal::XorOutput, adderLevel(cell) == "1");
+    // Cell 1 takes the product of g_0 and the input; every other cell the
+    // adder after the cell before it.
+    if (cell == 1)
+        view.set(CellSignal::SecondCoefficient, coefficient(state_.g, 0));
+    else
+        view.set(CellSignal::Incoming, adderLevel(cell - 1) == "1");
+    if (view.lastCell)
+        view.set(CellSignal::OutputRegister, phase() == 2 && coefficient(state_.cells, state_.k) != 0);
+}

@@ -25,6 +25,8 @@ public:
 protected:
     StepBits step(int s) override;
     bool settle() override;
+    void describeCell(CellView &view) const override;
+    std::string_view flipFlopPrefix() const override { return "TT"; }
 
 private:
     CellLevels adderLevel_{};
