@@ -14,6 +14,7 @@ private slots:
     void jsonResult_data();
     void jsonResult();
     void waveDrom();
+    void cellView();
     void refusals_data();
     void refusals();
 
@@ -110,6 +111,25 @@ void TraceCommand::waveDrom()
     QCOMPARE(signal[2].toObject()["wave"].toString(), "01...0....");
 }
 
+void TraceCommand::cellView()
+{
+    // The last cell of the worked division at press 8: both flip-flops have
+    // taken the new content 0, and the output register the fed-back 1.
+    const Run run = trace({"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3", "--format", "json"});
+    QCOMPARE(run.exitCode, 0);
+    const QJsonObject press8 = QJsonDocument::fromJson(run.out).object()["presses"].toArray()[7].toObject();
+    const QJsonObject levels = press8["levels"].toObject();
+    const QList<std::pair<const char *, const char *>> expected = {
+        {"cell3.clock1", "0"},   {"cell3.clock2", "1"},     {"cell3.incoming", "1"},
+        {"cell3.feedback", "1"}, {"cell3.coefficient", "0"}, {"cell3.secondCoefficient", "1"},
+        {"cell3.xor", "1"},      {"cell3.ff1", "0"},         {"cell3.ff2", "0"},
+        {"cell3.register", "1"},
+    };
+    for (const auto &[wire, level] : expected)
+        QCOMPARE(levels[QLatin1String(wire)].toString(), QLatin1String(level));
+    QVERIFY(!levels.contains("cell3.sumIn"));
+}
+
 void TraceCommand::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -126,6 +146,8 @@ void TraceCommand::refusals_data()
     QTest::newRow("init too short") << (QStringList(mul1) << "--g" << "1011" << "--init" << "10") << "--init: expected 3";
     QTest::newRow("init not bits") << (QStringList(mul1) << "--g" << "1011" << "--init" << "1x0") << "--init: cells are set";
     QTest::newRow("a missing") << QStringList{"--circuit", "div", "--g", "11"} << "--a: missing";
+    QTest::newRow("cell above k") << (QStringList(mul1) << "--g" << "1011" << "--cell" << "4")
+                                  << "--cell: expected a cell from 1 to 3, got '4'";
     QTest::newRow("bad format") << (QStringList(mul1) << "--g" << "11" << "--format" << "xml") << "--format: expected";
 }
 

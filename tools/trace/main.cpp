@@ -62,7 +62,11 @@ int main(int argc, char *argv[])
     const QCommandLineOption formatOption(QStringLiteral("format"),
                                           QStringLiteral("text, csv, json or wavedrom (default text)."),
                                           QStringLiteral("format"), QStringLiteral("text"));
-    parser.addOptions({circuitOption, gOption, aOption, initOption, formatOption});
+    const QCommandLineOption cellOption(
+        QStringLiteral("cell"),
+        QStringLiteral("Adds the levels that the standard-cell view of this cell (1..k) shows at every press."),
+        QStringLiteral("cell"));
+    parser.addOptions({circuitOption, gOption, aOption, initOption, formatOption, cellOption});
     if (!parser.parse(QCoreApplication::arguments()))
         return refuse(QStringLiteral("usage"), parser.errorText().toStdString());
     if (parser.isSet(QStringLiteral("help")))
@@ -119,6 +123,15 @@ int main(int argc, char *argv[])
         return refuse(QStringLiteral("--format"), "expected text, csv, json or wavedrom, got '"
                                                       + parser.value(formatOption).toStdString() + "'");
 
-    writeTrace(std::cout, traceRun(*circuit, state), format);
+    int cell = 0;
+    if (parser.isSet(cellOption)) {
+        bool number = false;
+        cell = parser.value(cellOption).toInt(&number);
+        if (!number || cell < 1 || cell > state.k)
+            return refuse(QStringLiteral("--cell"), "expected a cell from 1 to " + std::to_string(state.k) + ", got '"
+                                                        + parser.value(cellOption).toStdString() + "'");
+    }
+
+    writeTrace(std::cout, traceRun(*circuit, state, cell), format);
     return std::cout.flush() ? 0 : 1;
 }

@@ -4,6 +4,8 @@
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
 
+#include <utility>
+
 namespace {
 
 std::string cellLevelName(const char *prefix, int cell, const char *suffix = "")
@@ -36,6 +38,31 @@ void addCircuitLevels(const Mult2Engine &engine, int k, std::vector<Lane> &level
         levels.push_back({cellLevelName("adder", cell), std::string(engine.adderLevel(cell))});
 }
 
+// The wires of a standard-cell view, as the trace names them.
+constexpr std::pair<CellSignal, const char *> kViewWires[] = {
+    {CellSignal::ClockPhase1, "clock1"},
+    {CellSignal::ClockPhase2, "clock2"},
+    {CellSignal::InputBit, "input"},
+    {CellSignal::Incoming, "incoming"},
+    {CellSignal::Feedback, "feedback"},
+    {CellSignal::Coefficient, "coefficient"},
+    {CellSignal::SecondCoefficient, "secondCoefficient"},
+    {CellSignal::SumIn, "sumIn"},
+    {CellSignal::XorOutput, "xor"},
+    {CellSignal::FirstFlipFlop, "ff1"},
+    {CellSignal::SecondFlipFlop, "ff2"},
+    {CellSignal::OutputRegister, "register"},
+};
+
+void addCellView(const ClockedEngine &engine, int cell, std::vector<Lane> &levels)
+{
+    const CellView view = engine.cellView(cell);
+    for (const auto &[signal, wire] : kViewWires) {
+        if (view.has(signal))
+            levels.push_back({cellLevelName("cell", cell, ".") + wire, std::string(view.level(signal))});
+    }
+}
+
 std::vector<int> remainderOf(const DivisionEngine &engine)
 {
     return engine.remainderTerms();
@@ -47,7 +74,7 @@ std::vector<int> remainderOf(const ClockedEngine &)
 }
 
 template<typename Engine>
-void run(SharedState &state, Trace &trace)
+void run(SharedState &state, int viewedCell, Trace &trace)
 {
     Engine engine(state);
     const int k = state.k;
@@ -62,6 +89,8 @@ void run(SharedState &state, Trace &trace)
         row.output = engine.outputBit();
         addFlipFlops(engine, k, row.levels);
         addCircuitLevels(engine, k, row.levels);
+        if (viewedCell >= 1 && viewedCell <= k)
+            addCellView(engine, viewedCell, row.levels);
         trace.rows.push_back(std::move(row));
     }
     trace.b = engine.resultTerms();
@@ -70,7 +99,7 @@ void run(SharedState &state, Trace &trace)
 
 } // namespace
 
-Trace traceRun(Circuit circuit, SharedState state)
+Trace traceRun(Circuit circuit, SharedState state, int viewedCell)
 {
     Trace trace;
     trace.circuit = circuit;
@@ -78,13 +107,13 @@ Trace traceRun(Circuit circuit, SharedState state)
     trace.start = state;
     switch (circuit) {
     case Circuit::Division:
-        run<DivisionEngine>(state, trace);
+        run<DivisionEngine>(state, viewedCell, trace);
         break;
     case Circuit::Multiplication1:
-        run<Mult1Engine>(state, trace);
+        run<Mult1Engine>(state, viewedCell, trace);
         break;
     case Circuit::Multiplication2:
-        run<Mult2Engine>(state, trace);
+        run<Mult2Engine>(state, viewedCell, trace);
         break;
     }
     return trace;

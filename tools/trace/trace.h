@@ -32,7 +32,8 @@ struct Trace {
 };
 
 // Runs the circuit on the state as the operation choice leaves it (savedN
-// is set here) until the run ends.
-Trace traceRun(Circuit circuit, SharedState state);
+// is set here) until the run ends. A cell 1..k adds, at every press, the
+// levels its standard-cell view shows; 0 adds none.
+Trace traceRun(Circuit circuit, SharedState state, int viewedCell = 0);
 
 const char *circuitName(Circuit circuit);
