@@ -2,6 +2,9 @@
 // which exponent, and where they stand.
 
 #include "common/resultdisplay.h"
+#include "division/tform6.h"
+#include "mult1/tform4.h"
+#include "mult2/tform3.h"
 #include "widgets/appearance.h"
 
 #include <QApplication>
@@ -77,9 +80,9 @@ void ResultDisplayTest::product()
     QFETCH(QPoint, lastPosition);
 
     QWidget window;
-    ResultDisplay display(&window, layout == "division" ? ResultDisplay::divisionLayout()
-                                   : layout == "mult1"  ? ResultDisplay::mult1Layout()
-                                                        : ResultDisplay::mult2Layout());
+    ResultDisplay display(&window, layout == "division" ? Tform6::resultLayout()
+                                   : layout == "mult1"  ? TForm4::resultLayout()
+                                                        : TForm3::resultLayout());
     display.showProduct(terms(count));
 
     auto *first = window.findChild<QLabel *>("Label37");
@@ -110,7 +113,7 @@ void ResultDisplayTest::product()
 void ResultDisplayTest::remainderLowestFirst()
 {
     QWidget window;
-    ResultDisplay display(&window, ResultDisplay::divisionLayout());
+    ResultDisplay display(&window, Tform6::resultLayout());
     display.showProduct({});
     display.showRemainder({0, 2});
     QVERIFY(!window.findChild<QLabel *>("Label37")->isVisibleTo(&window));
@@ -127,7 +130,7 @@ void ResultDisplayTest::remainderLowestFirst()
 void ResultDisplayTest::stepBitsAndLastCell()
 {
     QWidget window;
-    ResultDisplay display(&window, ResultDisplay::mult1Layout());
+    ResultDisplay display(&window, TForm4::resultLayout());
     display.setLastCell(4);
     display.showStepBits(1, 0);
     for (int cell = 1; cell <= 10; ++cell) {
@@ -144,7 +147,7 @@ void ResultDisplayTest::stepBitsAndLastCell()
 void ResultDisplayTest::hideKeepsCaptions()
 {
     QWidget window;
-    ResultDisplay display(&window, ResultDisplay::mult2Layout());
+    ResultDisplay display(&window, TForm3::resultLayout());
     display.showProduct({4, 3, 2, 0});
     QCOMPARE(window.findChild<QLabel *>("Label40")->text(), "0");
     display.hidePolynomial();

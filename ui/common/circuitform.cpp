@@ -11,25 +11,29 @@
 #include <QPushButton>
 #include <QMenu>
 
-CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine,
-                         const ResultDisplay::Layout &display)
+CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine)
     : Form(design.frame)
     , state_(state)
     , engine_(std::move(engine))
+    , drawing_(client(), design.drawing)
     , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, QSize(75, 25)}, "Шаг"}))
-    , display_(client(), display)
+    , display_(client(), design.result)
 {
     connect(stepButton_, &QPushButton::clicked, this, &CircuitForm::step);
+    // Only the bare background takes the highlight away; moves over the
+    // drawn elements and the labels change nothing.
+    connect(drawing_.drawing(), &Drawing::backgroundMoved, this, [this] { drawing_.clearHighlight(); });
 
+    const Cells &cells = design.cells;
     for (int cell = 1; cell <= 10; ++cell) {
-        const QPoint at = design.cells.firstCell + QPoint(40 * (cell - 1), 0);
-        auto *panel = new Panel(client(), design.cells.panelNames[cell - 1], QRect(at, QSize(25, 25)));
-        const QByteArray labelName = "Label" + QByteArray::number(11 + cell);
-        QLabel *content = Controls::label(panel, {labelName.constData(), {8, 8, 6, 13}, "0"});
+        const QPoint at = cells.firstCell + cells.step * (cell - 1);
+        auto *panel = new Panel(client(), cells.panels[cell - 1], QRect(at, QSize(25, 25)));
+        QLabel *content = Controls::label(panel, {cells.contents[cell - 1], {8, 8, 6, 13}, "0"});
         Controls::setTextColour(content, Qt::blue);
         panel->adoptLabel(content);
         panel->hide();
         connect(panel, &Panel::clicked, this, [this, cell] { clickCell(cell); });
+        connect(panel, &Panel::mouseMoved, this, [this, cell] { drawing_.highlight(cell); });
         cellPanels_[cell - 1] = panel;
         cellContents_[cell - 1] = content;
     }
@@ -56,6 +60,8 @@ CircuitForm::~CircuitForm() = default;
 
 void CircuitForm::setUp()
 {
+    drawing_.showCoefficients(state_);
+    drawing_.setDegree(state_.k);
     for (int cell = 1; cell <= state_.k; ++cell)
         cellPanels_[cell - 1]->show();
     display_.setLastCell(state_.k);
@@ -70,6 +76,8 @@ void CircuitForm::resetRun()
     display_.hidePolynomial();
     display_.showStepBits(0, 0);
     display_.setLastCell(0);
+    drawing_.clearHighlight();
+    drawing_.setDegree(0);
     engine_->reset();
     stepButton_->setEnabled(true);
 }

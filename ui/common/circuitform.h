@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/circuitdrawing.h"
 #include "common/resultdisplay.h"
 #include "widgets/form.h"
 
@@ -29,11 +30,13 @@ public:
         const char *exit;
     };
 
-    // The panels of cells 1..10, 40 pixels apart, each with its content
-    // label Label12..Label21 inside.
+    // The panels of cells 1..10, 25 x 25, one step apart, each with its
+    // blue content label at 8, 8 inside.
     struct Cells {
-        std::array<const char *, 10> panelNames;
+        std::array<const char *, 10> panels;
+        std::array<const char *, 10> contents;
         QPoint firstCell;
+        QPoint step;
     };
 
     struct Design {
@@ -41,20 +44,23 @@ public:
         Menu menu;
         Cells cells;
         QPoint stepButton; // "Шаг", 75 x 25
+        const ResultDisplay::Layout &result;
+        const CircuitDrawing::Layout &drawing;
     };
 
-    CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine,
-                const ResultDisplay::Layout &display);
+    CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine);
     ~CircuitForm() override;
 
     const ClockedEngine &engine() const { return *engine_; }
     ResultDisplay &display() { return display_; }
+    const CircuitDrawing &circuitDrawing() const { return drawing_; }
 
     // Prepares the window for degree k, right after it has been shown.
-    virtual void setUp();
-    // The window's share of the exit item: everything the run changed goes
-    // back to its initial look. Reads k, so it runs before k is reset.
-    virtual void resetRun();
+    void setUp();
+    // The window's share of the exit item: everything the run and the set-up
+    // changed goes back to its initial look. Reads k, so it runs before k is
+    // reset.
+    void resetRun();
 
     // One press of "Шаг": the step's bits after an odd press; the result,
     // and "Шаг" disabled, at the press that ends the run.
@@ -83,6 +89,7 @@ private:
     void clickCell(int cell);
 
     std::unique_ptr<ClockedEngine> engine_;
+    CircuitDrawing drawing_;
     QPushButton *stepButton_;
     std::array<Panel *, 10> cellPanels_{};
     std::array<QLabel *, 10> cellContents_{};

@@ -8,23 +8,6 @@ namespace {
 
 constexpr int kTermsPerLine = 10;
 
-const char *const kLineCaption = "X + X + X + X + X + X + X + X + X + X + X   ";
-const char *const kSecondLineCaption = "+ X + X + X + X + X + X + X + X + X + X + X   ";
-
-// The exponent labels of b(x), first row. The eleventh stands where an
-// eleventh X of a one-line display ends.
-constexpr std::array<ResultDisplay::ExponentSlot, 11> kProductRow = {{
-    {"label48", 176}, {"label38", 192}, {"Label39", 216}, {"Label40", 232}, {"Label41", 256}, {"Label42", 272},
-    {"Label43", 296}, {"Label44", 312}, {"Label45", 336}, {"Label46", 352}, {"Label47", 376},
-}};
-
-// The second row of the two-line displays. Label60 follows in the next slot,
-// under the eleventh "+ X" of a full second line.
-constexpr std::array<ResultDisplay::ExponentSlot, 11> kSecondRow = {{
-    {"Label61", 184}, {"Label55", 200}, {"Label53", 224}, {"Label52", 248}, {"Label51", 264}, {"Label50", 288},
-    {"Label56", 304}, {"Label57", 328}, {"Label58", 344}, {"Label59", 360}, {"Label60", 384},
-}};
-
 QLabel *blueLabel(QWidget *parent, const ControlSpec &control)
 {
     QLabel *label = Controls::label(parent, control);
@@ -52,62 +35,6 @@ QString secondLineText(int terms)
 }
 
 } // namespace
-
-const ResultDisplay::Layout &ResultDisplay::divisionLayout()
-{
-    static const Layout layout = {
-        {"Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30", "Label31"},
-        {80, 16},
-        {"Label32", {16, 96, 6, 13}, "0"},
-        {{"Label33", {16, 152, 124, 13}, "Получаемый многочлен:"},
-         {"Label35", {144, 152, 23, 13}, "b(x)="},
-         {"Label34", {16, 176, 45, 13}, "Остаток:"},
-         {"Label49", {64, 176, 20, 13}, "r(x)="}},
-        {{"Label37", {168, 152}, kLineCaption, 144, kProductRow}},
-        {{"Label54",
-          {88, 176},
-          kLineCaption,
-          168,
-          {{{"Label61", 96}, {"Label55", 112}, {"Label53", 136}, {"Label52", 152}, {"Label51", 176}, {"Label50", 192},
-            {"Label56", 216}, {"Label57", 232}, {"Label58", 256}, {"Label59", 272}, {"Label60", 296}}}}},
-    };
-    return layout;
-}
-
-const ResultDisplay::Layout &ResultDisplay::mult1Layout()
-{
-    static const Layout layout = [] {
-        Layout l = {
-            {"Label25", "Label23", "Label24", "Label2", "Label26", "Label27", "Label28", "Label29", "Label30", "Label31"},
-            {72, 16},
-            {"Label32", {16, 112, 6, 13}, "0"},
-            {{"Label33", {16, 136, 124, 13}, "Получаемый многочлен:"}, {"Label35", {144, 136, 23, 13}, "b(x)="}},
-            {{"Label37", {168, 136}, kLineCaption, 128, kProductRow},
-             {"Label54", {168, 160}, kSecondLineCaption, 152, kSecondRow}},
-            {},
-        };
-        // Two labels of this window are right-justified at their designed
-        // right edges.
-        l.product[0].exponents[1].rightEdge = 192 + 3 - 1;
-        l.product[1].exponents[1] = {"Label55", 206, 206 + 3 - 1};
-        return l;
-    }();
-    return layout;
-}
-
-const ResultDisplay::Layout &ResultDisplay::mult2Layout()
-{
-    static const Layout layout = {
-        {"Label22", "label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30", "Label31"},
-        {80, 8},
-        {"Label32", {8, 144, 6, 13}, "0"},
-        {{"Label33", {16, 160, 124, 13}, "Получаемый многочлен:"}, {"Label35", {144, 160, 23, 13}, "b(x)="}},
-        {{"Label37", {168, 160}, kLineCaption, 152, kProductRow},
-         {"Label54", {168, 184}, kSecondLineCaption, 176, kSecondRow}},
-        {},
-    };
-    return layout;
-}
 
 ResultDisplay::ResultDisplay(QWidget *parent, const Layout &layout)
     : input_(blueLabel(parent, layout.input))

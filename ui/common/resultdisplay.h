@@ -40,12 +40,8 @@ public:
         ControlSpec input;
         std::vector<ControlSpec> captions;
         Polynomial product;   // b(x)
-        Polynomial remainder; // r(x), division only
+        Polynomial remainder = {}; // r(x), division only
     };
-
-    static const Layout &divisionLayout();
-    static const Layout &mult1Layout();
-    static const Layout &mult2Layout();
 
     ResultDisplay(QWidget *parent, const Layout &layout);
 
@@ -77,3 +73,23 @@ private:
     PolynomialLabels product_;
     PolynomialLabels remainder_;
 };
+
+// What the circuits' layouts share: the design caption of a line, and the
+// exponent labels of the first and of the second line. The eleventh slot of
+// the first row stands where an eleventh X of a one-line display ends;
+// Label60 follows in the next slot under the eleventh "+ X" of a full second
+// line.
+namespace ResultRows {
+
+inline constexpr const char *kLineCaption = "X + X + X + X + X + X + X + X + X + X + X   ";
+inline constexpr const char *kSecondLineCaption = "+ X + X + X + X + X + X + X + X + X + X + X   ";
+inline constexpr std::array<ResultDisplay::ExponentSlot, 11> kProductRow = {{
+    {"label48", 176}, {"label38", 192}, {"Label39", 216}, {"Label40", 232}, {"Label41", 256}, {"Label42", 272},
+    {"Label43", 296}, {"Label44", 312}, {"Label45", 336}, {"Label46", 352}, {"Label47", 376},
+}};
+inline constexpr std::array<ResultDisplay::ExponentSlot, 11> kSecondRow = {{
+    {"Label61", 184}, {"Label55", 200}, {"Label53", 224}, {"Label52", 248}, {"Label51", 264}, {"Label50", 288},
+    {"Label56", 304}, {"Label57", 328}, {"Label58", 344}, {"Label59", 360}, {"Label60", 384},
+}};
+
+} // namespace ResultRows

@@ -1,20 +1,60 @@
 #include "division/tform6.h"
 
 #include "core/divisionengine.h"
+#include "division/divisiondrawing.h"
 
 namespace {
 
+const ResultDisplay::Layout kResult{
+    .outputNames = {"Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30",
+                    "Label31"},
+    .firstOutput = {80, 16},
+    .input = {"Label32", {16, 96, 6, 13}, "0"},
+    .captions = {{"Label33", {16, 152, 124, 13}, "Получаемый многочлен:"},
+                 {"Label35", {144, 152, 23, 13}, "b(x)="},
+                 {"Label34", {16, 176, 45, 13}, "Остаток:"},
+                 {"Label49", {64, 176, 20, 13}, "r(x)="}},
+    .product = {{"Label37", {168, 152}, ResultRows::kLineCaption, 144, ResultRows::kProductRow}},
+    .remainder = {{"Label54",
+                   {88, 176},
+                   ResultRows::kLineCaption,
+                   168,
+                   {{{"Label61", 96},
+                     {"Label55", 112},
+                     {"Label53", 136},
+                     {"Label52", 152},
+                     {"Label51", 176},
+                     {"Label50", 192},
+                     {"Label56", 216},
+                     {"Label57", 232},
+                     {"Label58", 256},
+                     {"Label59", 272},
+                     {"Label60", 296}}}}},
+};
+
 const CircuitForm::Design kDesign{
-    {"Tform6", "Coстояние выходов(схема деления)", {117, 99}, {461, 236}},
-    {"N11", "N16", "N41", "N51", "N21", "N31"},
-    {{"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"}, {40, 104}},
-    {192, 200},
+    .frame = {"Tform6", "Coстояние выходов(схема деления)", {117, 99}, {461, 236}},
+    .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
+    .cells = {.panels = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9",
+                         "Panel10"},
+              .contents = {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
+                           "Label20", "Label21"},
+              .firstCell = {40, 104},
+              .step = {40, 0}},
+    .stepButton = {192, 200},
+    .result = kResult,
+    .drawing = divisionDrawing(),
 };
 
 } // namespace
 
+const ResultDisplay::Layout &Tform6::resultLayout()
+{
+    return kResult;
+}
+
 Tform6::Tform6(SharedState &state)
-    : CircuitForm(kDesign, state, std::make_unique<DivisionEngine>(state), ResultDisplay::divisionLayout())
+    : CircuitForm(kDesign, state, std::make_unique<DivisionEngine>(state))
 {
 }
 

@@ -11,6 +11,9 @@ class Tform6 : public CircuitForm {
 public:
     explicit Tform6(SharedState &state);
 
+    // Where the window shows its bits and its result.
+    static const ResultDisplay::Layout &resultLayout();
+
     const DivisionEngine &divisionEngine() const;
 
 protected:

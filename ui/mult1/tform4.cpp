@@ -4,17 +4,49 @@
 
 namespace {
 
+const ResultDisplay::Layout kResult = [] {
+    ResultDisplay::Layout l{
+        .outputNames = {"Label25", "Label23", "Label24", "Label2", "Label26", "Label27", "Label28", "Label29",
+                        "Label30", "Label31"},
+        .firstOutput = {72, 16},
+        .input = {"Label32", {16, 112, 6, 13}, "0"},
+        .captions = {{"Label33", {16, 136, 124, 13}, "Получаемый многочлен:"},
+                     {"Label35", {144, 136, 23, 13}, "b(x)="}},
+        .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
+                    {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
+    };
+    // Two labels of this window are right-justified at their designed
+    // right edges.
+    l.product[0].exponents[1].rightEdge = 192 + 3 - 1;
+    l.product[1].exponents[1] = {"Label55", 206, 206 + 3 - 1};
+    return l;
+}();
+
+const CircuitDrawing::Layout kDrawing{.cellStep = {40, 0}};
+
 // The panels of cells 4 and 5 are Panel5 and Panel4.
 const CircuitForm::Design kDesign{
-    {"TForm4", "Состояние выходов (схема умножения 1)", {120, 114}, {447, 230}},
-    {"N1", "N2", "N5", "N6", "N3", "N4"},
-    {{"Panel1", "Panel2", "Panel3", "Panel5", "Panel4", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"}, {32, 96}},
-    {192, 192},
+    .frame = {"TForm4", "Состояние выходов (схема умножения 1)", {120, 114}, {447, 230}},
+    .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
+    .cells = {.panels = {"Panel1", "Panel2", "Panel3", "Panel5", "Panel4", "Panel6", "Panel7", "Panel8", "Panel9",
+                         "Panel10"},
+              .contents = {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
+                           "Label20", "Label21"},
+              .firstCell = {32, 96},
+              .step = {40, 0}},
+    .stepButton = {192, 192},
+    .result = kResult,
+    .drawing = kDrawing,
 };
 
 } // namespace
 
+const ResultDisplay::Layout &TForm4::resultLayout()
+{
+    return kResult;
+}
+
 TForm4::TForm4(SharedState &state)
-    : CircuitForm(kDesign, state, std::make_unique<Mult1Engine>(state), ResultDisplay::mult1Layout())
+    : CircuitForm(kDesign, state, std::make_unique<Mult1Engine>(state))
 {
 }

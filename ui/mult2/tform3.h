@@ -8,4 +8,7 @@ class TForm3 : public CircuitForm {
 
 public:
     explicit TForm3(SharedState &state);
+
+    // Where the window shows its bits and its result.
+    static const ResultDisplay::Layout &resultLayout();
 };

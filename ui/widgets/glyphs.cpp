@@ -68,19 +68,35 @@ QImage arrowGlyph(Direction direction)
 
 QPixmap arrowHead(Direction direction, const QColor &colour)
 {
+    const bool across = direction == Direction::Left || direction == Direction::Right;
+    QImage image(across ? QSize(10, 20) : QSize(20, 10), QImage::Format_RGB32);
+    QPainter p(&image);
+    paintArrowHead(p, QPoint(0, 0), direction, colour);
+    return QPixmap::fromImage(image);
+}
+
+void paintArrowHead(QPainter &painter, QPoint at, Direction direction, const QColor &colour)
+{
     // The downward chevron on a 20 x 10 picture: from column 3 of row 3 to
     // the point at column 8 of row 8 and back up to column 13 of row 3.
-    QImage image(20, 10, QImage::Format_RGB32);
-    image.fill(Appearance::silver());
     const bool up = direction == Direction::Up || direction == Direction::Left;
+    const bool across = direction == Direction::Left || direction == Direction::Right;
+    painter.save();
+    painter.translate(at);
+    if (across) {
+        // Turned a quarter to the left: a left arrow from an up arrow, a
+        // right arrow from a down arrow.
+        painter.translate(0, 20);
+        painter.rotate(-90);
+    }
+    painter.fillRect(0, 0, 20, 10, Appearance::silver());
+    painter.setPen(colour);
     for (int step = 0; step <= 5; ++step) {
         const int row = up ? 1 + step : 8 - step;
-        image.setPixelColor(8 - step, row, colour);
-        image.setPixelColor(8 + step, row, colour);
+        painter.drawPoint(8 - step, row);
+        painter.drawPoint(8 + step, row);
     }
-    if (direction == Direction::Left || direction == Direction::Right)
-        image = image.transformed(QTransform().rotate(-90));
-    return QPixmap::fromImage(image);
+    painter.restore();
 }
 
 } // namespace Glyphs

@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPixmap>
 
+class QPainter;
+
 // The small pictures of the program, drawn here rather than shipped.
 namespace Glyphs {
 
@@ -16,5 +18,7 @@ QImage arrowGlyph(Direction direction);
 // An arrow head of the circuit windows: a one-pixel chevron on silver,
 // 20 x 10 pointing down or up, 10 x 20 pointing left or right.
 QPixmap arrowHead(Direction direction, const QColor &colour);
+// The same arrow head painted with its top-left corner at the given point.
+void paintArrowHead(QPainter &painter, QPoint at, Direction direction, const QColor &colour);
 
 } // namespace Glyphs

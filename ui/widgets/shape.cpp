@@ -21,19 +21,25 @@ void Shape::setPenColour(const QColor &colour)
 void Shape::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    if (mode_ == PenMode::Mask)
-        p.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    p.setPen(pen_);
-    p.setBrush(Qt::white);
+    paint(p, rect(), kind_, mode_, pen_);
+}
 
-    if (kind_ == Kind::Rectangle) {
-        if (width() == 1 || height() == 1)
-            p.fillRect(rect(), pen_);
+void Shape::paint(QPainter &painter, const QRect &box, Kind kind, PenMode mode, const QColor &pen)
+{
+    painter.save();
+    if (mode == PenMode::Mask)
+        painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
+    painter.setPen(pen);
+    painter.setBrush(Qt::white);
+    if (kind == Kind::Rectangle) {
+        if (box.width() == 1 || box.height() == 1)
+            painter.fillRect(box, pen);
         else
-            p.drawRect(rect().adjusted(0, 0, -1, -1));
-        return;
+            painter.drawRect(box.adjusted(0, 0, -1, -1));
+    } else {
+        // A circle of the smaller side's diameter, centred in the box.
+        const int d = std::min(box.width(), box.height());
+        painter.drawEllipse(QRect(box.x() + (box.width() - d) / 2, box.y() + (box.height() - d) / 2, d - 1, d - 1));
     }
-    // A circle of the smaller side's diameter, centred in the box.
-    const int d = std::min(width(), height());
-    p.drawEllipse(QRect((width() - d) / 2, (height() - d) / 2, d - 1, d - 1));
+    painter.restore();
 }

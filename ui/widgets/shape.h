@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QWidget>
 
+class QPainter;
+
 // A 1-pixel outline, rectangle or circle. A rectangle one pixel high or wide
 // is a line. In mask mode the pen and the white fill are combined with what
 // lies beneath by AND, so a white circle leaves the lines under it visible.
@@ -18,6 +20,9 @@ public:
 
     void setPenColour(const QColor &colour);
     QColor penColour() const { return pen_; }
+
+    // Paints such an outline into the given box.
+    static void paint(QPainter &painter, const QRect &box, Kind kind, PenMode mode, const QColor &pen);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

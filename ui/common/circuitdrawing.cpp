@@ -1,0 +1,126 @@
+#include "common/circuitdrawing.h"
+
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+
+namespace {
+
+Drawing::Kind drawnKind(CircuitDrawing::Kind kind)
+{
+    switch (kind) {
+    case CircuitDrawing::Kind::Circle:
+        return Drawing::Kind::Circle;
+    case CircuitDrawing::Kind::ArrowDown:
+        return Drawing::Kind::ArrowDown;
+    case CircuitDrawing::Kind::ArrowUp:
+        return Drawing::Kind::ArrowUp;
+    case CircuitDrawing::Kind::Line:
+    case CircuitDrawing::Kind::Label:
+        break;
+    }
+    return Drawing::Kind::Rectangle;
+}
+
+QRect placed(const CircuitDrawing::Row &row, QPoint step, int cell)
+{
+    for (const CircuitDrawing::Placement &exception : row.exceptions) {
+        if (exception.cell == cell)
+            return exception.geometry;
+    }
+    return row.atFirstCell.translated(step * (cell - 1));
+}
+
+} // namespace
+
+CircuitDrawing::CircuitDrawing(QWidget *parent, const Layout &layout)
+    : drawing_(new Drawing(parent))
+    , cellStep_(layout.cellStep)
+{
+    for (const Row &row : layout.rows) {
+        for (int cell = 1; cell <= kCopies; ++cell) {
+            const char *name = row.names[cell - 1];
+            if (name == nullptr)
+                continue;
+            Copy copy{&row, cell};
+            const QRect geometry = placed(row, cellStep_, cell);
+            if (row.kind == Kind::Label) {
+                copy.label = Controls::label(drawing_, {name, geometry, row.caption});
+                copy.label->setFont(Appearance::font(row.font));
+                Controls::setCaption(copy.label, copy.label->text());
+                Controls::setTextColour(copy.label, row.colour);
+            } else {
+                copy.element = drawing_->add({QString::fromLatin1(name), drawnKind(row.kind), geometry, row.colour});
+            }
+            copies_.push_back(copy);
+            setShown(copy, (row.shown & Always) != 0);
+        }
+    }
+}
+
+bool CircuitDrawing::inSet(unsigned sets, const Copy &copy, int owner, bool last)
+{
+    return ((sets & Middle) && !last && copy.cell == owner) || ((sets & Last) && last && copy.cell == owner)
+           || ((sets & NextInLast) && last && copy.cell == owner + 1);
+}
+
+bool CircuitDrawing::isRedArrow(const Copy &copy) const
+{
+    return copy.element >= 0 && copy.row->colour == QColor(Qt::red);
+}
+
+void CircuitDrawing::setShown(const Copy &copy, bool shown)
+{
+    if (copy.label != nullptr)
+        copy.label->setVisible(shown);
+    else
+        drawing_->setVisible(copy.element, shown);
+}
+
+void CircuitDrawing::showCoefficients(const SharedState &state)
+{
+    for (const Copy &copy : copies_) {
+        if (copy.label != nullptr && copy.row->coefficient != nullptr) {
+            const int i = copy.row->coefficient(copy.cell, state.k);
+            const bool one = i >= 0 && i <= SharedState::kMaxDegree && state.g[i] != 0;
+            Controls::setCaption(copy.label, one ? QStringLiteral("1") : QStringLiteral("0"));
+        }
+    }
+}
+
+void CircuitDrawing::setDegree(int k)
+{
+    k_ = k;
+    for (const Copy &copy : copies_) {
+        bool shown = (copy.row->shown & Always) != 0;
+        for (int owner = 1; owner <= k && !shown; ++owner)
+            shown = inSet(copy.row->shown, copy, owner, owner == k);
+        setShown(copy, shown);
+    }
+}
+
+void CircuitDrawing::highlight(int cell)
+{
+    const bool last = cell == k_ || cell == kCopies - 1;
+    for (const Copy &copy : copies_) {
+        if (copy.label != nullptr || !inSet(copy.row->highlighted, copy, cell, last))
+            continue;
+        if (isRedArrow(copy))
+            drawing_->setVisible(copy.element, true);
+        else
+            drawing_->setColour(copy.element, Qt::red);
+    }
+}
+
+void CircuitDrawing::clearHighlight()
+{
+    for (const Copy &copy : copies_) {
+        if (copy.label != nullptr)
+            continue;
+        if (isRedArrow(copy))
+            drawing_->setVisible(copy.element, false);
+        else
+            drawing_->setColour(copy.element, copy.row->colour);
+    }
+}

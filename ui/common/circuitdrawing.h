@@ -1,0 +1,104 @@
+#pragma once
+
+#include "widgets/appearance.h"
+#include "widgets/drawing.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+class QLabel;
+class QWidget;
+struct SharedState;
+
+// The block diagram of a circuit window, built from the circuit's table of
+// elements. Each row of the table is one element repeated for every cell:
+// cell i's copy stands one cell step further right than cell i-1's, unless
+// the row places it elsewhere.
+//
+// The set-up for degree k shows, for every cell i < k, the middle set of
+// cell i and, for cell k, its last set. The pointer on a cell colours that
+// cell's set red and reveals its red arrow heads.
+class CircuitDrawing {
+public:
+    static constexpr int kCopies = 11; // cells 1..10, and one more for the multiplier of g10
+
+    // Which sets of which cells an element belongs to.
+    enum Set : unsigned {
+        Middle = 1,     // copy i: the middle set of cell i
+        Last = 2,       // copy i: the last set of cell i
+        NextInLast = 4, // copy i+1: the last set of cell i
+        Always = 8,     // shown for every k
+    };
+
+    enum class Kind {
+        Line,
+        Circle,
+        ArrowDown,
+        ArrowUp,
+        Label, // a caption; with a coefficient, the coefficient of g(x) it shows
+    };
+
+    struct Placement {
+        int cell;
+        QRect geometry;
+    };
+
+    struct Row {
+        Kind kind = Kind::Line;
+        std::array<const char *, kCopies> names{}; // nullptr where a cell has no copy
+        QRect atFirstCell;
+        std::vector<Placement> exceptions = {};
+        unsigned shown = 0;       // the sets that show the element
+        unsigned highlighted = 0; // the sets whose pointer colours it, or reveals it
+        // Arrow heads: a red one starts hidden and is revealed by the pointer.
+        QColor colour = Qt::black;
+        // Labels.
+        const char *caption = "";
+        Appearance::Font font = Appearance::Font::Dialog;
+        // The index i of the coefficient g_i that copy `cell` shows, or
+        // nullptr for a fixed caption.
+        int (*coefficient)(int cell, int k) = nullptr;
+    };
+
+    struct Layout {
+        QPoint cellStep;
+        std::vector<Row> rows = {};
+    };
+
+    CircuitDrawing(QWidget *parent, const Layout &layout);
+
+    Drawing *drawing() const { return drawing_; }
+
+    // Writes g_i into the coefficient labels, for every cell whether shown
+    // or not.
+    void showCoefficients(const SharedState &state);
+    // Shows the sets for degree k; 0 shows only what stands for every k.
+    void setDegree(int k);
+    // The pointer on cell 1..k: its last set where it is the last cell (cell
+    // 10 always), its middle set otherwise. The colours stay until clear().
+    void highlight(int cell);
+    void clearHighlight();
+
+private:
+    struct Copy {
+        const Row *row;
+        int cell;
+        int element = -1;         // in the drawing; -1 for a label
+        QLabel *label = nullptr;
+    };
+
+    // Whether copy `cell` of the row belongs to the given set of `owner`.
+    static bool inSet(unsigned sets, const Copy &copy, int owner, bool last);
+    void setShown(const Copy &copy, bool shown);
+    bool isRedArrow(const Copy &copy) const;
+
+    Drawing *drawing_;
+    QPoint cellStep_;
+    std::vector<Copy> copies_;
+    int k_ = 0;
+};

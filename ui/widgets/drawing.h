@@ -1,0 +1,60 @@
+#pragma once
+
+#include "widgets/glyphs.h"
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
+
+// A picture of named elements one pixel wide: lines, empty rectangles,
+// circles and arrow heads, painted in the order they were added. It covers
+// its parent and lies beneath the parent's other controls, as drawn shapes
+// lie beneath a window's panels and buttons. The elements take no clicks and
+// have no widgets of their own; they are found by their names.
+class Drawing : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Kind {
+        Rectangle, // a line where it is one pixel wide or high
+        Circle,    // combined with what lies beneath by AND
+        ArrowDown,
+        ArrowUp,
+    };
+
+    struct Element {
+        QString name;
+        Kind kind = Kind::Rectangle;
+        QRect geometry;
+        QColor colour = Qt::black;
+        bool visible = true;
+    };
+
+    explicit Drawing(QWidget *parent);
+
+    // Returns the element's index.
+    int add(const Element &element);
+    const Element &at(int index) const { return elements_[index]; }
+    // The element of that name, or nullptr.
+    const Element *element(const QString &name) const;
+
+    void setVisible(int index, bool visible);
+    void setColour(int index, const QColor &colour);
+
+signals:
+    // The pointer moved over the bare background: over no visible element
+    // and no control placed on the drawing.
+    void backgroundMoved();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+    std::vector<Element> elements_;
+};
