@@ -5,9 +5,11 @@
 #include "core/clockedengine.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
+#include "widgets/panel.h"
 #include "widgets/returnform.h"
 
 #include <QApplication>
+#include <QMouseEvent>
 #include <QDir>
 #include <QAction>
 #include <QPushButton>
@@ -32,27 +34,75 @@ QStringList visibleForms(WindowSet &windows)
 struct Scene {
     const char *choice; // the radio button of the operation choice
     const char *window;
-    const char *openItem; // a menu item that opens another window to draw
-                          // instead of the circuit window
     const char *name;
     int k;
     unsigned g; // bit i: x^i
-    int n;
-    unsigned a;
-    unsigned init; // bit i-1: cell i
-    int presses;   // -1: to the end of the run
+    int n = 0;
+    unsigned a = 1;
+    unsigned init = 0;  // bit i-1: cell i
+    int presses = -1;   // -1: to the end of the run
+    int hover = 0;      // a cell the pointer rests on
+    int openCell = 0;   // a cell clicked, whose standard-cell view is drawn
+    const char *openItem = nullptr; // a menu item that opens another window to draw
 };
 
+constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
+constexpr unsigned kAllTen = 0b11111111111;
+
 const Scene kScenes[] = {
-    {"RadioButton3", "Tform6", nullptr, "result", 3, 0b1011, 4, 0b10010, 0, -1},
-    {"RadioButton1", "TForm4", nullptr, "result", 3, 0b1011, 1, 0b11, 0, -1},
-    {"RadioButton2", "TForm3", nullptr, "twenty-terms", 10, 0b10000000001, 10, 0b11111111111, 0, -1},
-    {"RadioButton2", "TForm3", nullptr, "step-3", 3, 0b1011, 1, 0b11, 0b101, 5},
-    {"RadioButton3", "Tform6", "N11", "k10", 10, 0b11000000011, 10, 0b10110011101, 0b1010011011, -1},
-    {"RadioButton1", "TForm4", "N1", "k10", 10, 0b10100110111, 10, 0b11111111111, 0, -1},
-    {"RadioButton2", "TForm3", "N1", "k3", 3, 0b1011, 1, 0b11, 0, 7},
-    {"RadioButton3", "Tform6", "N51", "k10", 10, 0b10000000001, 1, 0b11, 0, 0},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "result", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "result", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "twenty-terms", .k = 10, .g = 0b10000000001, .n = 10,
+     .a = kAllTen},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "step-3", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
+     .init = 0b101, .presses = 5},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10", .k = 10, .g = 0b11000000011, .n = 10,
+     .a = 0b10110011101, .init = 0b1010011011, .openItem = "N11"},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "k10", .k = 10, .g = 0b10100110111, .n = 10, .a = kAllTen,
+     .openItem = "N1"},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "k3", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
+     .presses = 7, .openItem = "N1"},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10", .k = 10, .g = 0b10000000001, .n = 1, .a = 0b11,
+     .presses = 0, .openItem = "N51"},
+
+    // The division circuit for the smallest, the worked and the largest
+    // degree: before and after a run, the last cell under the pointer, and
+    // the views of a middle and of the last cell.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-start", .k = 1, .g = 0b11, .presses = 0},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-end", .k = 1, .g = 0b11, .n = 3, .a = 0b1011},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-hover", .k = 1, .g = 0b11, .presses = 0, .hover = 1},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-cell1", .k = 1, .g = 0b11, .presses = 1, .openCell = 1},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-start", .k = 3, .g = kDivisor3, .presses = 0},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-hover3", .k = 3, .g = kDivisor3, .presses = 0,
+     .hover = 3},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-hover2", .k = 3, .g = kDivisor3, .presses = 0,
+     .hover = 2},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell1", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 7, .openCell = 1},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 7, .openCell = 3},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-start", .k = 10, .g = 0b10000001011, .presses = 0},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-end", .k = 10, .g = 0b10000001011, .n = 10,
+     .a = kAllTen},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-hover10", .k = 10, .g = 0b10000001011, .presses = 0,
+     .hover = 10},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-hover5", .k = 10, .g = 0b10000001011, .presses = 0,
+     .hover = 5},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-cell9", .k = 10, .g = 0b10000001011, .n = 10,
+     .a = kAllTen, .presses = 13, .openCell = 9},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-cell10", .k = 10, .g = 0b10000001011, .n = 10,
+     .a = kAllTen, .presses = 14, .openCell = 10},
 };
+
+// The mouse as the user moves and clicks it, on the panel of a cell.
+void pointAt(QWidget *panel, QEvent::Type type)
+{
+    const QPointF centre(panel->width() / 2.0, panel->height() / 2.0);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    const Qt::MouseButtons buttons = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+    QMouseEvent event(type, centre, panel->mapToGlobal(centre), button, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(panel, &event);
+}
 
 template<typename T>
 T *child(WindowSet &windows, const char *form, const char *name)
@@ -80,10 +130,17 @@ Form *play(WindowSet &windows, const Scene &scene)
     auto *circuit = static_cast<CircuitForm *>(windows.form(QString::fromLatin1(scene.window)));
     for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)
         circuit->step();
-    if (!scene.openItem)
-        return circuit;
+    if (scene.hover != 0)
+        pointAt(circuit->cellPanel(scene.hover), QEvent::MouseMove);
     const QStringList before = visibleForms(windows);
-    child<QAction>(windows, scene.window, scene.openItem)->trigger();
+    if (scene.openCell != 0) {
+        pointAt(circuit->cellPanel(scene.openCell), QEvent::MouseButtonPress);
+        pointAt(circuit->cellPanel(scene.openCell), QEvent::MouseButtonRelease);
+    } else if (scene.openItem) {
+        child<QAction>(windows, scene.window, scene.openItem)->trigger();
+    } else {
+        return circuit;
+    }
     return windows.form(visibleForms(windows).value(0, before.value(0)));
 }
 

@@ -54,6 +54,7 @@ public:
     const ClockedEngine &engine() const { return *engine_; }
     ResultDisplay &display() { return display_; }
     const CircuitDrawing &circuitDrawing() const { return drawing_; }
+    Panel *cellPanel(int cell) const { return cellPanels_[cell - 1]; }
 
     // Prepares the window for degree k, right after it has been shown.
     void setUp();

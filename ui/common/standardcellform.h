@@ -1,16 +1,120 @@
 #pragma once
 
+#include "core/cellview.h"
+#include "widgets/appearance.h"
 #include "widgets/returnform.h"
 
-// The frame every standard-cell view shares: one menu item that shows the
-// circuit window again. The cell drawings come with each circuit.
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include <vector>
+
+class Drawing;
+class Panel;
+class QLabel;
+
+// A memory cell of a circuit drawn on TTL elements: AND and exclusive-or
+// gates and D flip-flops as raised boxes, the wires between them, and the
+// level of each wire written beside it. The whole view is a table; showing a
+// cell fills every level label from what the engine says of that cell, and
+// the two flip-flop name labels with the cell's flip-flop names. One menu
+// item returns to the circuit window.
 class StandardCellForm : public ReturnForm {
     Q_OBJECT
 
 public:
-    using ReturnForm::ReturnForm;
-
     // The designed return items: one blank, or two in some windows.
     static constexpr Item kReturnItem{"N1", "Показать принципиальную схему"};
     static constexpr Item kReturnItemTwoBlanks{"N1", "Показать принципиальную  схему"};
+
+    // A line one pixel wide or high; larger, an empty rectangle. Clock
+    // wires are green.
+    struct Wire {
+        const char *name;
+        QRect geometry;
+        bool clock = false;
+    };
+
+    enum class BoxKind {
+        Gate,     // its symbol, "&" or "=1", at 8, 8
+        FlipFlop, // 49 x 65: "D", "C" and "TT" beside a divider at 16, 0
+    };
+
+    struct Box {
+        const char *name;
+        QRect geometry;
+        BoxKind kind = BoxKind::Gate;
+        const char *symbol = "";           // gates
+        const char *symbolLabel = nullptr; // the designed name of the symbol, where it has one
+        QPoint symbolAt = {8, 8};
+        QPoint clockAt = {8, 40}; // flip-flops: where "C" stands
+    };
+
+    enum class TextStyle {
+        Plain,
+        Point, // the red point numbers 1, 2, 3 of the circuit window
+    };
+
+    // A fixed caption, on the window or inside a box.
+    struct Text {
+        const char *name;
+        QPoint at;
+        const char *caption;
+        TextStyle style = TextStyle::Plain;
+        const char *box = nullptr;
+    };
+
+    // A blue label that shows the level of one wire.
+    struct Level {
+        const char *name;
+        QPoint at;
+        CellSignal signal;
+        const char *box = nullptr;
+    };
+
+    enum class FlipFlop { First, Second };
+
+    // A label that names one of the cell's flip-flops.
+    struct Name {
+        const char *name;
+        QRect geometry;
+        FlipFlop flipFlop;
+        const char *box = nullptr;
+        bool centred = false;
+    };
+
+    struct Layout {
+        FormFrame frame;
+        Item returnItem;
+        std::vector<Wire> wires = {};
+        std::vector<Box> boxes = {};
+        std::vector<Text> texts = {};
+        std::vector<Level> levels = {};
+        std::vector<Name> names = {};
+    };
+
+    explicit StandardCellForm(const Layout &layout);
+
+    // Fills the view for the cell it is opened on.
+    void showCell(const CellView &view);
+
+    const Drawing &wires() const { return *wires_; }
+
+private:
+    struct BoundLevel {
+        QLabel *label;
+        CellSignal signal;
+    };
+    struct BoundName {
+        QLabel *label;
+        FlipFlop flipFlop;
+    };
+
+    QWidget *parentFor(const char *box) const;
+
+    Drawing *wires_;
+    std::vector<Panel *> boxes_;
+    std::vector<BoundLevel> levels_;
+    std::vector<BoundName> names_;
 };

@@ -7,18 +7,17 @@ constexpr auto kFixed = FormFrame::Border::Fixed;
 } // namespace
 
 TForm5::TForm5()
-    : StandardCellForm({"TForm5", kCaption, {266, 103}, {326, 236}, kFixed}, kReturnItemTwoBlanks)
+    : StandardCellForm({.frame = {"TForm5", kCaption, {266, 103}, {326, 236}, kFixed}, .returnItem = kReturnItemTwoBlanks})
 {
 }
 
 TForm8::TForm8()
-    : StandardCellForm({"TForm8", kCaption, {304, 111}, {334, 292}, kSizeable,
-                        FormFrame::SystemMenu | FormFrame::Minimize},
-                       {"G1", "Показать принципиальную схему"})
+    : StandardCellForm({.frame = {"TForm8", kCaption, {304, 111}, {334, 292}, kSizeable,
+                        FormFrame::SystemMenu | FormFrame::Minimize}, .returnItem = {"G1", "Показать принципиальную схему"}})
 {
 }
 
 TForm16::TForm16()
-    : StandardCellForm({"TForm16", kCaption, {286, 108}, {334, 282}, kSizeable}, kReturnItemTwoBlanks)
+    : StandardCellForm({.frame = {"TForm16", kCaption, {286, 108}, {334, 282}, kSizeable}, .returnItem = kReturnItemTwoBlanks})
 {
 }

@@ -3,6 +3,7 @@
 #include "common/initialconditionsform.h"
 #include "common/timingdiagramform.h"
 #include "core/circuit.h"
+#include "core/clockedengine.h"
 #include "division/divisioncellviews.h"
 #include "division/tform6.h"
 #include "help/helpforms.h"
@@ -130,7 +131,7 @@ void WindowSet::connectInput()
     });
 }
 
-ReturnForm *WindowSet::cellView(const CellViews &views, int cell) const
+StandardCellForm *WindowSet::cellView(const CellViews &views, int cell) const
 {
     if (state_.k == 1)
         return views.onlyCell;
@@ -142,17 +143,22 @@ ReturnForm *WindowSet::cellView(const CellViews &views, int cell) const
 void WindowSet::connectCircuit(const CircuitWindows &circuit)
 {
     CircuitForm *window = circuit.window;
-    connect(window, &CircuitForm::cellRequested, this,
-            [this, window, circuit](int cell) { move(window, cellView(circuit.cells, cell)); });
+    connect(window, &CircuitForm::cellRequested, this, [this, window, circuit](int cell) {
+        // One view serves several cells: it is filled for the cell on every
+        // opening.
+        StandardCellForm *view = cellView(circuit.cells, cell);
+        view->showCell(window->engine().cellView(cell));
+        move(window, view);
+    });
     // The standard-cell views return to the circuit window; so does the close
     // box of those that have one, since the circuit window is hidden.
     const CellViews &views = circuit.cells;
-    std::vector<ReturnForm *> distinct;
-    for (ReturnForm *view : {views.onlyCell, views.firstCell, views.lastCell, views.otherCell}) {
+    std::vector<StandardCellForm *> distinct;
+    for (StandardCellForm *view : {views.onlyCell, views.firstCell, views.lastCell, views.otherCell}) {
         if (std::ranges::find(distinct, view) == distinct.end())
             distinct.push_back(view);
     }
-    for (ReturnForm *view : distinct) {
+    for (StandardCellForm *view : distinct) {
         connectReturn(view, window);
         connect(view, &Form::closeBoxPressed, view, &ReturnForm::returnRequested);
     }

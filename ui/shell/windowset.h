@@ -20,6 +20,7 @@ class CircuitForm;
 class Form;
 class InitialConditionsForm;
 class ReturnForm;
+class StandardCellForm;
 class TimingDiagramForm;
 class TForm1;
 class TForm2;
@@ -43,10 +44,10 @@ public:
 private:
     // The standard-cell views of a circuit, by the cell they show.
     struct CellViews {
-        ReturnForm *onlyCell;  // cell 1 when k = 1
-        ReturnForm *firstCell; // cell 1 when k >= 2
-        ReturnForm *lastCell;  // cell k when k >= 2
-        ReturnForm *otherCell; // every other cell
+        StandardCellForm *onlyCell;  // cell 1 when k = 1
+        StandardCellForm *firstCell; // cell 1 when k >= 2
+        StandardCellForm *lastCell;  // cell k when k >= 2
+        StandardCellForm *otherCell; // every other cell
     };
 
     // A circuit window with the windows it opens.
@@ -65,7 +66,7 @@ private:
     void connectCircuit(const CircuitWindows &circuit);
     void setUpCircuit(const CircuitWindows &circuit);
     void connectReturn(ReturnForm *window, Form *owner);
-    ReturnForm *cellView(const CellViews &views, int cell) const;
+    StandardCellForm *cellView(const CellViews &views, int cell) const;
     void exitCircuit(const CircuitWindows &circuit);
 
     SharedState state_;

@@ -1,0 +1,97 @@
+#include "common/standardcellform.h"
+
+#include "widgets/controls.h"
+#include "widgets/drawing.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
+
+#include <QLabel>
+
+namespace {
+
+// Clock wires are drawn in this green, as on the circuit windows.
+const QColor kClockGreen = Qt::darkGreen;
+
+QLabel *caption(QWidget *parent, const char *name, QPoint at, const char *text)
+{
+    return Controls::label(parent, {name, QRect(at, QSize(1, 1)), text});
+}
+
+} // namespace
+
+StandardCellForm::StandardCellForm(const Layout &layout)
+    : ReturnForm(layout.frame, layout.returnItem)
+    , wires_(new Drawing(client()))
+{
+    for (const Wire &wire : layout.wires)
+            wires_->add({QString::fromLatin1(wire.name), Drawing::Kind::Rectangle, wire.geometry,
+                     wire.clock ? kClockGreen : QColor(Qt::black)});
+
+    for (const Box &box : layout.boxes) {
+        auto *panel = new Panel(client(), box.name, box.geometry);
+        if (box.kind == BoxKind::Gate) {
+            // "&&" is how a label is told to show one ampersand.
+            const QString symbol = QString::fromUtf8(box.symbol).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QLabel *label = caption(panel, box.symbolLabel != nullptr ? box.symbolLabel : "", box.symbolAt, "");
+            Controls::setCaption(label, symbol);
+        } else {
+            new Shape(panel, "", QRect(16, 0, 1, 65));
+            caption(panel, "", QPoint(8, 8), "D");
+            caption(panel, "", box.clockAt, "C");
+            caption(panel, "", QPoint(24, 8), "TT");
+        }
+        boxes_.push_back(panel);
+    }
+
+    for (const Text &text : layout.texts) {
+        QLabel *label = caption(parentFor(text.box), text.name, text.at, text.caption);
+        if (text.style == TextStyle::Point) {
+            label->setFont(Appearance::font(Appearance::Font::Small9));
+            Controls::setCaption(label, label->text());
+            Controls::setTextColour(label, Qt::red);
+        }
+    }
+
+    for (const Level &level : layout.levels) {
+        QLabel *label = caption(parentFor(level.box), level.name, level.at, "0");
+        Controls::setTextColour(label, Qt::blue);
+        levels_.push_back({label, level.signal});
+    }
+
+    for (const Name &name : layout.names) {
+        QLabel *label = Controls::label(parentFor(name.box), {name.name, name.geometry, ""});
+        if (name.centred) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setGeometry(name.geometry);
+        }
+        names_.push_back({label, name.flipFlop});
+    }
+}
+
+QWidget *StandardCellForm::parentFor(const char *box) const
+{
+    if (box == nullptr)
+        return client();
+    for (Panel *panel : boxes_) {
+        if (panel->objectName() == QLatin1String(box))
+            return panel;
+    }
+    Q_ASSERT_X(false, "StandardCellForm", "a label names a box the view does not have");
+    return client();
+}
+
+void StandardCellForm::showCell(const CellView &view)
+{
+    for (const BoundLevel &level : levels_) {
+        if (view.has(level.signal))
+            Controls::setCaption(level.label, QString::fromLatin1(view.level(level.signal)));
+    }
+    for (const BoundName &name : names_) {
+        const std::string &text = name.flipFlop == FlipFlop::First ? view.firstFlipFlop : view.secondFlipFlop;
+        const QString caption = QString::fromStdString(text);
+        if (name.label->alignment() & Qt::AlignHCenter)
+            name.label->setText(caption);
+        else
+            Controls::setCaption(name.label, caption);
+    }
+}
