@@ -1,0 +1,307 @@
+// The division window and its standard-cell views, driven as a student
+// drives them: polynomials entered by clicks, "Шаг" pressed, the pointer
+// moved over cells and background, cells clicked.
+
+#include "common/circuitform.h"
+#include "program.h"
+#include "widgets/drawing.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr unsigned kG = 0b1011;     // x^3 + x + 1
+constexpr unsigned kA = 0b10010;    // x^4 + x
+constexpr unsigned kG10 = 0b10000001011;
+
+const char *const kDivision = "RadioButton3";
+
+} // namespace
+
+class DivisionWindow : public QObject {
+    Q_OBJECT
+
+private slots:
+    void workedExample();
+    void firstDegree();
+    void hover_data();
+    void hover();
+    void exitTakesDownTheDegree();
+    void nothingBeforeTheFirstPress();
+    void cellViews_data();
+    void cellViews();
+    void tenthCell();
+
+private:
+    static const Drawing::Element &element(Program &p, const char *name);
+    static bool shows(Program &p, const char *form, const char *label);
+    static QString text(Program &p, const char *form, const char *label);
+    static void moveOver(Program &p, QWidget *widget, QPoint at);
+};
+
+const Drawing::Element &DivisionWindow::element(Program &p, const char *name)
+{
+    const auto *window = static_cast<CircuitForm *>(p.form("Tform6"));
+    const Drawing::Element *e = window->circuitDrawing().drawing()->element(QString::fromLatin1(name));
+    if (e == nullptr)
+        qFatal("no element %s", name);
+    return *e;
+}
+
+bool DivisionWindow::shows(Program &p, const char *form, const char *label)
+{
+    return p.control<QLabel>(form, label)->isVisibleTo(p.form(form));
+}
+
+QString DivisionWindow::text(Program &p, const char *form, const char *label)
+{
+    auto *l = p.control<QLabel>(form, label);
+    if (l == nullptr)
+        qFatal("no label %s in %s", label, form);
+    return l->text();
+}
+
+void DivisionWindow::moveOver(Program &p, QWidget *widget, QPoint at)
+{
+    QTest::mouseMove(widget, at);
+    QVERIFY(p.visible() == QStringList{"Tform6"});
+}
+
+void DivisionWindow::workedExample()
+{
+    Program p;
+    p.openCircuit(kDivision, 3, kG, 4, kA);
+
+    const char *multipliers[] = {"Label1", "Label2", "Label3", "Label4"};
+    const char *expected[] = {"1", "1", "0", "1"};
+    for (int i = 0; i < 4; ++i) {
+        QVERIFY2(shows(p, "Tform6", multipliers[i]), multipliers[i]);
+        QCOMPARE(text(p, "Tform6", multipliers[i]), expected[i]);
+    }
+    QVERIFY(!shows(p, "Tform6", "Label5"));
+    QVERIFY(shows(p, "Tform6", "Label24"));
+    QCOMPARE(p.control<QLabel>("Tform6", "Label24")->pos(), QPoint(160, 16));
+
+    for (int press = 1; press <= 7; ++press)
+        p.press("Tform6");
+    QCOMPARE(text(p, "Tform6", "Label12"), "0");
+    QCOMPARE(text(p, "Tform6", "Label13"), "1");
+    QCOMPARE(text(p, "Tform6", "Label14"), "0");
+    QCOMPARE(text(p, "Tform6", "Label32"), "1");
+    QCOMPARE(text(p, "Tform6", "Label24"), "1");
+
+    p.press("Tform6");
+    p.press("Tform6");
+    QVERIFY(p.control<QPushButton>("Tform6", "Button1")->isEnabled());
+    p.press("Tform6");
+    QVERIFY(!p.control<QPushButton>("Tform6", "Button1")->isEnabled());
+    QCOMPARE(text(p, "Tform6", "Label37"), "X");
+    QCOMPARE(text(p, "Tform6", "label48"), "1");
+    QCOMPARE(p.control<QLabel>("Tform6", "label48")->pos(), QPoint(176, 144));
+    QCOMPARE(text(p, "Tform6", "Label54"), "X");
+    QCOMPARE(text(p, "Tform6", "Label61"), "2");
+    QCOMPARE(p.control<QLabel>("Tform6", "Label61")->pos(), QPoint(96, 168));
+}
+
+void DivisionWindow::firstDegree()
+{
+    Program p;
+    p.openCircuit(kDivision, 1, 0b11, 0, 1);
+
+    // The riser of cell 1 goes up at 72 through the multiplier of g1 to the
+    // feedback line, whose left end drops at 32 into the multiplier of g0.
+    const struct {
+        const char *name;
+        QRect geometry;
+    } shown[] = {
+        {"Shape101", {72, 72, 1, 41}}, {"Shape3", {48, 48, 49, 25}}, {"Shape83", {72, 32, 1, 17}},
+        {"Shape72", {32, 32, 57, 1}},  {"Shape74", {32, 32, 1, 17}}, {"Shape2", {16, 48, 33, 25}},
+        {"Image12", {64, 32, 20, 10}}, {"Image1", {24, 40, 20, 10}},
+    };
+    for (const auto &s : shown) {
+        QVERIFY2(element(p, s.name).visible, s.name);
+        QCOMPARE(element(p, s.name).geometry, s.geometry);
+    }
+    // Cell 1 is the last cell: no link to a next adder, no down arrow head
+    // on the drop to g1.
+    for (const char *hidden : {"Shape25", "Shape26", "Image2"})
+        QVERIFY2(!element(p, hidden).visible, hidden);
+    QVERIFY(shows(p, "Tform6", "Label22"));
+    QCOMPARE(p.control<QLabel>("Tform6", "Label22")->pos(), QPoint(80, 16));
+    QCOMPARE(text(p, "Tform6", "Label2"), "1");
+}
+
+void DivisionWindow::hover_data()
+{
+    QTest::addColumn<int>("cell");
+    QTest::addColumn<QStringList>("red");
+    QTest::addColumn<QStringList>("revealed");
+    QTest::addColumn<QStringList>("black");
+
+    // The last cell: its drawing with the riser and the multiplier of g3.
+    QTest::newRow("last cell") << 3
+                               << QStringList{"Shape6", "Shape33", "Shape32", "Shape34", "Shape5", "Shape82",
+                                              "Shape103", "Shape86", "Shape87", "Shape7", "Shape81"}
+                               << QStringList{"Image23", "Image34"}
+                               << QStringList{"Shape35", "Shape1", "Shape4", "Shape2"};
+    // A middle cell: its link to the next adder, not the riser.
+    QTest::newRow("middle cell") << 2
+                                 << QStringList{"Shape4", "Shape27", "Shape28", "Shape29", "Shape3", "Shape83",
+                                                "Shape102", "Shape30", "Shape31"}
+                                 << QStringList{"Image31"}
+                                 << QStringList{"Shape5", "Shape6", "Shape86", "Shape1", "Image33"};
+}
+
+void DivisionWindow::hover()
+{
+    QFETCH(int, cell);
+    QFETCH(QStringList, red);
+    QFETCH(QStringList, revealed);
+    QFETCH(QStringList, black);
+
+    Program p;
+    p.openCircuit(kDivision, 3, kG, 4, kA);
+    const char *panels[] = {"Panel1", "Panel2", "Panel3"};
+    auto *panel = p.control<QWidget>("Tform6", panels[cell - 1]);
+    moveOver(p, panel, panel->rect().center());
+
+    auto check = [&](bool highlighted) {
+        for (const QString &name : red)
+            QCOMPARE(element(p, qPrintable(name)).colour, highlighted ? QColor(Qt::red) : QColor(Qt::black));
+        for (const QString &name : revealed)
+            QCOMPARE(element(p, qPrintable(name)).visible, highlighted);
+    };
+    check(true);
+    // What belongs to other cells stays black; their red arrow heads hidden.
+    for (const QString &name : black) {
+        if (name.startsWith("Image"))
+            QVERIFY2(!element(p, qPrintable(name)).visible, qPrintable(name));
+        else
+            QVERIFY2(element(p, qPrintable(name)).colour == QColor(Qt::black), qPrintable(name));
+    }
+
+    // Over a line, a circle or a label nothing changes.
+    QWidget *client = p.form("Tform6")->client();
+    moveOver(p, client, QPoint(40, 32));                   // the feedback line
+    moveOver(p, client, QPoint(30, 60));                   // the multiplier of g0
+    moveOver(p, p.control<QWidget>("Tform6", "Label33"), {5, 5});
+    moveOver(p, p.control<QWidget>("Tform6", "Label62"), {1, 1}); // a point label on the drawing
+    check(true);
+
+    // From one panel straight onto another: the first stays red.
+    auto *other = p.control<QWidget>("Tform6", cell == 3 ? "Panel1" : "Panel3");
+    moveOver(p, other, other->rect().center());
+    check(true);
+
+    // The bare background clears everything.
+    moveOver(p, client, QPoint(300, 120));
+    check(false);
+    for (const QString &name : black) {
+        if (!name.startsWith("Image"))
+            QCOMPARE(element(p, qPrintable(name)).colour, QColor(Qt::black));
+    }
+}
+
+void DivisionWindow::exitTakesDownTheDegree()
+{
+    Program p;
+    p.openCircuit(kDivision, 10, kG10, 1, 0b11);
+    auto *panel10 = p.control<QWidget>("Tform6", "Panel10");
+    moveOver(p, panel10, panel10->rect().center());
+    p.choose("Tform6", "N31");
+    p.enterPolynomials(4, 0b10011, 1, 0b11);
+    p.click("TForm7", kDivision);
+    p.click("TForm7", "Button2");
+
+    // Cell 4 is the last: its riser and the multiplier of g4 show, nothing of
+    // cells 5 to 10; the arrow head over g0 stands for every degree.
+    for (const char *name : {"Shape89", "Shape88", "Shape10", "Shape80", "Image15", "Image1", "Shape38"})
+        QVERIFY2(element(p, name).visible, name);
+    for (const char *name : {"Shape9", "Shape42", "Shape43", "Shape106", "Shape11", "Shape79", "Shape20", "Shape70", "Shape21",
+                             "Shape73", "Shape40", "Shape41", "Image5", "Image16", "Image21", "Image41", "Image30"})
+        QVERIFY2(!element(p, name).visible, name);
+    for (const char *name : {"Label12", "Label15", "Label5", "Label25", "Label73"})
+        QVERIFY2(shows(p, "Tform6", name), name);
+    for (const char *name : {"Label16", "Label6", "Label11", "Label26", "Label31", "Label76", "Label91"})
+        QVERIFY2(!shows(p, "Tform6", name), name);
+    QVERIFY2(!p.control<QWidget>("Tform6", "Panel5")->isVisible(), "Panel5");
+    // The highlight of the first run is gone with it.
+    QCOMPARE(element(p, "Shape70").colour, QColor(Qt::black));
+    QCOMPARE(element(p, "Shape21").colour, QColor(Qt::black));
+    QCOMPARE(text(p, "Tform6", "Label5"), "1");
+}
+
+void DivisionWindow::nothingBeforeTheFirstPress()
+{
+    Program p;
+    p.openCircuit(kDivision, 3, kG, 4, kA);
+    p.click("Tform6", "Panel2");
+    p.click("Tform6", "Label14");
+    p.choose("Tform6", "N11");
+    QCOMPARE(p.visible(), QStringList{"Tform6"});
+}
+
+void DivisionWindow::cellViews_data()
+{
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QByteArray>("panel");
+    QTest::addColumn<QByteArray>("view");
+    QTest::addColumn<QStringList>("labels"); // name=text
+
+    // x^4 + x by x^3 + x + 1: press 7 feeds a_1 with cell 3 holding 1.
+    QTest::newRow("cell 1, press 7") << 7 << QByteArray("Panel1") << QByteArray("TForm12")
+                                     << QStringList{"Label22=T11", "Label23=T12", "Label7=1", "Label8=1", "Label1=1",
+                                                    "Label5=0", "Label3=0", "Label4=0", "Label6=1", "Label2=0"};
+    QTest::newRow("cell 3, press 7") << 7 << QByteArray("Panel3") << QByteArray("TForm13")
+                                     << QStringList{"Label28=T31", "Label29=T32", "Label7=0", "Label8=1", "Label1=0",
+                                                    "Label5=0", "Label3=1", "Label4=1", "Label22=1", "Label20=0",
+                                                    "Label6=1", "Label2=0"};
+    QTest::newRow("cell 3, press 8") << 8 << QByteArray("Panel3") << QByteArray("TForm13")
+                                     << QStringList{"Label28=T31", "Label29=T32", "Label7=1", "Label8=1", "Label1=0",
+                                                    "Label5=1", "Label3=0", "Label4=0", "Label22=1", "Label20=1",
+                                                    "Label6=0", "Label2=1"};
+    QTest::newRow("cell 2, press 8") << 8 << QByteArray("Panel2") << QByteArray("TForm12")
+                                     << QStringList{"Label22=T21", "Label23=T22", "Label7=0", "Label8=1", "Label1=1",
+                                                    "Label5=1", "Label3=1", "Label4=1", "Label6=0", "Label2=1"};
+}
+
+void DivisionWindow::cellViews()
+{
+    QFETCH(int, presses);
+    QFETCH(QByteArray, panel);
+    QFETCH(QByteArray, view);
+    QFETCH(QStringList, labels);
+
+    Program p;
+    p.openCircuit(kDivision, 3, kG, 4, kA);
+    for (int press = 0; press < presses; ++press)
+        p.press("Tform6");
+    p.click("Tform6", panel.constData());
+    QCOMPARE(p.visible(), QStringList{QString::fromLatin1(view)});
+    for (const QString &expected : labels) {
+        const QStringList nameAndText = expected.split('=');
+        QCOMPARE(text(p, view.constData(), qPrintable(nameAndText[0])), nameAndText[1]);
+    }
+    p.choose(view.constData(), "N1");
+    QCOMPARE(p.visible(), QStringList{"Tform6"});
+}
+
+void DivisionWindow::tenthCell()
+{
+    Program p;
+    p.openCircuit(kDivision, 10, kG10, 0, 1);
+    p.press("Tform6");
+    p.click("Tform6", "Panel10");
+    QCOMPARE(p.visible(), QStringList{"TForm13"});
+    QCOMPARE(text(p, "TForm13", "Label28"), "T10.1");
+    QCOMPARE(text(p, "TForm13", "Label29"), "T10.2");
+    p.choose("TForm13", "N1");
+    p.click("Tform6", "Panel9");
+    QCOMPARE(p.visible(), QStringList{"TForm12"});
+    QCOMPARE(text(p, "TForm12", "Label22"), "T91");
+}
+
+QTEST_MAIN(DivisionWindow)
+#include "tst_division.moc"
