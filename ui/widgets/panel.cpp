@@ -2,33 +2,33 @@
 
 #include <QLabel>
 #include <QMouseEvent>
-#include <QVBoxLayout>
 
 Panel::Panel(QWidget *parent, const char *name, const QRect &geometry, Bevel bevel)
     : QFrame(parent)
-    , caption_(new QLabel(this))
 {
     setObjectName(QString::fromLatin1(name));
     setGeometry(geometry);
     setFrameStyle(QFrame::Panel | (bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken));
     setLineWidth(1);
     setMouseTracking(true);
-
-    caption_->setAlignment(Qt::AlignCenter);
-    caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(1, 1, 1, 1);
-    layout->addWidget(caption_);
 }
 
 void Panel::setCaption(const QString &caption)
 {
+    // Most panels never have a caption; it is made when first set.
+    if (caption_ == nullptr) {
+        caption_ = new QLabel(this);
+        caption_->setAlignment(Qt::AlignCenter);
+        caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        caption_->setGeometry(rect().adjusted(1, 1, -1, -1));
+        caption_->show();
+    }
     caption_->setText(caption);
 }
 
 QString Panel::caption() const
 {
-    return caption_->text();
+    return caption_ != nullptr ? caption_->text() : QString();
 }
 
 void Panel::adoptLabel(QLabel *label)

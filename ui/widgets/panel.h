@@ -30,6 +30,6 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QLabel *caption_;
+    QLabel *caption_ = nullptr;
     bool pressed_ = false;
 };

@@ -1,0 +1,32 @@
+// Start-up inside the process: the look applied, all 27 windows created
+// hidden and the start window shown, then everything taken down again.
+
+#include "shell/windowset.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_StartProgram(benchmark::State &state)
+{
+    for (auto _ : state) {
+        std::unique_ptr<WindowSet> windows = startProgram();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(windows.get());
+    }
+}
+BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
