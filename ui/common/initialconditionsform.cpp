@@ -54,16 +54,19 @@ void InitialConditionsForm::toggle(int cell)
 }
 
 TForm25::TForm25(SharedState &state)
-    : InitialConditionsForm({"TForm25", kCaption, {167, 146}, {359, 53}}, TabOrder::FirstToLast, state)
+    : InitialConditionsForm({.name = "TForm25", .caption = kCaption,
+                             .position = {167, 146}, .size = {359, 53}}, TabOrder::FirstToLast, state)
 {
 }
 
 TForm26::TForm26(SharedState &state)
-    : InitialConditionsForm({"TForm26", kCaption, {170, 139}, {359, 53}}, TabOrder::FromSecond, state)
+    : InitialConditionsForm({.name = "TForm26", .caption = kCaption,
+                             .position = {170, 139}, .size = {359, 53}}, TabOrder::FromSecond, state)
 {
 }
 
 TForm27::TForm27(SharedState &state)
-    : InitialConditionsForm({"TForm27", kCaption, {191, 153}, {364, 53}}, TabOrder::FromSecond, state)
+    : InitialConditionsForm({.name = "TForm27", .caption = kCaption,
+                             .position = {191, 153}, .size = {364, 53}}, TabOrder::FromSecond, state)
 {
 }

@@ -124,19 +124,22 @@ void TimingDiagramForm::undoSetUp(int k)
 }
 
 TForm14::TForm14(const SharedState &state, const ClockedEngine &engine)
-    : TimingDiagramForm({{"TForm14", kCaption, {120, 29}, {463, 415}, Border::Sizeable}, 385, 408, 408}, state,
+    : TimingDiagramForm({{.name = "TForm14", .caption = kCaption,
+                          .position = {120, 29}, .size = {463, 415}, .border = Border::Sizeable}, 385, 408, 408}, state,
                         engine)
 {
 }
 
 TForm18::TForm18(const SharedState &state, const ClockedEngine &engine)
-    : TimingDiagramForm({{"TForm18", kCaption, {25, 20}, {591, 415}, Border::Sizeable}, 521, 552, 544}, state,
+    : TimingDiagramForm({{.name = "TForm18", .caption = kCaption,
+                          .position = {25, 20}, .size = {591, 415}, .border = Border::Sizeable}, 521, 552, 544}, state,
                         engine)
 {
 }
 
 TForm17::TForm17(const SharedState &state, const ClockedEngine &engine)
-    : TimingDiagramForm({{"TForm17", kCaption, {23, 66}, {592, 416}, Border::Sizeable}, 513, 544, 536}, state,
+    : TimingDiagramForm({{.name = "TForm17", .caption = kCaption,
+                          .position = {23, 66}, .size = {592, 416}, .border = Border::Sizeable}, 513, 544, 536}, state,
                         engine)
 {
 }

@@ -21,7 +21,8 @@ constexpr QSize kFlipFlopBox{49, 65};
 // Every cell but the last: the feedback comes in along the top from the
 // right, the cell's output leaves at the right edge.
 const StandardCellForm::Layout kMiddleCell{
-    .frame = {"TForm12", kCaption, {183, 95}, {338, 269}, kSizeable, kButtons},
+    .frame = {.name = "TForm12", .caption = kCaption,
+              .position = {183, 95}, .size = {338, 269}, .border = kSizeable, .buttons = kButtons},
     .returnItem = StandardCellForm::kReturnItem,
     .wires = {{.name = nullptr, .geometry = {8, 1, 297, 7}},
               {.name = "Shape11", .geometry = {24, 32, 281, 1}},
@@ -69,7 +70,8 @@ const StandardCellForm::Layout kMiddleCell{
 // The last cell k: the same front part, then the multiplier of g_k whose
 // output goes up to the feedback line, and the output register.
 const StandardCellForm::Layout kLastCell{
-    .frame = {"TForm13", kCaption, {210, 105}, {327, 268}, kSizeable, kButtons},
+    .frame = {.name = "TForm13", .caption = kCaption,
+              .position = {210, 105}, .size = {327, 268}, .border = kSizeable, .buttons = kButtons},
     .returnItem = StandardCellForm::kReturnItem,
     .wires = {{.name = nullptr, .geometry = {8, 1, 297, 7}},
               {.name = "Shape11", .geometry = {8, 24, 273, 1}},

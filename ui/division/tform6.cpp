@@ -33,7 +33,8 @@ const ResultDisplay::Layout kResult{
 };
 
 const CircuitForm::Design kDesign{
-    .frame = {"Tform6", "Coстояние выходов(схема деления)", {117, 99}, {461, 236}},
+    .frame = {.name = "Tform6", .caption = "Coстояние выходов(схема деления)",
+              .position = {117, 99}, .size = {461, 236}},
     .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
     .cells = {.panels = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9",
                          "Panel10"},

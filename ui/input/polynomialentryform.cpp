@@ -14,7 +14,8 @@ namespace {
 constexpr const char *kDegreeCaption = "Степень многочлена";
 
 const PolynomialEntryForm::Layout kGLayout = {
-    {"TForm1", "Задание степени и коэффициентов многочлена g(x)", {159, 57}, {357, 274}},
+    {.name = "TForm1", .caption = "Задание степени и коэффициентов многочлена g(x)",
+     .position = {159, 57}, .size = {357, 274}},
     'g',
     {"Bevel1", {8, 16, 153, 209}},
     {"Label11", {32, 40, 105, 13}, kDegreeCaption},
@@ -30,7 +31,8 @@ const PolynomialEntryForm::Layout kGLayout = {
 };
 
 const PolynomialEntryForm::Layout kALayout = {
-    {"TForm2", "Задание степени и коэффициентов многочлена a(x)", {192, 98}, {354, 273}},
+    {.name = "TForm2", .caption = "Задание степени и коэффициентов многочлена a(x)",
+     .position = {192, 98}, .size = {354, 273}},
     'a',
     {"Bevel1", {16, 16, 145, 209}},
     {"Label12", {40, 40, 105, 13}, kDegreeCaption},

@@ -9,8 +9,11 @@
 
 namespace {
 
-constexpr FormFrame kFrame{"TForm7", "Выбор операции ", {266, 112}, {206, 140}, FormFrame::Border::Fixed,
-                           FormFrame::NoButtons, false};
+constexpr FormFrame kFrame{.name = "TForm7", .caption = "Выбор операции ",
+                           .position = {266, 112}, .size = {206, 140},
+                           .border = FormFrame::Border::Fixed,
+                           .buttons = FormFrame::NoButtons,
+                           .hasMenu = false};
 
 } // namespace
 

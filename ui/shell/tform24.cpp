@@ -10,9 +10,11 @@
 
 namespace {
 
-constexpr FormFrame kFrame{"TForm24", "Линейные переключательные схемы ", {122, 76}, {391, 265},
-                           FormFrame::Border::Fixed,
-                           FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize, false};
+constexpr FormFrame kFrame{.name = "TForm24", .caption = "Линейные переключательные схемы ",
+                           .position = {122, 76}, .size = {391, 265},
+                           .border = FormFrame::Border::Fixed,
+                           .buttons = FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize,
+                           .hasMenu = false};
 
 // The picture is larger than the client area and drawn unscaled from its
 // top-left corner, so its bottom rows are cut off.
