@@ -3,6 +3,7 @@
 
 #include "common/circuitform.h"
 #include "core/clockedengine.h"
+#include "help/tabbedhelpform.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
 #include "widgets/panel.h"
@@ -169,6 +170,28 @@ bool save(Form *form, const QString &folder, const QString &suffix = {})
     return false;
 }
 
+// Every page of a tabbed help window, as <window>-<page>.png.
+bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
+{
+    using Page = TabbedHelpForm::Page;
+    const struct {
+        Page page;
+        const char *suffix;
+    } pages[] = {
+        {Page::Description, "-description"}, {Page::Circuit, "-circuit"}, {Page::Figures, "-figures"},
+        {Page::Figure3, "-figure3"},         {Page::About, "-about"},
+    };
+    auto *help = static_cast<TabbedHelpForm *>(windows.form(QString::fromLatin1(name)));
+    help->showForm();
+    for (const auto &p : pages) {
+        help->showPage(p.page);
+        if (!save(help, folder, QString::fromLatin1(p.suffix)))
+            return false;
+    }
+    help->hideForm();
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -193,6 +216,10 @@ int main(int argc, char *argv[])
         if (!save(form, folder, QLatin1Char('-') + QLatin1String(scene.name)))
             return 1;
         leave(*windows, scene, form);
+    }
+    for (const char *help : {"TForm21", "TForm22", "TForm23"}) {
+        if (!saveHelpPages(*windows, help, folder))
+            return 1;
     }
     return 0;
 }

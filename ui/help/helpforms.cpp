@@ -1,37 +1,89 @@
 #include "help/helpforms.h"
 
 namespace {
-constexpr ReturnForm::Item kReturnItem{"N1", "Убрать справку"};
-constexpr const char *kCaption = "Справка";
+
 using Border = FormFrame::Border;
+
+const SimpleHelpForm::Design kGHelp{
+    .frame = {"TForm19", HelpForm::kCaption, {171, 110}, {431, 286}, Border::Sizeable},
+    .panel = {8, 0, 401, 225},
+    .box = {.name = "RichEdit1", .geometry = {24, 16, 377, 193}},
+    .polynomial = "g(x)",
+};
+
+const SimpleHelpForm::Design kAHelp{
+    .frame = {"TForm20", HelpForm::kCaption, {198, 139}, {435, 287}, Border::Sizeable},
+    .panel = {8, 0, 409, 225},
+    .box = {.name = "RichEdit1", .geometry = {24, 16, 377, 201}},
+    .polynomial = "a(x)",
+};
+
+constexpr TabbedHelpForm::Figure kFigure1{.picture = ":/lsc/help/figure-1.svg", .geometry = {40, 24, 497, 97}};
+
+const TabbedHelpForm::Design kDivisionHelp{
+    .frame = {"TForm21", HelpForm::kCaption, {35, 22}, {579, 362}},
+    .pageControl = {0, 0},
+    .description = {.name = "RichEdit3", .text = ":/lsc/help/text-b.txt", .geometry = {24, 24, 521, 273}},
+    .circuitCaption = "Схема деления",
+    .circuit = {.name = "RichEdit2", .text = ":/lsc/help/text-c.txt", .geometry = {24, 32, 521, 273}},
+    .figure1 = {.picture = ":/lsc/help/figure-1.svg", .geometry = {24, 8, 500, 97}},
+    .figure2 = {.picture = ":/lsc/help/division-2.svg", .geometry = {24, 120, 494, 193}},
+    .figure3Caption = "Рисунок 3",
+    .figure3 = {.picture = ":/lsc/help/division-3.svg", .geometry = {8, 32, 556, 258}},
+};
+
+const TabbedHelpForm::Design kMult2Help{
+    .frame = {"TForm22", HelpForm::kCaption, {26, 20}, {585, 408}, Border::Sizeable},
+    .pageControl = {-1, 0},
+    .description = {.name = "RichEdit1", .text = ":/lsc/help/text-f.txt", .geometry = {24, 24, 521, 273}},
+    .circuitCaption = "Схема умножения",
+    .circuit = {.name = "RichEdit2", .text = ":/lsc/help/text-g.txt", .geometry = {16, 40, 537, 261}},
+    .figure1 = kFigure1,
+    .figure2 = {.picture = ":/lsc/help/mult2-2.svg", .geometry = {32, 144, 521, 137}},
+    .figure3Caption = "Рисунок 3",
+    .figure3 = {.picture = ":/lsc/help/mult2-3.svg", .geometry = {8, 32, 545, 209}},
+};
+
+const TabbedHelpForm::Design kMult1Help{
+    .frame = {"TForm23", HelpForm::kCaption, {43, 28}, {584, 407}, Border::Sizeable},
+    .pageControl = {-1, 0},
+    .description = {.name = "RichEdit1", .text = ":/lsc/help/text-d.txt", .geometry = {24, 24, 513, 273}},
+    .circuitCaption = "Схема умножения",
+    .circuit = {.name = "RichEdit2", .text = ":/lsc/help/text-e.txt", .geometry = {24, 32, 521, 273}},
+    .figure1 = kFigure1,
+    .figure2 = {.picture = ":/lsc/help/mult1-2.svg", .geometry = {16, 144, 529, 153}},
+    .figure3Caption = "Рисунок3",
+    .figure3 = {.picture = ":/lsc/help/mult1-3.svg", .geometry = {8, 16, 545, 241}},
+};
+
 } // namespace
 
-HelpForm::HelpForm(const FormFrame &frame)
-    : ReturnForm(frame, kReturnItem)
-{
-}
-
 TForm19::TForm19()
-    : HelpForm({"TForm19", kCaption, {171, 110}, {431, 286}, Border::Sizeable})
+    : SimpleHelpForm(kGHelp)
 {
 }
 
 TForm20::TForm20()
-    : HelpForm({"TForm20", kCaption, {198, 139}, {435, 287}, Border::Sizeable})
+    : SimpleHelpForm(kAHelp)
 {
 }
 
 TForm21::TForm21()
-    : HelpForm({"TForm21", kCaption, {35, 22}, {579, 362}})
+    : TabbedHelpForm(kDivisionHelp)
 {
 }
 
+void TForm21::activated()
+{
+    showPage(Page::Circuit);
+}
+
 TForm22::TForm22()
-    : HelpForm({"TForm22", kCaption, {26, 20}, {585, 408}, Border::Sizeable})
+    : TabbedHelpForm(kMult2Help)
 {
 }
 
 TForm23::TForm23()
-    : HelpForm({"TForm23", kCaption, {43, 28}, {584, 407}, Border::Sizeable})
+    : TabbedHelpForm(kMult1Help)
 {
 }

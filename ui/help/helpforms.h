@@ -1,40 +1,41 @@
 #pragma once
 
-#include "widgets/returnform.h"
+#include "help/simplehelpform.h"
+#include "help/tabbedhelpform.h"
 
-// The help windows; each is left by "Убрать справку".
-class HelpForm : public ReturnForm {
-    Q_OBJECT
-
-public:
-    explicit HelpForm(const FormFrame &frame);
-};
-
-class TForm19 : public HelpForm {
+// The help of the g(x) entry window.
+class TForm19 : public SimpleHelpForm {
     Q_OBJECT
 public:
     TForm19();
 };
 
-class TForm20 : public HelpForm {
+// The help of the a(x) entry window.
+class TForm20 : public SimpleHelpForm {
     Q_OBJECT
 public:
     TForm20();
 };
 
-class TForm21 : public HelpForm {
+// The help of the division window, which always opens on the circuit page.
+class TForm21 : public TabbedHelpForm {
     Q_OBJECT
 public:
     TForm21();
+
+protected:
+    void activated() override;
 };
 
-class TForm22 : public HelpForm {
+// The help of the multiplication-2 window; it keeps the page last chosen.
+class TForm22 : public TabbedHelpForm {
     Q_OBJECT
 public:
     TForm22();
 };
 
-class TForm23 : public HelpForm {
+// The help of the multiplication-1 window; it keeps the page last chosen.
+class TForm23 : public TabbedHelpForm {
     Q_OBJECT
 public:
     TForm23();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "widgets/returnform.h"
+
+// What every help window shares: the one menu item "Убрать справку", which
+// shows the window the help was opened from again.
+class HelpForm : public ReturnForm {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kCaption = "Справка";
+
+    explicit HelpForm(const FormFrame &frame);
+};
