@@ -8,7 +8,5 @@ class HelpForm : public ReturnForm {
     Q_OBJECT
 
 public:
-    static constexpr const char *kCaption = "Справка";
-
     explicit HelpForm(const FormFrame &frame);
 };

@@ -3,16 +3,17 @@
 namespace {
 
 using Border = FormFrame::Border;
+constexpr const char *kCaption = "Справка";
 
 const SimpleHelpForm::Design kGHelp{
-    .frame = {"TForm19", HelpForm::kCaption, {171, 110}, {431, 286}, Border::Sizeable},
+    .frame = {"TForm19", kCaption, {171, 110}, {431, 286}, Border::Sizeable},
     .panel = {8, 0, 401, 225},
     .box = {.name = "RichEdit1", .geometry = {24, 16, 377, 193}},
     .polynomial = "g(x)",
 };
 
 const SimpleHelpForm::Design kAHelp{
-    .frame = {"TForm20", HelpForm::kCaption, {198, 139}, {435, 287}, Border::Sizeable},
+    .frame = {"TForm20", kCaption, {198, 139}, {435, 287}, Border::Sizeable},
     .panel = {8, 0, 409, 225},
     .box = {.name = "RichEdit1", .geometry = {24, 16, 377, 201}},
     .polynomial = "a(x)",
@@ -21,7 +22,7 @@ const SimpleHelpForm::Design kAHelp{
 constexpr TabbedHelpForm::Figure kFigure1{.picture = ":/lsc/help/figure-1.svg", .geometry = {40, 24, 497, 97}};
 
 const TabbedHelpForm::Design kDivisionHelp{
-    .frame = {"TForm21", HelpForm::kCaption, {35, 22}, {579, 362}},
+    .frame = {"TForm21", kCaption, {35, 22}, {579, 362}},
     .pageControl = {0, 0},
     .description = {.name = "RichEdit3", .text = ":/lsc/help/text-b.txt", .geometry = {24, 24, 521, 273}},
     .circuitCaption = "Схема деления",
@@ -33,7 +34,7 @@ const TabbedHelpForm::Design kDivisionHelp{
 };
 
 const TabbedHelpForm::Design kMult2Help{
-    .frame = {"TForm22", HelpForm::kCaption, {26, 20}, {585, 408}, Border::Sizeable},
+    .frame = {"TForm22", kCaption, {26, 20}, {585, 408}, Border::Sizeable},
     .pageControl = {-1, 0},
     .description = {.name = "RichEdit1", .text = ":/lsc/help/text-f.txt", .geometry = {24, 24, 521, 273}},
     .circuitCaption = "Схема умножения",
@@ -45,7 +46,7 @@ const TabbedHelpForm::Design kMult2Help{
 };
 
 const TabbedHelpForm::Design kMult1Help{
-    .frame = {"TForm23", HelpForm::kCaption, {43, 28}, {584, 407}, Border::Sizeable},
+    .frame = {"TForm23", kCaption, {43, 28}, {584, 407}, Border::Sizeable},
     .pageControl = {-1, 0},
     .description = {.name = "RichEdit1", .text = ":/lsc/help/text-d.txt", .geometry = {24, 24, 513, 273}},
     .circuitCaption = "Схема умножения",

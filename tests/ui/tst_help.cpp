@@ -1,0 +1,379 @@
+// The help windows: their texts against the text files and the design, the
+// page each opens on, the figures and the about page with its contact links.
+
+#include "help/buildinfo.h"
+#include "help/mailto.h"
+#include "help/svgpicture.h"
+#include "program.h"
+
+#include <QDate>
+#include <QFile>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QUrl>
+
+namespace {
+
+constexpr unsigned kG = 0b1011; // x^3 + x + 1
+constexpr unsigned kA = 0b11;   // x + 1
+
+// A help text file as stored: UTF-8, every line ended by a line feed.
+QStringList fileLines(const QString &letter)
+{
+    QFile file(QStringLiteral(":/lsc/help/text-%1.txt").arg(letter));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    if (!bytes.endsWith('\n'))
+        return {QStringLiteral("<no line feed at the end>")};
+    return QString::fromUtf8(bytes.chopped(1)).split(QLatin1Char('\n'));
+}
+
+// What a box shows, line by line; wrapping does not break a line.
+QStringList boxLines(const QTextEdit *box)
+{
+    QStringList lines;
+    for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    return lines;
+}
+
+void compareLines(const QStringList &shown, const QStringList &expected)
+{
+    for (int i = 0; i < std::min(shown.size(), expected.size()); ++i)
+        QVERIFY2(shown[i] == expected[i], qPrintable(QStringLiteral("line %1: \"%2\", expected \"%3\"")
+                                                         .arg(i + 1)
+                                                         .arg(shown[i], expected[i])));
+    QCOMPARE(shown.size(), expected.size());
+}
+
+QTabWidget *pages(Program &p, const char *help)
+{
+    return p.control<QTabWidget>(help, "PageControl1");
+}
+
+// A click on a tab, as the user chooses a page.
+void clickTab(Program &p, const char *help, int index)
+{
+    QTabBar *bar = pages(p, help)->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+}
+
+// The circuit window with its run begun, then its help opened.
+struct Circuit {
+    const char *radio;
+    const char *window;
+    const char *helpItem;
+    const char *help;
+};
+
+const Circuit kDivision{"RadioButton3", "Tform6", "N21", "TForm21"};
+const Circuit kMult1{"RadioButton1", "TForm4", "N3", "TForm23"};
+const Circuit kMult2{"RadioButton2", "TForm3", "N3", "TForm22"};
+
+void openHelp(Program &p, const Circuit &c)
+{
+    p.openCircuit(c.radio, 3, kG, 1, kA);
+    p.press(c.window);
+    p.choose(c.window, c.helpItem);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Circuit)
+
+class Help : public QObject {
+    Q_OBJECT
+
+private slots:
+    void boxesShowTheirTextFiles_data();
+    void boxesShowTheirTextFiles();
+    void aHelpDiffersOnlyInItsPolynomial();
+    void textFilesHoldTheDesignedLines_data();
+    void textFilesHoldTheDesignedLines();
+    void textFilesHoldTheDesignedLineCounts_data();
+    void textFilesHoldTheDesignedLineCounts();
+    void pageCaptions_data();
+    void pageCaptions();
+    void multiplicationHelpKeepsTheLastPage_data();
+    void multiplicationHelpKeepsTheLastPage();
+    void divisionHelpOpensOnItsCircuitEveryTime();
+    void picturesHaveTheirDesignedSizes_data();
+    void picturesHaveTheirDesignedSizes();
+    void contactLinksHandTheirAddressToTheDesktop_data();
+    void contactLinksHandTheirAddressToTheDesktop();
+    void versionNamesThisBuild();
+    void aboutLabelsFitTheirDesignedWidths_data();
+    void aboutLabelsFitTheirDesignedWidths();
+};
+
+void Help::boxesShowTheirTextFiles_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("g(x) entry") << "TForm19" << "RichEdit1" << "a";
+    QTest::newRow("division, description") << "TForm21" << "RichEdit3" << "b";
+    QTest::newRow("division, circuit") << "TForm21" << "RichEdit2" << "c";
+    QTest::newRow("multiplication 1, description") << "TForm23" << "RichEdit1" << "d";
+    QTest::newRow("multiplication 1, circuit") << "TForm23" << "RichEdit2" << "e";
+    QTest::newRow("multiplication 2, description") << "TForm22" << "RichEdit1" << "f";
+    QTest::newRow("multiplication 2, circuit") << "TForm22" << "RichEdit2" << "g";
+}
+
+void Help::boxesShowTheirTextFiles()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
+
+    Program p;
+    auto *edit = p.control<QTextEdit>(window.toLatin1(), box.toLatin1());
+    QVERIFY(edit);
+    const QStringList expected = fileLines(text);
+    QVERIFY(!expected.isEmpty());
+    compareLines(boxLines(edit), expected);
+}
+
+void Help::aHelpDiffersOnlyInItsPolynomial()
+{
+    Program p;
+    QStringList expected = boxLines(p.control<QTextEdit>("TForm19", "RichEdit1"));
+    QCOMPARE(expected.size(), 12);
+    expected[2] = QStringLiteral("многочлена a(x)   задаётся,  кнопками расположенными в левой части ");
+    expected[5] = QStringLiteral("выбора значений коэффициентов многочлена a(x), расположенные в ");
+    compareLines(boxLines(p.control<QTextEdit>("TForm20", "RichEdit1")), expected);
+}
+
+void Help::textFilesHoldTheDesignedLines_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<QString>("expected");
+    auto row = [](const char *text, int line, const char *expected) {
+        QTest::addRow("text %s, line %d", text, line) << QString::fromLatin1(text) << line << QString::fromUtf8(expected);
+    };
+    row("a", 1, " На данной панели предлагается  ввести один из многочленов, над ");
+    row("a", 3, "многочлена g(x)   задаётся,  кнопками расположенными в левой части ");
+    row("a", 12, "");
+    row("b", 9, " нажать кнопку \"Шаг\". Во время работы схемы пользователь может видеть ответ выдаваемый ");
+    row("b", 16, "\"Диаграмма\", расположенный в верхней части панели.");
+    row("b", 19, "\"Ненулевые начальные  условия\", условие при котором во всех ячейках памяти записаны 0, ");
+    row("b", 23, "блоков памяти. ");
+    row("c", 12, "многочлены имеют вид: g(x)= g0+g1x2+g3x3 и a(x)= a0+ a1x1 + a2x2+a3x3+.a4x4.Тогда схема ");
+    row("c", 32, "реализована на ТТЛ–элементах: на   двухтактных D - триггерах и схемах сложения по модулю ");
+    row("c", 47, "деления, показана на рис 3.");
+    row("d", 8, "коэффициенты a{x} поступающие на вход схемы, начиная со старшей степени , справа, ");
+    row("d", 24, "");
+    row("e", 30, "перемножения двух многочленов. При этом коэффициенты первыми в");
+    row("e", 57, "На ");
+    row("e", 58, "следующем шаге, так как a0  был последним коэффициентом многочлена на вход схемы ");
+    row("e", 78, "");
+    row("f", 21, "\"Ненулевые начальные условия\", условие при котором во всех ячейках памяти записаны 0,");
+    row("f", 24, " предлагается, путём нажатия на ячейки памяти установить требуемые начальные ");
+    row("f", 26, "");
+    row("g", 36, "элементах в состав которых входят   двухтактные D  ");
+    row("g", 46, "в схеме умножения, показана на рис 3.");
+    row("g", 47, "");
+}
+
+void Help::textFilesHoldTheDesignedLines()
+{
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(QString, expected);
+    const QStringList lines = fileLines(text);
+    QVERIFY(line <= lines.size());
+    QCOMPARE(lines[line - 1], expected);
+}
+
+void Help::textFilesHoldTheDesignedLineCounts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("lines");
+    QTest::newRow("A") << "a" << 12;
+    QTest::newRow("B") << "b" << 23;
+    QTest::newRow("C") << "c" << 47;
+    QTest::newRow("D") << "d" << 24;
+    QTest::newRow("E") << "e" << 78;
+    QTest::newRow("F") << "f" << 26;
+    QTest::newRow("G") << "g" << 47;
+}
+
+void Help::textFilesHoldTheDesignedLineCounts()
+{
+    QFETCH(QString, text);
+    QFETCH(int, lines);
+    QCOMPARE(fileLines(text).size(), lines);
+}
+
+void Help::pageCaptions_data()
+{
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QStringList>("captions");
+    QTest::newRow("division") << "TForm21"
+                              << QStringList{"Описание", "Схема деления", "Рисунки 1-2", "Рисунок 3", "О программе"};
+    QTest::newRow("multiplication 1") << "TForm23"
+                                      << QStringList{"Описание", "Схема умножения", "Рисунки 1-2", "Рисунок3",
+                                                     "О программе"};
+    QTest::newRow("multiplication 2") << "TForm22"
+                                      << QStringList{"Описание", "Схема умножения", "Рисунки 1-2", "Рисунок 3",
+                                                     "О программе"};
+}
+
+void Help::pageCaptions()
+{
+    QFETCH(QString, help);
+    QFETCH(QStringList, captions);
+    Program p;
+    QTabWidget *tabs = pages(p, help.toLatin1());
+    QStringList shown;
+    for (int i = 0; i < tabs->count(); ++i)
+        shown << tabs->tabText(i);
+    QCOMPARE(shown, captions);
+}
+
+void Help::multiplicationHelpKeepsTheLastPage_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::newRow("multiplication 1") << kMult1;
+    QTest::newRow("multiplication 2") << kMult2;
+}
+
+void Help::multiplicationHelpKeepsTheLastPage()
+{
+    QFETCH(Circuit, circuit);
+    Program p;
+    openHelp(p, circuit);
+    QCOMPARE(p.visible(), QStringList{circuit.help});
+    QCOMPARE(pages(p, circuit.help)->currentWidget()->objectName(), "TabSheet5");
+
+    clickTab(p, circuit.help, 1);
+    p.choose(circuit.help, "N1");
+    QCOMPARE(p.visible(), QStringList{circuit.window});
+    p.choose(circuit.window, circuit.helpItem);
+    QCOMPARE(p.visible(), QStringList{circuit.help});
+    QCOMPARE(pages(p, circuit.help)->currentWidget()->objectName(), "TabSheet2");
+    QCOMPARE(pages(p, circuit.help)->tabText(pages(p, circuit.help)->currentIndex()), "Схема умножения");
+}
+
+void Help::divisionHelpOpensOnItsCircuitEveryTime()
+{
+    Program p;
+    openHelp(p, kDivision);
+    for (int chosen : {4, 2, 0}) {
+        QCOMPARE(p.visible(), QStringList{kDivision.help});
+        QTabWidget *tabs = pages(p, kDivision.help);
+        QCOMPARE(tabs->currentWidget()->objectName(), "TabSheet2");
+        QCOMPARE(tabs->tabText(tabs->currentIndex()), "Схема деления");
+        clickTab(p, kDivision.help, chosen);
+        QCOMPARE(tabs->currentIndex(), chosen);
+        p.choose(kDivision.help, "N1");
+        p.choose(kDivision.window, kDivision.helpItem);
+    }
+}
+
+void Help::picturesHaveTheirDesignedSizes_data()
+{
+    QTest::addColumn<QString>("help");
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("figure 1") << "TForm21" << "Figure1" << QSize(500, 101);
+    QTest::newRow("division figure 2") << "TForm21" << "Figure2" << QSize(494, 198);
+    QTest::newRow("division figure 3") << "TForm21" << "Figure3" << QSize(558, 259);
+    QTest::newRow("multiplication-1 figure 2") << "TForm23" << "Figure2" << QSize(536, 159);
+    QTest::newRow("multiplication-1 figure 3") << "TForm23" << "Figure3" << QSize(546, 248);
+    QTest::newRow("multiplication-2 figure 2") << "TForm22" << "Figure2" << QSize(525, 145);
+    QTest::newRow("multiplication-2 figure 3") << "TForm22" << "Figure3" << QSize(557, 212);
+    QTest::newRow("emblem") << "TForm22" << "Image5" << QSize(169, 177);
+    QTest::newRow("mail icon") << "TForm22" << "Image6" << QSize(41, 50);
+}
+
+void Help::picturesHaveTheirDesignedSizes()
+{
+    QFETCH(QString, help);
+    QFETCH(QString, picture);
+    QFETCH(QSize, size);
+    Program p;
+    auto *shown = p.control<SvgPicture>(help.toLatin1(), picture.toLatin1());
+    QVERIFY(shown);
+    QCOMPARE(shown->pictureSize(), size);
+}
+
+void Help::contactLinksHandTheirAddressToTheDesktop_data()
+{
+    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("first contact") << kMult1 << "Label8" << BuildInfo::kContacts[0];
+    QTest::newRow("second contact") << kMult1 << "Label9" << BuildInfo::kContacts[1];
+    QTest::newRow("third contact") << kMult1 << "Label10" << BuildInfo::kContacts[2];
+    QTest::newRow("from the division help") << kDivision << "Label9" << BuildInfo::kContacts[1];
+    QTest::newRow("from the multiplication-2 help") << kMult2 << "Label10" << BuildInfo::kContacts[2];
+}
+
+void Help::contactLinksHandTheirAddressToTheDesktop()
+{
+    QFETCH(Circuit, circuit);
+    QFETCH(QString, link);
+    QFETCH(QString, address);
+
+    QList<QUrl> handed;
+    const MailTo::Opener previous = MailTo::setOpener([&handed](const QUrl &url) { handed << url; });
+    Program p;
+    openHelp(p, circuit);
+    clickTab(p, circuit.help, 4);
+
+    auto *label = p.control<QLabel>(circuit.help, link.toLatin1());
+    QVERIFY(label);
+    QCOMPARE(label->text(), address);
+    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    p.click(circuit.help, link.toLatin1());
+    MailTo::setOpener(previous);
+
+    QCOMPARE(handed.size(), 1);
+    QCOMPARE(handed[0].toString(), QStringLiteral("mailto:") + address);
+    QCOMPARE(p.visible(), QStringList{circuit.help});
+}
+
+void Help::versionNamesThisBuild()
+{
+    Program p;
+    const QString shown = p.control<QLabel>("TForm23", "Label4")->text();
+    const QRegularExpression format(QStringLiteral(R"(^Version \d+\.\d+ \(Build (\d\d\.\d\d\.\d\d)\)$)"));
+    const QRegularExpressionMatch match = format.match(shown);
+    QVERIFY2(match.hasMatch(), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("2.12")), qPrintable(shown));
+    // Two-digit years read as 19yy; the build is of this century.
+    const QDate built = QDate::fromString(match.captured(1), QStringLiteral("dd.MM.yy")).addYears(100);
+    QVERIFY2(built.isValid(), qPrintable(shown));
+    QVERIFY2(built <= QDate::currentDate(), qPrintable(shown));
+}
+
+void Help::aboutLabelsFitTheirDesignedWidths_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("width");
+    QTest::newRow("title") << "Label1" << 279;
+    QTest::newRow("title, second line") << "Label2" << 164;
+    QTest::newRow("version") << "Label4" << 136;
+}
+
+void Help::aboutLabelsFitTheirDesignedWidths()
+{
+    QFETCH(QString, label);
+    QFETCH(int, width);
+    Program p;
+    auto *shown = p.control<QLabel>("TForm22", label.toLatin1());
+    QVERIFY(shown);
+    // A pixel of slack: the designed widths were measured on bitmap fonts.
+    QVERIFY2(shown->width() <= width + 1, qPrintable(QStringLiteral("%1 wide").arg(shown->width())));
+}
+
+QTEST_MAIN(Help)
+#include "tst_help.moc"
