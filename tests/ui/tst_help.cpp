@@ -156,7 +156,8 @@ void Help::textFilesHoldTheDesignedLines_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<QString>("expected");
     auto row = [](const char *text, int line, const char *expected) {
-        QTest::addRow("text %s, line %d", text, line) << QString::fromLatin1(text) << line << QString::fromUtf8(expected);
+        QTest::addRow("text %s, line %d", text, line)
+            << QString::fromLatin1(text) << line << QString::fromUtf8(expected);
     };
     row("a", 1, " На данной панели предлагается  ввести один из многочленов, над ");
     row("a", 3, "многочлена g(x)   задаётся,  кнопками расположенными в левой части ");

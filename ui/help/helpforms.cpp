@@ -6,14 +6,16 @@ using Border = FormFrame::Border;
 constexpr const char *kCaption = "Справка";
 
 const SimpleHelpForm::Design kGHelp{
-    .frame = {"TForm19", kCaption, {171, 110}, {431, 286}, Border::Sizeable},
+    .frame = {.name = "TForm19", .caption = kCaption, .position = {171, 110}, .size = {431, 286},
+              .border = Border::Sizeable},
     .panel = {8, 0, 401, 225},
     .box = {.name = "RichEdit1", .geometry = {24, 16, 377, 193}},
     .polynomial = "g(x)",
 };
 
 const SimpleHelpForm::Design kAHelp{
-    .frame = {"TForm20", kCaption, {198, 139}, {435, 287}, Border::Sizeable},
+    .frame = {.name = "TForm20", .caption = kCaption, .position = {198, 139}, .size = {435, 287},
+              .border = Border::Sizeable},
     .panel = {8, 0, 409, 225},
     .box = {.name = "RichEdit1", .geometry = {24, 16, 377, 201}},
     .polynomial = "a(x)",
@@ -22,7 +24,7 @@ const SimpleHelpForm::Design kAHelp{
 constexpr TabbedHelpForm::Figure kFigure1{.picture = ":/lsc/help/figure-1.svg", .geometry = {40, 24, 497, 97}};
 
 const TabbedHelpForm::Design kDivisionHelp{
-    .frame = {"TForm21", kCaption, {35, 22}, {579, 362}},
+    .frame = {.name = "TForm21", .caption = kCaption, .position = {35, 22}, .size = {579, 362}},
     .pageControl = {0, 0},
     .description = {.name = "RichEdit3", .text = ":/lsc/help/text-b.txt", .geometry = {24, 24, 521, 273}},
     .circuitCaption = "Схема деления",
@@ -34,7 +36,8 @@ const TabbedHelpForm::Design kDivisionHelp{
 };
 
 const TabbedHelpForm::Design kMult2Help{
-    .frame = {"TForm22", kCaption, {26, 20}, {585, 408}, Border::Sizeable},
+    .frame = {.name = "TForm22", .caption = kCaption, .position = {26, 20}, .size = {585, 408},
+              .border = Border::Sizeable},
     .pageControl = {-1, 0},
     .description = {.name = "RichEdit1", .text = ":/lsc/help/text-f.txt", .geometry = {24, 24, 521, 273}},
     .circuitCaption = "Схема умножения",
@@ -46,7 +49,8 @@ const TabbedHelpForm::Design kMult2Help{
 };
 
 const TabbedHelpForm::Design kMult1Help{
-    .frame = {"TForm23", kCaption, {43, 28}, {584, 407}, Border::Sizeable},
+    .frame = {.name = "TForm23", .caption = kCaption, .position = {43, 28}, .size = {584, 407},
+              .border = Border::Sizeable},
     .pageControl = {-1, 0},
     .description = {.name = "RichEdit1", .text = ":/lsc/help/text-d.txt", .geometry = {24, 24, 513, 273}},
     .circuitCaption = "Схема умножения",
