@@ -1,7 +1,7 @@
 // What the standard-cell views of the division circuit show, press by press.
 
+#include "cellviewcase.h"
 #include "core/divisionengine.h"
-#include "problem.h"
 
 #include <gtest/gtest.h>
 
@@ -11,39 +11,11 @@ namespace {
 
 using S = CellSignal;
 
-struct ExpectedLevel {
-    CellSignal signal;
-    const char *level;
-};
-
-struct DivisionViewCase {
-    const char *name;
-    Problem problem;
-    int presses;
-    int cell;
-    const char *firstFlipFlop;
-    const char *secondFlipFlop;
-    std::vector<ExpectedLevel> levels;
-};
-
-class DivisionCellView : public testing::TestWithParam<DivisionViewCase> {};
+class DivisionCellView : public testing::TestWithParam<CellViewCase> {};
 
 TEST_P(DivisionCellView, ShowsTheLevelsOfTheLatestPress)
 {
-    const DivisionViewCase &c = GetParam();
-    SharedState state;
-    c.problem.load(state);
-    DivisionEngine engine(state);
-    for (int p = 0; p < c.presses; ++p)
-        engine.press();
-
-    const CellView view = engine.cellView(c.cell);
-    EXPECT_EQ(view.firstFlipFlop, c.firstFlipFlop);
-    EXPECT_EQ(view.secondFlipFlop, c.secondFlipFlop);
-    for (const ExpectedLevel &expected : c.levels) {
-        SCOPED_TRACE(static_cast<int>(expected.signal));
-        EXPECT_EQ(view.level(expected.signal), expected.level);
-    }
+    expectCellView<DivisionEngine>(GetParam());
 }
 
 // x^4 + x divided by x^3 + x + 1; press 7 is the step that feeds a_1 with
@@ -53,25 +25,25 @@ const Problem kExample{.k = 3, .g = 0b1011, .n = 4, .a = 0b10010};
 INSTANTIATE_TEST_SUITE_P(
     Cases, DivisionCellView,
     testing::Values(
-        DivisionViewCase{"FirstCellAfterPress7", kExample, 7, 1, "T11", "T12",
-                         {{S::Incoming, "1"}, {S::Feedback, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "0"},
-                          {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"},
-                          {S::ClockPhase2, "0"}, {S::SecondCoefficient, ""}, {S::OutputRegister, ""}}},
-        DivisionViewCase{"LastCellAfterPress7", kExample, 7, 3, "T31", "T32",
-                         {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
-                          {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
-                          {S::OutputRegister, "0"}}},
-        DivisionViewCase{"LastCellAfterPress8", kExample, 8, 3, "T31", "T32",
-                         {{S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"},
-                          {S::ClockPhase2, "1"}, {S::OutputRegister, "1"}}},
+        CellViewCase{"FirstCellAfterPress7", kExample, 7, 1, "T11", "T12",
+                     {{S::Incoming, "1"}, {S::Feedback, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "0"},
+                      {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"},
+                      {S::ClockPhase2, "0"}, {S::SecondCoefficient, ""}, {S::OutputRegister, ""}}},
+        CellViewCase{"LastCellAfterPress7", kExample, 7, 3, "T31", "T32",
+                     {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
+                      {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
+                      {S::OutputRegister, "0"}}},
+        CellViewCase{"LastCellAfterPress8", kExample, 8, 3, "T31", "T32",
+                     {{S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"},
+                      {S::ClockPhase2, "1"}, {S::OutputRegister, "1"}}},
         // Cell 10 takes its incoming level from the second flip-flop of
         // cell 9, which holds the initial 1 at the first press.
-        DivisionViewCase{"TenthCell",
-                         {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b0100000000},
-                         1, 10, "T10.1", "T10.2",
-                         {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "0"},
-                          {S::SecondCoefficient, "1"}}}),
-    [](const testing::TestParamInfo<DivisionViewCase> &info) { return std::string(info.param.name); });
+        CellViewCase{"TenthCell",
+                     {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b0100000000},
+                     1, 10, "T10.1", "T10.2",
+                     {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "0"},
+                      {S::SecondCoefficient, "1"}}}),
+    cellViewCaseName);
 
 // The view is checked against the gates it draws: the XOR output is what its
 // inputs give, each cell's incoming level is the second flip-flop of the cell

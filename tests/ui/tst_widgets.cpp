@@ -61,20 +61,26 @@ void Widgets::maskedCircleLeavesLinesVisible()
 void Widgets::arrowHeads_data()
 {
     QTest::addColumn<int>("direction");
+    QTest::addColumn<QSize>("size");
     QTest::addColumn<QList<QPoint>>("chevron");
-    QTest::newRow("down") << int(Glyphs::Direction::Down) << QList<QPoint>{{3, 3}, {8, 8}, {13, 3}, {5, 5}};
-    QTest::newRow("up") << int(Glyphs::Direction::Up) << QList<QPoint>{{8, 1}, {3, 6}, {13, 6}, {10, 3}};
+    QTest::newRow("down") << int(Glyphs::Direction::Down) << QSize(20, 10)
+                          << QList<QPoint>{{3, 3}, {8, 8}, {13, 3}, {5, 5}};
+    QTest::newRow("up") << int(Glyphs::Direction::Up) << QSize(20, 10) << QList<QPoint>{{8, 1}, {3, 6}, {13, 6}, {10, 3}};
+    // Pointing at a line 8 pixels below its top.
+    QTest::newRow("right") << int(Glyphs::Direction::Right) << QSize(10, 20)
+                           << QList<QPoint>{{3, 3}, {8, 8}, {3, 13}, {5, 5}};
 }
 
 void Widgets::arrowHeads()
 {
     QFETCH(int, direction);
+    QFETCH(QSize, size);
     QFETCH(QList<QPoint>, chevron);
     const QImage image = Glyphs::arrowHead(Glyphs::Direction(direction), Qt::red).toImage();
-    QCOMPARE(image.size(), QSize(20, 10));
+    QCOMPARE(image.size(), size);
     int red = 0;
-    for (int y = 0; y < 10; ++y) {
-        for (int x = 0; x < 20; ++x) {
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
             const QColor c = image.pixelColor(x, y);
             QVERIFY(c == QColor(Qt::red) || c == Appearance::silver());
             red += c == QColor(Qt::red);
@@ -83,7 +89,6 @@ void Widgets::arrowHeads()
     QCOMPARE(red, 11);
     for (const QPoint &point : chevron)
         QCOMPARE(image.pixelColor(point), QColor(Qt::red));
-    QCOMPARE(Glyphs::arrowHead(Glyphs::Direction::Right, Qt::black).size(), QSize(10, 20));
 }
 
 void Widgets::glyphGreysWhenDisabled()

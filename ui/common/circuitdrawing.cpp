@@ -16,6 +16,8 @@ Drawing::Kind drawnKind(CircuitDrawing::Kind kind)
         return Drawing::Kind::ArrowDown;
     case CircuitDrawing::Kind::ArrowUp:
         return Drawing::Kind::ArrowUp;
+    case CircuitDrawing::Kind::ArrowRight:
+        return Drawing::Kind::ArrowRight;
     case CircuitDrawing::Kind::Line:
     case CircuitDrawing::Kind::Label:
         break;
@@ -29,10 +31,23 @@ QRect placed(const CircuitDrawing::Row &row, QPoint step, int cell)
         if (exception.cell == cell)
             return exception.geometry;
     }
-    return row.atFirstCell.translated(step * (cell - 1));
+    const QPoint further = step * (cell - 1);
+    if (row.repeat == CircuitDrawing::Repeat::Stretch)
+        return row.atFirstCell.adjusted(0, 0, further.x(), further.y());
+    return row.atFirstCell.translated(further);
 }
 
 } // namespace
+
+CircuitDrawing::Row CircuitDrawing::pointLabel(const char *caption, QPoint atFirstCell)
+{
+    return {.kind = Kind::Label,
+            .atFirstCell = QRect(atFirstCell, QSize(5, 11)),
+            .shown = Middle | Last,
+            .colour = Qt::darkGreen,
+            .caption = caption,
+            .font = Appearance::Font::Small9};
+}
 
 CircuitDrawing::CircuitDrawing(QWidget *parent, const Layout &layout)
     : drawing_(new Drawing(parent))
@@ -40,23 +55,31 @@ CircuitDrawing::CircuitDrawing(QWidget *parent, const Layout &layout)
 {
     for (const Row &row : layout.rows) {
         for (int cell = 1; cell <= kCopies; ++cell) {
-            const char *name = row.names[cell - 1];
-            if (name == nullptr)
+            const QString name = nameOf(row, cell);
+            if (name.isEmpty())
                 continue;
             Copy copy{&row, cell};
             const QRect geometry = placed(row, cellStep_, cell);
             if (row.kind == Kind::Label) {
-                copy.label = Controls::label(drawing_, {name, geometry, row.caption});
+                copy.label = Controls::label(drawing_, {name.toLatin1().constData(), geometry, row.caption});
                 copy.label->setFont(Appearance::font(row.font));
                 Controls::setCaption(copy.label, copy.label->text());
                 Controls::setTextColour(copy.label, row.colour);
             } else {
-                copy.element = drawing_->add({QString::fromLatin1(name), drawnKind(row.kind), geometry, row.colour});
+                copy.element = drawing_->add({name, drawnKind(row.kind), geometry, row.colour});
             }
             copies_.push_back(copy);
             setShown(copy, (row.shown & Always) != 0);
         }
     }
+}
+
+QString CircuitDrawing::nameOf(const Row &row, int cell)
+{
+    const Numbered &numbered = row.numbered;
+    if (numbered.prefix != nullptr && cell >= numbered.from && cell < kCopies)
+        return QString::fromLatin1(numbered.prefix) + QString::number(numbered.times * cell + numbered.plus);
+    return QString::fromLatin1(row.names[cell - 1]);
 }
 
 bool CircuitDrawing::inSet(unsigned sets, const Copy &copy, int owner, bool last)

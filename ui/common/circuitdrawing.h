@@ -40,7 +40,23 @@ public:
         Circle,
         ArrowDown,
         ArrowUp,
+        ArrowRight,
         Label, // a caption; with a coefficient, the coefficient of g(x) it shows
+    };
+
+    // How copy i+1 of a row stands beside copy i.
+    enum class Repeat {
+        Move,    // one cell step further on
+        Stretch, // from the same corner, one cell step longer: lines from a common start
+    };
+
+    // Names by a formula of the cell number c: the prefix followed by the
+    // number times·c + plus, for the cells from `from` to 10.
+    struct Numbered {
+        const char *prefix = nullptr;
+        int times = 1;
+        int plus = 0;
+        int from = 1;
     };
 
     struct Placement {
@@ -51,7 +67,11 @@ public:
     struct Row {
         Kind kind = Kind::Line;
         std::array<const char *, kCopies> names{}; // nullptr where a cell has no copy
+        // Where it is set, the formula names the copies of its cells; the
+        // cells before its first take their names from `names`.
+        Numbered numbered = {};
         QRect atFirstCell;
+        Repeat repeat = Repeat::Move;
         std::vector<Placement> exceptions = {};
         unsigned shown = 0;       // the sets that show the element
         unsigned highlighted = 0; // the sets whose pointer colours it, or reveals it
@@ -69,6 +89,10 @@ public:
         QPoint cellStep;
         std::vector<Row> rows = {};
     };
+
+    // A green number of a point that the standard-cell views mark too,
+    // shown with its cell; the caller names its copies.
+    static Row pointLabel(const char *caption, QPoint atFirstCell);
 
     CircuitDrawing(QWidget *parent, const Layout &layout);
 
@@ -92,6 +116,8 @@ private:
         QLabel *label = nullptr;
     };
 
+    // The name of copy `cell` of the row; empty where the cell has none.
+    static QString nameOf(const Row &row, int cell);
     // Whether copy `cell` of the row belongs to the given set of `owner`.
     static bool inSet(unsigned sets, const Copy &copy, int owner, bool last);
     void setShown(const Copy &copy, bool shown);

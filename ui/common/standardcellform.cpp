@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+#include <string_view>
+
 namespace {
 
 // Clock wires are drawn in this green, as on the circuit windows.
@@ -17,7 +19,54 @@ QLabel *caption(QWidget *parent, const char *name, QPoint at, const char *text)
     return Controls::label(parent, {name, QRect(at, QSize(1, 1)), text});
 }
 
+template<typename Element>
+void leaveOut(std::vector<Element> &elements, std::string_view name)
+{
+    std::erase_if(elements, [name](const Element &e) { return e.name != nullptr && e.name == name; });
+}
+
+template<typename Element>
+void add(std::vector<Element> &elements, const std::vector<Element> &added)
+{
+    elements.insert(elements.end(), added.begin(), added.end());
+}
+
+template<typename Element>
+void collectNames(std::vector<const char *> &names, const std::vector<Element> &elements)
+{
+    for (const Element &e : elements) {
+        if (e.name != nullptr)
+            names.push_back(e.name);
+    }
+}
+
 } // namespace
+
+StandardCellForm::Layout StandardCellForm::patched(const Layout &base, const Patch &patch)
+{
+    std::vector<const char *> replaced = patch.removed;
+    collectNames(replaced, patch.wires);
+    collectNames(replaced, patch.boxes);
+    collectNames(replaced, patch.texts);
+    collectNames(replaced, patch.levels);
+    collectNames(replaced, patch.names);
+
+    Layout layout = base;
+    layout.frame = patch.frame;
+    for (const char *name : replaced) {
+        leaveOut(layout.wires, name);
+        leaveOut(layout.boxes, name);
+        leaveOut(layout.texts, name);
+        leaveOut(layout.levels, name);
+        leaveOut(layout.names, name);
+    }
+    add(layout.wires, patch.wires);
+    add(layout.boxes, patch.boxes);
+    add(layout.texts, patch.texts);
+    add(layout.levels, patch.levels);
+    add(layout.names, patch.names);
+    return layout;
+}
 
 StandardCellForm::StandardCellForm(const Layout &layout)
     : ReturnForm(layout.frame, layout.returnItem)

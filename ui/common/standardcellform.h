@@ -94,6 +94,20 @@ public:
         std::vector<Name> names = {};
     };
 
+    // A view that is another view with differences: each element listed
+    // takes the place of the base's element of the same name, or is added;
+    // the removed ones are left out.
+    struct Patch {
+        FormFrame frame;
+        std::vector<const char *> removed = {};
+        std::vector<Wire> wires = {};
+        std::vector<Box> boxes = {};
+        std::vector<Text> texts = {};
+        std::vector<Level> levels = {};
+        std::vector<Name> names = {};
+    };
+    static Layout patched(const Layout &base, const Patch &patch);
+
     explicit StandardCellForm(const Layout &layout);
 
     // Fills the view for the cell it is opened on.

@@ -18,14 +18,10 @@ int coefficientOfCell(int cell, int)
 CircuitDrawing::Row pointLabel(const char *caption, std::array<const char *, 11> names, QPoint at,
                                std::vector<CircuitDrawing::Placement> exceptions = {})
 {
-    return {.kind = Kind::Label,
-            .names = names,
-            .atFirstCell = QRect(at, QSize(5, 11)),
-            .exceptions = std::move(exceptions),
-            .shown = kCell,
-            .colour = Qt::darkGreen,
-            .caption = caption,
-            .font = Appearance::Font::Small9};
+    CircuitDrawing::Row row = CircuitDrawing::pointLabel(caption, at);
+    row.names = names;
+    row.exceptions = std::move(exceptions);
+    return row;
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "mult2/tform3.h"
 
 #include "core/mult2engine.h"
+#include "mult2/mult2drawing.h"
 
 namespace {
 
@@ -14,8 +15,6 @@ const ResultDisplay::Layout kResult{
                 {"Label54", {168, 184}, ResultRows::kSecondLineCaption, 176, ResultRows::kSecondRow}},
 };
 
-const CircuitDrawing::Layout kDrawing{.cellStep = {40, 0}};
-
 const CircuitForm::Design kDesign{
     .frame = {"TForm3", "Состояние выходов (схема умножения 2)", {104, 94}, {453, 245}},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
@@ -27,7 +26,7 @@ const CircuitForm::Design kDesign{
               .step = {40, 0}},
     .stepButton = {200, 208},
     .result = kResult,
-    .drawing = kDrawing,
+    .drawing = mult2Drawing(),
 };
 
 } // namespace

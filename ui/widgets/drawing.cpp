@@ -65,11 +65,15 @@ void Drawing::paintEvent(QPaintEvent *event)
             break;
         case Kind::ArrowDown:
         case Kind::ArrowUp:
+        case Kind::ArrowRight:
             // The picture stands at the top left of its box and is cut off
             // where the box is smaller.
             p.setClipRect(e.geometry);
             Glyphs::paintArrowHead(p, e.geometry.topLeft(),
-                                   e.kind == Kind::ArrowUp ? Glyphs::Direction::Up : Glyphs::Direction::Down, e.colour);
+                                   e.kind == Kind::ArrowUp      ? Glyphs::Direction::Up
+                                   : e.kind == Kind::ArrowRight ? Glyphs::Direction::Right
+                                                                : Glyphs::Direction::Down,
+                                   e.colour);
             p.setClipping(false);
             break;
         }

@@ -23,6 +23,7 @@ public:
         Circle,    // combined with what lies beneath by AND
         ArrowDown,
         ArrowUp,
+        ArrowRight,
     };
 
     struct Element {

@@ -84,10 +84,10 @@ void paintArrowHead(QPainter &painter, QPoint at, Direction direction, const QCo
     painter.save();
     painter.translate(at);
     if (across) {
-        // Turned a quarter to the left: a left arrow from an up arrow, a
-        // right arrow from a down arrow.
-        painter.translate(0, 20);
-        painter.rotate(-90);
+        // Mirrored in the diagonal: a left arrow from an up arrow, a right
+        // arrow from a down arrow, the point on row 8 as a line running
+        // 8 pixels below the top of the picture meets it.
+        painter.setTransform(QTransform(0, 1, 1, 0, 0, 0), true);
     }
     painter.fillRect(0, 0, 20, 10, Appearance::silver());
     painter.setPen(colour);
