@@ -291,6 +291,10 @@ void Mult2Window::hoverColoursTheCellsSet()
     p.openCircuit(kRadio, k, (1u << (k + 1)) - 1, 1, 0b11);
     pressTimes(p, presses);
 
+    // From the background, so that the pointer moves whatever it last
+    // rested on.
+    QWidget *background = window(p)->circuitDrawing().drawing();
+    QTest::mouseMove(background, QPoint(440, 200));
     QTest::mouseMove(p.control<QWidget>("TForm3", kPanels[cell - 1]), QPoint(12, 4));
     for (int i = 1; i <= 83; ++i) {
         const QString name = QStringLiteral("Shape%1").arg(i);
@@ -305,7 +309,7 @@ void Mult2Window::hoverColoursTheCellsSet()
     // every set turns black again.
     QTest::mouseMove(p.control<QWidget>("TForm3", kContents[cell - 1]));
     QCOMPARE(element(p, set.first())->colour, QColor(Qt::red));
-    QTest::mouseMove(window(p)->circuitDrawing().drawing(), QPoint(440, 200));
+    QTest::mouseMove(background, QPoint(440, 200));
     for (int i = 1; i <= 83; ++i)
         QCOMPARE(element(p, QStringLiteral("Shape%1").arg(i))->colour, QColor(Qt::black));
 }

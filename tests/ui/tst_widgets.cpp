@@ -3,6 +3,7 @@
 #include "widgets/appearance.h"
 #include "widgets/bitbutton.h"
 #include "widgets/controls.h"
+#include "widgets/drawing.h"
 #include "widgets/glyphs.h"
 #include "widgets/messagebox.h"
 #include "widgets/panel.h"
@@ -27,6 +28,7 @@ private slots:
     void arrowHeads();
     void glyphGreysWhenDisabled();
     void panelReportsClicksOnItsLabels();
+    void panelHidesTheDrawingBeneath();
     void informationBox();
 };
 
@@ -115,6 +117,18 @@ void Widgets::panelReportsClicksOnItsLabels()
     QTest::mouseClick(&panel, Qt::LeftButton, {}, {2, 2});
     QTest::mouseClick(label, Qt::LeftButton, {}, {2, 2});
     QCOMPARE(clicks.count(), 2);
+}
+
+void Widgets::panelHidesTheDrawingBeneath()
+{
+    QWidget parent;
+    parent.resize(60, 40);
+    auto *drawing = new Drawing(&parent);
+    drawing->add({QStringLiteral("Shape1"), Drawing::Kind::Rectangle, {0, 20, 60, 1}});
+    new Panel(&parent, "Panel1", {20, 10, 20, 20});
+    const QImage image = parent.grab().toImage();
+    QCOMPARE(image.pixelColor(10, 20), QColor(Qt::black));
+    QCOMPARE(image.pixelColor(30, 20), Appearance::silver());
 }
 
 void Widgets::informationBox()

@@ -11,6 +11,9 @@ Panel::Panel(QWidget *parent, const char *name, const QRect &geometry, Bevel bev
     setFrameStyle(QFrame::Panel | (bevel == Bevel::Raised ? QFrame::Raised : QFrame::Sunken));
     setLineWidth(1);
     setMouseTracking(true);
+    // A panel hides what is drawn beneath it, such as wires that run on
+    // under a gate.
+    setAutoFillBackground(true);
 }
 
 void Panel::setCaption(const QString &caption)
