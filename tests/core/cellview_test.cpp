@@ -1,7 +1,8 @@
-// What the standard-cell views of the division circuit show, press by press.
+// What the standard-cell views of the circuits show, press by press.
 
-#include "cellviewcase.h"
 #include "core/divisionengine.h"
+#include "core/mult2engine.h"
+#include "problem.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,55 @@ namespace {
 
 using S = CellSignal;
 
-class DivisionCellView : public testing::TestWithParam<CellViewCase> {};
+struct ExpectedLevel {
+    CellSignal signal;
+    const char *level;
+};
+
+struct ViewCase {
+    const char *name;
+    Problem problem;
+    int presses;
+    int cell;
+    const char *firstFlipFlop;
+    const char *secondFlipFlop;
+    std::vector<ExpectedLevel> levels;
+};
+
+void PrintTo(const ViewCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+std::string caseName(const testing::TestParamInfo<ViewCase> &info)
+{
+    return info.param.name;
+}
+
+// The view of the case's cell after its presses, checked level by level.
+template<typename Engine>
+void expectView(const ViewCase &c)
+{
+    SharedState state;
+    c.problem.load(state);
+    Engine engine(state);
+    for (int p = 0; p < c.presses; ++p)
+        engine.press();
+
+    const CellView view = engine.cellView(c.cell);
+    EXPECT_EQ(view.firstFlipFlop, c.firstFlipFlop);
+    EXPECT_EQ(view.secondFlipFlop, c.secondFlipFlop);
+    for (const ExpectedLevel &expected : c.levels) {
+        SCOPED_TRACE(static_cast<int>(expected.signal));
+        EXPECT_EQ(view.level(expected.signal), expected.level);
+    }
+}
+
+class DivisionCellView : public testing::TestWithParam<ViewCase> {};
 
 TEST_P(DivisionCellView, ShowsTheLevelsOfTheLatestPress)
 {
-    expectCellView<DivisionEngine>(GetParam());
+    expectView<DivisionEngine>(GetParam());
 }
 
 // x^4 + x divided by x^3 + x + 1; press 7 is the step that feeds a_1 with
@@ -25,25 +70,58 @@ const Problem kExample{.k = 3, .g = 0b1011, .n = 4, .a = 0b10010};
 INSTANTIATE_TEST_SUITE_P(
     Cases, DivisionCellView,
     testing::Values(
-        CellViewCase{"FirstCellAfterPress7", kExample, 7, 1, "T11", "T12",
-                     {{S::Incoming, "1"}, {S::Feedback, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "0"},
-                      {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"},
-                      {S::ClockPhase2, "0"}, {S::SecondCoefficient, ""}, {S::OutputRegister, ""}}},
-        CellViewCase{"LastCellAfterPress7", kExample, 7, 3, "T31", "T32",
-                     {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
-                      {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
-                      {S::OutputRegister, "0"}}},
-        CellViewCase{"LastCellAfterPress8", kExample, 8, 3, "T31", "T32",
-                     {{S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"},
-                      {S::ClockPhase2, "1"}, {S::OutputRegister, "1"}}},
+        ViewCase{"FirstCellAfterPress7", kExample, 7, 1, "T11", "T12",
+                 {{S::Incoming, "1"}, {S::Feedback, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "0"},
+                  {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"},
+                  {S::ClockPhase2, "0"}, {S::SecondCoefficient, ""}, {S::OutputRegister, ""}}},
+        ViewCase{"LastCellAfterPress7", kExample, 7, 3, "T31", "T32",
+                 {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
+                  {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
+                  {S::OutputRegister, "0"}}},
+        ViewCase{"LastCellAfterPress8", kExample, 8, 3, "T31", "T32",
+                 {{S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"},
+                  {S::ClockPhase2, "1"}, {S::OutputRegister, "1"}}},
         // Cell 10 takes its incoming level from the second flip-flop of
         // cell 9, which holds the initial 1 at the first press.
-        CellViewCase{"TenthCell",
-                     {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b0100000000},
-                     1, 10, "T10.1", "T10.2",
-                     {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "0"},
-                      {S::SecondCoefficient, "1"}}}),
-    cellViewCaseName);
+        ViewCase{"TenthCell",
+                 {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b0100000000},
+                 1, 10, "T10.1", "T10.2",
+                 {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "0"},
+                  {S::SecondCoefficient, "1"}}}),
+    caseName);
+
+// Runs random problems to their end and hands every view of every press,
+// with its engine and shared state, to check. Where the circuit needs it,
+// g_k is 1.
+template<typename Engine, typename Check>
+void checkEveryViewOfRandomRuns(unsigned seed, bool leadingOne, Check check)
+{
+    std::mt19937 random(seed);
+    for (int run = 0; run < 2000 && !testing::Test::HasFatalFailure(); ++run) {
+        Problem problem;
+        problem.k = 1 + static_cast<int>(random() % 10);
+        problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (leadingOne ? 1u << problem.k : 0u);
+        problem.n = static_cast<int>(random() % 11);
+        problem.a = random() & ((1u << (problem.n + 1)) - 1);
+        problem.init = random() & ((1u << problem.k) - 1);
+        SharedState state;
+        problem.load(state);
+        Engine engine(state);
+        SCOPED_TRACE(testing::Message() << "k=" << problem.k << " g=" << problem.g << " a=" << problem.a
+                                        << " init=" << problem.init);
+
+        while (!engine.runEnded() && !testing::Test::HasFatalFailure()) {
+            engine.press();
+            for (int cell = 1; cell <= problem.k && !testing::Test::HasFatalFailure(); ++cell)
+                check(engine, state, engine.cellView(cell));
+        }
+    }
+}
+
+bool isOne(const CellView &view, CellSignal signal)
+{
+    return view.level(signal) == "1";
+}
 
 // The view is checked against the gates it draws: the XOR output is what its
 // inputs give, each cell's incoming level is the second flip-flop of the cell
@@ -51,36 +129,93 @@ INSTANTIATE_TEST_SUITE_P(
 // the initial contents.
 TEST(DivisionCellViewGates, AgreeWithTheirInputsOnRandomRuns)
 {
-    std::mt19937 random(20261215);
-    for (int run = 0; run < 2000; ++run) {
-        Problem problem;
-        problem.k = 1 + static_cast<int>(random() % 10);
-        problem.g = (random() & ((1u << problem.k) - 1)) | (1u << problem.k);
-        problem.n = static_cast<int>(random() % 11);
-        problem.a = random() & ((1u << (problem.n + 1)) - 1);
-        problem.init = random() & ((1u << problem.k) - 1);
-        SharedState state;
-        problem.load(state);
-        DivisionEngine engine(state);
-        SCOPED_TRACE(testing::Message() << "k=" << problem.k << " g=" << problem.g << " a=" << problem.a
-                                        << " init=" << problem.init);
-
-        while (!engine.runEnded()) {
-            engine.press();
-            for (int cell = 1; cell <= problem.k; ++cell) {
-                const CellView view = engine.cellView(cell);
-                const int incoming = view.level(S::Incoming) == "1";
-                const int received = incoming ^ (view.level(S::Coefficient) == "1" && view.level(S::Feedback) == "1");
-                ASSERT_EQ(view.level(S::XorOutput), received ? "1" : "0") << "press " << engine.pressCount();
-                if (cell >= 2) {
-                    ASSERT_EQ(view.level(S::Incoming), engine.cellView(cell - 1).level(S::SecondFlipFlop));
-                }
-                if (engine.phase() == 1) {
-                    ASSERT_EQ(received, state.cells[cell - 1]) << "cell " << cell << " press " << engine.pressCount();
-                }
+    checkEveryViewOfRandomRuns<DivisionEngine>(
+        20261215, true, [](const DivisionEngine &engine, const SharedState &state, const CellView &view) {
+            const int cell = view.cell;
+            const bool received = isOne(view, S::Incoming) != (isOne(view, S::Coefficient) && isOne(view, S::Feedback));
+            ASSERT_EQ(isOne(view, S::XorOutput), received) << "cell " << cell << " press " << engine.pressCount();
+            if (cell >= 2) {
+                ASSERT_EQ(view.level(S::Incoming), engine.cellView(cell - 1).level(S::SecondFlipFlop));
             }
-        }
-    }
+            if (engine.phase() == 1) {
+                ASSERT_EQ(received, state.cells[cell - 1] != 0) << "cell " << cell << " press " << engine.pressCount();
+            }
+        });
+}
+
+class Mult2CellView : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(Mult2CellView, ShowsTheLevelsOfTheLatestPress)
+{
+    expectView<Mult2Engine>(GetParam());
+}
+
+// (1 + x + x^3)(1 + x): cells 1, 1, 0 after step 1, and 1, 0, 1 after step 2.
+const Problem kProductExample{.k = 3, .g = 0b1011, .n = 1, .a = 0b11};
+// 1 + x^2 times 1 from all-ones contents: outputs 0, 1, 1.
+const Problem kAllOnes{.k = 2, .g = 0b101, .n = 0, .a = 1, .init = 0b11};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Mult2CellView,
+    testing::Values(
+        // At a step the flip-flops still hold the initial content, and the
+        // adder gives it plus g1 times the input bit.
+        ViewCase{"OnlyCellAtAStep",
+                 {.k = 1, .g = 0b11, .n = 1, .a = 0b11, .init = 1},
+                 1, 1, "TT11", "TT12",
+                 {{S::ClockPhase1, "1"}, {S::ClockPhase2, "0"}, {S::FirstFlipFlop, "1"},
+                  {S::SecondFlipFlop, "1"}, {S::InputBit, "1"}, {S::SecondCoefficient, "1"},
+                  {S::Coefficient, "1"}, {S::XorOutput, "0"}, {S::OutputRegister, "0"}, {S::Incoming, ""}}},
+        // After it the flip-flops hold the new content, the adder shows g1
+        // times the next input bit, and the register the output bit.
+        ViewCase{"OnlyCellAfterTheStep",
+                 {.k = 1, .g = 0b11, .n = 1, .a = 0b10},
+                 2, 1, "TT11", "TT12",
+                 {{S::ClockPhase1, "0"}, {S::ClockPhase2, "1"}, {S::FirstFlipFlop, "1"},
+                  {S::SecondFlipFlop, "1"}, {S::InputBit, "1"}, {S::XorOutput, "0"},
+                  {S::OutputRegister, "1"}}},
+        ViewCase{"MiddleCellAtAStep", kProductExample, 3, 2, "TT21", "TT22",
+                 {{S::ClockPhase1, "1"}, {S::Incoming, "0"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"},
+                  {S::InputBit, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "1"}, {S::OutputRegister, ""},
+                  {S::SecondCoefficient, ""}}},
+        ViewCase{"MiddleCellAfterTheStep", kProductExample, 2, 2, "TT21", "TT22",
+                 {{S::ClockPhase1, "0"}, {S::ClockPhase2, "1"}, {S::Incoming, "1"}, {S::FirstFlipFlop, "1"},
+                  {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
+        ViewCase{"LastCellAtAStep", kAllOnes, 3, 2, "TT21", "TT22",
+                 {{S::ClockPhase1, "1"}, {S::Incoming, "1"}, {S::FirstFlipFlop, "1"}, {S::InputBit, "0"},
+                  {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}},
+        // a_0 has been fed, so the adder shows 0 while the register takes
+        // the output bit 1.
+        ViewCase{"LastCellAfterTheStep", kAllOnes, 4, 2, "TT21", "TT22",
+                 {{S::ClockPhase2, "1"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"},
+                  {S::OutputRegister, "1"}}},
+        ViewCase{"TenthCell", {.k = 10, .g = 0b10000000001, .n = 0, .a = 1}, 1, 10, "TT10.1", "TT10.2",
+                 {{S::Incoming, "0"}, {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}}),
+    caseName);
+
+// Every view agrees with the gates it draws. At a step the adder output is
+// the second flip-flop plus g_i times the input bit, and it is what the step
+// loads into the next cell (the output bit after the last); the D input of a
+// cell is always the adder output of the cell before; the register shows the
+// output bit once the step is over.
+TEST(Mult2CellViewGates, AgreeWithTheirInputsOnRandomRuns)
+{
+    checkEveryViewOfRandomRuns<Mult2Engine>(
+        20261217, false, [](const Mult2Engine &engine, const SharedState &state, const CellView &view) {
+            const int cell = view.cell;
+            if (cell >= 2) {
+                ASSERT_EQ(view.level(S::Incoming), engine.cellView(cell - 1).level(S::XorOutput));
+            }
+            if (view.lastCell) {
+                ASSERT_EQ(view.level(S::OutputRegister), engine.phase() == 2 ? engine.outputText() : "0");
+            }
+            if (engine.phase() == 1) {
+                const bool sum =
+                    isOne(view, S::SecondFlipFlop) != (isOne(view, S::Coefficient) && isOne(view, S::InputBit));
+                ASSERT_EQ(isOne(view, S::XorOutput), sum) << "cell " << cell << " press " << engine.pressCount();
+                ASSERT_EQ(sum, state.cells[cell] != 0) << "cell " << cell << " press " << engine.pressCount();
+            }
+        });
 }
 
 } // namespace

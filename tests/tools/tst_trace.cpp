@@ -14,6 +14,7 @@ private slots:
     void jsonResult_data();
     void jsonResult();
     void waveDrom();
+    void cellView_data();
     void cellView();
     void refusals_data();
     void refusals();
@@ -111,23 +112,47 @@ void TraceCommand::waveDrom()
     QCOMPARE(signal[2].toObject()["wave"].toString(), "01...0....");
 }
 
-void TraceCommand::cellView()
+using Levels = QList<std::pair<QString, QString>>;
+
+void TraceCommand::cellView_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("press");
+    QTest::addColumn<Levels>("expected");
+    QTest::addColumn<QString>("absent");
+
     // The last cell of the worked division at press 8: both flip-flops have
     // taken the new content 0, and the output register the fed-back 1.
-    const Run run = trace({"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3", "--format", "json"});
+    QTest::newRow("division, last cell")
+        << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"} << 8
+        << Levels{{"cell3.clock1", "0"},   {"cell3.clock2", "1"},     {"cell3.incoming", "1"},
+                  {"cell3.feedback", "1"}, {"cell3.coefficient", "0"}, {"cell3.secondCoefficient", "1"},
+                  {"cell3.xor", "1"},      {"cell3.ff1", "0"},         {"cell3.ff2", "0"},
+                  {"cell3.register", "1"}}
+        << "cell3.sumIn";
+    // The last cell of (1 + x + x^3)(1 + x) after step 1: the register
+    // holds the output bit, the adder the product g3·a0 of the next step.
+    QTest::newRow("mult2, last cell")
+        << QStringList{"--circuit", "mul2", "--g", "1011", "--a", "x+1", "--cell", "3"} << 2
+        << Levels{{"cell3.clock1", "0"}, {"cell3.clock2", "1"}, {"cell3.input", "1"}, {"cell3.incoming", "0"},
+                  {"cell3.coefficient", "1"}, {"cell3.xor", "1"}, {"cell3.ff1", "0"}, {"cell3.ff2", "0"},
+                  {"cell3.register", "1"}}
+        << "cell3.feedback";
+}
+
+void TraceCommand::cellView()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, press);
+    QFETCH(Levels, expected);
+    QFETCH(QString, absent);
+    const Run run = trace(arguments << "--format" << "json");
     QCOMPARE(run.exitCode, 0);
-    const QJsonObject press8 = QJsonDocument::fromJson(run.out).object()["presses"].toArray()[7].toObject();
-    const QJsonObject levels = press8["levels"].toObject();
-    const QList<std::pair<const char *, const char *>> expected = {
-        {"cell3.clock1", "0"},   {"cell3.clock2", "1"},     {"cell3.incoming", "1"},
-        {"cell3.feedback", "1"}, {"cell3.coefficient", "0"}, {"cell3.secondCoefficient", "1"},
-        {"cell3.xor", "1"},      {"cell3.ff1", "0"},         {"cell3.ff2", "0"},
-        {"cell3.register", "1"},
-    };
+    const QJsonObject row = QJsonDocument::fromJson(run.out).object()["presses"].toArray()[press - 1].toObject();
+    const QJsonObject levels = row["levels"].toObject();
     for (const auto &[wire, level] : expected)
-        QCOMPARE(levels[QLatin1String(wire)].toString(), QLatin1String(level));
-    QVERIFY(!levels.contains("cell3.sumIn"));
+        QCOMPARE(levels[wire].toString(), level);
+    QVERIFY(!levels.contains(absent));
 }
 
 void TraceCommand::refusals_data()

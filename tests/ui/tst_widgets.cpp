@@ -28,7 +28,7 @@ private slots:
     void arrowHeads();
     void glyphGreysWhenDisabled();
     void panelReportsClicksOnItsLabels();
-    void panelHidesTheDrawingBeneath();
+    void panelHidesWhatIsDrawnBeneath();
     void informationBox();
 };
 
@@ -119,16 +119,17 @@ void Widgets::panelReportsClicksOnItsLabels()
     QCOMPARE(clicks.count(), 2);
 }
 
-void Widgets::panelHidesTheDrawingBeneath()
+void Widgets::panelHidesWhatIsDrawnBeneath()
 {
     QWidget parent;
     parent.resize(60, 40);
     auto *drawing = new Drawing(&parent);
-    drawing->add({QStringLiteral("Shape1"), Drawing::Kind::Rectangle, {0, 20, 60, 1}});
-    new Panel(&parent, "Panel1", {20, 10, 20, 20});
+    drawing->add({QStringLiteral("wire"), Drawing::Kind::Rectangle, {0, 20, 60, 1}});
+    new Panel(&parent, "Panel1", {20, 10, 25, 25});
     const QImage image = parent.grab().toImage();
     QCOMPARE(image.pixelColor(10, 20), QColor(Qt::black));
     QCOMPARE(image.pixelColor(30, 20), Appearance::silver());
+    QCOMPARE(image.pixelColor(50, 20), QColor(Qt::black));
 }
 
 void Widgets::informationBox()

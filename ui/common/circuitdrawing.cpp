@@ -39,10 +39,13 @@ QRect placed(const CircuitDrawing::Row &row, QPoint step, int cell)
 
 } // namespace
 
-CircuitDrawing::Row CircuitDrawing::pointLabel(const char *caption, QPoint atFirstCell)
+CircuitDrawing::Row CircuitDrawing::pointLabel(const char *caption, std::array<const char *, kCopies> names, QPoint at,
+                                               std::vector<Placement> exceptions)
 {
     return {.kind = Kind::Label,
-            .atFirstCell = QRect(atFirstCell, QSize(5, 11)),
+            .names = names,
+            .atFirstCell = QRect(at, QSize(5, 11)),
+            .exceptions = std::move(exceptions),
             .shown = Middle | Last,
             .colour = Qt::darkGreen,
             .caption = caption,

@@ -90,9 +90,10 @@ public:
         std::vector<Row> rows = {};
     };
 
-    // A green number of a point that the standard-cell views mark too,
-    // shown with its cell; the caller names its copies.
-    static Row pointLabel(const char *caption, QPoint atFirstCell);
+    // A green point label "1", "2" or "3" of every cell, marking a point
+    // that the standard-cell views number too.
+    static Row pointLabel(const char *caption, std::array<const char *, kCopies> names, QPoint at,
+                          std::vector<Placement> exceptions = {});
 
     CircuitDrawing(QWidget *parent, const Layout &layout);
 

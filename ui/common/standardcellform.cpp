@@ -7,7 +7,8 @@
 
 #include <QLabel>
 
-#include <string_view>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -19,53 +20,39 @@ QLabel *caption(QWidget *parent, const char *name, QPoint at, const char *text)
     return Controls::label(parent, {name, QRect(at, QSize(1, 1)), text});
 }
 
-template<typename Element>
-void leaveOut(std::vector<Element> &elements, std::string_view name)
+// Unnamed elements match nothing.
+bool named(const char *name, const char *wanted)
 {
-    std::erase_if(elements, [name](const Element &e) { return e.name != nullptr && e.name == name; });
+    return name != nullptr && wanted != nullptr && std::strcmp(name, wanted) == 0;
 }
 
 template<typename Element>
-void add(std::vector<Element> &elements, const std::vector<Element> &added)
+void patch(std::vector<Element> &elements, const std::vector<Element> &changes,
+           const std::vector<const char *> &removed)
 {
-    elements.insert(elements.end(), added.begin(), added.end());
-}
-
-template<typename Element>
-void collectNames(std::vector<const char *> &names, const std::vector<Element> &elements)
-{
-    for (const Element &e : elements) {
-        if (e.name != nullptr)
-            names.push_back(e.name);
+    std::erase_if(elements, [&](const Element &e) {
+        return std::ranges::any_of(removed, [&](const char *name) { return named(e.name, name); });
+    });
+    for (const Element &change : changes) {
+        const auto same = std::ranges::find_if(elements, [&](const Element &e) { return named(e.name, change.name); });
+        if (same != elements.end())
+            *same = change;
+        else
+            elements.push_back(change);
     }
 }
 
 } // namespace
 
-StandardCellForm::Layout StandardCellForm::patched(const Layout &base, const Patch &patch)
+StandardCellForm::Layout StandardCellForm::patched(Layout base, const Patch &changes)
 {
-    std::vector<const char *> replaced = patch.removed;
-    collectNames(replaced, patch.wires);
-    collectNames(replaced, patch.boxes);
-    collectNames(replaced, patch.texts);
-    collectNames(replaced, patch.levels);
-    collectNames(replaced, patch.names);
-
-    Layout layout = base;
-    layout.frame = patch.frame;
-    for (const char *name : replaced) {
-        leaveOut(layout.wires, name);
-        leaveOut(layout.boxes, name);
-        leaveOut(layout.texts, name);
-        leaveOut(layout.levels, name);
-        leaveOut(layout.names, name);
-    }
-    add(layout.wires, patch.wires);
-    add(layout.boxes, patch.boxes);
-    add(layout.texts, patch.texts);
-    add(layout.levels, patch.levels);
-    add(layout.names, patch.names);
-    return layout;
+    base.frame = changes.frame;
+    patch(base.wires, changes.wires, changes.removed);
+    patch(base.boxes, changes.boxes, changes.removed);
+    patch(base.texts, changes.texts, changes.removed);
+    patch(base.levels, changes.levels, changes.removed);
+    patch(base.names, changes.names, changes.removed);
+    return base;
 }
 
 StandardCellForm::StandardCellForm(const Layout &layout)

@@ -94,9 +94,9 @@ public:
         std::vector<Name> names = {};
     };
 
-    // A view that is another view with differences: each element listed
-    // takes the place of the base's element of the same name, or is added;
-    // the removed ones are left out.
+    // A view that is another view with differences: an element named here
+    // replaces the element of that name, or is added where there is none;
+    // the removed names are dropped first.
     struct Patch {
         FormFrame frame;
         std::vector<const char *> removed = {};
@@ -106,7 +106,7 @@ public:
         std::vector<Level> levels = {};
         std::vector<Name> names = {};
     };
-    static Layout patched(const Layout &base, const Patch &patch);
+    static Layout patched(Layout base, const Patch &patch);
 
     explicit StandardCellForm(const Layout &layout);
 

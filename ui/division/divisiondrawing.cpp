@@ -15,15 +15,6 @@ int coefficientOfCell(int cell, int)
     return cell - 1;
 }
 
-CircuitDrawing::Row pointLabel(const char *caption, std::array<const char *, 11> names, QPoint at,
-                               std::vector<CircuitDrawing::Placement> exceptions = {})
-{
-    CircuitDrawing::Row row = CircuitDrawing::pointLabel(caption, at);
-    row.names = names;
-    row.exceptions = std::move(exceptions);
-    return row;
-}
-
 } // namespace
 
 const CircuitDrawing::Layout &divisionDrawing()
@@ -142,15 +133,15 @@ const CircuitDrawing::Layout &divisionDrawing()
              .highlighted = kLast},
 
             // The points 1, 3 and 2 that the standard-cell views mark too.
-            pointLabel("1",
+            CircuitDrawing::pointLabel("1",
                        {"Label62", "Label66", "Label65", "Label71", "Label74", "Label77", "Label80", "Label84",
                         "Label86", "Label90"},
                        {40, 72}),
-            pointLabel("3",
+            CircuitDrawing::pointLabel("3",
                        {"Label64", "Label68", "Label69", "Label73", "Label76", "Label79", "Label82", "Label85",
                         "Label88", "Label91"},
                        {56, 72}, {{10, {424, 72, 5, 11}}}),
-            pointLabel("2",
+            CircuitDrawing::pointLabel("2",
                        {"Label63", "Label67", "Label70", "Label72", "Label75", "Label78", "Label81", "Label83",
                         "Label87", "Label89"},
                        {56, 32}, {{5, {217, 32, 5, 11}}, {9, {377, 32, 5, 11}}}),

@@ -6,7 +6,6 @@ using Box = StandardCellForm::Box;
 using Level = StandardCellForm::Level;
 using Name = StandardCellForm::Name;
 using Text = StandardCellForm::Text;
-using Wire = StandardCellForm::Wire;
 using S = CellSignal;
 constexpr auto kFlipFlop = StandardCellForm::BoxKind::FlipFlop;
 constexpr auto kPoint = StandardCellForm::TextStyle::Point;
@@ -76,7 +75,7 @@ const StandardCellForm::Layout &firstCell()
         middleCell(),
         {.frame = {"TForm9", "Внешний вид стандартной ячейки", {282, 109}, {336, 268}, kSizeable,
                    FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize | FormFrame::Help},
-         .removed = {"Label9"},
+         .removed = {"Label9", "Label18"},
          .wires = {{.name = "Shape27", .geometry = {8, 1, 305, 7}},
                    {.name = "Shape8", .geometry = {16, 128, 25, 1}},
                    {.name = "Shape6", .geometry = {32, 152, 1, 41}},
@@ -103,7 +102,7 @@ const StandardCellForm::Layout &onlyCell()
     static const StandardCellForm::Layout layout = StandardCellForm::patched(
         firstCell(),
         {.frame = {"TForm15", "Внешний вид стандартной ячейки", {233, 131}, {413, 267}, kSizeable},
-         .removed = {"Label20", "Label21", "Label19"},
+         .removed = {"Label20", "Label21", "Label19", "Label18"},
          .wires = {{.name = "Shape27", .geometry = {8, 1, 377, 7}},
                    {.name = "Shape1", .geometry = {16, 96, 129, 1}, .clock = true},
                    {.name = "Shape5", .geometry = {16, 192, 169, 1}},

@@ -21,8 +21,7 @@ int firstCoefficient(int, int)
 // written out for cell 1.
 CircuitDrawing::Row pointLabel(const char *caption, QPoint at, Numbered numbered, const char *inFirstCell = nullptr)
 {
-    CircuitDrawing::Row row = CircuitDrawing::pointLabel(caption, at);
-    row.names = {inFirstCell};
+    CircuitDrawing::Row row = CircuitDrawing::pointLabel(caption, {inFirstCell}, at);
     row.numbered = numbered;
     return row;
 }

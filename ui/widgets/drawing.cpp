@@ -5,6 +5,22 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace {
+
+Glyphs::Direction direction(Drawing::Kind arrow)
+{
+    switch (arrow) {
+    case Drawing::Kind::ArrowUp:
+        return Glyphs::Direction::Up;
+    case Drawing::Kind::ArrowRight:
+        return Glyphs::Direction::Right;
+    default:
+        return Glyphs::Direction::Down;
+    }
+}
+
+} // namespace
+
 Drawing::Drawing(QWidget *parent)
     : QWidget(parent)
 {
@@ -69,11 +85,7 @@ void Drawing::paintEvent(QPaintEvent *event)
             // The picture stands at the top left of its box and is cut off
             // where the box is smaller.
             p.setClipRect(e.geometry);
-            Glyphs::paintArrowHead(p, e.geometry.topLeft(),
-                                   e.kind == Kind::ArrowUp      ? Glyphs::Direction::Up
-                                   : e.kind == Kind::ArrowRight ? Glyphs::Direction::Right
-                                                                : Glyphs::Direction::Down,
-                                   e.colour);
+            Glyphs::paintArrowHead(p, e.geometry.topLeft(), direction(e.kind), e.colour);
             p.setClipping(false);
             break;
         }
