@@ -132,3 +132,19 @@ private:
     std::vector<BoundLevel> levels_;
     std::vector<BoundName> names_;
 };
+
+// Short names for writing the views' tables.
+namespace CellTable {
+using Box = StandardCellForm::Box;
+using Level = StandardCellForm::Level;
+using Name = StandardCellForm::Name;
+using Text = StandardCellForm::Text;
+using Wire = StandardCellForm::Wire;
+using S = CellSignal;
+inline constexpr auto kFlipFlop = StandardCellForm::BoxKind::FlipFlop;
+inline constexpr auto kPoint = StandardCellForm::TextStyle::Point;
+inline constexpr auto kFirst = StandardCellForm::FlipFlop::First;
+inline constexpr auto kSecond = StandardCellForm::FlipFlop::Second;
+inline constexpr const char *kCaption = "Внешний вид стандартной ячейки";
+inline constexpr QSize kFlipFlopBox{49, 65};
+} // namespace CellTable

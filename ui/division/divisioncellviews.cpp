@@ -2,21 +2,11 @@
 
 namespace {
 
-using Box = StandardCellForm::Box;
-using Level = StandardCellForm::Level;
-using Name = StandardCellForm::Name;
-using Text = StandardCellForm::Text;
-using S = CellSignal;
-constexpr auto kFlipFlop = StandardCellForm::BoxKind::FlipFlop;
-constexpr auto kPoint = StandardCellForm::TextStyle::Point;
-constexpr auto kFirst = StandardCellForm::FlipFlop::First;
-constexpr auto kSecond = StandardCellForm::FlipFlop::Second;
-constexpr const char *kCaption = "Внешний вид стандартной ячейки";
+using namespace CellTable;
 constexpr auto kSizeable = FormFrame::Border::Sizeable;
 constexpr int kButtons = FormFrame::SystemMenu | FormFrame::Minimize;
 constexpr QSize kAndGate{33, 41};
 constexpr QSize kXorGate{33, 49};
-constexpr QSize kFlipFlopBox{49, 65};
 
 template<typename T>
 std::vector<T> joined(const std::vector<T> &front, std::initializer_list<T> rest)

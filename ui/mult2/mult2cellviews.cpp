@@ -2,26 +2,21 @@
 
 namespace {
 
-using Box = StandardCellForm::Box;
-using Level = StandardCellForm::Level;
-using Name = StandardCellForm::Name;
-using Text = StandardCellForm::Text;
-using S = CellSignal;
-constexpr auto kFlipFlop = StandardCellForm::BoxKind::FlipFlop;
-constexpr auto kPoint = StandardCellForm::TextStyle::Point;
-constexpr auto kFirst = StandardCellForm::FlipFlop::First;
-constexpr auto kSecond = StandardCellForm::FlipFlop::Second;
+using namespace CellTable;
 constexpr auto kSizeable = FormFrame::Border::Sizeable;
 constexpr QSize kAndGate{33, 41};
 constexpr QSize kXorGate{33, 49};
-constexpr QSize kFlipFlopBox{49, 65};
 
 // A cell between two others: its D input comes from the adder of the cell
 // before, its adder output goes on to the next cell.
 const StandardCellForm::Layout &middleCell()
 {
     static const StandardCellForm::Layout layout{
-        .frame = {"TForm10", "Внешний вид стандартной ясейки", {292, 103}, {341, 270}, kSizeable},
+        .frame = {.name = "TForm10",
+                  .caption = "Внешний вид стандартной ясейки",
+                  .position = {292, 103},
+                  .size = {341, 270},
+                  .border = kSizeable},
         .returnItem = StandardCellForm::kReturnItem,
         .wires = {{.name = "Shape6", .geometry = {16, 1, 297, 7}},
                   {.name = "Shape1", .geometry = {16, 96, 289, 1}, .clock = true},
@@ -73,8 +68,12 @@ const StandardCellForm::Layout &firstCell()
 {
     static const StandardCellForm::Layout layout = StandardCellForm::patched(
         middleCell(),
-        {.frame = {"TForm9", "Внешний вид стандартной ячейки", {282, 109}, {336, 268}, kSizeable,
-                   FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize | FormFrame::Help},
+        {.frame = {.name = "TForm9",
+                   .caption = kCaption,
+                   .position = {282, 109},
+                   .size = {336, 268},
+                   .border = kSizeable,
+                   .buttons = FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize | FormFrame::Help},
          .removed = {"Label9", "Label18"},
          .wires = {{.name = "Shape27", .geometry = {8, 1, 305, 7}},
                    {.name = "Shape8", .geometry = {16, 128, 25, 1}},
@@ -101,7 +100,8 @@ const StandardCellForm::Layout &onlyCell()
 {
     static const StandardCellForm::Layout layout = StandardCellForm::patched(
         firstCell(),
-        {.frame = {"TForm15", "Внешний вид стандартной ячейки", {233, 131}, {413, 267}, kSizeable},
+        {.frame = {.name = "TForm15", .caption = kCaption, .position = {233, 131}, .size = {413, 267},
+                   .border = kSizeable},
          .removed = {"Label20", "Label21", "Label19", "Label18"},
          .wires = {{.name = "Shape27", .geometry = {8, 1, 377, 7}},
                    {.name = "Shape1", .geometry = {16, 96, 129, 1}, .clock = true},
@@ -128,7 +128,11 @@ const StandardCellForm::Layout &onlyCell()
 const StandardCellForm::Layout &lastCell()
 {
     static const StandardCellForm::Layout layout{
-        .frame = {"TForm11", "Внешний вид стандатрной ячейки ", {204, 102}, {355, 263}, kSizeable},
+        .frame = {.name = "TForm11",
+                  .caption = "Внешний вид стандатрной ячейки ",
+                  .position = {204, 102},
+                  .size = {355, 263},
+                  .border = kSizeable},
         .returnItem = StandardCellForm::kReturnItem,
         .wires = {{.name = "Shape28", .geometry = {8, 1, 313, 7}},
                   {.name = "Shape1", .geometry = {16, 96, 81, 1}, .clock = true},

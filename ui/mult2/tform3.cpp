@@ -16,7 +16,10 @@ const ResultDisplay::Layout kResult{
 };
 
 const CircuitForm::Design kDesign{
-    .frame = {"TForm3", "Состояние выходов (схема умножения 2)", {104, 94}, {453, 245}},
+    .frame = {.name = "TForm3",
+              .caption = "Состояние выходов (схема умножения 2)",
+              .position = {104, 94},
+              .size = {453, 245}},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
     .cells = {.panels = {"Panel1", "Panel2", "Panel7", "Panel5", "Panel8", "Panel10", "Panel11", "Panel12", "Panel13",
                          "Panel3"},
