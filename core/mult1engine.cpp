@@ -16,6 +16,7 @@ void Mult1Engine::reset()
 {
     ClockedEngine::reset();
     sumLevel_.fill(0);
+    sumInput_ = 0;
     previousCells_.fill(0);
     remainingSteps_ = 0;
     endArmed_ = false;
@@ -29,6 +30,7 @@ int Mult1Engine::nextInput() const
 int Mult1Engine::runSums(int u)
 {
     const SharedState &st = state_;
+    sumInput_ = u;
     int sum = st.g[st.k] & u;
     sumLevel_.fill(0);
     for (int j = 1; j <= st.k; ++j) {
@@ -82,9 +84,10 @@ void Mult1Engine::describeCell(CellView &view) const
     view.set(CellSignal::Coefficient, coefficient(state_.g, k - cell));
     view.set(CellSignal::XorOutput, sumLevel(cell) == "1");
     if (cell == 1) {
-        // n has gone below 0 from the step that feeds a_0 on; the input
-        // line of cell 1 then reads 0.
-        view.set(CellSignal::InputBit, state_.n >= 0 && inputBit() != 0);
+        // The input line carries what the XOR gate adds: the step's input
+        // at an odd press, the next coefficient at an even one, so 0 from
+        // the even press after the step that feeds a_0 on.
+        view.set(CellSignal::InputBit, sumInput_);
         view.set(CellSignal::SecondCoefficient, coefficient(state_.g, k));
     } else {
         view.set(CellSignal::Incoming, tt1Level(cell - 1) == "1");

@@ -39,6 +39,8 @@ private:
     int runSums(int u);
 
     CellLevels sumLevel_{};
+    // The input the sums were formed with.
+    int sumInput_ = 0;
     CellLevels previousCells_{};
     int remainingSteps_ = 0;
     bool endArmed_ = false;

@@ -1,6 +1,7 @@
 // What the standard-cell views of the circuits show, press by press.
 
 #include "core/divisionengine.h"
+#include "core/mult1engine.h"
 #include "core/mult2engine.h"
 #include "problem.h"
 
@@ -214,6 +215,80 @@ TEST(Mult2CellViewGates, AgreeWithTheirInputsOnRandomRuns)
                     isOne(view, S::SecondFlipFlop) != (isOne(view, S::Coefficient) && isOne(view, S::InputBit));
                 ASSERT_EQ(isOne(view, S::XorOutput), sum) << "cell " << cell << " press " << engine.pressCount();
                 ASSERT_EQ(sum, state.cells[cell] != 0) << "cell " << cell << " press " << engine.pressCount();
+            }
+        });
+}
+
+class Mult1CellView : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(Mult1CellView, ShowsTheLevelsOfTheLatestPress)
+{
+    expectView<Mult1Engine>(GetParam());
+}
+
+// (1 + x + x^3)(1 + x); press 3 is the step that feeds a_0 = 1.
+const Problem kProduct{.k = 3, .g = 0b1011, .n = 1, .a = 0b11};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Mult1CellView,
+    testing::Values(
+        ViewCase{"SecondCellAfterPress3", kProduct, 3, 2, "TT21", "TT22",
+                 {{S::Incoming, "1"}, {S::SumIn, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
+                  {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"}, {S::ClockPhase2, "0"},
+                  {S::OutputRegister, ""}, {S::InputBit, ""}, {S::SecondCoefficient, ""}}},
+        ViewCase{"LastCellAfterPress4", kProduct, 4, 3, "TT31", "TT32",
+                 {{S::Incoming, "1"}, {S::SumIn, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
+                  {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"}, {S::ClockPhase2, "1"},
+                  {S::OutputRegister, "1"}}},
+        ViewCase{"LastCellAfterPress3", kProduct, 3, 3, "TT31", "TT32", {{S::OutputRegister, "0"}}},
+        // The input line carries what the XOR gate adds: a_0 at its own
+        // step, and 0 from the even press after it on.
+        ViewCase{"FirstCellAtTheStepOfA0", kProduct, 3, 1, "TT11", "TT12",
+                 {{S::InputBit, "1"}, {S::SecondCoefficient, "1"}, {S::Coefficient, "0"}, {S::FirstFlipFlop, "1"},
+                  {S::SecondFlipFlop, "1"}, {S::XorOutput, "1"}, {S::Incoming, ""}, {S::SumIn, ""},
+                  {S::OutputRegister, ""}}},
+        ViewCase{"FirstCellAfterA0WasFed", kProduct, 4, 1, "TT11", "TT12",
+                 {{S::InputBit, "0"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
+        ViewCase{"FirstCellLongAfterA0", kProduct, 7, 1, "TT11", "TT12", {{S::InputBit, "0"}}},
+        // At an even press the line already carries the next coefficient:
+        // a_0 = 0 after a_1 = 1.
+        ViewCase{"FirstCellAtAnEvenPress", {.k = 3, .g = 0b1011, .n = 1, .a = 0b10}, 2, 1, "TT11", "TT12",
+                 {{S::InputBit, "0"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
+        ViewCase{"OnlyCellAtAnOddPress", {.k = 1, .g = 0b11, .n = 0, .a = 1}, 1, 1, "TT11", "TT12",
+                 {{S::InputBit, "1"}, {S::SecondCoefficient, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
+                  {S::OutputRegister, "0"}}},
+        ViewCase{"OnlyCellAtAnEvenPress", {.k = 1, .g = 0b11, .n = 0, .a = 1}, 2, 1, "TT11", "TT12",
+                 {{S::InputBit, "0"}, {S::XorOutput, "1"}, {S::OutputRegister, "1"}}},
+        // Cell 10 after the first step, with an initial 1 in cells 9 and 10.
+        ViewCase{"TenthCell", {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b1100000000}, 2, 10,
+                 "TT10.1", "TT10.2",
+                 {{S::Incoming, "0"}, {S::SumIn, "0"}, {S::Coefficient, "1"}, {S::FirstFlipFlop, "1"},
+                  {S::SecondFlipFlop, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}}),
+    caseName);
+
+// Every view agrees with the gates it draws: each XOR output is what its
+// inputs give, a cell's input and incoming sum are what the cell before
+// shows, and at a step the input line carries the bit fed and the last
+// cell's sum is the output bit.
+TEST(Mult1CellViewGates, AgreeWithTheirInputsOnRandomRuns)
+{
+    checkEveryViewOfRandomRuns<Mult1Engine>(
+        20261216, false, [](const Mult1Engine &engine, const SharedState &state, const CellView &view) {
+            const int cell = view.cell;
+            const bool before = cell == 1 ? isOne(view, S::SecondCoefficient) && isOne(view, S::InputBit)
+                                          : isOne(view, S::SumIn);
+            const bool sum = before != (isOne(view, S::Coefficient) && isOne(view, S::SecondFlipFlop));
+            ASSERT_EQ(isOne(view, S::XorOutput), sum) << "cell " << cell << " press " << engine.pressCount();
+            if (cell >= 2) {
+                const CellView previous = engine.cellView(cell - 1);
+                ASSERT_EQ(view.level(S::Incoming), previous.level(S::FirstFlipFlop));
+                ASSERT_EQ(view.level(S::SumIn), previous.level(S::XorOutput));
+            }
+            if (engine.phase() == 1 && cell == 1) {
+                ASSERT_EQ(isOne(view, S::InputBit), engine.inputBit() != 0) << "press " << engine.pressCount();
+            }
+            if (engine.phase() == 1 && cell == state.k) {
+                ASSERT_EQ(sum, engine.outputBit() != 0) << "press " << engine.pressCount();
             }
         });
 }

@@ -138,6 +138,17 @@ void TraceCommand::cellView_data()
                   {"cell3.coefficient", "1"}, {"cell3.xor", "1"}, {"cell3.ff1", "0"}, {"cell3.ff2", "0"},
                   {"cell3.register", "1"}}
         << "cell3.feedback";
+    // Cell 1 of (1 + x + x^3)(1 + x) at the step that feeds a0 and at the
+    // even press after it, when the input line has gone to 0.
+    const QStringList product = {"--circuit", "mul1", "--g", "1011", "--a", "x+1", "--cell", "1"};
+    QTest::newRow("mult1, cell 1 at the step of a0")
+        << product << 3
+        << Levels{{"cell1.clock1", "1"}, {"cell1.input", "1"}, {"cell1.coefficient", "0"},
+                  {"cell1.secondCoefficient", "1"}, {"cell1.xor", "1"}, {"cell1.ff1", "1"}, {"cell1.ff2", "1"}}
+        << "cell1.register";
+    QTest::newRow("mult1, cell 1 after a0") << product << 4
+                                            << Levels{{"cell1.clock2", "1"}, {"cell1.input", "0"}, {"cell1.xor", "0"}}
+                                            << "cell1.incoming";
 }
 
 void TraceCommand::cellView()

@@ -163,6 +163,7 @@ void Navigation::move_data()
     }
     row("Tform6: cell before the run", inCircuit("RadioButton3", "Tform6", 0), "Tform6", "Panel2", "Tform6");
     row("TForm3: cell before the run", inCircuit("RadioButton2", "TForm3", 0), "TForm3", "Label12", "TForm3");
+    row("TForm4: cell before the run", inCircuit("RadioButton1", "TForm4", 0), "TForm4", "Panel3", "TForm4");
 }
 
 void Navigation::move()

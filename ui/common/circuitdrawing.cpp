@@ -88,6 +88,7 @@ QString CircuitDrawing::nameOf(const Row &row, int cell)
 bool CircuitDrawing::inSet(unsigned sets, const Copy &copy, int owner, bool last)
 {
     return ((sets & Middle) && !last && copy.cell == owner) || ((sets & Last) && last && copy.cell == owner)
+           || ((sets & NextInMiddle) && !last && copy.cell == owner + 1)
            || ((sets & NextInLast) && last && copy.cell == owner + 1);
 }
 

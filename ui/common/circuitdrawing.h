@@ -33,6 +33,7 @@ public:
         Last = 2,       // copy i: the last set of cell i
         NextInLast = 4, // copy i+1: the last set of cell i
         Always = 8,     // shown for every k
+        NextInMiddle = 16, // copy i+1: the middle set of cell i
     };
 
     enum class Kind {

@@ -2,6 +2,7 @@
 
 #include "core/clockedengine.h"
 #include "core/sharedstate.h"
+#include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 #include "widgets/panel.h"
@@ -37,6 +38,15 @@ CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_p
         cellPanels_[cell - 1] = panel;
         cellContents_[cell - 1] = content;
     }
+    if (cells.contentOnMenuColour != 0) {
+        QLabel *content = cellContents_[cells.contentOnMenuColour - 1];
+        QPalette palette = content->palette();
+        palette.setColor(QPalette::Window, Appearance::menuColour());
+        content->setPalette(palette);
+        content->setAutoFillBackground(true);
+    }
+    if (cells.contentHiddenUntilSetUp != 0)
+        cellContents_[cells.contentHiddenUntilSetUp - 1]->hide();
 
     const Menu &menu = design.menu;
     connect(addMenuItem(menu.diagram, QStringLiteral("Диаграмма")), &QAction::triggered, this, [this] {
@@ -62,8 +72,10 @@ void CircuitForm::setUp()
 {
     drawing_.showCoefficients(state_);
     drawing_.setDegree(state_.k);
-    for (int cell = 1; cell <= state_.k; ++cell)
+    for (int cell = 1; cell <= state_.k; ++cell) {
         cellPanels_[cell - 1]->show();
+        cellContents_[cell - 1]->show();
+    }
     display_.setLastCell(state_.k);
 }
 
@@ -71,6 +83,7 @@ void CircuitForm::resetRun()
 {
     for (int cell = 1; cell <= state_.k; ++cell) {
         cellPanels_[cell - 1]->hide();
+        cellContents_[cell - 1]->hide();
         cellContents_[cell - 1]->setText(QStringLiteral("0"));
     }
     display_.hidePolynomial();

@@ -31,12 +31,16 @@ public:
     };
 
     // The panels of cells 1..10, 25 x 25, one step apart, each with its
-    // blue content label at 8, 8 inside.
+    // blue content label at 8, 8 inside. The set-up shows panel and label.
     struct Cells {
         std::array<const char *, 10> panels;
         std::array<const char *, 10> contents;
         QPoint firstCell;
         QPoint step;
+        // A cell whose content label differs from the others, 0 for none:
+        // one drawn on the menu colour, one hidden until the set-up.
+        int contentOnMenuColour = 0;
+        int contentHiddenUntilSetUp = 0;
     };
 
     struct Design {

@@ -59,24 +59,30 @@ StandardCellForm::StandardCellForm(const Layout &layout)
     : ReturnForm(layout.frame, layout.returnItem)
     , wires_(new Drawing(client()))
 {
-    for (const Wire &wire : layout.wires)
-            wires_->add({QString::fromLatin1(wire.name), Drawing::Kind::Rectangle, wire.geometry,
-                     wire.clock ? kClockGreen : QColor(Qt::black)});
+    for (const Wire &wire : layout.wires) {
+        const int element = wires_->add({QString::fromLatin1(wire.name), Drawing::Kind::Rectangle, wire.geometry,
+                                         wire.clock ? kClockGreen : QColor(Qt::black)});
+        if (wire.onlyLastCell || !wire.atLastCell.isEmpty())
+            lastCellWires_.push_back({element, wire.geometry, wire.atLastCell, wire.onlyLastCell});
+    }
 
     for (const Box &box : layout.boxes) {
         auto *panel = new Panel(client(), box.name, box.geometry);
-        if (box.kind == BoxKind::Gate) {
-            // "&&" is how a label is told to show one ampersand.
-            const QString symbol = QString::fromUtf8(box.symbol).replace(QStringLiteral("&&"), QStringLiteral("&"));
-            QLabel *label = caption(panel, box.symbolLabel != nullptr ? box.symbolLabel : "", box.symbolAt, "");
-            Controls::setCaption(label, symbol);
-        } else {
+        if (box.kind == BoxKind::FlipFlop) {
             new Shape(panel, "", QRect(16, 0, 1, 65));
             caption(panel, "", QPoint(8, 8), "D");
             caption(panel, "", box.clockAt, "C");
             caption(panel, "", QPoint(24, 8), "TT");
         }
+        if (*box.symbol != '\0') {
+            // "&&" is how a label is told to show one ampersand.
+            const QString symbol = QString::fromUtf8(box.symbol).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QLabel *label = caption(panel, box.symbolLabel != nullptr ? box.symbolLabel : "", box.symbolAt, "");
+            Controls::setCaption(label, symbol);
+        }
         boxes_.push_back(panel);
+        if (box.onlyLastCell)
+            lastCellControls_.push_back(panel);
     }
 
     for (const Text &text : layout.texts) {
@@ -92,6 +98,8 @@ StandardCellForm::StandardCellForm(const Layout &layout)
         QLabel *label = caption(parentFor(level.box), level.name, level.at, "0");
         Controls::setTextColour(label, Qt::blue);
         levels_.push_back({label, level.signal});
+        if (level.onlyLastCell)
+            lastCellControls_.push_back(label);
     }
 
     for (const Name &name : layout.names) {
@@ -102,6 +110,17 @@ StandardCellForm::StandardCellForm(const Layout &layout)
         }
         names_.push_back({label, name.flipFlop});
     }
+    showLastCell(false);
+}
+
+void StandardCellForm::showLastCell(bool last)
+{
+    for (const LastCellWire &wire : lastCellWires_) {
+        wires_->setVisible(wire.element, last || !wire.onlyLastCell);
+        wires_->setBounds(wire.element, last && !wire.atLastCell.isEmpty() ? wire.atLastCell : wire.geometry);
+    }
+    for (QWidget *control : lastCellControls_)
+        control->setVisible(last);
 }
 
 QWidget *StandardCellForm::parentFor(const char *box) const
@@ -118,6 +137,7 @@ QWidget *StandardCellForm::parentFor(const char *box) const
 
 void StandardCellForm::showCell(const CellView &view)
 {
+    showLastCell(view.lastCell);
     for (const BoundLevel &level : levels_) {
         if (view.has(level.signal))
             Controls::setCaption(level.label, QString::fromLatin1(view.level(level.signal)));

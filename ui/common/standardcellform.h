@@ -29,11 +29,14 @@ public:
     static constexpr Item kReturnItemTwoBlanks{"N1", "Показать принципиальную  схему"};
 
     // A line one pixel wide or high; larger, an empty rectangle. Clock
-    // wires are green.
+    // wires are green. A view that serves the last cell among others may
+    // draw a wire elsewhere for it, or only for it.
     struct Wire {
         const char *name;
         QRect geometry;
         bool clock = false;
+        QRect atLastCell = {}; // empty: where it stands for every cell
+        bool onlyLastCell = false;
     };
 
     enum class BoxKind {
@@ -45,10 +48,12 @@ public:
         const char *name;
         QRect geometry;
         BoxKind kind = BoxKind::Gate;
-        const char *symbol = "";           // gates
+        // A gate's symbol, or the name a flip-flop carries inside, if any.
+        const char *symbol = "";
         const char *symbolLabel = nullptr; // the designed name of the symbol, where it has one
         QPoint symbolAt = {8, 8};
         QPoint clockAt = {8, 40}; // flip-flops: where "C" stands
+        bool onlyLastCell = false;
     };
 
     enum class TextStyle {
@@ -71,6 +76,7 @@ public:
         QPoint at;
         CellSignal signal;
         const char *box = nullptr;
+        bool onlyLastCell = false;
     };
 
     enum class FlipFlop { First, Second };
@@ -125,12 +131,23 @@ private:
         FlipFlop flipFlop;
     };
 
+    struct LastCellWire {
+        int element;
+        QRect geometry;
+        QRect atLastCell;
+        bool onlyLastCell;
+    };
+
     QWidget *parentFor(const char *box) const;
+    // Elements that only the last cell shows start hidden.
+    void showLastCell(bool last);
 
     Drawing *wires_;
     std::vector<Panel *> boxes_;
     std::vector<BoundLevel> levels_;
     std::vector<BoundName> names_;
+    std::vector<LastCellWire> lastCellWires_;
+    std::vector<QWidget *> lastCellControls_;
 };
 
 // Short names for writing the views' tables.

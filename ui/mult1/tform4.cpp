@@ -1,6 +1,7 @@
 #include "mult1/tform4.h"
 
 #include "core/mult1engine.h"
+#include "mult1/mult1drawing.h"
 
 namespace {
 
@@ -22,21 +23,22 @@ const ResultDisplay::Layout kResult = [] {
     return l;
 }();
 
-const CircuitDrawing::Layout kDrawing{.cellStep = {40, 0}};
-
 // The panels of cells 4 and 5 are Panel5 and Panel4.
 const CircuitForm::Design kDesign{
-    .frame = {"TForm4", "Состояние выходов (схема умножения 1)", {120, 114}, {447, 230}},
+    .frame = {.name = "TForm4", .caption = "Состояние выходов (схема умножения 1)",
+              .position = {120, 114}, .size = {447, 230}},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
     .cells = {.panels = {"Panel1", "Panel2", "Panel3", "Panel5", "Panel4", "Panel6", "Panel7", "Panel8", "Panel9",
                          "Panel10"},
               .contents = {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
                            "Label20", "Label21"},
               .firstCell = {32, 96},
-              .step = {40, 0}},
+              .step = {40, 0},
+              .contentOnMenuColour = 1,
+              .contentHiddenUntilSetUp = 9},
     .stepButton = {192, 192},
     .result = kResult,
-    .drawing = kDrawing,
+    .drawing = mult1Drawing(),
 };
 
 } // namespace

@@ -66,6 +66,16 @@ void Drawing::setColour(int index, const QColor &colour)
     }
 }
 
+void Drawing::setBounds(int index, const QRect &geometry)
+{
+    Element &e = elements_[index];
+    if (e.geometry != geometry) {
+        update(e.geometry);
+        e.geometry = geometry;
+        update(geometry);
+    }
+}
+
 void Drawing::paintEvent(QPaintEvent *event)
 {
     QPainter p(this);

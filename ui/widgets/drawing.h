@@ -38,12 +38,14 @@ public:
 
     // Returns the element's index.
     int add(const Element &element);
+    int count() const { return static_cast<int>(elements_.size()); }
     const Element &at(int index) const { return elements_[index]; }
     // The element of that name, or nullptr.
     const Element *element(const QString &name) const;
 
     void setVisible(int index, bool visible);
     void setColour(int index, const QColor &colour);
+    void setBounds(int index, const QRect &geometry);
 
 signals:
     // The pointer moved over the bare background: over no visible element
