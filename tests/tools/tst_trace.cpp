@@ -1,10 +1,12 @@
 // lsc-trace run as a process, as a teacher would run it.
 
 #include <QJsonArray>
+#include <QtEndian>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QTest>
+#include <QXmlStreamReader>
 
 class TraceCommand : public QObject {
     Q_OBJECT
@@ -16,6 +18,8 @@ private slots:
     void waveDrom();
     void cellView_data();
     void cellView();
+    void pictures_data();
+    void pictures();
     void refusals_data();
     void refusals();
 
@@ -164,6 +168,101 @@ void TraceCommand::cellView()
     for (const auto &[wire, level] : expected)
         QCOMPARE(levels[wire].toString(), level);
     QVERIFY(!levels.contains(absent));
+}
+
+void TraceCommand::pictures_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("division") << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010"};
+    QTest::newRow("mult1, k = n = 10, all ones")
+        << QStringList{"--circuit", "mul1", "--g", "11000000001", "--a", "10100000101", "--init", "ones"};
+    QTest::newRow("mult2 leading zero") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"};
+}
+
+namespace {
+
+// The high levels of a run: G1 or G2 at every press, and every flip-flop at 1.
+int highLevels(const QJsonArray &presses)
+{
+    int high = 0;
+    for (const QJsonValue &press : presses) {
+        ++high;
+        const QJsonObject levels = press.toObject()["levels"].toObject();
+        for (auto level = levels.begin(); level != levels.end(); ++level)
+            high += level.key().startsWith("TT") && level.value().toString() == "1";
+    }
+    return high;
+}
+
+struct SvgPulses {
+    QSize size; // of the view box
+    int boxes = 0;  // black 13 x 15
+    int insides = 0; // white 11 x 13
+};
+
+// A pulse is a black box with a white inside, each a rectangle in a group
+// that fills it.
+SvgPulses svgPulses(const QByteArray &svg)
+{
+    SvgPulses pulses;
+    QXmlStreamReader xml(svg);
+    QStringList fills;
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (xml.isStartElement()) {
+            const QXmlStreamAttributes a = xml.attributes();
+            if (xml.name() == u"svg") {
+                const QStringList box = a.value("viewBox").toString().split(' ');
+                if (box.size() == 4)
+                    pulses.size = {box[2].toInt(), box[3].toInt()};
+            } else if (xml.name() == u"g") {
+                fills << (a.hasAttribute("fill") ? a.value("fill").toString() : fills.value(fills.size() - 1));
+            } else if (xml.name() == u"rect") {
+                const QSize size(a.value("width").toInt(), a.value("height").toInt());
+                pulses.boxes += fills.last() == "#000000" && size == QSize(13, 15);
+                pulses.insides += fills.last() == "#ffffff" && size == QSize(11, 13);
+            }
+        } else if (xml.isEndElement() && xml.name() == u"g") {
+            fills.removeLast();
+        }
+    }
+    if (xml.hasError())
+        qWarning() << xml.errorString();
+    return xml.hasError() ? SvgPulses{} : pulses;
+}
+
+QSize pngSize(const QByteArray &png)
+{
+    if (!png.startsWith("\x89PNG\r\n\x1a\n") || png.size() < 24)
+        return {};
+    auto number = [&png](int at) {
+        return qFromBigEndian<quint32>(png.constData() + at);
+    };
+    return QSize(int(number(16)), int(number(20)));
+}
+
+} // namespace
+
+// The picture formats draw the timing diagram: one pulse box per high level
+// of the run, the PNG as large as the SVG.
+void TraceCommand::pictures()
+{
+    QFETCH(QStringList, arguments);
+    const Run json = trace(QStringList(arguments) << "--format" << "json");
+    QCOMPARE(json.exitCode, 0);
+    const int high = highLevels(QJsonDocument::fromJson(json.out).object()["presses"].toArray());
+    QVERIFY(high > 0);
+
+    const Run svg = trace(QStringList(arguments) << "--format" << "svg");
+    QCOMPARE(svg.exitCode, 0);
+    const SvgPulses pulses = svgPulses(svg.out);
+    QVERIFY(pulses.size.isValid());
+    QCOMPARE(pulses.boxes, high);
+    QCOMPARE(pulses.insides, high);
+
+    const Run png = trace(QStringList(arguments) << "--format" << "png");
+    QCOMPARE(png.exitCode, 0);
+    QCOMPARE(pngSize(png.out), pulses.size);
 }
 
 void TraceCommand::refusals_data()

@@ -7,10 +7,11 @@
 #include "traceformat.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <optional>
 
 namespace {
@@ -34,13 +35,27 @@ std::optional<Circuit> circuitNamed(const QString &name)
     return std::nullopt;
 }
 
+// The pictures are drawn with fonts, which need a QGuiApplication; without
+// a display it draws offscreen. The other formats need no more than QtCore.
+std::unique_ptr<QCoreApplication> application(int &argc, char *argv[], bool picture)
+{
+    if (!picture)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<QGuiApplication>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lsc-trace"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LSC_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -60,14 +75,19 @@ int main(int argc, char *argv[])
         QStringLiteral("Initial contents of cells 1..k as bits, cell 1 first, or \"ones\" (default all 0)."),
         QStringLiteral("cells"));
     const QCommandLineOption formatOption(QStringLiteral("format"),
-                                          QStringLiteral("text, csv, json or wavedrom (default text)."),
+                                          QStringLiteral("text, csv, json, wavedrom, or the timing diagram as a "
+                                                                         "picture: svg or png (default text)."),
                                           QStringLiteral("format"), QStringLiteral("text"));
     const QCommandLineOption cellOption(
         QStringLiteral("cell"),
         QStringLiteral("Adds the levels that the standard-cell view of this cell (1..k) shows at every press."),
         QStringLiteral("cell"));
     parser.addOptions({circuitOption, gOption, aOption, initOption, formatOption, cellOption});
-    if (!parser.parse(QCoreApplication::arguments()))
+    const bool parsed = parser.parse(arguments);
+    TraceFormat format = TraceFormat::Text;
+    const bool formatKnown = parseTraceFormat(parser.value(formatOption).toStdString(), format);
+    const std::unique_ptr<QCoreApplication> app = application(argc, argv, formatKnown && isPicture(format));
+    if (!parsed)
         return refuse(QStringLiteral("usage"), parser.errorText().toStdString());
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
@@ -118,9 +138,8 @@ int main(int argc, char *argv[])
         }
     }
 
-    TraceFormat format = TraceFormat::Text;
-    if (!parseTraceFormat(parser.value(formatOption).toStdString(), format))
-        return refuse(QStringLiteral("--format"), "expected text, csv, json or wavedrom, got '"
+    if (!formatKnown)
+        return refuse(QStringLiteral("--format"), "expected text, csv, json, wavedrom, svg or png, got '"
                                                       + parser.value(formatOption).toStdString() + "'");
 
     int cell = 0;

@@ -93,6 +93,7 @@ void run(SharedState &state, int viewedCell, Trace &trace)
             addCellView(engine, viewedCell, row.levels);
         trace.rows.push_back(std::move(row));
     }
+    trace.history = engine.history();
     trace.b = engine.resultTerms();
     trace.r = remainderOf(engine);
 }

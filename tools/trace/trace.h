@@ -2,6 +2,7 @@
 
 #include "core/circuit.h"
 #include "core/sharedstate.h"
+#include "core/signalhistory.h"
 
 #include <string>
 #include <vector>
@@ -27,6 +28,7 @@ struct Trace {
     Circuit circuit = Circuit::Division;
     SharedState start; // g, a, k, n and the initial cells before the run
     std::vector<TraceRow> rows;
+    SignalHistory history; // what the timing diagram draws
     std::vector<int> b; // highest exponent first
     std::vector<int> r; // lowest exponent first; division only
 };

@@ -2,6 +2,7 @@
 
 #include "polynomial.h"
 #include "trace.h"
+#include "tracepicture.h"
 
 #include <iomanip>
 #include <ostream>
@@ -173,9 +174,18 @@ bool parseTraceFormat(std::string_view name, TraceFormat &format)
         format = TraceFormat::Json;
     else if (name == "wavedrom")
         format = TraceFormat::WaveDrom;
+    else if (name == "svg")
+        format = TraceFormat::Svg;
+    else if (name == "png")
+        format = TraceFormat::Png;
     else
         return false;
     return true;
+}
+
+bool isPicture(TraceFormat format)
+{
+    return format == TraceFormat::Svg || format == TraceFormat::Png;
 }
 
 void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
@@ -193,5 +203,12 @@ void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
     case TraceFormat::WaveDrom:
         writeWaveDrom(out, trace);
         break;
+    case TraceFormat::Svg:
+    case TraceFormat::Png: {
+        const QByteArray picture =
+            tracePicture(trace, format == TraceFormat::Svg ? PictureFormat::Svg : PictureFormat::Png);
+        out.write(picture.constData(), picture.size());
+        break;
+    }
     }
 }

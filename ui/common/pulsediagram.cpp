@@ -24,6 +24,13 @@ std::string_view level(const SignalHistory &history, int row, int column)
 
 } // namespace
 
+QString PulseDiagram::rowName(int row)
+{
+    if (row < 2)
+        return row == 0 ? QStringLiteral("G1") : QStringLiteral("G2");
+    return QStringLiteral("TT%1.%2").arg(row / 2).arg(row % 2 + 1);
+}
+
 QRect PulseDiagram::pulseBox(int row, int column)
 {
     const int x0 = 16 + 12 * (column - 1);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QRect>
+#include <QString>
 
 class QPainter;
 class SignalHistory;
@@ -16,6 +17,8 @@ public:
 
     // Rows are numbered from 0 at the top, columns from 1 at the left.
     static int baseLineY(int row) { return 16 * (row + 1); }
+    // "G1", "G2", "TTc.1" or "TTc.2".
+    static QString rowName(int row);
     // The box of a "1": 13 pixels wide, 15 high, its bottom on the base line.
     static QRect pulseBox(int row, int column);
 

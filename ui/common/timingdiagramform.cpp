@@ -19,14 +19,6 @@ using Border = FormFrame::Border;
 // The outer height of the window for k = 1..10 cells.
 constexpr std::array<int, 10> kHeights = {135, 173, 204, 235, 267, 298, 329, 359, 392, 415};
 
-// Row 0 is G1 and row 1 G2; rows 2c and 2c+1 are the flip-flops of cell c.
-QString rowCaption(int row)
-{
-    if (row < 2)
-        return row == 0 ? QStringLiteral("G1") : QStringLiteral("G2");
-    return QStringLiteral("TT%1.%2").arg(row / 2).arg(row % 2 + 1);
-}
-
 // The designed control numbers: label r+1 and shape r+2, except that the
 // first flip-flop of cell 1 has Shape3 and there is no Shape4.
 int labelNumber(int row)
@@ -82,7 +74,7 @@ TimingDiagramForm::TimingDiagramForm(const Layout &layout, const SharedState &st
     for (int row = 0; row < PulseDiagram::kRows; ++row) {
         const QByteArray labelName = "Label" + QByteArray::number(labelNumber(row));
         const QByteArray shapeName = "Shape" + QByteArray::number(shapeNumber(row));
-        const QByteArray caption = rowCaption(row).toLatin1();
+        const QByteArray caption = PulseDiagram::rowName(row).toLatin1();
         const int left = row < 2 ? layout.clockLabelLeft : layout.cellLabelLeft;
         Row &r = rows_[row];
         r.label = Controls::label(client(), {labelName.constData(), {left, 8 + 16 * row, labelWidth(row), 13},

@@ -33,11 +33,16 @@ QColor menuColour()
     return silver();
 }
 
-void apply(QApplication &app)
+void substituteFonts()
 {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), kSansFonts);
     QFont::insertSubstitutions(QStringLiteral("Small Fonts"), kSansFonts);
     QFont::insertSubstitutions(QStringLiteral("Times New Roman"), kSerifFonts);
+}
+
+void apply(QApplication &app)
+{
+    substituteFonts();
 
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
         app.setStyle(style);

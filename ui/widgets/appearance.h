@@ -15,6 +15,8 @@ enum class Font {
     Serif11,     // "Times New Roman", 11 px: result lines
 };
 
+// Maps the designed fonts to installed ones; apply() does it too.
+void substituteFonts();
 void apply(QApplication &app);
 QFont font(Font font);
 
