@@ -219,8 +219,9 @@ SvgPulses svgPulses(const QByteArray &svg)
                 fills << (a.hasAttribute("fill") ? a.value("fill").toString() : fills.value(fills.size() - 1));
             } else if (xml.name() == u"rect") {
                 const QSize size(a.value("width").toInt(), a.value("height").toInt());
-                pulses.boxes += fills.last() == "#000000" && size == QSize(13, 15);
-                pulses.insides += fills.last() == "#ffffff" && size == QSize(11, 13);
+                const QString fill = fills.value(fills.size() - 1);
+                pulses.boxes += fill == "#000000" && size == QSize(13, 15);
+                pulses.insides += fill == "#ffffff" && size == QSize(11, 13);
             }
         } else if (xml.isEndElement() && xml.name() == u"g") {
             fills.removeLast();
