@@ -9,7 +9,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -66,13 +67,26 @@ int main(int argc, char *argv[])
         QStringLiteral("cell"),
         QStringLiteral("Adds the levels that the standard-cell view of this cell (1..k) shows at every press."),
         QStringLiteral("cell"));
-    parser.addOptions({circuitOption, gOption, aOption, initOption, formatOption, cellOption});
+    const QList<QCommandLineOption> valueOptions = {circuitOption, gOption, aOption, initOption, formatOption,
+                                                    cellOption};
+    parser.addOptions(valueOptions);
     if (!parser.parse(QCoreApplication::arguments()))
         return refuse(QStringLiteral("usage"), parser.errorText().toStdString());
-    if (parser.isSet(QStringLiteral("help")))
+    // The tool has no Qt specific options, so --help-all shows the same help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+    for (const QCommandLineOption &option : valueOptions) {
+        const QString name = QStringLiteral("--") + option.names().first();
+        const QStringList values = parser.values(option);
+        if (values.size() > 1)
+            return refuse(name, "given more than once");
+        // No value of any option starts with '-': this is the next option,
+        // taken as the value because the value itself was left out.
+        if (parser.isSet(option) && values.first().startsWith(QLatin1Char('-')))
+            return refuse(name, "value missing before '" + values.first().toStdString() + "'");
+    }
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("usage"), "unexpected argument '"
                                                    + parser.positionalArguments().first().toStdString() + "'");
@@ -133,5 +147,10 @@ int main(int argc, char *argv[])
     }
 
     writeTrace(std::cout, traceRun(*circuit, state, cell), format);
-    return std::cout.flush() ? 0 : 1;
+    if (!std::cout.flush()) {
+        std::cerr << "lsc-trace: cannot write the output: " << (errno != 0 ? std::strerror(errno) : "failed")
+                  << '\n';
+        return 1;
+    }
+    return 0;
 }
