@@ -38,6 +38,21 @@ namespace {
 
 constexpr int kRemembered = 20;
 
+// Warnings from Qt while the walk goes on: each is a failure of the walk.
+QStringList g_warnings;
+QtMessageHandler g_testHandler = nullptr;
+
+void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The offscreen platform can neither raise a window nor pass size hints
+    // on, and says so every time.
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings << message;
+    g_testHandler(type, context, message);
+}
+
 // What a circuit window computes, by its name.
 struct CircuitModel {
     const char *window;
@@ -73,12 +88,21 @@ QString describe(const QWidget *w)
     return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
 }
 
+// Entry 0 first.
 QString bits(const SharedState::Coefficients &values)
 {
     QString text;
     for (int v : values)
         text += QString::number(v);
     return text;
+}
+
+QString bits(unsigned mask)
+{
+    SharedState::Coefficients values{};
+    for (int i = 0; i < int(values.size()); ++i)
+        values[i] = mask >> i & 1;
+    return bits(values);
 }
 
 // Everything a user could see of a window, and the step count behind it,
@@ -192,6 +216,7 @@ private:
     std::optional<Pass> pass_;
     // The look of a circuit window when it was left for one of its
     // secondary windows, which must return to it.
+    QStringList lookBefore_;
     std::optional<QStringList> leftLook_;
     Form *secondary_ = nullptr;
 
@@ -399,6 +424,9 @@ QString Walk::run()
         Form *window = program_->form(program_->visible().constFirst().toLatin1());
         const int messages = program_->messages.size();
         ++actionsIn_[window->objectName()];
+        // The circuit window as the user sees it before he leaves it.
+        if (qobject_cast<CircuitForm *>(window))
+            lookBefore_ = lookOf(window);
         QString key;
         QString done = QStringLiteral("#%1 %2: %3").arg(action_).arg(window->objectName(), act(window, key));
         QCoreApplication::processEvents();
@@ -432,6 +460,8 @@ QString Walk::run()
 
 QString Walk::check(const QString &before)
 {
+    if (!g_warnings.isEmpty())
+        return QStringLiteral("Qt warned: %1").arg(g_warnings.join(QStringLiteral("; ")));
     const QStringList visible = program_->visible();
     if (startClosed_)
         return visible.isEmpty() ? QString() : QStringLiteral("the program has ended, yet %1 is visible").arg(visible.join(", "));
@@ -494,7 +524,7 @@ QString Walk::checkState() const
     if (!runBegun() && !secondary_) {
         for (int i = 0; i <= 10; ++i) {
             if (s.initialCells[i] != int(p.init >> i & 1))
-                return QStringLiteral("initial cells %1, the user set %2").arg(bits(s.initialCells)).arg(p.init, 0, 2);
+                return QStringLiteral("initial cells %1, the user set %2").arg(bits(s.initialCells), bits(p.init));
         }
     }
     return {};
@@ -592,7 +622,7 @@ QString Walk::checkTransition(Form *from, Form *to)
             pass_.reset(); // the exit item
             return {};
         }
-        leftLook_ = lookOf(from);
+        leftLook_ = lookBefore_;
         secondary_ = to;
         return {};
     }
@@ -607,8 +637,7 @@ QString Walk::checkProgress()
     const int k = pass.problem.k;
     if (chosenItem_ && chosenItem_->text() == QStringLiteral("Единичные начальные условия") && pass.presses == 0)
         pass.problem.init = (1u << k) - 1;
-    if (stepClicks_ == 0)
-        return {};
+    const bool pressed = stepClicks_ != 0;
     pass.presses += std::exchange(stepClicks_, 0);
 
     const gf2::Expected expected = pass.model->expected(pass.problem);
@@ -618,10 +647,10 @@ QString Walk::checkProgress()
     std::vector<int> second = program_->shownTerms(window, 1);
     if (pass.presses < expected.presses) {
         if (!stepEnabled || !b.empty() || !second.empty())
-            return QStringLiteral("press %1 of %2: \"Шаг\" %3, a result shown")
+            return QStringLiteral("after press %1 of %2, \"Шаг\" is %3 and %4 result shown")
                 .arg(pass.presses)
                 .arg(expected.presses)
-                .arg(stepEnabled ? "enabled" : "disabled");
+                .arg(stepEnabled ? "enabled" : "disabled", b.empty() && second.empty() ? "no" : "a");
         return {};
     }
     if (pass.presses > expected.presses)
@@ -653,6 +682,8 @@ QString Walk::checkProgress()
             .arg(p.init, 0, 2)
             .arg(list(b), list(r), list(gf2::exponents(expected.b)), list(expectedR));
     }
+    if (!pressed)
+        return {};
     ++runsEnded_[QString::fromLatin1(window)];
     largestEnded_ = {std::max(largestEnded_.first, pass.problem.k), std::max(largestEnded_.second, pass.problem.n)};
     return {};
@@ -717,6 +748,7 @@ private slots:
 
 void Monkey::initTestCase()
 {
+    g_testHandler = qInstallMessageHandler(&watchWarnings);
 #if defined(__SANITIZE_ADDRESS__)
     __sanitizer_set_death_callback(&printLastActions);
 #endif
