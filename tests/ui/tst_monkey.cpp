@@ -22,13 +22,17 @@
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
+#include <array>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/common_interface_defs.h>
@@ -182,9 +186,14 @@ private:
     enum class Leads { Nowhere, On, Back, OutOfTheProgram };
     Leads leads(const Choice &choice, const QString &window) const;
     double attraction(Kind kind, Leads leads, bool canGoOn) const;
-    QString act(Form *window, QString &key);
-    QString click(Form *window, QWidget *target);
-    QString move(Form *window);
+    // What the user does next: said before it is done.
+    struct Action {
+        QString text;
+        std::function<void()> perform;
+    };
+    Action choose(Form *window);
+    Action click(Form *window, QWidget *target);
+    Action move(Form *window);
     QPoint pointIn(const QWidget *w);
 
     QString check(const QString &before);
@@ -205,7 +214,7 @@ private:
     std::array<double, kKinds> mood_{};
     double repeat_ = 0; // the chance to do the last action again
     int moodLeft_ = 0;
-    QString lastKey_;
+    QString lastKey_; // of the last choice; empty for a move
     int action_ = 0;
     std::deque<std::string> remembered_;
 
@@ -341,17 +350,16 @@ QPoint Walk::pointIn(const QWidget *w)
 
 // A user's click lands on whatever lies on top at that point, so it goes to
 // the window, not to the widget aimed at.
-QString Walk::click(Form *window, QWidget *target)
+Walk::Action Walk::click(Form *window, QWidget *target)
 {
     const QPoint at = windowPoint(target->mapTo(window, pointIn(target)));
-    const QString text = QStringLiteral("click %1 at %2,%3").arg(describe(target)).arg(at.x()).arg(at.y());
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
-    return text;
+    return {.text = QStringLiteral("click %1 at %2,%3").arg(describe(target)).arg(at.x()).arg(at.y()),
+            .perform = [window, at] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at); }};
 }
 
 // Anywhere over the client area, or over one of its controls, so that small
 // drawings under the pointer are met as often as the wide ones.
-QString Walk::move(Form *window)
+Walk::Action Walk::move(Form *window)
 {
     QWidget *client = window->client();
     QWidget *over = client;
@@ -365,11 +373,11 @@ QString Walk::move(Form *window)
             over = shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random_)];
     }
     const QPoint at = windowPoint(over->mapTo(window, pointIn(over)));
-    QTest::mouseMove(window->windowHandle(), at);
-    return QStringLiteral("move to %1,%2 over %3").arg(at.x()).arg(at.y()).arg(describe(over));
+    return {.text = QStringLiteral("move to %1,%2 over %3").arg(at.x()).arg(at.y()).arg(describe(over)),
+            .perform = [window, at] { QTest::mouseMove(window->windowHandle(), at); }};
 }
 
-QString Walk::act(Form *window, QString &key)
+Walk::Action Walk::choose(Form *window)
 {
     const std::vector<Choice> choices = choicesIn(window);
     std::vector<Leads> where;
@@ -393,24 +401,27 @@ QString Walk::act(Form *window, QString &key)
         chosen = again - choices.begin();
     const Choice &choice = choices[chosen];
 
-    key = choice.key;
     lastKey_ = choice.key;
     chosenItem_ = choice.item;
+    Action action;
     switch (choice.kind) {
     case Kind::Button:
     case Kind::Panel:
     case Kind::Label:
-        return click(window, choice.widget);
+        action = click(window, choice.widget);
+        break;
     case Kind::MenuItem:
-        choice.item->trigger();
-        return QStringLiteral("menu %1 \"%2\"").arg(choice.item->objectName(), choice.item->text());
+        action = {.text = QStringLiteral("menu %1 \"%2\"").arg(choice.item->objectName(), choice.item->text()),
+                  .perform = [item = choice.item] { item->trigger(); }};
+        break;
     case Kind::CloseBox:
-        window->close();
-        return QStringLiteral("close box");
+        action = {.text = QStringLiteral("close box"), .perform = [window] { window->close(); }};
+        break;
     case Kind::Move:
+        action = move(window);
         break;
     }
-    return move(window);
+    return action;
 }
 
 QString Walk::run()
@@ -427,9 +438,12 @@ QString Walk::run()
         // The circuit window as the user sees it before he leaves it.
         if (qobject_cast<CircuitForm *>(window))
             lookBefore_ = lookOf(window);
-        QString key;
-        QString done = QStringLiteral("#%1 %2: %3").arg(action_).arg(window->objectName(), act(window, key));
+        const Action action = choose(window);
+        // Remembered before it is done, in case it is the last.
+        remember(QStringLiteral("#%1 %2: %3").arg(action_).arg(window->objectName(), action.text));
+        action.perform();
         QCoreApplication::processEvents();
+        const QString &key = lastKey_;
         const QString now = startClosed_ ? QString() : program_->visible().value(0);
         // An action that left the window once is remembered for that, also
         // where it stayed since: "Принять" stays only while nothing is set.
@@ -443,8 +457,7 @@ QString Walk::run()
             ++stayed_;
         }
         for (int m = messages; m < program_->messages.size(); ++m)
-            done += QStringLiteral(" -> message \"%1\"").arg(program_->messages[m]);
-        remember(done);
+            remembered_.back() += QStringLiteral(" -> message \"%1\"").arg(program_->messages[m]).toStdString();
 
         if (QString failure = check(window->objectName()); !failure.isEmpty())
             return report(failure);
@@ -762,6 +775,9 @@ void Monkey::walk()
                             ? qEnvironmentVariableIntValue("LSC_MONKEY_ACTIONS")
                             : 10000;
     Walk walk(given ? seed : 1, actions);
+    // Named first, so that even a crash that prints nothing else can be
+    // replayed.
+    qInfo().noquote() << QStringLiteral("seed %1, %2 actions").arg(given ? seed : 1).arg(actions);
     g_walk = &walk;
     const QString failure = walk.run();
     g_walk = nullptr;
