@@ -137,7 +137,8 @@ QStringList lookOf(const Form *window)
         look << line;
     }
     for (const QAction *a : window->findChildren<QAction *>())
-        look << QStringLiteral("item %1 \"%2\" %3").arg(a->objectName(), a->text(), a->isEnabled() ? "enabled" : "disabled");
+        look << QStringLiteral("item %1 \"%2\" %3")
+                    .arg(a->objectName(), a->text(), a->isEnabled() ? "enabled" : "disabled");
     if (const auto *circuit = qobject_cast<const CircuitForm *>(window))
         look << QStringLiteral("presses %1").arg(circuit->engine().pressCount());
     return look;
@@ -477,7 +478,8 @@ QString Walk::check(const QString &before)
         return QStringLiteral("Qt warned: %1").arg(g_warnings.join(QStringLiteral("; ")));
     const QStringList visible = program_->visible();
     if (startClosed_)
-        return visible.isEmpty() ? QString() : QStringLiteral("the program has ended, yet %1 is visible").arg(visible.join(", "));
+        return visible.isEmpty() ? QString()
+                                 : QStringLiteral("the program has ended, yet %1 is visible").arg(visible.join(", "));
     if (visible.size() != 1)
         return QStringLiteral("visible windows: [%1]").arg(visible.join(", "));
 
@@ -522,7 +524,8 @@ QString Walk::checkState() const
             return QStringLiteral("n = %1").arg(s.n);
         // Only a run changes the cells, and the exit item clears them again.
         if (s.cells != SharedState::Coefficients{} || s.initialCells != SharedState::Coefficients{})
-            return QStringLiteral("outside a run the cells hold %1, initially %2").arg(bits(s.cells), bits(s.initialCells));
+            return QStringLiteral("outside a run the cells hold %1, initially %2")
+                .arg(bits(s.cells), bits(s.initialCells));
         return {};
     }
 
@@ -667,7 +670,9 @@ QString Walk::checkProgress()
         return {};
     }
     if (pass.presses > expected.presses)
-        return QStringLiteral("\"Шаг\" pressed %1 times, the run ends after %2").arg(pass.presses).arg(expected.presses);
+        return QStringLiteral("\"Шаг\" pressed %1 times, the run ends after %2")
+            .arg(pass.presses)
+            .arg(expected.presses);
     if (stepEnabled)
         return QStringLiteral("\"Шаг\" still enabled at the end of the run");
 
