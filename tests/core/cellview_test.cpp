@@ -43,7 +43,7 @@ template<typename Engine>
 void expectView(const ViewCase &c)
 {
     SharedState state;
-    c.problem.load(state);
+    load(state, c.problem);
     Engine engine(state);
     for (int p = 0; p < c.presses; ++p)
         engine.press();
@@ -106,7 +106,7 @@ void checkEveryViewOfRandomRuns(unsigned seed, bool leadingOne, Check check)
         problem.a = random() & ((1u << (problem.n + 1)) - 1);
         problem.init = random() & ((1u << problem.k) - 1);
         SharedState state;
-        problem.load(state);
+        load(state, problem);
         Engine engine(state);
         SCOPED_TRACE(testing::Message() << "k=" << problem.k << " g=" << problem.g << " a=" << problem.a
                                         << " init=" << problem.init);

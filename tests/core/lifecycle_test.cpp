@@ -15,7 +15,7 @@ namespace {
 TEST(DivisionEngine, FeedbackLevelShowsWhatIsFedBack)
 {
     SharedState state;
-    Problem{1, 0b11, 1, 0b10, 0b1}.load(state);
+    load(state, Problem{1, 0b11, 1, 0b10, 0b1});
     DivisionEngine engine(state);
 
     engine.press();
@@ -36,7 +36,7 @@ TEST(DivisionEngine, FeedbackLevelShowsWhatIsFedBack)
 TEST(DivisionEngine, ShortDividendIsTheRemainder)
 {
     SharedState state;
-    Problem{3, 0b1011, 1, 0b11}.load(state);
+    load(state, Problem{3, 0b1011, 1, 0b11});
     DivisionEngine engine(state);
     EXPECT_EQ(runToEnd(engine), 4);
     EXPECT_TRUE(engine.resultTerms().empty());
@@ -54,7 +54,7 @@ TYPED_TEST_SUITE(EveryEngine, Engines);
 TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
 {
     SharedState state;
-    Problem{10, 0b11111111111, 2, 0b101, 0b1000000101}.load(state);
+    load(state, Problem{10, 0b11111111111, 2, 0b101, 0b1000000101});
     TypeParam engine(state);
     engine.press();
     for (int cell = 1; cell <= 10; ++cell) {
@@ -63,7 +63,7 @@ TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
         EXPECT_EQ(engine.tt2Level(cell), expected) << "cell " << cell;
     }
 
-    Problem{2, 0b111, 2, 0b101, 0b11}.load(state);
+    load(state, Problem{2, 0b111, 2, 0b101, 0b11});
     TypeParam small(state);
     small.press();
     small.press();
@@ -74,7 +74,7 @@ TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
 TYPED_TEST(EveryEngine, LongestRunFitsItsStorage)
 {
     SharedState state;
-    Problem{10, 0b11111111111, 10, 0b11111111111, 0b1111111111}.load(state);
+    load(state, Problem{10, 0b11111111111, 10, 0b11111111111, 0b1111111111});
     TypeParam engine(state);
     const int presses = runToEnd(engine);
     EXPECT_EQ(engine.history().count(), presses);
@@ -85,7 +85,7 @@ TYPED_TEST(EveryEngine, LongestRunFitsItsStorage)
 TYPED_TEST(EveryEngine, ResetReturnsToIdle)
 {
     SharedState state;
-    Problem{3, 0b1011, 4, 0b10010}.load(state);
+    load(state, Problem{3, 0b1011, 4, 0b10010});
     TypeParam engine(state);
     runToEnd(engine);
     ASSERT_TRUE(engine.runEnded());
@@ -99,10 +99,10 @@ TYPED_TEST(EveryEngine, ResetReturnsToIdle)
     EXPECT_TRUE(engine.resultTerms().empty());
 
     // A second run on the same engine gives the same result as a first one.
-    Problem{3, 0b1011, 1, 0b11}.load(state);
+    load(state, Problem{3, 0b1011, 1, 0b11});
     runToEnd(engine);
     SharedState fresh;
-    Problem{3, 0b1011, 1, 0b11}.load(fresh);
+    load(fresh, Problem{3, 0b1011, 1, 0b11});
     TypeParam first(fresh);
     runToEnd(first);
     EXPECT_EQ(engine.resultTerms(), first.resultTerms());
@@ -115,7 +115,7 @@ TYPED_TEST(EveryEngine, ResetReturnsToIdle)
 TYPED_TEST(EveryEngine, DegreeZeroEndsAndStaysInBounds)
 {
     SharedState state;
-    Problem{0, 0b1, 10, 0b10000000101}.load(state);
+    load(state, Problem{0, 0b1, 10, 0b10000000101});
     TypeParam engine(state);
     EXPECT_EQ(runToEnd(engine), 22);
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{10, 2, 0}));
@@ -132,7 +132,7 @@ TYPED_TEST(EveryEngine, DegreeZeroEndsAndStaysInBounds)
 TEST(SharedState, ResetClearsAllButSavedN)
 {
     SharedState state;
-    Problem{5, 0b100001, 4, 0b10001, 0b10101}.load(state);
+    load(state, Problem{5, 0b100001, 4, 0b10001, 0b10101});
     state.cells.fill(1);
     state.savedN = 7;
     state.reset();
@@ -161,7 +161,7 @@ TEST_P(CircuitRefusal, MessageOrAcceptance)
 {
     const RefusalCase &c = GetParam();
     SharedState state;
-    Problem{c.k, c.g, 0, 1}.load(state);
+    load(state, Problem{c.k, c.g, 0, 1});
     const std::optional<std::string> refusal = circuitRefusal(state, c.circuit);
     if (c.message == nullptr)
         EXPECT_FALSE(refusal.has_value()) << *refusal;

@@ -14,38 +14,9 @@
 
 namespace {
 
+using gf2::Expected;
 using gf2::Poly;
-
-struct Expected {
-    Poly b = 0;
-    Poly r = 0;
-    int presses = 0;
-};
-
-// The initial content c_i of cell i is weighted like a coefficient of a(x)
-// that lies i places above a_n in every circuit.
-Poly initialTerms(const Problem &p)
-{
-    return Poly{p.init} << (p.n + 1);
-}
-
-Expected divisionOracle(const Problem &p)
-{
-    const auto [q, r] = gf2::divide(initialTerms(p) ^ p.a, p.g);
-    return {q, r, 2 * (p.n + 1)};
-}
-
-Expected mult1Oracle(const Problem &p)
-{
-    const int steps = p.k + p.n + 1;
-    const Poly b = gf2::multiply(p.g, p.a ^ initialTerms(p)) & ((Poly{1} << steps) - 1);
-    return {b, 0, 2 * steps};
-}
-
-Expected mult2Oracle(const Problem &p)
-{
-    return {gf2::multiply(p.a, p.g) ^ initialTerms(p), 0, 2 * (p.n + p.k + 1)};
-}
+using gf2::Problem;
 
 struct CircuitCase {
     const char *name;
@@ -61,15 +32,15 @@ std::unique_ptr<ClockedEngine> make(SharedState &state)
 }
 
 const CircuitCase kCircuits[] = {
-    {"Division", &make<DivisionEngine>, &divisionOracle, true},
-    {"Mult1", &make<Mult1Engine>, &mult1Oracle, false},
-    {"Mult2", &make<Mult2Engine>, &mult2Oracle, false},
+    {"Division", &make<DivisionEngine>, &gf2::divisionOracle, true},
+    {"Mult1", &make<Mult1Engine>, &gf2::mult1Oracle, false},
+    {"Mult2", &make<Mult2Engine>, &gf2::mult2Oracle, false},
 };
 
 ::testing::AssertionResult runMatchesOracle(const CircuitCase &circuit, const Problem &p)
 {
     SharedState state;
-    p.load(state);
+    load(state, p);
     const std::unique_ptr<ClockedEngine> engine = circuit.make(state);
     const Expected expected = circuit.oracle(p);
     auto failure = [&]() {

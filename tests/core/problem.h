@@ -1,34 +1,29 @@
 #pragma once
 
+// The model's problems put into the shared state, and run by an engine.
+
+#include "circuitmodel.h"
 #include "core/clockedengine.h"
 #include "core/sharedstate.h"
-#include "gf2.h"
 
-#include <string>
 #include <vector>
 
-// One run of a circuit as the entry windows and the operation choice would
-// leave it in the shared state.
-struct Problem {
-    int k = 0;
-    gf2::Poly g = 0;
-    int n = 0;
-    gf2::Poly a = 0;
-    unsigned init = 0; // bit i-1: initial content of cell i
+using gf2::Problem;
 
-    void load(SharedState &state) const
-    {
-        state = SharedState{};
-        state.k = k;
-        state.n = n;
-        state.savedN = n;
-        for (int i = 0; i <= SharedState::kMaxDegree; ++i) {
-            state.g[i] = (g >> i) & 1;
-            state.a[i] = (a >> i) & 1;
-            state.initialCells[i] = (init >> i) & 1;
-        }
+// Leaves the shared state as the entry windows and the operation choice
+// would for the run p.
+inline void load(SharedState &state, const Problem &p)
+{
+    state = SharedState{};
+    state.k = p.k;
+    state.n = p.n;
+    state.savedN = p.n;
+    for (int i = 0; i <= SharedState::kMaxDegree; ++i) {
+        state.g[i] = (p.g >> i) & 1;
+        state.a[i] = (p.a >> i) & 1;
+        state.initialCells[i] = (p.init >> i) & 1;
     }
-};
+}
 
 // Presses "Шаг" until the run ends; gives up after limit presses.
 inline int runToEnd(ClockedEngine &engine, int limit = 400)

@@ -50,7 +50,7 @@ TEST(DivisionWorkedExample, PressByPress)
         {10, 0, {0, 0, 1}, 0, "0", "001", -1},
     };
     SharedState state;
-    Problem{3, kG, 4, 0b10010}.load(state);
+    load(state, Problem{3, kG, 4, 0b10010});
     DivisionEngine engine(state);
 
     for (const DivisionRow &row : rows) {
@@ -98,7 +98,7 @@ TEST(Mult1WorkedExample, PressByPress)
         {10, 0, {0, 0, 0}, 1, "000", "000"},
     };
     SharedState state;
-    Problem{3, kG, 1, 0b11}.load(state);
+    load(state, Problem{3, kG, 1, 0b11});
     Mult1Engine engine(state);
 
     for (const Mult1Row &row : rows) {
@@ -127,7 +127,7 @@ TEST(Mult1WorkedExample, PressByPress)
 TEST(Mult1WorkedExample, AllOnesInitialContents)
 {
     SharedState state;
-    Problem{3, kG, 1, 0b11, 0b111}.load(state);
+    load(state, Problem{3, kG, 1, 0b11, 0b111});
     Mult1Engine engine(state);
     EXPECT_EQ(runToEnd(engine), 10);
     const int expected[] = {1, 1, 0, 0, 1};
@@ -152,7 +152,7 @@ TEST(Mult2WorkedExample, PressByPress)
         {10, 0, {0, 0, 0}, 1},
     };
     SharedState state;
-    Problem{3, kG, 1, 0b11}.load(state);
+    load(state, Problem{3, kG, 1, 0b11});
     Mult2Engine engine(state);
 
     for (const Mult2Row &row : rows) {
@@ -189,7 +189,7 @@ TEST(Mult2WorkedExample, PressByPress)
 TEST(Mult2WorkedExample, AdderLevelsFollowTheNextInput)
 {
     SharedState state;
-    Problem{3, kG, 1, 0b11}.load(state);
+    load(state, Problem{3, kG, 1, 0b11});
     Mult2Engine engine(state);
     const char *const expected[] = {"101", "101", "011", "101", "101", "000", "010", "000"};
     for (int press = 1; press <= 8; ++press) {

@@ -22,6 +22,7 @@ private slots:
     void pictures();
     void refusals_data();
     void refusals();
+    void helpAll();
 
 private:
     struct Run {
@@ -29,12 +30,14 @@ private:
         QByteArray out;
         QString err;
     };
-    static Run trace(const QStringList &arguments);
+    static Run trace(const QStringList &arguments, const QString &stdoutFile = {});
 };
 
-TraceCommand::Run TraceCommand::trace(const QStringList &arguments)
+TraceCommand::Run TraceCommand::trace(const QStringList &arguments, const QString &stdoutFile)
 {
     QProcess process;
+    if (!stdoutFile.isEmpty())
+        process.setStandardOutputFile(stdoutFile);
     process.start(QStringLiteral(LSC_TRACE_PATH), arguments);
     if (!process.waitForFinished(10000))
         return {};
@@ -269,33 +272,62 @@ void TraceCommand::pictures()
 void TraceCommand::refusals_data()
 {
     QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("stdoutFile"); // empty: a pipe
+    QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
 
+    auto usage = [](const char *name, const QStringList &arguments, const char *message) {
+        QTest::newRow(name) << arguments << QString() << 2 << QString::fromUtf8(message);
+    };
     const QStringList mul1 = {"--circuit", "mul1", "--a", "1"};
-    QTest::newRow("unknown circuit") << QStringList{"--circuit", "mul3", "--g", "11", "--a", "1"} << "--circuit: expected";
-    QTest::newRow("not a polynomial") << (QStringList(mul1) << "--g" << "x^2 + y") << "--g: 'y' is not a term";
-    QTest::newRow("degree above 10") << (QStringList(mul1) << "--g" << "100000000000") << "--g: degree 11 is above 10";
-    QTest::newRow("no coefficient 1") << (QStringList(mul1) << "--g" << "000") << "--g: no coefficient is 1";
-    QTest::newRow("degree 0") << (QStringList(mul1) << "--g" << "1") << "Степень многочлена g(x) должна быть не меньше 1";
-    QTest::newRow("division leading 0") << QStringList{"--circuit", "div", "--g", "0110", "--a", "1"}
-                                        << "Последний коэффициент многочлена g(x), должен быть установлен в 1";
-    QTest::newRow("init too short") << (QStringList(mul1) << "--g" << "1011" << "--init" << "10") << "--init: expected 3";
-    QTest::newRow("init not bits") << (QStringList(mul1) << "--g" << "1011" << "--init" << "1x0") << "--init: cells are set";
-    QTest::newRow("a missing") << QStringList{"--circuit", "div", "--g", "11"} << "--a: missing";
-    QTest::newRow("cell above k") << (QStringList(mul1) << "--g" << "1011" << "--cell" << "4")
-                                  << "--cell: expected a cell from 1 to 3, got '4'";
-    QTest::newRow("bad format") << (QStringList(mul1) << "--g" << "11" << "--format" << "xml") << "--format: expected";
+    usage("unknown circuit", {"--circuit", "mul3", "--g", "11", "--a", "1"}, "--circuit: expected");
+    usage("not a polynomial", QStringList(mul1) << "--g" << "x^2 + y", "--g: 'y' is not a term");
+    usage("degree above 10", QStringList(mul1) << "--g" << "100000000000", "--g: degree 11 is above 10");
+    usage("no coefficient 1", QStringList(mul1) << "--g" << "000", "--g: no coefficient is 1");
+    usage("degree 0", QStringList(mul1) << "--g" << "1", "Степень многочлена g(x) должна быть не меньше 1");
+    usage("division leading 0", {"--circuit", "div", "--g", "0110", "--a", "1"},
+          "Последний коэффициент многочлена g(x), должен быть установлен в 1");
+    usage("init too short", QStringList(mul1) << "--g" << "1011" << "--init" << "10", "--init: expected 3");
+    usage("init not bits", QStringList(mul1) << "--g" << "1011" << "--init" << "1x0", "--init: cells are set");
+    usage("a missing", {"--circuit", "div", "--g", "11"}, "--a: missing");
+    usage("cell above k", QStringList(mul1) << "--g" << "1011" << "--cell" << "4",
+          "--cell: expected a cell from 1 to 3, got '4'");
+    usage("bad format", QStringList(mul1) << "--g" << "11" << "--format" << "xml", "--format: expected");
+    usage("g twice", {"--circuit", "div", "--g", "11", "--g", "111", "--a", "1"}, "--g: given more than once");
+    usage("circuit twice", QStringList(mul1) << "--g" << "11" << "--circuit" << "mul1",
+          "--circuit: given more than once");
+    usage("a twice", QStringList(mul1) << "--g" << "11" << "--a" << "1", "--a: given more than once");
+    usage("init twice", QStringList(mul1) << "--g" << "11" << "--init" << "1" << "--init" << "0",
+          "--init: given more than once");
+    usage("format twice", QStringList(mul1) << "--g" << "11" << "--format" << "csv" << "--format" << "csv",
+          "--format: given more than once");
+    usage("cell twice", QStringList(mul1) << "--g" << "11" << "--cell" << "1" << "--cell" << "1",
+          "--cell: given more than once");
+    usage("value left out", {"--circuit", "div", "--g", "--a", "1"}, "--g: value missing before '--a'");
+    usage("last value left out", QStringList(mul1) << "--g", "Missing value after '--g'");
+    QTest::newRow("disk full") << QStringList{"--circuit", "div", "--g", "1011", "--a", "11"} << "/dev/full" << 1
+                               << "cannot write the output";
 }
 
 void TraceCommand::refusals()
 {
     QFETCH(QStringList, arguments);
+    QFETCH(QString, stdoutFile);
+    QFETCH(int, status);
     QFETCH(QString, message);
 
-    const Run run = trace(arguments);
-    QCOMPARE(run.exitCode, 2);
+    const Run run = trace(arguments, stdoutFile);
+    QCOMPARE(run.exitCode, status);
     QVERIFY(run.out.isEmpty());
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
+}
+
+void TraceCommand::helpAll()
+{
+    const Run run = trace({"--help-all"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.contains("--circuit <circuit>"));
+    QVERIFY(run.err.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TraceCommand)

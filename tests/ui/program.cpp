@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QTest>
 
 Program::Program()
@@ -49,15 +50,46 @@ void Program::choose(const char *formName, const char *item)
     action->trigger();
 }
 
-namespace {
+const Program::EntryWindow Program::gEntry = {
+    .form = "TForm1",
+    .labels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+               "Label12"},
+    .buttons = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
+                "Button10", "Button22"},
+};
 
-// The coefficient buttons of g0..g10 and a0..a10.
-const char *const kGButtons[] = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6",
-                                 "Button7", "Button8", "Button9", "Button10", "Button22"};
-const char *const kAButtons[] = {"Button1",  "Button3",  "Button5",  "Button7",  "Button9", "Button11",
-                                 "Button13", "Button15", "Button17", "Button19", "Button21"};
+const Program::EntryWindow Program::aEntry = {
+    .form = "TForm2",
+    .labels = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+               "Label11"},
+    .buttons = {"Button1", "Button3", "Button5", "Button7", "Button9", "Button11", "Button13", "Button15", "Button17",
+                "Button19", "Button21"},
+};
 
-} // namespace
+std::vector<int> Program::shownTerms(const char *circuit, int line) const
+{
+    // The line of X letters, and its exponent labels in the order of the
+    // terms they show.
+    const struct {
+        const char *text;
+        std::array<const char *, 11> exponents;
+    } lines[] = {
+        {"Label37", {"label48", "label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44", "Label45",
+                     "Label46", "Label47"}},
+        {"Label54", {"Label61", "Label55", "Label53", "Label52", "Label51", "Label50", "Label56", "Label57", "Label58",
+                     "Label59", "Label60"}},
+    };
+    Form *window = form(circuit);
+    std::vector<int> terms;
+    if (!control<QLabel>(circuit, lines[line].text)->isVisibleTo(window))
+        return terms;
+    for (const char *name : lines[line].exponents) {
+        auto *exponent = control<QLabel>(circuit, name);
+        if (exponent->isVisibleTo(window))
+            terms.push_back(exponent->text().toInt());
+    }
+    return terms;
+}
 
 void Program::enter(int k, unsigned g, int n, unsigned a)
 {
@@ -71,14 +103,14 @@ void Program::enterPolynomials(int k, unsigned g, int n, unsigned a)
         click("TForm1", "BitBtn2");
     for (int i = 0; i <= 10; ++i) {
         if (g >> i & 1)
-            click("TForm1", kGButtons[i]);
+            click("TForm1", gEntry.buttons[i]);
     }
     click("TForm1", "Button21");
     for (int i = 0; i < n; ++i)
         click("TForm2", "BitBtn2");
     for (int i = 0; i <= 10; ++i) {
         if (a >> i & 1)
-            click("TForm2", kAButtons[i]);
+            click("TForm2", aEntry.buttons[i]);
     }
     click("TForm2", "Button23");
 }

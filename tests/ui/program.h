@@ -10,7 +10,9 @@
 
 #include <QStringList>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class QWidget;
 
@@ -41,6 +43,22 @@ public:
     void press(const char *circuit) { click(circuit, "Button1"); }
     // Chooses a menu item of a window, which must be enabled.
     void choose(const char *form, const char *item);
+
+    // The designed names of an entry window's controls for the
+    // coefficients 0..10; its degree display is Panel1.
+    struct EntryWindow {
+        const char *form;
+        std::array<const char *, 11> labels;
+        std::array<const char *, 11> buttons;
+    };
+    static const EntryWindow gEntry;
+    static const EntryWindow aEntry;
+
+    // The exponents a circuit window shows on the first (0) or second (1)
+    // line of its result, in the order shown; none while the line is
+    // hidden. The second line is the remainder r(x) of the division and the
+    // continuation of b(x) in the multiplications.
+    std::vector<int> shownTerms(const char *circuit, int line) const;
 
     // From the start window through both entry windows to the operation
     // choice, entering g(x) and a(x) as bit masks (bit i: x^i).

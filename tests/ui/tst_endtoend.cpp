@@ -6,34 +6,14 @@
 #include "gf2.h"
 #include "program.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 
 namespace {
-
-// The exponent labels in the order of the terms they show.
-const char *const kFirstRow[] = {"label48", "label38", "Label39", "Label40", "Label41", "Label42",
-                                 "Label43", "Label44", "Label45", "Label46", "Label47"};
-const char *const kSecondRow[] = {"Label61", "Label55", "Label53", "Label52", "Label51", "Label50",
-                                  "Label56", "Label57", "Label58", "Label59", "Label60"};
-
-// The polynomial a row of exponent labels shows, with the X line above it.
-gf2::Poly shown(Program &p, const char *window, const char *line, const char *const (&row)[11])
-{
-    Form *form = p.form(window);
-    if (!p.control<QLabel>(window, line)->isVisibleTo(form))
-        return 0;
-    gf2::Poly poly = 0;
-    for (const char *name : row) {
-        auto *label = p.control<QLabel>(window, name);
-        if (label->isVisibleTo(form))
-            poly |= gf2::Poly{1} << label->text().toInt();
-    }
-    return poly;
-}
 
 struct Case {
     int k;
@@ -88,8 +68,10 @@ void EndToEnd::division()
         p.openCircuit("RadioButton3", c.k, c.g, c.n, c.a);
         QCOMPARE(pressesToTheEnd(p, "Tform6"), 2 * (c.n + 1));
         const auto [quotient, remainder] = gf2::divide(c.a, c.g);
-        QCOMPARE(shown(p, "Tform6", "Label37", kFirstRow), quotient);
-        QCOMPARE(shown(p, "Tform6", "Label54", kSecondRow), remainder);
+        QCOMPARE(p.shownTerms("Tform6", 0), gf2::exponents(quotient));
+        std::vector<int> lowestFirst = gf2::exponents(remainder);
+        std::ranges::reverse(lowestFirst);
+        QCOMPARE(p.shownTerms("Tform6", 1), lowestFirst);
     }
 }
 
@@ -111,7 +93,9 @@ void EndToEnd::multiplications()
         p.openCircuit(radio.toLatin1(), c.k, c.g, c.n, c.a);
         QCOMPARE(pressesToTheEnd(p, w), 2 * (c.k + c.n + 1));
         const gf2::Poly product = gf2::multiply(c.a, c.g);
-        QCOMPARE(shown(p, w, "Label37", kFirstRow) | shown(p, w, "Label54", kSecondRow), product);
+        std::vector<int> shown = p.shownTerms(w, 0);
+        std::ranges::copy(p.shownTerms(w, 1), std::back_inserter(shown));
+        QCOMPARE(shown, gf2::exponents(product));
     }
 }
 

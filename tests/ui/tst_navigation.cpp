@@ -96,9 +96,10 @@ void Navigation::move_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("shown");
 
-    auto row = [](const char *name, Arrange arrange, const char *window, const char *control, const char *shown) {
-        QTest::newRow(name) << arrange << QString::fromLatin1(window) << QString::fromLatin1(control)
-                            << QString::fromLatin1(shown);
+    auto row = [](const QByteArray &name, Arrange arrange, const char *window, const char *control,
+                  const char *shown) {
+        QTest::newRow(name.constData()) << arrange << QString::fromLatin1(window)
+                                        << QString::fromLatin1(control) << QString::fromLatin1(shown);
     };
     row("start: Вход", atStart, "TForm24", "BitBtn1", "TForm1");
     row("g entry: Принять", atGEntryWithG, "TForm1", "Button21", "TForm2");
@@ -128,7 +129,7 @@ void Navigation::move_data()
     };
     for (const auto &c : circuits) {
         const QByteArray w(c.window);
-        auto name = [&](const char *what) { return (w + ": " + what).constData(); };
+        auto name = [&](const char *what) -> QByteArray { return w + ": " + what; };
         row(name("Диаграмма before the run"), inCircuit(c.radio, c.window, 0), c.window, c.diagram, c.window);
         row(name("Диаграмма"), inCircuit(c.radio, c.window, 1), c.window, c.diagram, c.diagramWindow);
         row(name("Ненулевые начальные условия"), inCircuit(c.radio, c.window, 0), c.window, c.modes, c.dialog);
@@ -156,10 +157,8 @@ void Navigation::move_data()
     };
     for (const auto &v : views) {
         const QByteArray at = QByteArray(v.window) + " " + v.panel + ", k = " + QByteArray::number(v.k);
-        row((at + ": click").constData(), inCircuit(v.radio, v.window, 1, v.k, v.k == 1 ? 0b11 : kG), v.window,
-            v.panel, v.view);
-        row((at + ": view returns").constData(), inCellView(v.radio, v.window, v.panel, v.k), v.view, v.item,
-            v.window);
+        row(at + ": click", inCircuit(v.radio, v.window, 1, v.k, v.k == 1 ? 0b11 : kG), v.window, v.panel, v.view);
+        row(at + ": view returns", inCellView(v.radio, v.window, v.panel, v.k), v.view, v.item, v.window);
     }
     row("Tform6: cell before the run", inCircuit("RadioButton3", "Tform6", 0), "Tform6", "Panel2", "Tform6");
     row("TForm3: cell before the run", inCircuit("RadioButton2", "TForm3", 0), "TForm3", "Label12", "TForm3");

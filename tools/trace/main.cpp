@@ -9,7 +9,8 @@
 #include <QCommandLineParser>
 #include <QGuiApplication>
 
-#include <cstdio>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -82,17 +83,30 @@ int main(int argc, char *argv[])
         QStringLiteral("cell"),
         QStringLiteral("Adds the levels that the standard-cell view of this cell (1..k) shows at every press."),
         QStringLiteral("cell"));
-    parser.addOptions({circuitOption, gOption, aOption, initOption, formatOption, cellOption});
+    const QList<QCommandLineOption> valueOptions = {circuitOption, gOption, aOption, initOption, formatOption,
+                                                    cellOption};
+    parser.addOptions(valueOptions);
     const bool parsed = parser.parse(arguments);
     TraceFormat format = TraceFormat::Text;
     const bool formatKnown = parseTraceFormat(parser.value(formatOption).toStdString(), format);
     const std::unique_ptr<QCoreApplication> app = application(argc, argv, formatKnown && isPicture(format));
     if (!parsed)
         return refuse(QStringLiteral("usage"), parser.errorText().toStdString());
-    if (parser.isSet(QStringLiteral("help")))
+    // The tool has no Qt specific options, so --help-all shows the same help.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
         parser.showHelp(0);
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
+    for (const QCommandLineOption &option : valueOptions) {
+        const QString name = QStringLiteral("--") + option.names().first();
+        const QStringList values = parser.values(option);
+        if (values.size() > 1)
+            return refuse(name, "given more than once");
+        // No value of any option starts with '-': this is the next option,
+        // taken as the value because the value itself was left out.
+        if (parser.isSet(option) && values.first().startsWith(QLatin1Char('-')))
+            return refuse(name, "value missing before '" + values.first().toStdString() + "'");
+    }
     if (!parser.positionalArguments().isEmpty())
         return refuse(QStringLiteral("usage"), "unexpected argument '"
                                                    + parser.positionalArguments().first().toStdString() + "'");
@@ -152,5 +166,10 @@ int main(int argc, char *argv[])
     }
 
     writeTrace(std::cout, traceRun(*circuit, state, cell), format);
-    return std::cout.flush() ? 0 : 1;
+    if (!std::cout.flush()) {
+        std::cerr << "lsc-trace: cannot write the output: " << (errno != 0 ? std::strerror(errno) : "failed")
+                  << '\n';
+        return 1;
+    }
+    return 0;
 }

@@ -39,6 +39,17 @@ inline std::pair<Poly, Poly> divide(Poly a, Poly b)
     return {quotient, a};
 }
 
+// The exponents of p, highest first.
+inline std::vector<int> exponents(Poly p)
+{
+    std::vector<int> list;
+    for (int e = degree(p); e >= 0; --e) {
+        if (p >> e & 1)
+            list.push_back(e);
+    }
+    return list;
+}
+
 inline Poly fromExponents(const std::vector<int> &exponents)
 {
     Poly p = 0;

@@ -1,0 +1,794 @@
+// A seeded random walk through the real window set, doing what a user can do
+// in the one visible window: clicks on its buttons, labels and panels, its
+// menu items, its close box, and mouse moves anywhere over it. The program's
+// invariants are checked after every action. A failure names the seed and
+// the last actions; LSC_MONKEY_SEED replays a walk and LSC_MONKEY_ACTIONS
+// sets its length.
+
+#include "circuitmodel.h"
+#include "common/circuitform.h"
+#include "common/initialconditionsform.h"
+#include "core/clockedengine.h"
+#include "program.h"
+#include "shell/tform24.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/common_interface_defs.h>
+#endif
+
+namespace {
+
+constexpr int kRemembered = 20;
+
+// Warnings from Qt while the walk goes on: each is a failure of the walk.
+QStringList g_warnings;
+QtMessageHandler g_testHandler = nullptr;
+
+void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The offscreen platform can neither raise a window nor pass size hints
+    // on, and says so every time.
+    if (message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (type == QtWarningMsg || type == QtCriticalMsg)
+        g_warnings << message;
+    g_testHandler(type, context, message);
+}
+
+// What a circuit window computes, by its name.
+struct CircuitModel {
+    const char *window;
+    gf2::Expected (*expected)(const gf2::Problem &);
+    bool countsNDown; // the engine lowers n by one at every step
+    bool remainder;   // the second result line is r(x), not more of b(x)
+};
+
+const CircuitModel kCircuits[] = {
+    {.window = "Tform6", .expected = &gf2::divisionOracle, .countsNDown = true, .remainder = true},
+    {.window = "TForm4", .expected = &gf2::mult1Oracle, .countsNDown = true, .remainder = false},
+    {.window = "TForm3", .expected = &gf2::mult2Oracle, .countsNDown = false, .remainder = false},
+};
+
+const CircuitModel *modelOf(const Form *window)
+{
+    for (const CircuitModel &c : kCircuits) {
+        if (window->objectName() == QLatin1String(c.window))
+            return &c;
+    }
+    return nullptr;
+}
+
+// QTest reads the point (0, 0) as "the centre of the window"; the pixel
+// beside it stands in for it.
+QPoint windowPoint(QPoint at)
+{
+    return at.isNull() ? QPoint(1, 0) : at;
+}
+
+QString describe(const QWidget *w)
+{
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// Entry 0 first.
+QString bits(const SharedState::Coefficients &values)
+{
+    QString text;
+    for (int v : values)
+        text += QString::number(v);
+    return text;
+}
+
+QString bits(unsigned mask)
+{
+    SharedState::Coefficients values{};
+    for (int i = 0; i < int(values.size()); ++i)
+        values[i] = mask >> i & 1;
+    return bits(values);
+}
+
+// Everything a user could see of a window, and the step count behind it,
+// one line per control.
+QStringList lookOf(const Form *window)
+{
+    QStringList look;
+    look << QStringLiteral("window %1,%2 %3x%4")
+                .arg(window->x())
+                .arg(window->y())
+                .arg(window->width())
+                .arg(window->height());
+    for (const QWidget *w : window->findChildren<QWidget *>()) {
+        const QRect r = w->geometry();
+        QString line = QStringLiteral("%1 %2 at %3,%4 %5x%6 %7 %8")
+                           .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                           .arg(r.x())
+                           .arg(r.y())
+                           .arg(r.width())
+                           .arg(r.height())
+                           .arg(w->isVisibleTo(window) ? "shown" : "hidden", w->isEnabled() ? "enabled" : "disabled");
+        if (const auto *label = qobject_cast<const QLabel *>(w))
+            line += QStringLiteral(" \"%1\"").arg(label->text());
+        if (const auto *button = qobject_cast<const QAbstractButton *>(w))
+            line += QStringLiteral(" \"%1\"%2").arg(button->text(), button->isChecked() ? " checked" : "");
+        if (const auto *shape = qobject_cast<const Shape *>(w))
+            line += QLatin1Char(' ') + shape->penColour().name();
+        look << line;
+    }
+    for (const QAction *a : window->findChildren<QAction *>())
+        look << QStringLiteral("item %1 \"%2\" %3")
+                    .arg(a->objectName(), a->text(), a->isEnabled() ? "enabled" : "disabled");
+    if (const auto *circuit = qobject_cast<const CircuitForm *>(window))
+        look << QStringLiteral("presses %1").arg(circuit->engine().pressCount());
+    return look;
+}
+
+// The run on the circuit window now open: what the entry windows showed when
+// it was chosen, and what the user has done in it since.
+struct Pass {
+    CircuitForm *window = nullptr;
+    const CircuitModel *model = nullptr;
+    gf2::Problem problem;
+    int presses = 0;
+};
+
+class Walk {
+public:
+    Walk(std::uint64_t seed, int actions)
+        : seed_(seed)
+        , actions_(actions)
+        , random_(seed)
+    {
+    }
+
+    // Empty when every invariant held; otherwise what broke, with the seed
+    // and the last actions.
+    QString run();
+    // The seed and the last actions, for a report written while dying.
+    std::string lastActions() const;
+    QString statistics() const;
+
+private:
+    enum class Kind { Button, Panel, Label, MenuItem, CloseBox, Move };
+    static constexpr int kKinds = 6;
+
+    // One thing the user could do next in the visible window.
+    struct Choice {
+        Kind kind;
+        QWidget *widget = nullptr;
+        QAction *item = nullptr;
+        QString key; // the window and the control, to learn where it leads
+    };
+
+    void start();
+    void newMood();
+    std::vector<Choice> choicesIn(Form *window) const;
+    enum class Leads { Nowhere, On, Back, OutOfTheProgram };
+    Leads leads(const Choice &choice, const QString &window) const;
+    double attraction(Kind kind, Leads leads, bool canGoOn) const;
+    // What the user does next: said before it is done.
+    struct Action {
+        QString text;
+        std::function<void()> perform;
+    };
+    Action choose(Form *window);
+    Action click(Form *window, QWidget *target);
+    Action move(Form *window);
+    QPoint pointIn(const QWidget *w);
+
+    QString check(const QString &before);
+    QString checkState() const;
+    QString checkEntry(const Program::EntryWindow &entry, int degree, const SharedState::Coefficients &values) const;
+    QString checkTransition(Form *from, Form *to);
+    QString checkProgress();
+    void remember(const QString &action);
+    QString report(const QString &failure) const;
+
+    int degreeShown(const Program::EntryWindow &entry) const;
+    gf2::Poly polynomialShown(const Program::EntryWindow &entry, int degree) const;
+    bool runBegun() const { return pass_ && pass_->presses > 0; }
+
+    const std::uint64_t seed_;
+    const int actions_;
+    std::mt19937_64 random_;
+    std::array<double, kKinds> mood_{};
+    double repeat_ = 0; // the chance to do the last action again
+    int moodLeft_ = 0;
+    QString lastKey_; // of the last choice; empty for a move
+    int action_ = 0;
+    std::deque<std::string> remembered_;
+
+    std::unique_ptr<Program> program_;
+    bool startClosed_ = false;
+    int stepClicks_ = 0;
+    const QAction *chosenItem_ = nullptr;
+    std::optional<Pass> pass_;
+    // The look of a circuit window when it was left for one of its
+    // secondary windows, which must return to it.
+    QStringList lookBefore_;
+    std::optional<QStringList> leftLook_;
+    Form *secondary_ = nullptr;
+
+    int starts_ = 0;
+    std::map<QString, int> actionsIn_;
+    // Where each control of each window leads; empty where it ended the
+    // program.
+    std::map<QString, QString> leadsTo_;
+    // How many moves from the start window each window was first reached.
+    std::map<QString, int> depth_{{QStringLiteral("TForm24"), 0}};
+    int stayed_ = 0; // actions since the visible window changed
+    std::map<QString, int> runsEnded_;
+    std::pair<int, int> largestEnded_; // k and n
+};
+
+void Walk::start()
+{
+    pass_.reset();
+    leftLook_.reset();
+    secondary_ = nullptr;
+    program_.reset();
+    program_ = std::make_unique<Program>();
+    ++starts_;
+    startClosed_ = false;
+    QObject::connect(program_->windows().startWindow(), &TForm24::closed, [this] { startClosed_ = true; });
+    for (const CircuitModel &c : kCircuits) {
+        QObject::connect(program_->control<QAbstractButton>(c.window, "Button1"), &QAbstractButton::clicked,
+                         [this] { ++stepClicks_; });
+    }
+}
+
+// A mood weighs the kinds of action for a stretch of the walk, and how often
+// the last one is repeated, so that some stretches press "Шаг" to the end of
+// a run and others wander through menus.
+void Walk::newMood()
+{
+    std::uniform_real_distribution<double> weight(0.0, 1.0);
+    for (double &w : mood_) {
+        const double u = weight(random_);
+        w = u * u * u;
+    }
+    repeat_ = weight(random_) * 0.95;
+    moodLeft_ = std::uniform_int_distribution<int>(10, 100)(random_);
+}
+
+std::vector<Walk::Choice> Walk::choicesIn(Form *window) const
+{
+    std::vector<Choice> choices;
+    const QString prefix = window->objectName() + QLatin1Char(' ');
+    for (QWidget *w : window->client()->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !w->isEnabled())
+            continue;
+        const QString key = prefix + describe(w);
+        if (qobject_cast<QAbstractButton *>(w))
+            choices.push_back({.kind = Kind::Button, .widget = w, .key = key});
+        else if (qobject_cast<Panel *>(w))
+            choices.push_back({.kind = Kind::Panel, .widget = w, .key = key});
+        else if (qobject_cast<QLabel *>(w))
+            choices.push_back({.kind = Kind::Label, .widget = w, .key = key});
+    }
+    // The items of the menu bar and of its submenus.
+    if (auto *bar = qobject_cast<QMenuBar *>(window->menuWidget())) {
+        std::vector<QAction *> open(bar->actions().cbegin(), bar->actions().cend());
+        while (!open.empty()) {
+            QAction *item = open.front();
+            open.erase(open.begin());
+            if (!item->isVisible() || !item->isEnabled() || item->isSeparator())
+                continue;
+            if (item->menu())
+                open.insert(open.end(), item->menu()->actions().cbegin(), item->menu()->actions().cend());
+            else
+                choices.push_back({.kind = Kind::MenuItem, .item = item, .key = prefix + item->objectName()});
+        }
+    }
+    if (window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
+        choices.push_back({.kind = Kind::CloseBox, .key = prefix + QStringLiteral("close box")});
+    choices.push_back({.kind = Kind::Move, .key = {}});
+    return choices;
+}
+
+// Where an action leads, as far as the walk has learnt it.
+Walk::Leads Walk::leads(const Choice &choice, const QString &window) const
+{
+    const auto learnt = leadsTo_.find(choice.key);
+    if (choice.kind == Kind::Move || (learnt != leadsTo_.end() && learnt->second == window))
+        return Leads::Nowhere;
+    if (learnt == leadsTo_.end())
+        return Leads::On;
+    if (learnt->second.isEmpty())
+        return Leads::OutOfTheProgram;
+    return depth_.at(learnt->second) < depth_.at(window) ? Leads::Back : Leads::On;
+}
+
+// The mood's weight for the kind of action, with what the walk has learnt of
+// where the action leads. The user seldom ends the program, goes back less
+// often than on (towards windows first reached later from the start window)
+// where he can go on, and the longer he stays in a window, the more he is
+// drawn to leave it. Without this the walk would hardly get past the entry
+// windows, which offer a way back on every screen.
+double Walk::attraction(Kind kind, Leads leads, bool canGoOn) const
+{
+    const double mood = mood_[int(kind)];
+    const double restless = mood * (1 + stayed_ / 2.0);
+    switch (leads) {
+    case Leads::Nowhere:
+        return mood;
+    case Leads::On:
+        return restless;
+    case Leads::Back:
+        return canGoOn ? restless / 8 : restless;
+    case Leads::OutOfTheProgram:
+        return mood / 64;
+    }
+    return mood;
+}
+
+QPoint Walk::pointIn(const QWidget *w)
+{
+    return {std::uniform_int_distribution<int>(0, std::max(0, w->width() - 1))(random_),
+            std::uniform_int_distribution<int>(0, std::max(0, w->height() - 1))(random_)};
+}
+
+// A user's click lands on whatever lies on top at that point, so it goes to
+// the window, not to the widget aimed at.
+Walk::Action Walk::click(Form *window, QWidget *target)
+{
+    const QPoint at = windowPoint(target->mapTo(window, pointIn(target)));
+    return {.text = QStringLiteral("click %1 at %2,%3").arg(describe(target)).arg(at.x()).arg(at.y()),
+            .perform = [window, at] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at); }};
+}
+
+// Anywhere over the client area, or over one of its controls, so that small
+// drawings under the pointer are met as often as the wide ones.
+Walk::Action Walk::move(Form *window)
+{
+    QWidget *client = window->client();
+    QWidget *over = client;
+    if (std::bernoulli_distribution(0.5)(random_)) {
+        std::vector<QWidget *> shown;
+        for (QWidget *w : client->findChildren<QWidget *>()) {
+            if (w->isVisible())
+                shown.push_back(w);
+        }
+        if (!shown.empty())
+            over = shown[std::uniform_int_distribution<std::size_t>(0, shown.size() - 1)(random_)];
+    }
+    const QPoint at = windowPoint(over->mapTo(window, pointIn(over)));
+    return {.text = QStringLiteral("move to %1,%2 over %3").arg(at.x()).arg(at.y()).arg(describe(over)),
+            .perform = [window, at] { QTest::mouseMove(window->windowHandle(), at); }};
+}
+
+Walk::Action Walk::choose(Form *window)
+{
+    const std::vector<Choice> choices = choicesIn(window);
+    std::vector<Leads> where;
+    for (const Choice &c : choices)
+        where.push_back(leads(c, window->objectName()));
+    const bool canGoOn = std::ranges::find(where, Leads::On) != where.end();
+    // The mood weighs a kind of action as a whole, however many controls
+    // there are of it.
+    std::array<int, kKinds> ofKind{};
+    for (const Choice &c : choices)
+        ++ofKind[int(c.kind)];
+    std::vector<double> weights;
+    for (std::size_t i = 0; i < choices.size(); ++i)
+        weights.push_back(attraction(choices[i].kind, where[i], canGoOn) / ofKind[int(choices[i].kind)]);
+    weights.back() += 1e-3; // there is always somewhere to move to
+    std::size_t chosen = std::discrete_distribution<std::size_t>(weights.begin(), weights.end())(random_);
+    // Users press the same button again and again: "Шаг" through a run, the
+    // degree up to 10.
+    const auto again = std::ranges::find(choices, lastKey_, &Choice::key);
+    if (again != choices.end() && !lastKey_.isEmpty() && std::bernoulli_distribution(repeat_)(random_))
+        chosen = again - choices.begin();
+    const Choice &choice = choices[chosen];
+
+    lastKey_ = choice.key;
+    chosenItem_ = choice.item;
+    Action action;
+    switch (choice.kind) {
+    case Kind::Button:
+    case Kind::Panel:
+    case Kind::Label:
+        action = click(window, choice.widget);
+        break;
+    case Kind::MenuItem:
+        action = {.text = QStringLiteral("menu %1 \"%2\"").arg(choice.item->objectName(), choice.item->text()),
+                  .perform = [item = choice.item] { item->trigger(); }};
+        break;
+    case Kind::CloseBox:
+        action = {.text = QStringLiteral("close box"), .perform = [window] { window->close(); }};
+        break;
+    case Kind::Move:
+        action = move(window);
+        break;
+    }
+    return action;
+}
+
+QString Walk::run()
+{
+    start();
+    if (QString failure = check(QStringLiteral("TForm24")); !failure.isEmpty())
+        return report(failure);
+    for (action_ = 1; action_ <= actions_; ++action_) {
+        if (moodLeft_-- == 0)
+            newMood();
+        Form *window = program_->form(program_->visible().constFirst().toLatin1());
+        const int messages = program_->messages.size();
+        ++actionsIn_[window->objectName()];
+        // The circuit window as the user sees it before he leaves it.
+        if (qobject_cast<CircuitForm *>(window))
+            lookBefore_ = lookOf(window);
+        const Action action = choose(window);
+        // Remembered before it is done, in case it is the last.
+        remember(QStringLiteral("#%1 %2: %3").arg(action_).arg(window->objectName(), action.text));
+        action.perform();
+        QCoreApplication::processEvents();
+        const QString &key = lastKey_;
+        const QString now = startClosed_ ? QString() : program_->visible().value(0);
+        // An action that left the window once is remembered for that, also
+        // where it stayed since: "Принять" stays only while nothing is set.
+        if (!key.isEmpty() && (now != window->objectName() || !leadsTo_.contains(key)))
+            leadsTo_[key] = now;
+        if (now != window->objectName()) {
+            if (!now.isEmpty() && !depth_.contains(now))
+                depth_[now] = depth_.at(window->objectName()) + 1;
+            stayed_ = 0;
+        } else {
+            ++stayed_;
+        }
+        for (int m = messages; m < program_->messages.size(); ++m)
+            remembered_.back() += QStringLiteral(" -> message \"%1\"").arg(program_->messages[m]).toStdString();
+
+        if (QString failure = check(window->objectName()); !failure.isEmpty())
+            return report(failure);
+        if (startClosed_) {
+            start();
+            remember(QStringLiteral("(the program starts afresh)"));
+            if (QString failure = check(QStringLiteral("TForm24")); !failure.isEmpty())
+                return report(failure);
+        }
+    }
+    return {};
+}
+
+QString Walk::check(const QString &before)
+{
+    if (!g_warnings.isEmpty())
+        return QStringLiteral("Qt warned: %1").arg(g_warnings.join(QStringLiteral("; ")));
+    const QStringList visible = program_->visible();
+    if (startClosed_)
+        return visible.isEmpty() ? QString()
+                                 : QStringLiteral("the program has ended, yet %1 is visible").arg(visible.join(", "));
+    if (visible.size() != 1)
+        return QStringLiteral("visible windows: [%1]").arg(visible.join(", "));
+
+    if (visible.constFirst() != before) {
+        Form *from = program_->form(before.toLatin1());
+        if (QString failure = checkTransition(from, program_->form(visible.constFirst().toLatin1()));
+            !failure.isEmpty())
+            return failure;
+    }
+    if (QString failure = checkProgress(); !failure.isEmpty())
+        return failure;
+    if (QString failure = checkState(); !failure.isEmpty())
+        return failure;
+
+    const SharedState &s = program_->state();
+    if (QString failure = checkEntry(Program::gEntry, s.k, s.g); !failure.isEmpty())
+        return failure;
+    // The engines count n down and may clear a0 once a run has begun.
+    if (!runBegun())
+        return checkEntry(Program::aEntry, s.n, s.a);
+    return {};
+}
+
+QString Walk::checkState() const
+{
+    const SharedState &s = program_->state();
+    const std::pair<const char *, const SharedState::Coefficients &> arrays[] = {
+        {"g", s.g}, {"a", s.a}, {"cells", s.cells}, {"initialCells", s.initialCells}};
+    for (const auto &[name, values] : arrays) {
+        for (int v : values) {
+            if (v != 0 && v != 1)
+                return QStringLiteral("%1 holds %2").arg(name, bits(values));
+        }
+    }
+    if (s.k < 0 || s.k > 10)
+        return QStringLiteral("k = %1").arg(s.k);
+    if (s.savedN < 0 || s.savedN > 10)
+        return QStringLiteral("savedN = %1").arg(s.savedN);
+
+    if (!pass_) {
+        if (s.n < 0 || s.n > 10)
+            return QStringLiteral("n = %1").arg(s.n);
+        // Only a run changes the cells, and the exit item clears them again.
+        if (s.cells != SharedState::Coefficients{} || s.initialCells != SharedState::Coefficients{})
+            return QStringLiteral("outside a run the cells hold %1, initially %2")
+                .arg(bits(s.cells), bits(s.initialCells));
+        return {};
+    }
+
+    const gf2::Problem &p = pass_->problem;
+    // The division and multiplication 1 count n down at every step.
+    const int steps = (pass_->presses + 1) / 2;
+    const int n = pass_->model->countsNDown ? p.n - steps : p.n;
+    if (s.n != n)
+        return QStringLiteral("n = %1 after %2 steps, expected %3").arg(s.n).arg(steps).arg(n);
+    // The dialog changes the initial contents while the user clicks; they
+    // count once it has returned.
+    if (!runBegun() && !secondary_) {
+        for (int i = 0; i <= 10; ++i) {
+            if (s.initialCells[i] != int(p.init >> i & 1))
+                return QStringLiteral("initial cells %1, the user set %2").arg(bits(s.initialCells), bits(p.init));
+        }
+    }
+    return {};
+}
+
+int Walk::degreeShown(const Program::EntryWindow &entry) const
+{
+    return program_->control<Panel>(entry.form, "Panel1")->caption().toInt();
+}
+
+gf2::Poly Walk::polynomialShown(const Program::EntryWindow &entry, int degree) const
+{
+    gf2::Poly p = 0;
+    for (int i = 0; i <= degree; ++i) {
+        if (program_->control<QAbstractButton>(entry.form, entry.buttons[i])->text() == QLatin1String("1"))
+            p |= gf2::Poly{1} << i;
+    }
+    return p;
+}
+
+QString Walk::checkEntry(const Program::EntryWindow &entry, int degree, const SharedState::Coefficients &values) const
+{
+    const QString shown = program_->control<Panel>(entry.form, "Panel1")->caption();
+    if (shown != QString::number(degree))
+        return QStringLiteral("%1 shows degree %2 for %3").arg(entry.form, shown).arg(degree);
+    for (int i = 0; i <= 10; ++i) {
+        const bool enabled = i == 0 || i <= degree;
+        auto *button = program_->control<QAbstractButton>(entry.form, entry.buttons[i]);
+        auto *label = program_->control<QLabel>(entry.form, entry.labels[i]);
+        if (button->isEnabled() != enabled || label->isEnabled() != enabled)
+            return QStringLiteral("%1: coefficient %2 %3 at degree %4")
+                .arg(entry.form)
+                .arg(i)
+                .arg(button->isEnabled() ? "enabled" : "disabled")
+                .arg(degree);
+        if (button->text() != QString::number(values[i]))
+            return QStringLiteral("%1: coefficient %2 shows \"%3\", holds %4")
+                .arg(entry.form)
+                .arg(i)
+                .arg(button->text())
+                .arg(values[i]);
+    }
+    return {};
+}
+
+QString Walk::checkTransition(Form *from, Form *to)
+{
+    auto *circuitFrom = qobject_cast<CircuitForm *>(from);
+    auto *circuitTo = qobject_cast<CircuitForm *>(to);
+
+    if (secondary_) {
+        if (from != secondary_ || to != pass_->window)
+            return QStringLiteral("%1 went to %2, not back to %3")
+                .arg(from->objectName(), to->objectName(), pass_->window->objectName());
+        const QStringList look = lookOf(to);
+        for (qsizetype i = 0; i < look.size(); ++i) {
+            if (i >= leftLook_->size() || look[i] != leftLook_->at(i))
+                return QStringLiteral("%1 came back changed: \"%2\", was \"%3\"")
+                    .arg(to->objectName(), look[i], i < leftLook_->size() ? leftLook_->at(i) : QString());
+        }
+        // What the user set in the dialog is what the next run starts from.
+        if (qobject_cast<InitialConditionsForm *>(from)) {
+            unsigned init = 0;
+            for (int cell = 1; cell <= 10; ++cell) {
+                const QByteArray name = "Button" + QByteArray::number(cell);
+                auto *toggle = program_->control<QAbstractButton>(from->objectName().toLatin1(), name.constData());
+                if (toggle->isVisibleTo(from) != (cell <= pass_->problem.k))
+                    return QStringLiteral("%1: %2 %3 for k = %4")
+                        .arg(from->objectName(), name, toggle->isVisibleTo(from) ? "shown" : "hidden")
+                        .arg(pass_->problem.k);
+                if (toggle->text() == QLatin1String("1"))
+                    init |= 1u << (cell - 1);
+            }
+            pass_->problem.init = init;
+        }
+        secondary_ = nullptr;
+        leftLook_.reset();
+        return {};
+    }
+
+    if (circuitTo && from->objectName() == QLatin1String("TForm7")) {
+        const int k = degreeShown(Program::gEntry);
+        const int n = degreeShown(Program::aEntry);
+        pass_ = Pass{.window = circuitTo,
+                     .model = modelOf(circuitTo),
+                     .problem = {.k = k,
+                                 .g = polynomialShown(Program::gEntry, k),
+                                 .n = n,
+                                 .a = polynomialShown(Program::aEntry, n)},
+                     .presses = 0};
+        return {};
+    }
+    if (circuitFrom) {
+        if (to->objectName() == QLatin1String("TForm1")) {
+            pass_.reset(); // the exit item
+            return {};
+        }
+        leftLook_ = lookBefore_;
+        secondary_ = to;
+        return {};
+    }
+    return {};
+}
+
+QString Walk::checkProgress()
+{
+    if (!pass_)
+        return {};
+    Pass &pass = *pass_;
+    const int k = pass.problem.k;
+    if (chosenItem_ && chosenItem_->text() == QStringLiteral("Единичные начальные условия") && pass.presses == 0)
+        pass.problem.init = (1u << k) - 1;
+    const bool pressed = stepClicks_ != 0;
+    pass.presses += std::exchange(stepClicks_, 0);
+
+    const gf2::Expected expected = pass.model->expected(pass.problem);
+    const char *window = pass.model->window;
+    const bool stepEnabled = program_->control<QAbstractButton>(window, "Button1")->isEnabled();
+    std::vector<int> b = program_->shownTerms(window, 0);
+    std::vector<int> second = program_->shownTerms(window, 1);
+    if (pass.presses < expected.presses) {
+        if (!stepEnabled || !b.empty() || !second.empty())
+            return QStringLiteral("after press %1 of %2, \"Шаг\" is %3 and %4 result shown")
+                .arg(pass.presses)
+                .arg(expected.presses)
+                .arg(stepEnabled ? "enabled" : "disabled", b.empty() && second.empty() ? "no" : "a");
+        return {};
+    }
+    if (pass.presses > expected.presses)
+        return QStringLiteral("\"Шаг\" pressed %1 times, the run ends after %2")
+            .arg(pass.presses)
+            .arg(expected.presses);
+    if (stepEnabled)
+        return QStringLiteral("\"Шаг\" still enabled at the end of the run");
+
+    std::vector<int> r;
+    if (pass.model->remainder)
+        r = second;
+    else
+        b.insert(b.end(), second.cbegin(), second.cend());
+    std::vector<int> expectedR = gf2::exponents(expected.r);
+    std::ranges::reverse(expectedR); // r(x) is shown lowest term first
+    if (b != gf2::exponents(expected.b) || r != expectedR) {
+        auto list = [](const std::vector<int> &terms) {
+            QStringList text;
+            for (int e : terms)
+                text << QString::number(e);
+            return text.join(QLatin1Char(' '));
+        };
+        const gf2::Problem &p = pass.problem;
+        return QStringLiteral("%1, k=%2 g=%3 n=%4 a=%5 init=%6: shows b [%7] r [%8], expected b [%9] r [%10]")
+            .arg(window)
+            .arg(p.k)
+            .arg(p.g, 0, 2)
+            .arg(p.n)
+            .arg(p.a, 0, 2)
+            .arg(p.init, 0, 2)
+            .arg(list(b), list(r), list(gf2::exponents(expected.b)), list(expectedR));
+    }
+    if (!pressed)
+        return {};
+    ++runsEnded_[QString::fromLatin1(window)];
+    largestEnded_ = {std::max(largestEnded_.first, pass.problem.k), std::max(largestEnded_.second, pass.problem.n)};
+    return {};
+}
+
+void Walk::remember(const QString &action)
+{
+    remembered_.push_back(action.toStdString());
+    if (remembered_.size() > kRemembered)
+        remembered_.pop_front();
+}
+
+std::string Walk::lastActions() const
+{
+    std::string text = "monkey: seed " + std::to_string(seed_) + " (LSC_MONKEY_SEED), last actions:\n";
+    for (const std::string &a : remembered_)
+        text += "  " + a + '\n';
+    return text;
+}
+
+QString Walk::report(const QString &failure) const
+{
+    return QStringLiteral("action %1: %2\n%3").arg(action_).arg(failure, QString::fromStdString(lastActions()));
+}
+
+QString Walk::statistics() const
+{
+    auto counts = [](const std::map<QString, int> &perWindow) {
+        QStringList text;
+        for (const auto &[window, count] : perWindow)
+            text << QStringLiteral("%1 %2").arg(window).arg(count);
+        return text.join(QStringLiteral(", "));
+    };
+    return QStringLiteral("seed %1: %2 actions in %3 starts; actions per window: %4; runs to the end: %5, "
+                          "largest k %6, n %7")
+        .arg(seed_)
+        .arg(actions_)
+        .arg(starts_)
+        .arg(counts(actionsIn_), counts(runsEnded_))
+        .arg(largestEnded_.first)
+        .arg(largestEnded_.second);
+}
+
+// The walk under way, for a report when a sanitizer ends the process.
+const Walk *g_walk = nullptr;
+
+[[maybe_unused]] void printLastActions()
+{
+    if (g_walk)
+        std::fputs(g_walk->lastActions().c_str(), stderr);
+}
+
+} // namespace
+
+class Monkey : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void walk();
+};
+
+void Monkey::initTestCase()
+{
+    g_testHandler = qInstallMessageHandler(&watchWarnings);
+#if defined(__SANITIZE_ADDRESS__)
+    __sanitizer_set_death_callback(&printLastActions);
+#endif
+}
+
+void Monkey::walk()
+{
+    bool given = false;
+    const std::uint64_t seed = qEnvironmentVariable("LSC_MONKEY_SEED").toULongLong(&given);
+    const int actions = qEnvironmentVariableIsSet("LSC_MONKEY_ACTIONS")
+                            ? qEnvironmentVariableIntValue("LSC_MONKEY_ACTIONS")
+                            : 10000;
+    Walk walk(given ? seed : 1, actions);
+    // Named first, so that even a crash that prints nothing else can be
+    // replayed.
+    qInfo().noquote() << QStringLiteral("seed %1, %2 actions").arg(given ? seed : 1).arg(actions);
+    g_walk = &walk;
+    const QString failure = walk.run();
+    g_walk = nullptr;
+    qInfo().noquote() << walk.statistics();
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
+
+QTEST_MAIN(Monkey)
+#include "tst_monkey.moc"
