@@ -7,7 +7,7 @@ packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-svg-dev libgl-dev
     libgtest-dev libbenchmark-dev
-    xvfb xauth
+    xvfb xauth libxcb1-dev
     fonts-liberation fonts-dejavu-core
 )
 
