@@ -26,7 +26,7 @@ Form *Program::form(const char *name) const
 QStringList Program::visible() const
 {
     QStringList names;
-    for (Form *f : windows_->forms()) {
+    for (Form *f : windows_->madeForms()) {
         if (f->isVisible())
             names << f->objectName();
     }

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QFile>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -86,7 +87,9 @@ private slots:
     void startWindowEndsTheProgram();
     void cellViewCloseBoxReturns_data();
     void cellViewCloseBoxReturns();
-    void startUpCreatesEveryWindowHidden();
+    void startUpMakesOnlyTheStartWindow();
+    void everyWindowHasItsDesignedChildren_data();
+    void everyWindowHasItsDesignedChildren();
 };
 
 void Navigation::move_data()
@@ -234,18 +237,25 @@ void Navigation::cellViewCloseBoxReturns()
     QCOMPARE(p.visible(), QStringList{window});
 }
 
-void Navigation::startUpCreatesEveryWindowHidden()
+void Navigation::startUpMakesOnlyTheStartWindow()
 {
     Program p;
+    QCOMPARE(p.windows().madeForms(), std::vector<Form *>{p.windows().startWindow()});
+    QCOMPARE(p.visible(), QStringList{"TForm24"});
+
+    // Every other window is made hidden when it is first asked for.
     const QStringList order = {"TForm24", "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "Tform6",
                                "TForm7",  "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13",
                                "TForm14", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20",
                                "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27"};
-    QStringList created;
-    for (Form *f : p.windows().forms())
-        created << f->objectName();
-    QCOMPARE(created, order);
+    for (const QString &name : order)
+        QCOMPARE(p.windows().form(name)->objectName(), name);
+    QStringList made;
+    for (Form *f : p.windows().madeForms())
+        made << f->objectName();
+    QCOMPARE(made, order);
     QCOMPARE(p.visible(), QStringList{"TForm24"});
+    QCOMPARE(p.windows().form("TForm28"), nullptr);
 
     const struct {
         const char *name;
@@ -267,6 +277,43 @@ void Navigation::startUpCreatesEveryWindowHidden()
     QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 274));
     QCOMPARE(p.form("TForm7")->client()->size(), QSize(206, 140));
     QVERIFY(p.form("TForm7")->findChildren<QAction *>().isEmpty());
+}
+
+// designed-children.txt holds, a line per window, its class name and then
+// the class and name of every named child, as the windows were when all 27
+// were built at start-up. A window made on demand and shown must have the
+// very same children. They are compared as sets: showing a window may raise
+// a child, as a tab page is raised, which reorders its siblings.
+void Navigation::everyWindowHasItsDesignedChildren_data()
+{
+    QTest::addColumn<QStringList>("designed");
+    QFile file(QStringLiteral(LSC_DESIGNED_CHILDREN));
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    while (!file.atEnd()) {
+        QStringList line = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QString window = line.takeFirst();
+        line.sort();
+        QTest::newRow(qPrintable(window)) << line;
+    }
+}
+
+void Navigation::everyWindowHasItsDesignedChildren()
+{
+    QFETCH(QStringList, designed);
+    Program p;
+    // The choice of the division opens its window and makes its diagram on
+    // the way, as a user's choice does.
+    p.openCircuit("RadioButton1", 3, 0b1011, 4, 0b10011);
+    Form *window = p.form(QTest::currentDataTag());
+    window->showForm();
+    QStringList children;
+    for (QObject *child : window->findChildren<QObject *>()) {
+        const QString name = child->objectName();
+        if (!name.isEmpty() && !name.startsWith(QLatin1Char('_')) && !name.startsWith(QLatin1String("qt_")))
+            children << QLatin1String(child->metaObject()->className()) + QLatin1Char(':') + name;
+    }
+    children.sort();
+    QCOMPARE(children, designed);
 }
 
 QTEST_MAIN(Navigation)

@@ -23,7 +23,7 @@ namespace {
 QStringList visibleForms(WindowSet &windows)
 {
     QStringList names;
-    for (Form *f : windows.forms()) {
+    for (Form *f : windows.madeForms()) {
         if (f->isVisible())
             names << f->objectName();
     }
@@ -269,7 +269,8 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<WindowSet> windows = startProgram();
-    for (Form *form : windows->forms()) {
+    for (const char *name : WindowSet::names()) {
+        Form *form = windows->form(QLatin1String(name));
         form->showForm();
         if (!save(form, folder))
             return 1;

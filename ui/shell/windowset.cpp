@@ -20,118 +20,188 @@
 
 #include <algorithm>
 
-namespace {
+const std::array<WindowSet::CircuitWindows, 3> WindowSet::kCircuits = {{
+    {.window = Division, .diagram = DivisionDiagram, .dialog = DivisionDialog, .help = DivisionHelp,
+     .cells = {.onlyCell = DivisionLast, .firstCell = DivisionOther, .lastCell = DivisionLast,
+               .otherCell = DivisionOther}},
+    {.window = Mult1, .diagram = Mult1Diagram, .dialog = Mult1Dialog, .help = Mult1Help,
+     .cells = {.onlyCell = Mult1Only, .firstCell = Mult1First, .lastCell = Mult1Other, .otherCell = Mult1Other}},
+    {.window = Mult2, .diagram = Mult2Diagram, .dialog = Mult2Dialog, .help = Mult2Help,
+     .cells = {.onlyCell = Mult2Only, .firstCell = Mult2First, .lastCell = Mult2Last, .otherCell = Mult2Other}},
+}};
 
-// "close X, show Y", the step of most moves between windows.
-void move(Form *from, Form *to)
+const std::array<const char *, 27> &WindowSet::names()
 {
-    from->closeForm();
-    to->showForm();
-}
-
-} // namespace
-
-template<typename T, typename... Args>
-T *WindowSet::create(Args &&...args)
-{
-    auto window = std::make_unique<T>(std::forward<Args>(args)...);
-    T *raw = window.get();
-    order_.push_back(raw);
-    windows_.push_back(std::move(window));
-    return raw;
+    static constexpr std::array<const char *, 27> kNames = {
+        "TForm24", "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "Tform6",  "TForm7",  "TForm8",
+        "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13", "TForm14", "TForm15", "TForm16", "TForm17",
+        "TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27"};
+    return kNames;
 }
 
 WindowSet::WindowSet()
 {
-    startWindow_ = create<TForm24>();
-    gEntry_ = create<TForm1>(state_);
-    aEntry_ = create<TForm2>(state_);
-    auto *mult2 = create<TForm3>(state_);
-    auto *mult1 = create<TForm4>(state_);
-    auto *mult1First = create<TForm5>();
-    auto *division = create<Tform6>(state_);
-    choice_ = create<TForm7>(state_);
-    auto *mult1Other = create<TForm8>();
-    auto *mult2First = create<TForm9>();
-    auto *mult2Other = create<TForm10>();
-    auto *mult2Last = create<TForm11>();
-    auto *divisionOther = create<TForm12>();
-    auto *divisionLast = create<TForm13>();
-    auto *divisionDiagram = create<TForm14>(state_, division->engine());
-    auto *mult2Only = create<TForm15>();
-    auto *mult1Only = create<TForm16>();
-    auto *mult2Diagram = create<TForm17>(state_, mult2->engine());
-    auto *mult1Diagram = create<TForm18>(state_, mult1->engine());
-    gHelp_ = create<TForm19>();
-    aHelp_ = create<TForm20>();
-    auto *divisionHelp = create<TForm21>();
-    auto *mult2Help = create<TForm22>();
-    auto *mult1Help = create<TForm23>();
-    auto *mult1Dialog = create<TForm25>(state_);
-    auto *mult2Dialog = create<TForm26>(state_);
-    auto *divisionDialog = create<TForm27>(state_);
-
-    division_ = {division, divisionDiagram, divisionDialog, divisionHelp,
-                 {divisionLast, divisionOther, divisionLast, divisionOther}};
-    mult1_ = {mult1, mult1Diagram, mult1Dialog, mult1Help, {mult1Only, mult1First, mult1Other, mult1Other}};
-    mult2_ = {mult2, mult2Diagram, mult2Dialog, mult2Help, {mult2Only, mult2First, mult2Last, mult2Other}};
-
-    connectInput();
-    for (const CircuitWindows &circuit : {division_, mult1_, mult2_})
-        connectCircuit(circuit);
+    window(Start);
 }
 
 WindowSet::~WindowSet() = default;
 
-Form *WindowSet::form(const QString &name) const
+Form *WindowSet::form(const QString &name)
 {
-    for (Form *f : order_) {
-        if (f->objectName() == name)
-            return f;
+    const auto found = std::ranges::find(names(), name);
+    return found == names().end() ? nullptr : window(Id(found - names().begin()));
+}
+
+std::vector<Form *> WindowSet::madeForms() const
+{
+    std::vector<Form *> made;
+    for (const std::unique_ptr<Form> &w : windows_) {
+        if (w)
+            made.push_back(w.get());
     }
-    return nullptr;
+    return made;
 }
 
-void WindowSet::connectReturn(ReturnForm *window, Form *owner)
+TForm24 *WindowSet::startWindow()
 {
-    connect(window, &ReturnForm::returnRequested, this, [window, owner] { move(window, owner); });
+    return window<TForm24>(Start);
 }
 
-void WindowSet::connectInput()
+Form *WindowSet::window(Id id)
 {
-    connect(startWindow_, &TForm24::enterRequested, this, [this] {
-        gEntry_->showForm();
-        startWindow_->hideForm();
+    if (!windows_[id]) {
+        windows_[id] = make(id);
+        Q_ASSERT(windows_[id]->objectName() == QLatin1String(names()[id]));
+        wire(id);
+    }
+    return windows_[id].get();
+}
+
+std::unique_ptr<Form> WindowSet::make(Id id)
+{
+    const auto engineOf = [this](Id circuit) -> const ClockedEngine & {
+        return window<CircuitForm>(circuit)->engine();
+    };
+    switch (id) {
+    case Start: return std::make_unique<TForm24>();
+    case GEntry: return std::make_unique<TForm1>(state_);
+    case AEntry: return std::make_unique<TForm2>(state_);
+    case Mult2: return std::make_unique<TForm3>(state_);
+    case Mult1: return std::make_unique<TForm4>(state_);
+    case Mult1First: return std::make_unique<TForm5>();
+    case Division: return std::make_unique<Tform6>(state_);
+    case Choice: return std::make_unique<TForm7>(state_);
+    case Mult1Other: return std::make_unique<TForm8>();
+    case Mult2First: return std::make_unique<TForm9>();
+    case Mult2Other: return std::make_unique<TForm10>();
+    case Mult2Last: return std::make_unique<TForm11>();
+    case DivisionOther: return std::make_unique<TForm12>();
+    case DivisionLast: return std::make_unique<TForm13>();
+    case DivisionDiagram: return std::make_unique<TForm14>(state_, engineOf(Division));
+    case Mult2Only: return std::make_unique<TForm15>();
+    case Mult1Only: return std::make_unique<TForm16>();
+    case Mult2Diagram: return std::make_unique<TForm17>(state_, engineOf(Mult2));
+    case Mult1Diagram: return std::make_unique<TForm18>(state_, engineOf(Mult1));
+    case GHelp: return std::make_unique<TForm19>();
+    case AHelp: return std::make_unique<TForm20>();
+    case DivisionHelp: return std::make_unique<TForm21>();
+    case Mult2Help: return std::make_unique<TForm22>();
+    case Mult1Help: return std::make_unique<TForm23>();
+    case Mult1Dialog: return std::make_unique<TForm25>(state_);
+    case Mult2Dialog: return std::make_unique<TForm26>(state_);
+    case DivisionDialog: return std::make_unique<TForm27>(state_);
+    case Count: break;
+    }
+    Q_UNREACHABLE();
+}
+
+// Connects what a newly made window sends; the windows it leads to are made
+// when it first leads there.
+void WindowSet::wire(Id id)
+{
+    switch (id) {
+    case Start: connectStart(); return;
+    case GEntry: connectGEntry(); return;
+    case AEntry: connectAEntry(); return;
+    case Choice: connectChoice(); return;
+    case GHelp: connectReturn(GHelp, GEntry); return;
+    case AHelp: connectReturn(AHelp, AEntry); return;
+    default: break;
+    }
+    for (const CircuitWindows &circuit : kCircuits) {
+        const CellViews &views = circuit.cells;
+        if (id == circuit.window) {
+            connectCircuit(circuit);
+        } else if (id == circuit.diagram || id == circuit.dialog || id == circuit.help) {
+            connectReturn(id, circuit.window);
+        } else if (std::ranges::count(std::array{views.onlyCell, views.firstCell, views.lastCell, views.otherCell}, id)) {
+            // The close box of a view returns too, since the circuit window
+            // is hidden.
+            connectReturn(id, circuit.window);
+            auto *view = window<ReturnForm>(id);
+            connect(view, &Form::closeBoxPressed, view, &ReturnForm::returnRequested);
+        }
+    }
+}
+
+void WindowSet::move(Id from, Id to)
+{
+    window(from)->closeForm();
+    window(to)->showForm();
+}
+
+void WindowSet::connectReturn(Id secondary, Id owner)
+{
+    connect(window<ReturnForm>(secondary), &ReturnForm::returnRequested, this,
+            [this, secondary, owner] { move(secondary, owner); });
+}
+
+void WindowSet::connectStart()
+{
+    auto *start = window<TForm24>(Start);
+    connect(start, &TForm24::enterRequested, this, [this] {
+        window(GEntry)->showForm();
+        window(Start)->hideForm();
     });
-    connect(startWindow_, &TForm24::exitRequested, startWindow_, &TForm24::closeForm);
+    connect(start, &TForm24::exitRequested, start, &TForm24::closeForm);
+}
 
-    connect(gEntry_, &PolynomialEntryForm::accepted, this, [this] { move(gEntry_, aEntry_); });
-    connect(gEntry_, &PolynomialEntryForm::returnRequested, this, [this] { move(gEntry_, startWindow_); });
-    connect(gEntry_, &PolynomialEntryForm::helpRequested, this, [this] {
-        gEntry_->hideForm();
-        gHelp_->showForm();
+void WindowSet::connectGEntry()
+{
+    auto *g = window<PolynomialEntryForm>(GEntry);
+    connect(g, &PolynomialEntryForm::accepted, this, [this] { move(GEntry, AEntry); });
+    connect(g, &PolynomialEntryForm::returnRequested, this, [this] { move(GEntry, Start); });
+    connect(g, &PolynomialEntryForm::helpRequested, this, [this] {
+        window(GEntry)->hideForm();
+        window(GHelp)->showForm();
     });
-    connectReturn(gHelp_, gEntry_);
+}
 
-    connect(aEntry_, &PolynomialEntryForm::accepted, this, [this] { move(aEntry_, choice_); });
-    connect(aEntry_, &PolynomialEntryForm::returnRequested, this, [this] { move(aEntry_, gEntry_); });
-    connect(aEntry_, &PolynomialEntryForm::helpRequested, this, [this] { move(aEntry_, aHelp_); });
-    connectReturn(aHelp_, aEntry_);
+void WindowSet::connectAEntry()
+{
+    auto *a = window<PolynomialEntryForm>(AEntry);
+    connect(a, &PolynomialEntryForm::accepted, this, [this] { move(AEntry, Choice); });
+    connect(a, &PolynomialEntryForm::returnRequested, this, [this] { move(AEntry, GEntry); });
+    connect(a, &PolynomialEntryForm::helpRequested, this, [this] { move(AEntry, AHelp); });
+}
 
-    connect(choice_, &TForm7::returnRequested, this, [this] { move(choice_, aEntry_); });
-    connect(choice_, &TForm7::refused, this, [this] { move(choice_, gEntry_); });
-    connect(choice_, &TForm7::circuitChosen, this, [this](::Circuit chosen) {
-        const CircuitWindows &circuit = chosen == ::Circuit::Division          ? division_
-                                        : chosen == ::Circuit::Multiplication1 ? mult1_
-                                                                               : mult2_;
+void WindowSet::connectChoice()
+{
+    auto *choice = window<TForm7>(Choice);
+    connect(choice, &TForm7::returnRequested, this, [this] { move(Choice, AEntry); });
+    connect(choice, &TForm7::refused, this, [this] { move(Choice, GEntry); });
+    connect(choice, &TForm7::circuitChosen, this, [this](::Circuit chosen) {
+        const CircuitWindows &circuit = chosen == ::Circuit::Division          ? kCircuits[0]
+                                        : chosen == ::Circuit::Multiplication1 ? kCircuits[1]
+                                                                               : kCircuits[2];
         // The set-up runs after the window is shown, so that the user sees
         // only its result.
-        move(choice_, circuit.window);
+        move(Choice, circuit.window);
         setUpCircuit(circuit);
     });
 }
 
-StandardCellForm *WindowSet::cellView(const CellViews &views, int cell) const
+WindowSet::Id WindowSet::cellView(const CellViews &views, int cell) const
 {
     if (state_.k == 1)
         return views.onlyCell;
@@ -142,55 +212,46 @@ StandardCellForm *WindowSet::cellView(const CellViews &views, int cell) const
 
 void WindowSet::connectCircuit(const CircuitWindows &circuit)
 {
-    CircuitForm *window = circuit.window;
-    connect(window, &CircuitForm::cellRequested, this, [this, window, circuit](int cell) {
+    auto *circuitWindow = window<CircuitForm>(circuit.window);
+    connect(circuitWindow, &CircuitForm::cellRequested, this, [this, circuitWindow, circuit](int cell) {
         // One view serves several cells: it is filled for the cell on every
         // opening.
-        StandardCellForm *view = cellView(circuit.cells, cell);
-        view->showCell(window->engine().cellView(cell));
-        move(window, view);
+        const Id view = cellView(circuit.cells, cell);
+        window<StandardCellForm>(view)->showCell(circuitWindow->engine().cellView(cell));
+        move(circuit.window, view);
     });
-    // The standard-cell views return to the circuit window; so does the close
-    // box of those that have one, since the circuit window is hidden.
-    const CellViews &views = circuit.cells;
-    std::vector<StandardCellForm *> distinct;
-    for (StandardCellForm *view : {views.onlyCell, views.firstCell, views.lastCell, views.otherCell}) {
-        if (std::ranges::find(distinct, view) == distinct.end())
-            distinct.push_back(view);
-    }
-    for (StandardCellForm *view : distinct) {
-        connectReturn(view, window);
-        connect(view, &Form::closeBoxPressed, view, &ReturnForm::returnRequested);
-    }
-    connect(window, &CircuitForm::diagramRequested, this, [window, circuit] { move(window, circuit.diagram); });
-    connect(window, &CircuitForm::userSetRequested, this, [this, window, circuit] {
-        window->hideForm();
-        circuit.dialog->showForm();
-        circuit.dialog->showCells(state_.k);
+    connect(circuitWindow, &CircuitForm::diagramRequested, this,
+            [this, circuit] { move(circuit.window, circuit.diagram); });
+    connect(circuitWindow, &CircuitForm::userSetRequested, this, [this, circuit] {
+        window(circuit.window)->hideForm();
+        auto *dialog = window<InitialConditionsForm>(circuit.dialog);
+        dialog->showForm();
+        dialog->showCells(state_.k);
     });
-    connect(window, &CircuitForm::helpRequested, this, [window, circuit] { move(window, circuit.help); });
-    connect(window, &CircuitForm::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
-    for (ReturnForm *secondary : std::initializer_list<ReturnForm *>{circuit.diagram, circuit.dialog, circuit.help})
-        connectReturn(secondary, window);
+    connect(circuitWindow, &CircuitForm::helpRequested, this, [this, circuit] { move(circuit.window, circuit.help); });
+    connect(circuitWindow, &CircuitForm::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
 }
 
 void WindowSet::setUpCircuit(const CircuitWindows &circuit)
 {
-    circuit.window->setUp();
-    circuit.diagram->setUp(state_.k);
+    window<CircuitForm>(circuit.window)->setUp();
+    window<TimingDiagramForm>(circuit.diagram)->setUp(state_.k);
 }
 
 void WindowSet::exitCircuit(const CircuitWindows &circuit)
 {
-    circuit.window->closeForm();
-    circuit.diagram->closeForm();
-    gEntry_->showForm();
-    gEntry_->resetToInitialLook();
-    aEntry_->resetToInitialLook();
+    auto *circuitWindow = window<CircuitForm>(circuit.window);
+    auto *diagram = window<TimingDiagramForm>(circuit.diagram);
+    circuitWindow->closeForm();
+    diagram->closeForm();
+    auto *g = window<PolynomialEntryForm>(GEntry);
+    g->showForm();
+    g->resetToInitialLook();
+    window<PolynomialEntryForm>(AEntry)->resetToInitialLook();
     // The window reads k to take down what it showed for the degree; the
     // shared state, k last, is reset after it.
-    circuit.window->resetRun();
-    circuit.diagram->undoSetUp(state_.k);
+    circuitWindow->resetRun();
+    diagram->undoSetUp(state_.k);
     state_.reset();
 }
 

@@ -5,82 +5,91 @@
 // SharedState; the chosen circuit window (Tform6, TForm4, TForm3) owns its
 // engine, which steps on that state; the secondary windows of a circuit
 // (standard cells, timing diagram, initial contents, help) read its engine
-// and return to it. The window set creates all 27 windows once, keeps them
-// for the life of the program, and moves between them: exactly one is
-// visible at a time.
+// and return to it. The window set moves between the 27 windows: exactly one
+// is visible at a time.
+//
+// Only the start window is made at start-up. Every other window is made, and
+// wired to the others, the first time it is needed, and kept from then on.
 
 #include "core/sharedstate.h"
 
 #include <QObject>
 
+#include <array>
 #include <memory>
 #include <vector>
 
-class CircuitForm;
 class Form;
-class InitialConditionsForm;
-class ReturnForm;
-class StandardCellForm;
-class TimingDiagramForm;
-class TForm1;
-class TForm2;
-class TForm7;
 class TForm24;
 
 class WindowSet : public QObject {
     Q_OBJECT
 
 public:
-    // Creates every window hidden, in the designed order.
     WindowSet();
     ~WindowSet() override;
 
+    // The class names of the windows, in the designed order.
+    static const std::array<const char *, 27> &names();
+
     SharedState &state() { return state_; }
-    // The window of that class name ("TForm1", "Tform6", ...), or nullptr.
-    Form *form(const QString &name) const;
-    const std::vector<Form *> &forms() const { return order_; }
-    TForm24 *startWindow() const { return startWindow_; }
+    // The window of that class name ("TForm1", "Tform6", ...), made if it
+    // is not yet; nullptr for a name that is not one of the set's.
+    Form *form(const QString &name);
+    // The windows made so far, in the designed order.
+    std::vector<Form *> madeForms() const;
+    TForm24 *startWindow();
 
 private:
+    // The windows in the designed order; the value indexes names().
+    enum Id : std::size_t {
+        Start, GEntry, AEntry, Mult2, Mult1, Mult1First, Division, Choice, Mult1Other, Mult2First,
+        Mult2Other, Mult2Last, DivisionOther, DivisionLast, DivisionDiagram, Mult2Only, Mult1Only,
+        Mult2Diagram, Mult1Diagram, GHelp, AHelp, DivisionHelp, Mult2Help, Mult1Help, Mult1Dialog,
+        Mult2Dialog, DivisionDialog, Count
+    };
+
     // The standard-cell views of a circuit, by the cell they show.
     struct CellViews {
-        StandardCellForm *onlyCell;  // cell 1 when k = 1
-        StandardCellForm *firstCell; // cell 1 when k >= 2
-        StandardCellForm *lastCell;  // cell k when k >= 2
-        StandardCellForm *otherCell; // every other cell
+        Id onlyCell;  // cell 1 when k = 1
+        Id firstCell; // cell 1 when k >= 2
+        Id lastCell;  // cell k when k >= 2
+        Id otherCell; // every other cell
     };
 
     // A circuit window with the windows it opens.
     struct CircuitWindows {
-        CircuitForm *window;
-        TimingDiagramForm *diagram;
-        InitialConditionsForm *dialog;
-        ReturnForm *help;
+        Id window;
+        Id diagram;
+        Id dialog;
+        Id help;
         CellViews cells;
     };
+    static const std::array<CircuitWindows, 3> kCircuits;
 
-    template<typename T, typename... Args>
-    T *create(Args &&...args);
+    Form *window(Id id);
+    template<typename T>
+    T *window(Id id)
+    {
+        return static_cast<T *>(window(id));
+    }
+    std::unique_ptr<Form> make(Id id);
+    void wire(Id id);
 
-    void connectInput();
+    // "close X, show Y", the step of most moves between windows.
+    void move(Id from, Id to);
+    void connectReturn(Id secondary, Id owner);
+    void connectStart();
+    void connectGEntry();
+    void connectAEntry();
+    void connectChoice();
     void connectCircuit(const CircuitWindows &circuit);
+    Id cellView(const CellViews &views, int cell) const;
     void setUpCircuit(const CircuitWindows &circuit);
-    void connectReturn(ReturnForm *window, Form *owner);
-    StandardCellForm *cellView(const CellViews &views, int cell) const;
     void exitCircuit(const CircuitWindows &circuit);
 
     SharedState state_;
-    std::vector<std::unique_ptr<Form>> windows_;
-    std::vector<Form *> order_;
-    TForm24 *startWindow_ = nullptr;
-    TForm1 *gEntry_ = nullptr;
-    TForm2 *aEntry_ = nullptr;
-    TForm7 *choice_ = nullptr;
-    ReturnForm *gHelp_ = nullptr;
-    ReturnForm *aHelp_ = nullptr;
-    CircuitWindows division_{};
-    CircuitWindows mult1_{};
-    CircuitWindows mult2_{};
+    std::array<std::unique_ptr<Form>, Count> windows_;
 };
 
 // Start-up: the classic look, the window set, the start window shown. The
