@@ -13,6 +13,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPainter>
 #include <QTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -26,6 +27,7 @@ private slots:
     void maskedCircleLeavesLinesVisible();
     void arrowHeads_data();
     void arrowHeads();
+    void arrowHeadsAreStrokesOnAFinerScreen();
     void glyphGreysWhenDisabled();
     void panelReportsClicksOnItsLabels();
     void panelHidesWhatIsDrawnBeneath();
@@ -93,10 +95,38 @@ void Widgets::arrowHeads()
         QCOMPARE(image.pixelColor(point), QColor(Qt::red));
 }
 
+// On a screen of two device pixels per pixel, one-pixel dots would become
+// 2 x 2 blocks, so the left arm of the chevron would step out one block per
+// two rows; drawn as a stroke it steps out one device pixel every row.
+void Widgets::arrowHeadsAreStrokesOnAFinerScreen()
+{
+    QImage image(40, 20, QImage::Format_RGB32);
+    image.setDevicePixelRatio(2);
+    {
+        QPainter painter(&image);
+        Glyphs::paintArrowHead(painter, {0, 0}, Glyphs::Direction::Down, Qt::red);
+    }
+    QList<int> leftEdge;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < 17; ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::red)) {
+                leftEdge << x;
+                break;
+            }
+        }
+    }
+    QVERIFY(leftEdge.size() >= 10);
+    // Only the square end of the stroke may stand.
+    int standing = 0;
+    for (qsizetype row = 1; row < leftEdge.size(); ++row)
+        standing += leftEdge[row] == leftEdge[row - 1];
+    QVERIFY2(standing <= 1, qPrintable(QStringLiteral("%1 rows stand").arg(standing)));
+}
+
 void Widgets::glyphGreysWhenDisabled()
 {
     QWidget parent;
-    BitButton button(&parent, {"BitBtn1", {0, 0, 80, 25}, "Вход"}, Glyphs::arrowGlyph(Glyphs::Direction::Up));
+    BitButton button(&parent, {"BitBtn1", {0, 0, 80, 25}, "Вход"}, Glyphs::Direction::Up);
     const QImage normal = button.icon().pixmap(16, 16, QIcon::Normal).toImage();
     const QImage disabled = button.icon().pixmap(16, 16, QIcon::Disabled).toImage();
     QCOMPARE(normal.pixelColor(7, 8), QColor(Qt::red));

@@ -1,5 +1,7 @@
 // lsc-render: draws every window of the program to a PNG file, for looking
 // at the windows without a screen. Writes <folder>/<class name>.png.
+//
+//   lsc-render [--scale N] [FOLDER]
 
 #include "common/circuitform.h"
 #include "core/clockedengine.h"
@@ -17,6 +19,8 @@
 #include <QRadioButton>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 namespace {
 
@@ -261,8 +265,16 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("windows");
+    // --scale N draws every window as a screen of N device pixels per pixel
+    // shows it.
+    std::vector<char *> args(argv, argv + argc);
+    if (args.size() > 2 && std::strcmp(args[1], "--scale") == 0) {
+        qputenv("QT_SCALE_FACTOR", args[2]);
+        args.erase(args.begin() + 1, args.begin() + 3);
+    }
+    int count = static_cast<int>(args.size());
+    QApplication app(count, args.data());
+    const QString folder = count > 1 ? QString::fromLocal8Bit(args[1]) : QStringLiteral("windows");
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "lsc-render: cannot create %s\n", qPrintable(folder));
         return 1;

@@ -62,8 +62,8 @@ PolynomialEntryForm::PolynomialEntryForm(const Layout &layout, int &degree, Shar
     degreeDisplay_ = new Panel(c, layout.degreeDisplay.name, layout.degreeDisplay.geometry);
     degreeDisplay_->setToolTip(QString::fromUtf8(layout.degreeDisplay.hint));
 
-    auto *down = new BitButton(c, layout.degreeDown, Glyphs::arrowGlyph(Glyphs::Direction::Left));
-    auto *up = new BitButton(c, layout.degreeUp, Glyphs::arrowGlyph(Glyphs::Direction::Right));
+    auto *down = new BitButton(c, layout.degreeDown, Glyphs::Direction::Left);
+    auto *up = new BitButton(c, layout.degreeUp, Glyphs::Direction::Right);
     connect(down, &QPushButton::clicked, this, &PolynomialEntryForm::degreeDown);
     connect(up, &QPushButton::clicked, this, &PolynomialEntryForm::degreeUp);
     connect(Controls::button(c, layout.accept), &QPushButton::clicked, this, &PolynomialEntryForm::accept);

@@ -5,8 +5,7 @@
 #include "widgets/glyphs.h"
 
 #include <QLabel>
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QPixmap>
 
 namespace {
 
@@ -17,15 +16,17 @@ constexpr FormFrame kFrame{.name = "TForm24", .caption = "Линейные пе�
                            .hasMenu = false};
 
 // The picture is larger than the client area and drawn unscaled from its
-// top-left corner, so its bottom rows are cut off.
-QPixmap startPicture()
+// top-left corner, so its bottom rows are cut off. It comes as bitmaps for
+// scales 1 and 2; any other scale gets the larger one resampled.
+QPixmap startPicture(qreal scale)
 {
-    QSvgRenderer renderer(QStringLiteral(":/lsc/start.svg"));
-    QImage image(renderer.defaultSize(), QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    renderer.render(&painter);
-    return QPixmap::fromImage(image);
+    if (scale <= 1)
+        return QPixmap(QStringLiteral(":/lsc/start.png"));
+    QPixmap picture(QStringLiteral(":/lsc/start@2x.png"));
+    if (scale != 2)
+        picture = picture.scaled(picture.size() * scale / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    picture.setDevicePixelRatio(scale);
+    return picture;
 }
 
 } // namespace
@@ -36,13 +37,13 @@ TForm24::TForm24()
     auto *picture = new QLabel(client());
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picture->setPixmap(startPicture());
+    picture->setPixmap(startPicture(devicePixelRatio()));
     picture->setGeometry(client()->rect());
 
     auto *enter = new BitButton(client(), {"BitBtn1", {275, 224, 86, 25}, "Вход", "Welcome to  hell  "},
-                                Glyphs::arrowGlyph(Glyphs::Direction::Up));
+                                Glyphs::Direction::Up);
     auto *exit = new BitButton(client(), {"BitBtn2", {32, 224, 89, 25}, "Выход"},
-                               Glyphs::arrowGlyph(Glyphs::Direction::Down));
+                               Glyphs::Direction::Down);
     connect(enter, &QPushButton::clicked, this, &TForm24::enterRequested);
     connect(exit, &QPushButton::clicked, this, &TForm24::exitRequested);
     connect(this, &Form::closeBoxPressed, this, &TForm24::exitRequested);

@@ -5,6 +5,8 @@
 #include <QIcon>
 #include <QImage>
 
+#include <cmath>
+
 namespace {
 
 QPixmap withTransparentCorner(const QImage &image)
@@ -17,15 +19,18 @@ QPixmap withTransparentCorner(const QImage &image)
 
 } // namespace
 
-BitButton::BitButton(QWidget *parent, const ControlSpec &control, const QImage &glyph)
+BitButton::BitButton(QWidget *parent, const ControlSpec &control, Glyphs::Direction arrow)
     : QPushButton(QString::fromUtf8(control.caption), parent)
 {
     Controls::place(this, control);
 
+    const QImage glyph = Glyphs::arrowGlyph(arrow, static_cast<int>(std::ceil(devicePixelRatio())));
+    // The two images side by side, in device pixels.
     const int side = glyph.height();
     QIcon icon;
     icon.addPixmap(withTransparentCorner(glyph.copy(0, 0, side, side)), QIcon::Normal);
     icon.addPixmap(withTransparentCorner(glyph.copy(side, 0, side, side)), QIcon::Disabled);
     setIcon(icon);
-    setIconSize(QSize(side, side));
+    const int shown = qRound(glyph.deviceIndependentSize().height());
+    setIconSize(QSize(shown, shown));
 }

@@ -1,16 +1,16 @@
 #pragma once
 
+#include "widgets/glyphs.h"
+
 #include <QPushButton>
 
 struct ControlSpec;
 
-// A push button with a glyph beside its caption. The glyph is a picture of
-// two images side by side, the normal one and the greyed one shown while the
-// button is disabled; the colour of an image's bottom-left pixel is
-// transparent.
+// A push button with an arrow glyph beside its caption, greyed while the
+// button is disabled, drawn at the resolution of the screen.
 class BitButton : public QPushButton {
     Q_OBJECT
 
 public:
-    BitButton(QWidget *parent, const ControlSpec &control, const QImage &glyph);
+    BitButton(QWidget *parent, const ControlSpec &control, Glyphs::Direction arrow);
 };

@@ -41,9 +41,10 @@ const QPolygon &upArrow()
 
 } // namespace
 
-QImage arrowGlyph(Direction direction)
+QImage arrowGlyph(Direction direction, int scale)
 {
-    QImage image(32, 16, QImage::Format_RGB32);
+    QImage image(QSize(32, 16) * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
     image.fill(kTransparentKey);
     QPainter p(&image);
     p.setTransform(facing(direction, 16));
@@ -90,12 +91,13 @@ void paintArrowHead(QPainter &painter, QPoint at, Direction direction, const QCo
         painter.setTransform(QTransform(0, 1, 1, 0, 0, 0), true);
     }
     painter.fillRect(0, 0, 20, 10, Appearance::silver());
+    // Two strokes rather than pixels, so that a finer screen draws them
+    // finer instead of in blocks.
     painter.setPen(colour);
-    for (int step = 0; step <= 5; ++step) {
-        const int row = up ? 1 + step : 8 - step;
-        painter.drawPoint(8 - step, row);
-        painter.drawPoint(8 + step, row);
-    }
+    const QPoint tip(8, up ? 1 : 8);
+    const int back = up ? 6 : 3;
+    painter.drawLine(tip, {3, back});
+    painter.drawLine(tip, {13, back});
     painter.restore();
 }
 

@@ -12,8 +12,9 @@ enum class Direction { Up, Down, Left, Right };
 
 // A 16 x 16 red arrow for a bitmap button, as a 32 x 16 picture of two
 // images: the normal one, then the greyed one for the disabled state. The
-// colour of each image's bottom-left pixel is its transparent colour.
-QImage arrowGlyph(Direction direction);
+// colour of each image's bottom-left pixel is its transparent colour. It is
+// drawn with scale device pixels per pixel.
+QImage arrowGlyph(Direction direction, int scale);
 
 // An arrow head of the circuit windows: a one-pixel chevron on silver,
 // 20 x 10 pointing down or up, 10 x 20 pointing left or right.
