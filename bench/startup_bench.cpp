@@ -1,5 +1,5 @@
-// Start-up inside the process: the look applied, all 27 windows created
-// hidden and the start window shown, then everything taken down again.
+// Start-up inside the process: the look applied, the window set made with
+// its start window shown, then everything taken down again.
 
 #include "shell/windowset.h"
 
