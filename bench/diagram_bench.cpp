@@ -5,7 +5,6 @@
 #include "core/mult1engine.h"
 #include "core/sharedstate.h"
 
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -38,13 +37,3 @@ void fullRedraw(benchmark::State &bench)
 BENCHMARK(fullRedraw)->Name("diagram/full-redraw/k10-42presses")->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

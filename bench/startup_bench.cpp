@@ -5,6 +5,7 @@
 
 #include <QApplication>
 
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -20,13 +21,3 @@ void BM_StartProgram(benchmark::State &state)
 BENCHMARK(BM_StartProgram)->Unit(benchmark::kMillisecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

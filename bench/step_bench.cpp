@@ -5,7 +5,6 @@
 #include "program.h"
 
 #include <QAbstractButton>
-#include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -55,13 +54,3 @@ BENCHMARK_CAPTURE(pressAndRepaint, mult2, Circuit{"RadioButton2", "TForm3"})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char **argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
