@@ -5,7 +5,6 @@
 
 #include <QApplication>
 
-
 #include <benchmark/benchmark.h>
 
 namespace {
