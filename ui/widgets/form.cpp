@@ -1,8 +1,12 @@
 #include "widgets/form.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +22,37 @@ Qt::WindowFlags flagsFor(int buttons)
     if (buttons & FormFrame::Help)
         flags |= Qt::WindowContextHelpButtonHint;
     return flags;
+}
+
+// The letter an item's caption marks as its accelerator, if any.
+QChar acceleratorOf(const QString &text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                return text[i + 1].toUpper();
+            ++i;
+        }
+    }
+    return {};
+}
+
+// The caption as the menu takes it: a real ampersand doubled, and one
+// inserted before the chosen letter.
+QString withAccelerator(const QString &caption, const QList<QAction *> &taken)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool wordStart = i == 0 || text[i - 1].isSpace();
+        if (!wordStart || !text[i].isLetter())
+            continue;
+        const QChar letter = text[i].toUpper();
+        const bool free = std::ranges::none_of(taken, [&](const QAction *a) { return acceleratorOf(a->text()) == letter; });
+        if (free)
+            return text.insert(i, QLatin1Char('&'));
+    }
+    return text;
 }
 
 } // namespace
@@ -77,7 +112,7 @@ int Form::outerHeight() const
 
 QMenu *Form::addMenu(const char *name, const QString &caption)
 {
-    QMenu *menu = menuBar()->addMenu(caption);
+    QMenu *menu = menuBar()->addMenu(withAccelerator(caption, menuBar()->actions()));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     return menu;
@@ -85,7 +120,14 @@ QMenu *Form::addMenu(const char *name, const QString &caption)
 
 QAction *Form::addMenuItem(const char *name, const QString &caption)
 {
-    QAction *action = menuBar()->addAction(caption);
+    QAction *action = menuBar()->addAction(withAccelerator(caption, menuBar()->actions()));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction *Form::addMenuItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(withAccelerator(caption, menu->actions()));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }
