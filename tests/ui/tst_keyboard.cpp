@@ -9,13 +9,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
 
-#include <set>
 
 namespace {
 
@@ -76,17 +76,14 @@ QWidget *activated(Program &p, const char *window)
     return form;
 }
 
-// The letter after a single ampersand, which Alt chooses.
-QChar accelerator(const QString &text)
+// Space typed in the window: "Шаг" has the focus and takes it as the given
+// press.
+void spaceOnStep(Program &p, const char *window, int press)
 {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1].toUpper();
-            ++i;
-        }
-    }
-    return {};
+    QWidget *target = keyTarget(p, window);
+    QCOMPARE(target, p.control<QWidget>(window, "Button1"));
+    QTest::keyClick(target, Qt::Key_Space);
+    QCOMPARE(presses(p, window), press);
 }
 
 // A Cyrillic letter typed on a Russian layout: the key is the capital
@@ -195,10 +192,7 @@ void Keyboard::clicksLeaveTheFocusOnStep()
         p.click(c.window, clicked.toLatin1().constData());
     }
     QCOMPARE(p.visible(), QStringList{window});
-    QWidget *target = keyTarget(p, c.window);
-    QCOMPARE(target, p.control<QWidget>(c.window, "Button1"));
-    QTest::keyClick(target, Qt::Key_Space);
-    QCOMPARE(presses(p, c.window), 1);
+    spaceOnStep(p, c.window, 1);
 }
 
 void Keyboard::stepHasTheFocusBackFromACellView()
@@ -216,10 +210,7 @@ void Keyboard::stepHasTheFocusBackFromACellView()
     view->returnItem()->trigger();
 
     QCOMPARE(p.visible(), QStringList{window});
-    QWidget *target = keyTarget(p, c.window);
-    QCOMPARE(target, p.control<QWidget>(c.window, "Button1"));
-    QTest::keyClick(target, Qt::Key_Space);
-    QCOMPARE(presses(p, c.window), 2);
+    spaceOnStep(p, c.window, 2);
 }
 
 void Keyboard::stepHasTheFocusOnTheNextPass()
@@ -240,10 +231,7 @@ void Keyboard::stepHasTheFocusOnTheNextPass()
     p.enterPolynomials(3, kG, 4, kA);
     p.click("TForm7", c.radio);
     p.click("TForm7", "Button2");
-    QWidget *target = keyTarget(p, c.window);
-    QCOMPARE(target, step);
-    QTest::keyClick(target, Qt::Key_Space);
-    QCOMPARE(presses(p, c.window), 1);
+    spaceOnStep(p, c.window, 1);
 }
 
 // The captions as the menus hold them: the designed text with an ampersand
@@ -301,12 +289,14 @@ void Keyboard::acceleratorsAreUniquePerMenu()
                 menus << item->menu()->actions();
         }
         for (const QList<QAction *> &items : menus) {
-            std::set<QChar> letters;
+            // The keys that choose the entries with Alt.
+            QList<QKeySequence> keys;
             for (const QAction *item : items) {
                 const QString where = QStringLiteral("%1: %2").arg(QLatin1String(name), item->text());
-                const QChar letter = accelerator(item->text());
-                QVERIFY2(!letter.isNull(), qPrintable(where));
-                QVERIFY2(letters.insert(letter).second, qPrintable(where));
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(where));
+                QVERIFY2(!keys.contains(key), qPrintable(where));
+                keys << key;
             }
         }
     }

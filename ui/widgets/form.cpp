@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,19 +25,6 @@ Qt::WindowFlags flagsFor(int buttons)
     return flags;
 }
 
-// The letter an item's caption marks as its accelerator, if any.
-QChar acceleratorOf(const QString &text)
-{
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] == QLatin1Char('&')) {
-            if (text[i + 1] != QLatin1Char('&'))
-                return text[i + 1].toUpper();
-            ++i;
-        }
-    }
-    return {};
-}
-
 // The caption as the menu takes it: a real ampersand doubled, and one
 // inserted before the chosen letter.
 QString withAccelerator(const QString &caption, const QList<QAction *> &taken)
@@ -47,8 +35,9 @@ QString withAccelerator(const QString &caption, const QList<QAction *> &taken)
         const bool wordStart = i == 0 || text[i - 1].isSpace();
         if (!wordStart || !text[i].isLetter())
             continue;
-        const QChar letter = text[i].toUpper();
-        const bool free = std::ranges::none_of(taken, [&](const QAction *a) { return acceleratorOf(a->text()) == letter; });
+        const QKeySequence key = QKeySequence::mnemonic(QLatin1Char('&') + text[i]);
+        const bool free =
+            std::ranges::none_of(taken, [&](const QAction *a) { return QKeySequence::mnemonic(a->text()) == key; });
         if (free)
             return text.insert(i, QLatin1Char('&'));
     }
