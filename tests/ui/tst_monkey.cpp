@@ -651,7 +651,7 @@ QString Walk::checkProgress()
         return {};
     Pass &pass = *pass_;
     const int k = pass.problem.k;
-    if (chosenItem_ && chosenItem_->text() == QStringLiteral("Единичные начальные условия") && pass.presses == 0)
+    if (chosenItem_ && chosenItem_->iconText() == QStringLiteral("Единичные начальные условия") && pass.presses == 0)
         pass.problem.init = (1u << k) - 1;
     const bool pressed = stepClicks_ != 0;
     pass.presses += std::exchange(stepClicks_, 0);

@@ -4,6 +4,7 @@
 #include "widgets/bitbutton.h"
 #include "widgets/controls.h"
 #include "widgets/drawing.h"
+#include "widgets/form.h"
 #include "widgets/glyphs.h"
 #include "widgets/messagebox.h"
 #include "widgets/panel.h"
@@ -11,7 +12,10 @@
 
 #include <QApplication>
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
@@ -32,7 +36,25 @@ private slots:
     void panelReportsClicksOnItsLabels();
     void panelHidesWhatIsDrawnBeneath();
     void informationBox();
+    void menuAccelerators_data();
+    void menuAccelerators();
+    void submenuAcceleratorsAreTheirOwn();
 };
+
+namespace {
+
+// A window with a menu bar, to put entries on it.
+class MenuForm : public Form {
+public:
+    MenuForm()
+        : Form({.name = "MenuForm", .caption = "", .position = {0, 0}, .size = {200, 100}})
+    {
+    }
+    using Form::addMenu;
+    using Form::addMenuItem;
+};
+
+} // namespace
 
 void Widgets::maskedCircleLeavesLinesVisible_data()
 {
@@ -180,6 +202,47 @@ void Widgets::informationBox()
     QCOMPARE(title, "Information");
     QCOMPARE(icon, QMessageBox::Information);
     QCOMPARE(buttons, QStringList{"OK"});
+}
+
+void Widgets::menuAccelerators_data()
+{
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<QStringList>("held");
+    QTest::newRow("first letters") << QStringList{"Диаграмма", "Справка", "Выход"}
+                                   << QStringList{"&Диаграмма", "&Справка", "&Выход"};
+    QTest::newRow("a letter taken: the next word")
+        << QStringList{"Показать схему", "Показать диаграмму"} << QStringList{"&Показать схему", "Показать &диаграмму"};
+    QTest::newRow("every letter taken: none") << QStringList{"Справка", "Сброс", "Выход"}
+                                              << QStringList{"&Справка", "Сброс", "&Выход"};
+    QTest::newRow("case does not matter") << QStringList{"выход", "Вход"} << QStringList{"&выход", "Вход"};
+    QTest::newRow("a real ampersand") << QStringList{"Вход & выход", "Ввод"} << QStringList{"&Вход && выход", "Ввод"};
+}
+
+void Widgets::menuAccelerators()
+{
+    QFETCH(QStringList, captions);
+    QFETCH(QStringList, held);
+    MenuForm form;
+    QStringList texts;
+    for (const QString &caption : captions)
+        texts << form.addMenuItem("", caption)->text();
+    QCOMPARE(texts, held);
+    // What the menu shows is the caption itself.
+    QStringList shown;
+    for (const QAction *item : form.menuBar()->actions())
+        shown << item->iconText();
+    QCOMPARE(shown, captions);
+}
+
+void Widgets::submenuAcceleratorsAreTheirOwn()
+{
+    MenuForm form;
+    QMenu *modes = form.addMenu("modes", QStringLiteral("Режимы"));
+    QAction *manual = form.addMenuItem("manual", QStringLiteral("Ручной"));
+    QCOMPARE(modes->menuAction()->text(), "&Режимы");
+    QCOMPARE(manual->text(), "Ручной");
+    QCOMPARE(MenuForm::addMenuItem(modes, "first", QStringLiteral("Режим 1"))->text(), "&Режим 1");
+    QCOMPARE(MenuForm::addMenuItem(modes, "second", QStringLiteral("Режим 2"))->text(), "Режим 2");
 }
 
 QTEST_MAIN(Widgets)

@@ -111,7 +111,9 @@ void CircuitDrawing::showCoefficients(const SharedState &state)
         if (copy.label != nullptr && copy.row->coefficient != nullptr) {
             const int i = copy.row->coefficient(copy.cell, state.k);
             const bool one = i >= 0 && i <= SharedState::kMaxDegree && state.g[i] != 0;
-            Controls::setCaption(copy.label, one ? QStringLiteral("1") : QStringLiteral("0"));
+            const QString text = one ? QStringLiteral("1") : QStringLiteral("0");
+            Controls::setCaption(copy.label, text);
+            copy.label->setAccessibleName(QStringLiteral("Множитель g%1: %2").arg(i).arg(text));
         }
     }
 }

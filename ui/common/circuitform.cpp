@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QMenu>
+#include <QShortcut>
 
 CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine)
     : Form(design.frame)
@@ -21,6 +22,10 @@ CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_p
     , display_(client(), design.result)
 {
     connect(stepButton_, &QPushButton::clicked, this, &CircuitForm::step);
+    // "Шаг" is the one control that takes the keyboard focus, so Space
+    // presses it; Enter does too.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(key), stepButton_, stepButton_, &QPushButton::click, Qt::WidgetShortcut);
     // Only the bare background takes the highlight away; moves over the
     // drawn elements and the labels change nothing.
     connect(drawing_.drawing(), &Drawing::backgroundMoved, this, [this] { drawing_.clearHighlight(); });
@@ -37,6 +42,7 @@ CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_p
         connect(panel, &Panel::mouseMoved, this, [this, cell] { drawing_.highlight(cell); });
         cellPanels_[cell - 1] = panel;
         cellContents_[cell - 1] = content;
+        showContent(cell, 0);
     }
     if (cells.contentOnMenuColour != 0) {
         QLabel *content = cellContents_[cells.contentOnMenuColour - 1];
@@ -54,12 +60,10 @@ CircuitForm::CircuitForm(const Design &design, SharedState &state, std::unique_p
             emit diagramRequested();
     });
     QMenu *modes = addMenu(menu.modes, QStringLiteral("Режимы"));
-    QAction *allOnes = modes->addAction(QStringLiteral("Единичные начальные условия"));
-    allOnes->setObjectName(QString::fromLatin1(menu.allOnes));
-    connect(allOnes, &QAction::triggered, this, &CircuitForm::setAllOnes);
-    QAction *userSet = modes->addAction(QStringLiteral("Ненулевые начальные условия"));
-    userSet->setObjectName(QString::fromLatin1(menu.userSet));
-    connect(userSet, &QAction::triggered, this, &CircuitForm::openUserSet);
+    connect(addMenuItem(modes, menu.allOnes, QStringLiteral("Единичные начальные условия")), &QAction::triggered, this,
+            &CircuitForm::setAllOnes);
+    connect(addMenuItem(modes, menu.userSet, QStringLiteral("Ненулевые начальные условия")), &QAction::triggered, this,
+            &CircuitForm::openUserSet);
     connect(addMenuItem(menu.help, QStringLiteral("Справка")), &QAction::triggered, this,
             &CircuitForm::helpRequested);
     connect(addMenuItem(menu.exit, QStringLiteral("Выход")), &QAction::triggered, this,
@@ -84,7 +88,7 @@ void CircuitForm::resetRun()
     for (int cell = 1; cell <= state_.k; ++cell) {
         cellPanels_[cell - 1]->hide();
         cellContents_[cell - 1]->hide();
-        cellContents_[cell - 1]->setText(QStringLiteral("0"));
+        showContent(cell, 0);
     }
     display_.hidePolynomial();
     display_.showStepBits(0, 0);
@@ -100,13 +104,26 @@ void CircuitForm::step()
     engine_->press();
     if (engine_->phase() == 1) {
         for (int cell = 1; cell <= state_.k; ++cell)
-            cellContents_[cell - 1]->setText(QString::number(state_.cells[cell - 1]));
+            showContent(cell, state_.cells[cell - 1]);
         display_.showStepBits(engine_->outputBit(), engine_->inputBit());
     }
     if (engine_->runEnded()) {
         stepButton_->setEnabled(false);
         showResult();
     }
+}
+
+void CircuitForm::showContent(int cell, int bit)
+{
+    const QString text = QString::number(bit);
+    cellContents_[cell - 1]->setText(text);
+    cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
+}
+
+void CircuitForm::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    stepButton_->setFocus();
 }
 
 void CircuitForm::showResult()

@@ -82,6 +82,8 @@ signals:
 protected:
     // Shows the result of the run that has just ended.
     virtual void showResult();
+    // Whenever the window is shown, "Шаг" has the keyboard focus.
+    void showEvent(QShowEvent *event) override;
 
     SharedState &state_;
 
@@ -92,6 +94,8 @@ private:
     bool refuseOnceRunBegun();
 
     void clickCell(int cell);
+    // The cell's content label, and the cell's name as a screen reader says it.
+    void showContent(int cell, int bit);
 
     std::unique_ptr<ClockedEngine> engine_;
     CircuitDrawing drawing_;

@@ -26,14 +26,15 @@ InitialConditionsForm::InitialConditionsForm(const FormFrame &frame, TabOrder ta
         QPushButton *b = Controls::button(client(), {name.constData(), {24 + 32 * (cell - 1), 8, 25, 25}, "0"});
         connect(b, &QPushButton::clicked, this, [this, cell] { toggle(cell); });
         buttons_[cell - 1] = b;
+        showBit(cell, 0);
     }
 }
 
 void InitialConditionsForm::activated()
 {
-    for (QPushButton *b : buttons_) {
-        b->hide();
-        b->setText(QStringLiteral("0"));
+    for (int cell = 1; cell <= 10; ++cell) {
+        buttons_[cell - 1]->hide();
+        showBit(cell, 0);
     }
     toggleCount_.fill(0);
     for (int i = 0; i < state_.k; ++i)
@@ -49,8 +50,15 @@ void InitialConditionsForm::showCells(int k)
 void InitialConditionsForm::toggle(int cell)
 {
     const int bit = ++toggleCount_[cell - 1] % 2;
-    buttons_[cell - 1]->setText(QString::number(bit));
+    showBit(cell, bit);
     state_.initialCells[cell - 1] = bit;
+}
+
+void InitialConditionsForm::showBit(int cell, int bit)
+{
+    const QString text = QString::number(bit);
+    buttons_[cell - 1]->setText(text);
+    buttons_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
 }
 
 TForm25::TForm25(SharedState &state)

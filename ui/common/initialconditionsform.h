@@ -27,6 +27,8 @@ protected:
 
 private:
     void toggle(int cell);
+    // The cell's initial content on its button, and as a screen reader says it.
+    void showBit(int cell, int bit);
 
     SharedState &state_;
     std::array<QPushButton *, 10> buttons_{};

@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <span>
+
 namespace {
 
 constexpr int kTermsPerLine = 10;
@@ -24,6 +26,24 @@ QString lineText(int terms, bool continued)
     if (continued)
         text += QStringLiteral(" +");
     return text;
+}
+
+// A term as a student writes it: 1, x, x^e.
+QString spokenTerm(int exponent)
+{
+    if (exponent == 0)
+        return QStringLiteral("1");
+    if (exponent == 1)
+        return QStringLiteral("x");
+    return QStringLiteral("x^%1").arg(exponent);
+}
+
+QString spokenTerms(std::span<const int> terms)
+{
+    QStringList spoken;
+    for (int exponent : terms)
+        spoken << spokenTerm(exponent);
+    return spoken.join(QStringLiteral(" + "));
 }
 
 QString secondLineText(int terms)
@@ -48,6 +68,7 @@ ResultDisplay::ResultDisplay(QWidget *parent, const Layout &layout)
     }
     for (const ControlSpec &caption : layout.captions)
         Controls::label(parent, caption);
+    showStepBits(0, 0);
 }
 
 ResultDisplay::PolynomialLabels ResultDisplay::createPolynomial(QWidget *parent, const Polynomial &layout)
@@ -83,19 +104,23 @@ void ResultDisplay::setLastCell(int k)
 void ResultDisplay::showStepBits(int outputBit, int inputBit)
 {
     const QString output = QString::number(outputBit);
-    for (QLabel *label : outputs_)
+    for (QLabel *label : outputs_) {
         label->setText(output);
-    input_->setText(QString::number(inputBit));
+        label->setAccessibleName(QStringLiteral("Выход: ") + output);
+    }
+    const QString input = QString::number(inputBit);
+    input_->setText(input);
+    input_->setAccessibleName(QStringLiteral("Вход: ") + input);
 }
 
 void ResultDisplay::showProduct(const std::vector<int> &terms)
 {
-    showPolynomial(product_, terms);
+    showPolynomial(product_, QStringLiteral("b(x)"), terms);
 }
 
 void ResultDisplay::showRemainder(const std::vector<int> &terms)
 {
-    showPolynomial(remainder_, terms);
+    showPolynomial(remainder_, QStringLiteral("r(x)"), terms);
 }
 
 void ResultDisplay::hidePolynomial()
@@ -104,7 +129,7 @@ void ResultDisplay::hidePolynomial()
     hide(remainder_);
 }
 
-void ResultDisplay::showPolynomial(const PolynomialLabels &labels, const std::vector<int> &terms)
+void ResultDisplay::showPolynomial(const PolynomialLabels &labels, const QString &name, const std::vector<int> &terms)
 {
     const int count = static_cast<int>(terms.size());
     // One line carries up to eleven terms; a second line takes the rest of
@@ -116,9 +141,13 @@ void ResultDisplay::showPolynomial(const PolynomialLabels &labels, const std::ve
     const bool twoLines = labels.size() == 2 && count > kTermsPerLine;
     const int onFirst = twoLines ? kTermsPerLine : count;
     Controls::setCaption(labels[0].text, lineText(onFirst, twoLines));
+    // A screen reader says the whole polynomial on its first line, and what
+    // the second line shows as its continuation.
+    labels[0].text->setAccessibleName(name + QStringLiteral(" = ") + spokenTerms(terms));
     labels[0].text->show();
     if (twoLines) {
         Controls::setCaption(labels[1].text, secondLineText(count - kTermsPerLine));
+        labels[1].text->setAccessibleName(QStringLiteral("+ ") + spokenTerms(std::span(terms).subspan(kTermsPerLine)));
         labels[1].text->show();
     }
     for (int t = 0; t < count; ++t) {

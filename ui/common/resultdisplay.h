@@ -3,6 +3,7 @@
 #include "widgets/controls.h"
 
 #include <QPoint>
+#include <QString>
 
 #include <array>
 #include <vector>
@@ -65,7 +66,8 @@ private:
     using PolynomialLabels = std::vector<LineLabels>;
 
     static PolynomialLabels createPolynomial(QWidget *parent, const Polynomial &layout);
-    static void showPolynomial(const PolynomialLabels &labels, const std::vector<int> &terms);
+    // `name` is how a screen reader announces it: "b(x)" or "r(x)".
+    static void showPolynomial(const PolynomialLabels &labels, const QString &name, const std::vector<int> &terms);
     static void hide(const PolynomialLabels &labels);
 
     std::array<QLabel *, 10> outputs_{};

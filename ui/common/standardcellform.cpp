@@ -42,6 +42,39 @@ void patch(std::vector<Element> &elements, const std::vector<Element> &changes,
     }
 }
 
+// What a screen reader calls a wire, where the circuit gives no name of
+// its own; the flip-flops are called by the names the cell gives them.
+QString spokenName(CellSignal signal, const CellView &view)
+{
+    switch (signal) {
+    case CellSignal::ClockPhase1:
+        return QStringLiteral("Такт C1");
+    case CellSignal::ClockPhase2:
+        return QStringLiteral("Такт C2");
+    case CellSignal::InputBit:
+        return QStringLiteral("Вход a(x)");
+    case CellSignal::Incoming:
+        return QStringLiteral("Вход ячейки");
+    case CellSignal::Feedback:
+        return QStringLiteral("Обратная связь");
+    case CellSignal::Coefficient:
+        return QStringLiteral("Коэффициент ячейки");
+    case CellSignal::SecondCoefficient:
+        return QStringLiteral("Второй коэффициент");
+    case CellSignal::SumIn:
+        return QStringLiteral("Сумма на входе");
+    case CellSignal::XorOutput:
+        return QStringLiteral("Выход сумматора");
+    case CellSignal::FirstFlipFlop:
+        return QStringLiteral("Триггер ") + QString::fromStdString(view.firstFlipFlop);
+    case CellSignal::SecondFlipFlop:
+        return QStringLiteral("Триггер ") + QString::fromStdString(view.secondFlipFlop);
+    case CellSignal::OutputRegister:
+        return QStringLiteral("Выход схемы");
+    }
+    return {};
+}
+
 } // namespace
 
 StandardCellForm::Layout StandardCellForm::patched(Layout base, const Patch &changes)
@@ -97,7 +130,7 @@ StandardCellForm::StandardCellForm(const Layout &layout)
     for (const Level &level : layout.levels) {
         QLabel *label = caption(parentFor(level.box), level.name, level.at, "0");
         Controls::setTextColour(label, Qt::blue);
-        levels_.push_back({label, level.signal});
+        levels_.push_back({label, level.signal, level.spoken});
         if (level.onlyLastCell)
             lastCellControls_.push_back(label);
     }
@@ -139,8 +172,13 @@ void StandardCellForm::showCell(const CellView &view)
 {
     showLastCell(view.lastCell);
     for (const BoundLevel &level : levels_) {
-        if (view.has(level.signal))
-            Controls::setCaption(level.label, QString::fromLatin1(view.level(level.signal)));
+        if (!view.has(level.signal))
+            continue;
+        const QString text = QString::fromLatin1(view.level(level.signal));
+        Controls::setCaption(level.label, text);
+        const QString wire =
+            level.spoken != nullptr ? QString::fromUtf8(level.spoken) : spokenName(level.signal, view);
+        level.label->setAccessibleName(wire + QStringLiteral(": ") + text);
     }
     for (const BoundName &name : names_) {
         const std::string &text = name.flipFlop == FlipFlop::First ? view.firstFlipFlop : view.secondFlipFlop;

@@ -70,13 +70,16 @@ public:
         const char *box = nullptr;
     };
 
-    // A blue label that shows the level of one wire.
+    // A blue label that shows the level of one wire. A screen reader says
+    // the wire's name with the level; the signal gives the name, unless the
+    // circuit names the wire itself.
     struct Level {
         const char *name;
         QPoint at;
         CellSignal signal;
         const char *box = nullptr;
         bool onlyLastCell = false;
+        const char *spoken = nullptr;
     };
 
     enum class FlipFlop { First, Second };
@@ -125,6 +128,7 @@ private:
     struct BoundLevel {
         QLabel *label;
         CellSignal signal;
+        const char *spoken;
     };
     struct BoundName {
         QLabel *label;

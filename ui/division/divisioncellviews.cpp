@@ -120,7 +120,7 @@ const StandardCellForm::Layout kLastCell{
               Text{.name = "Label24", .at = {16, 200}, .caption = "C1"}},
     .levels = joined(kFrontLevels,
                      {Level{.name = "Label4", .at = {216, 32}, .signal = S::SecondFlipFlop},
-                      Level{.name = "Label22", .at = {216, 80}, .signal = S::SecondCoefficient},
+                      Level{.name = "Label22", .at = {216, 80}, .signal = S::SecondCoefficient, .spoken = "Старший коэффициент"},
                       Level{.name = "Label8", .at = {288, 40}, .signal = S::Feedback},
                       Level{.name = "Label20", .at = {296, 136}, .signal = S::OutputRegister},
                       Level{.name = "Label2", .at = {16, 96}, .signal = S::ClockPhase2},

@@ -54,6 +54,7 @@ PolynomialEntryForm::PolynomialEntryForm(const Layout &layout, int &degree, Shar
     , degree_(degree)
     , coefficients_(coefficients)
     , nothingSetMessage_(layout.nothingSetMessage)
+    , letter_(layout.letter)
 {
     QWidget *c = client();
     Controls::bevel(c, layout.bevel);
@@ -64,6 +65,9 @@ PolynomialEntryForm::PolynomialEntryForm(const Layout &layout, int &degree, Shar
 
     auto *down = new BitButton(c, layout.degreeDown, Glyphs::Direction::Left);
     auto *up = new BitButton(c, layout.degreeUp, Glyphs::Direction::Right);
+    // The arrows have no caption for a screen reader to say.
+    down->setAccessibleName(QStringLiteral("Уменьшить степень"));
+    up->setAccessibleName(QStringLiteral("Увеличить степень"));
     connect(down, &QPushButton::clicked, this, &PolynomialEntryForm::degreeDown);
     connect(up, &QPushButton::clicked, this, &PolynomialEntryForm::degreeUp);
     connect(Controls::button(c, layout.accept), &QPushButton::clicked, this, &PolynomialEntryForm::accept);
@@ -86,12 +90,13 @@ PolynomialEntryForm::PolynomialEntryForm(const Layout &layout, int &degree, Shar
 
 void PolynomialEntryForm::resetToInitialLook()
 {
+    // The exit items may clear the values before or after the look.
     for (int i = 0; i < kCoefficients; ++i) {
-        buttons_[i]->setText(QStringLiteral("0"));
+        showCoefficient(i, 0);
         buttons_[i]->setEnabled(i == 0);
         labels_[i]->setEnabled(i == 0);
     }
-    degreeDisplay_->setCaption(QStringLiteral("0"));
+    showDegree(0);
 }
 
 void PolynomialEntryForm::activated()
@@ -99,15 +104,24 @@ void PolynomialEntryForm::activated()
     clickCount_.fill(0);
 }
 
-void PolynomialEntryForm::showDegree()
+void PolynomialEntryForm::showDegree(int degree)
 {
-    degreeDisplay_->setCaption(QString::number(degree_));
+    const QString text = QString::number(degree);
+    degreeDisplay_->setCaption(text);
+    degreeDisplay_->setAccessibleName(QStringLiteral("Степень %1(x): %2").arg(QLatin1Char(letter_)).arg(text));
+}
+
+void PolynomialEntryForm::showCoefficient(int i, int value)
+{
+    const QString text = QString::number(value);
+    buttons_[i]->setText(text);
+    buttons_[i]->setAccessibleName(QStringLiteral("Коэффициент %1%2: %3").arg(QLatin1Char(letter_)).arg(i).arg(text));
 }
 
 void PolynomialEntryForm::degreeUp()
 {
     degree_ = std::min(degree_ + 1, SharedState::kMaxDegree);
-    showDegree();
+    showDegree(degree_);
     labels_[degree_]->setEnabled(true);
     buttons_[degree_]->setEnabled(true);
 }
@@ -115,7 +129,7 @@ void PolynomialEntryForm::degreeUp()
 void PolynomialEntryForm::degreeDown()
 {
     degree_ = std::max(degree_ - 1, 0);
-    showDegree();
+    showDegree(degree_);
     // At degree 0 this is coefficient 1, so coefficient 0 stays enabled.
     labels_[degree_ + 1]->setEnabled(false);
     buttons_[degree_ + 1]->setEnabled(false);
@@ -125,7 +139,7 @@ void PolynomialEntryForm::toggle(int i)
 {
     ++clickCount_[i];
     coefficients_[i] = clickCount_[i] % 2;
-    buttons_[i]->setText(QString::number(coefficients_[i]));
+    showCoefficient(i, coefficients_[i]);
 }
 
 void PolynomialEntryForm::accept()

@@ -53,11 +53,14 @@ private:
     void degreeDown();
     void toggle(int i);
     void accept();
-    void showDegree();
+    // The degree and a coefficient as shown, and as a screen reader says them.
+    void showDegree(int degree);
+    void showCoefficient(int i, int value);
 
     int &degree_;
     SharedState::Coefficients &coefficients_;
     const char *nothingSetMessage_;
+    char letter_;
     std::array<int, kCoefficients> clickCount_{};
     std::array<QLabel *, kCoefficients> labels_{};
     std::array<QPushButton *, kCoefficients> buttons_{};

@@ -56,7 +56,7 @@ const StandardCellForm::Layout kFirstCell{
               Text{.name = "Label21", .at = {216, 24}, .caption = "2", .style = kPoint},
               Text{.name = "Label22", .at = {168, 64}, .caption = "3", .style = kPoint}},
     .levels = {Level{.name = "Label16", .at = {16, 144}, .signal = S::InputBit},
-               Level{.name = "Label10", .at = {64, 16}, .signal = S::SecondCoefficient},
+               Level{.name = "Label10", .at = {64, 16}, .signal = S::SecondCoefficient, .spoken = "Старший коэффициент"},
                Level{.name = "Label12", .at = {152, 48}, .signal = S::Coefficient},
                Level{.name = "Label14", .at = {112, 168}, .signal = S::FirstFlipFlop},
                Level{.name = "Label13", .at = {176, 88}, .signal = S::SecondFlipFlop},

@@ -89,7 +89,7 @@ const StandardCellForm::Layout &firstCell()
                    Text{.name = "Label22", .at = {80, 104}, .caption = "1", .style = kPoint},
                    Text{.name = "Label23", .at = {240, 104}, .caption = "2", .style = kPoint},
                    Text{.name = "Label24", .at = {176, 152}, .caption = "3", .style = kPoint}},
-         .levels = {Level{.name = "Label7", .at = {16, 112}, .signal = S::SecondCoefficient},
+         .levels = {Level{.name = "Label7", .at = {16, 112}, .signal = S::SecondCoefficient, .spoken = "Коэффициент g0"},
                     Level{.name = "Label1", .at = {16, 160}, .signal = S::ClockPhase1}}});
     return layout;
 }

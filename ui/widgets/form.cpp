@@ -1,8 +1,13 @@
 #include "widgets/form.h"
 
+#include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QLayout>
+#include <QMenu>
 #include <QMenuBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -18,6 +23,25 @@ Qt::WindowFlags flagsFor(int buttons)
     if (buttons & FormFrame::Help)
         flags |= Qt::WindowContextHelpButtonHint;
     return flags;
+}
+
+// The caption as the menu takes it: a real ampersand doubled, and one
+// inserted before the chosen letter.
+QString withAccelerator(const QString &caption, const QList<QAction *> &taken)
+{
+    QString text = caption;
+    text.replace(QLatin1Char('&'), QLatin1String("&&"));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool wordStart = i == 0 || text[i - 1].isSpace();
+        if (!wordStart || !text[i].isLetter())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(QLatin1Char('&') + text[i]);
+        const bool free =
+            std::ranges::none_of(taken, [&](const QAction *a) { return QKeySequence::mnemonic(a->text()) == key; });
+        if (free)
+            return text.insert(i, QLatin1Char('&'));
+    }
+    return text;
 }
 
 } // namespace
@@ -77,7 +101,7 @@ int Form::outerHeight() const
 
 QMenu *Form::addMenu(const char *name, const QString &caption)
 {
-    QMenu *menu = menuBar()->addMenu(caption);
+    QMenu *menu = menuBar()->addMenu(withAccelerator(caption, menuBar()->actions()));
     menu->setObjectName(QString::fromLatin1(name));
     menu->menuAction()->setObjectName(QString::fromLatin1(name));
     return menu;
@@ -85,7 +109,14 @@ QMenu *Form::addMenu(const char *name, const QString &caption)
 
 QAction *Form::addMenuItem(const char *name, const QString &caption)
 {
-    QAction *action = menuBar()->addAction(caption);
+    QAction *action = menuBar()->addAction(withAccelerator(caption, menuBar()->actions()));
+    action->setObjectName(QString::fromLatin1(name));
+    return action;
+}
+
+QAction *Form::addMenuItem(QMenu *menu, const char *name, const QString &caption)
+{
+    QAction *action = menu->addAction(withAccelerator(caption, menu->actions()));
     action->setObjectName(QString::fromLatin1(name));
     return action;
 }

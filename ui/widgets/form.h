@@ -65,8 +65,13 @@ protected:
     virtual void activated() {}
     void setActivatedOnReturn(bool on) { activatedOnReturn_ = on; }
 
+    // Menus and items keep their designed captions; each gets an Alt
+    // accelerator on the first letter of a word of its caption, the first
+    // such letter that no earlier entry of the same menu has taken, and none
+    // where every one is taken.
     QMenu *addMenu(const char *name, const QString &caption);
     QAction *addMenuItem(const char *name, const QString &caption);
+    static QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption);
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;

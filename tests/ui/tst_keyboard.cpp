@@ -1,0 +1,344 @@
+// The program driven from the keyboard: "Шаг" holds the focus in every
+// circuit window, so Space or Enter steps the circuit, and every menu entry
+// has an Alt accelerator of its own without a change to what it reads.
+
+#include "common/circuitform.h"
+#include "core/clockedengine.h"
+#include "program.h"
+#include "widgets/returnform.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+
+namespace {
+
+constexpr unsigned kG = 0b1011;  // x^3 + x + 1
+constexpr unsigned kA = 0b10010; // x^4 + x: the first step feeds 1
+
+struct Circuit {
+    const char *radio;
+    const char *window;
+    QPoint background; // a point of the window where nothing stands
+};
+
+const Circuit kCircuits[] = {
+    {"RadioButton3", "Tform6", {420, 220}},
+    {"RadioButton1", "TForm4", {420, 220}},
+    {"RadioButton2", "TForm3", {420, 230}},
+};
+
+const char *const kWindows[] = {"TForm24", "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "Tform6",
+                                "TForm7",  "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13",
+                                "TForm14", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20",
+                                "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27"};
+
+const Circuit &circuit(const QString &window)
+{
+    for (const Circuit &c : kCircuits) {
+        if (window == QLatin1String(c.window))
+            return c;
+    }
+    qFatal("no circuit window %s", qPrintable(window));
+}
+
+int presses(Program &p, const char *window)
+{
+    return static_cast<CircuitForm *>(p.form(window))->engine().pressCount();
+}
+
+// The widget that takes the keys typed now. The offscreen platform does not
+// always tell the application that a window shown again is active, as a
+// window manager would; the window's focus widget is what takes the keys
+// once it is.
+QWidget *keyTarget(Program &p, const char *window)
+{
+    Form *form = p.form(window);
+    if (!QTest::qWaitForWindowActive(form))
+        qFatal("%s was not shown", window);
+    if (form->isActiveWindow() && QApplication::focusWidget() != form->focusWidget())
+        qFatal("%s is active without its focus widget", window);
+    return form->focusWidget() != nullptr ? form->focusWidget() : form;
+}
+
+// The window, once it has become the active one, for its shortcuts.
+QWidget *activated(Program &p, const char *window)
+{
+    Form *form = p.form(window);
+    if (!QTest::qWaitForWindowActive(form) || !form->isActiveWindow())
+        qFatal("%s did not become active", window);
+    return form;
+}
+
+// Space typed in the window: "Шаг" has the focus and takes it as the given
+// press.
+void spaceOnStep(Program &p, const char *window, int press)
+{
+    QWidget *target = keyTarget(p, window);
+    QCOMPARE(target, p.control<QWidget>(window, "Button1"));
+    QTest::keyClick(target, Qt::Key_Space);
+    QCOMPARE(presses(p, window), press);
+}
+
+// A Cyrillic letter typed on a Russian layout: the key is the capital
+// letter, the text the letter as typed.
+void type(QWidget *target, QChar letter, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
+                        modifiers);
+}
+
+void typeWithAlt(QWidget *target, QChar letter)
+{
+    type(target, letter, Qt::AltModifier);
+}
+
+} // namespace
+
+class Keyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void circuits_data();
+    void keysPressStep_data();
+    void keysPressStep();
+    void clicksLeaveTheFocusOnStep_data();
+    void clicksLeaveTheFocusOnStep();
+    void stepHasTheFocusBackFromACellView_data() { circuits_data(); }
+    void stepHasTheFocusBackFromACellView();
+    void stepHasTheFocusOnTheNextPass_data() { circuits_data(); }
+    void stepHasTheFocusOnTheNextPass();
+    void menuCaptions_data();
+    void menuCaptions();
+    void acceleratorsAreUniquePerMenu();
+    void altChoosesTheItem_data();
+    void altChoosesTheItem();
+    void altOpensASubmenuAndChoosesInIt();
+};
+
+void Keyboard::circuits_data()
+{
+    QTest::addColumn<QString>("window");
+    for (const Circuit &c : kCircuits)
+        QTest::newRow(c.window) << QString::fromLatin1(c.window);
+}
+
+void Keyboard::keysPressStep_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (const Circuit &c : kCircuits) {
+        const QByteArray w = c.window;
+        QTest::newRow(w + " Space") << QString::fromLatin1(w) << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow(w + " Return") << QString::fromLatin1(w) << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow(w + " keypad Enter") << QString::fromLatin1(w) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    }
+}
+
+void Keyboard::keysPressStep()
+{
+    QFETCH(QString, window);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    const Circuit &c = circuit(window);
+    Program p;
+    p.openCircuit(c.radio, 3, kG, 4, kA);
+    QWidget *target = keyTarget(p, c.window);
+    QCOMPARE(target, p.control<QWidget>(c.window, "Button1"));
+
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(presses(p, c.window), 1);
+    QCOMPARE(p.control<QLabel>(c.window, "Label32")->text(), "1");
+    QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(presses(p, c.window), 2);
+}
+
+void Keyboard::clicksLeaveTheFocusOnStep_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("clicked"); // a control, or empty for the background
+    for (const Circuit &c : kCircuits) {
+        const QByteArray w = c.window;
+        QTest::newRow(w + " cell panel") << QString::fromLatin1(w) << "Panel1";
+        QTest::newRow(w + " content label of a cell") << QString::fromLatin1(w) << "Label13";
+        QTest::newRow(w + " background") << QString::fromLatin1(w) << QString();
+    }
+}
+
+void Keyboard::clicksLeaveTheFocusOnStep()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, clicked);
+    const Circuit &c = circuit(window);
+    Program p;
+    p.openCircuit(c.radio, 3, kG, 4, kA);
+    keyTarget(p, c.window);
+
+    // Before the first press a click on a cell opens nothing.
+    if (clicked.isEmpty()) {
+        QWidget *client = p.form(c.window)->client();
+        QWidget *under = client->childAt(c.background);
+        QVERIFY(under != nullptr);
+        QCOMPARE(under->metaObject()->className(), "Drawing");
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(client, c.background));
+    } else {
+        p.click(c.window, clicked.toLatin1().constData());
+    }
+    QCOMPARE(p.visible(), QStringList{window});
+    spaceOnStep(p, c.window, 1);
+}
+
+void Keyboard::stepHasTheFocusBackFromACellView()
+{
+    QFETCH(QString, window);
+    const Circuit &c = circuit(window);
+    Program p;
+    p.openCircuit(c.radio, 3, kG, 4, kA);
+    QTest::keyClick(keyTarget(p, c.window), Qt::Key_Space);
+    p.click(c.window, "Panel2");
+    const QStringList shown = p.visible();
+    QCOMPARE(shown.size(), 1);
+    auto *view = qobject_cast<ReturnForm *>(p.form(shown.front().toLatin1().constData()));
+    QVERIFY(view != nullptr);
+    view->returnItem()->trigger();
+
+    QCOMPARE(p.visible(), QStringList{window});
+    spaceOnStep(p, c.window, 2);
+}
+
+void Keyboard::stepHasTheFocusOnTheNextPass()
+{
+    // At the end of a run "Шаг" is disabled and loses the focus; the next
+    // run gives it back.
+    QFETCH(QString, window);
+    const Circuit &c = circuit(window);
+    Program p;
+    p.openCircuit(c.radio, 1, 0b11, 0, 0b1);
+    auto *step = p.control<QPushButton>(c.window, "Button1");
+    for (int i = 0; i < 50 && step->isEnabled(); ++i)
+        QTest::keyClick(keyTarget(p, c.window), Qt::Key_Space);
+    QVERIFY(!step->isEnabled());
+
+    const char *exit = window == QLatin1String("Tform6") ? "N31" : "N4";
+    p.choose(c.window, exit);
+    p.enterPolynomials(3, kG, 4, kA);
+    p.click("TForm7", c.radio);
+    p.click("TForm7", "Button2");
+    spaceOnStep(p, c.window, 1);
+}
+
+// The captions as the menus hold them: the designed text with an ampersand
+// before the accelerator's letter. Entries of a submenu follow their menu in
+// brackets.
+void Keyboard::menuCaptions_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("captions");
+    const QStringList circuit = {"&Диаграмма", "&Режимы", "[&Единичные начальные условия",
+                                 "&Ненулевые начальные условия]", "&Справка", "&Выход"};
+    QTest::newRow("division") << "Tform6" << circuit;
+    QTest::newRow("multiplication 1") << "TForm4" << circuit;
+    QTest::newRow("multiplication 2") << "TForm3" << circuit;
+    QTest::newRow("g(x) entry") << "TForm1" << QStringList{"&Справка"};
+    QTest::newRow("a(x) entry") << "TForm2" << QStringList{"&Справка"};
+    QTest::newRow("division cell") << "TForm12" << QStringList{"&Показать принципиальную схему"};
+    QTest::newRow("two blanks") << "TForm5" << QStringList{"&Показать принципиальную  схему"};
+    QTest::newRow("item G1") << "TForm8" << QStringList{"&Показать принципиальную схему"};
+    QTest::newRow("diagram") << "TForm17" << QStringList{"&Паказать принципиальную схему"};
+    QTest::newRow("help") << "TForm21" << QStringList{"&Убрать справку"};
+    QTest::newRow("initial contents") << "TForm26" << QStringList{"&Принять"};
+}
+
+void Keyboard::menuCaptions()
+{
+    QFETCH(QString, window);
+    QFETCH(QStringList, captions);
+    Program p;
+    QStringList held;
+    for (const QAction *item : p.form(window.toLatin1().constData())->menuBar()->actions()) {
+        held << item->text();
+        if (item->menu() != nullptr) {
+            QStringList inner;
+            for (const QAction *entry : item->menu()->actions())
+                inner << entry->text();
+            inner.front().prepend(QLatin1Char('['));
+            inner.back().append(QLatin1Char(']'));
+            held << inner;
+        }
+    }
+    QCOMPARE(held, captions);
+}
+
+void Keyboard::acceleratorsAreUniquePerMenu()
+{
+    Program p;
+    for (const char *name : kWindows) {
+        Form *window = p.form(name);
+        if (window->menuWidget() == nullptr)
+            continue;
+        QList<QList<QAction *>> menus = {window->menuBar()->actions()};
+        for (const QAction *item : window->menuBar()->actions()) {
+            if (item->menu() != nullptr)
+                menus << item->menu()->actions();
+        }
+        for (const QList<QAction *> &items : menus) {
+            // The keys that choose the entries with Alt.
+            QList<QKeySequence> keys;
+            for (const QAction *item : items) {
+                const QString where = QStringLiteral("%1: %2").arg(QLatin1String(name), item->text());
+                const QKeySequence key = QKeySequence::mnemonic(item->text());
+                QVERIFY2(!key.isEmpty(), qPrintable(where));
+                QVERIFY2(!keys.contains(key), qPrintable(where));
+                keys << key;
+            }
+        }
+    }
+}
+
+void Keyboard::altChoosesTheItem_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("presses");
+    QTest::addColumn<QString>("letter");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("division: diagram") << "Tform6" << 1 << "д" << "TForm14";
+    QTest::newRow("division: diagram before the run") << "Tform6" << 0 << "д" << "Tform6";
+    QTest::newRow("multiplication 1: help") << "TForm4" << 0 << "с" << "TForm23";
+    QTest::newRow("multiplication 2: exit") << "TForm3" << 2 << "в" << "TForm1";
+}
+
+void Keyboard::altChoosesTheItem()
+{
+    QFETCH(QString, window);
+    QFETCH(int, presses);
+    QFETCH(QString, letter);
+    QFETCH(QString, opened);
+    const Circuit &c = circuit(window);
+    Program p;
+    p.openCircuit(c.radio, 3, kG, 4, kA);
+    for (int i = 0; i < presses; ++i)
+        p.press(c.window);
+    typeWithAlt(activated(p, c.window), letter.front());
+    QCOMPARE(p.visible(), QStringList{opened});
+}
+
+void Keyboard::altOpensASubmenuAndChoosesInIt()
+{
+    Program p;
+    p.openCircuit("RadioButton3", 3, kG, 4, kA);
+    typeWithAlt(activated(p, "Tform6"), u'р');
+    auto *modes = p.control<QMenu>("Tform6", "N16");
+    QTRY_VERIFY(modes->isVisible());
+    type(modes, u'н', Qt::NoModifier);
+    QTRY_COMPARE(p.visible(), QStringList{"TForm27"});
+}
+
+QTEST_MAIN(Keyboard)
+#include "tst_keyboard.moc"

@@ -1,0 +1,255 @@
+// What a screen reader says of the controls a student reads or acts on:
+// the names follow the values shown, before and after each press of "Шаг"
+// and each click on a coefficient.
+
+#include "program.h"
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include <array>
+
+namespace {
+
+QString spokenName(QWidget *widget)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face != nullptr ? face->text(QAccessible::Name) : QStringLiteral("(none)");
+}
+
+QString spokenName(Program &p, const char *form, const char *control)
+{
+    auto *widget = p.control<QWidget>(form, control);
+    if (widget == nullptr)
+        qFatal("no control %s in %s", control, form);
+    return spokenName(widget);
+}
+
+// Presses "Шаг" until the run ends.
+void finish(Program &p, const char *window)
+{
+    auto *step = p.control<QPushButton>(window, "Button1");
+    for (int i = 0; i < 50 && step->isEnabled(); ++i)
+        p.press(window);
+}
+
+// One action of a student, written as words:
+//   enter                          "Вход" on the start window
+//   click FORM CONTROL [TIMES]
+//   choose FORM ITEM
+//   open RADIO k g n a              polynomials entered (g, a in binary)
+//                                   and the circuit chosen
+//   press FORM [TIMES]
+//   finish FORM                     "Шаг" until the run ends
+void perform(Program &p, const QString &action)
+{
+    const QStringList w = action.split(QLatin1Char(' '));
+    const auto arg = [&](int i) { return w.at(i).toLatin1(); };
+    const auto times = [&](int i) { return w.size() > i ? w.at(i).toInt() : 1; };
+    if (w[0] == QLatin1String("enter")) {
+        p.click("TForm24", "BitBtn1");
+    } else if (w[0] == QLatin1String("click")) {
+        for (int i = 0; i < times(3); ++i)
+            p.click(arg(1), arg(2));
+    } else if (w[0] == QLatin1String("choose")) {
+        p.choose(arg(1), arg(2));
+    } else if (w[0] == QLatin1String("open")) {
+        p.openCircuit(arg(1), w[2].toInt(), w[3].toUInt(nullptr, 2), w[4].toInt(), w[5].toUInt(nullptr, 2));
+    } else if (w[0] == QLatin1String("press")) {
+        for (int i = 0; i < times(2); ++i)
+            p.press(arg(1));
+    } else if (w[0] == QLatin1String("finish")) {
+        finish(p, arg(1));
+    } else {
+        qFatal("unknown action %s", qPrintable(action));
+    }
+}
+
+// The worked examples: division of x^4 + x by x^3 + x + 1, and the product
+// of x^3 + x + 1 and x + 1 in both multiplications.
+const QString kDivision = QStringLiteral("open RadioButton3 3 1011 4 10010");
+const QString kMult1 = QStringLiteral("open RadioButton1 3 1011 1 11");
+const QString kMult2 = QStringLiteral("open RadioButton2 3 1011 1 11");
+
+struct Circuit {
+    const char *open;
+    const char *window;
+    std::array<const char *, 3> panels;   // cells 1..3
+    std::array<const char *, 3> contents; // their content labels
+    const char *output;                   // the output label after cell 3
+};
+
+const Circuit kCircuits[] = {
+    {"open RadioButton3 3 1011 4 10010", "Tform6", {"Panel1", "Panel2", "Panel3"}, {"Label12", "Label13", "Label14"},
+     "Label24"},
+    {"open RadioButton1 3 1011 4 10010", "TForm4", {"Panel1", "Panel2", "Panel3"}, {"Label12", "Label13", "Label14"},
+     "Label24"},
+    {"open RadioButton2 3 1011 4 10010", "TForm3", {"Panel1", "Panel2", "Panel7"}, {"Label12", "Label13", "Label14"},
+     "Label24"},
+};
+
+} // namespace
+
+class ScreenReader : public QObject {
+    Q_OBJECT
+
+private slots:
+    void names_data();
+    void names();
+    void circuitNamesFollowEveryPress_data();
+    void circuitNamesFollowEveryPress();
+};
+
+void ScreenReader::names_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char *tag, const QStringList &actions, const char *form, const char *control,
+                        const char *name) {
+        QTest::newRow(tag) << actions << QString::fromLatin1(form) << QString::fromLatin1(control)
+                           << QString::fromUtf8(name);
+    };
+
+    // The entry windows.
+    row("g degree at start", {"enter"}, "TForm1", "Panel1", "Степень g(x): 0");
+    row("g0 at start", {"enter"}, "TForm1", "Button1", "Коэффициент g0: 0");
+    row("degree down", {"enter"}, "TForm1", "BitBtn1", "Уменьшить степень");
+    row("degree up", {"enter"}, "TForm1", "BitBtn2", "Увеличить степень");
+    row("g degree raised", {"enter", "click TForm1 BitBtn2 3"}, "TForm1", "Panel1", "Степень g(x): 3");
+    row("g degree lowered", {"enter", "click TForm1 BitBtn2 3", "click TForm1 BitBtn1"}, "TForm1", "Panel1",
+        "Степень g(x): 2");
+    row("g3 set", {"enter", "click TForm1 BitBtn2 3", "click TForm1 Button4"}, "TForm1", "Button4",
+        "Коэффициент g3: 1");
+    row("g3 set and cleared", {"enter", "click TForm1 BitBtn2 3", "click TForm1 Button4 2"}, "TForm1", "Button4",
+        "Коэффициент g3: 0");
+    row("g10 set", {"enter", "click TForm1 BitBtn2 10", "click TForm1 Button22"}, "TForm1", "Button22",
+        "Коэффициент g10: 1");
+    row("a degree", {"enter", "click TForm1 Button1", "click TForm1 Button21", "click TForm2 BitBtn2 2"}, "TForm2",
+        "Panel1", "Степень a(x): 2");
+    row("a2 set",
+        {"enter", "click TForm1 Button1", "click TForm1 Button21", "click TForm2 BitBtn2 2", "click TForm2 Button5"},
+        "TForm2", "Button5", "Коэффициент a2: 1");
+    row("g3 after the exit item", {kDivision, "choose Tform6 N31"}, "TForm1", "Button4", "Коэффициент g3: 0");
+    row("g degree after the exit item", {kMult1, "choose TForm4 N4"}, "TForm1", "Panel1", "Степень g(x): 0");
+    row("a1 after the exit item", {kMult2, "choose TForm3 N4", "click TForm1 Button1", "click TForm1 Button21"},
+        "TForm2", "Button3", "Коэффициент a1: 0");
+
+    // The division window.
+    row("division: cell before the run", {kDivision}, "Tform6", "Panel2", "Ячейка 2: 0");
+    row("division: input before the run", {kDivision}, "Tform6", "Label32", "Вход: 0");
+    row("division: output before the run", {kDivision}, "Tform6", "Label24", "Выход: 0");
+    row("division: multiplier g3", {kDivision}, "Tform6", "Label4", "Множитель g3: 1");
+    row("division: multiplier g2", {kDivision}, "Tform6", "Label3", "Множитель g2: 0");
+    row("division: cell 2 after press 7", {kDivision, "press Tform6 7"}, "Tform6", "Panel2", "Ячейка 2: 1");
+    row("division: input after press 7", {kDivision, "press Tform6 7"}, "Tform6", "Label32", "Вход: 1");
+    row("division: output after press 7", {kDivision, "press Tform6 7"}, "Tform6", "Label24", "Выход: 1");
+    row("division: quotient", {kDivision, "finish Tform6"}, "Tform6", "Label37", "b(x) = x");
+    row("division: remainder", {kDivision, "finish Tform6"}, "Tform6", "Label54", "r(x) = x^2");
+    row("division: remainder lowest term first", {"open RadioButton3 3 1011 1 11", "finish Tform6"}, "Tform6",
+        "Label54", "r(x) = 1 + x");
+
+    // The multiplication windows.
+    row("mult 1: input multiplier", {kMult1}, "TForm4", "Label22", "Множитель g3: 1");
+    row("mult 1: multiplier after cell 1", {kMult1}, "TForm4", "Label1", "Множитель g2: 0");
+    row("mult 1: cell 1 after press 1", {kMult1, "press TForm4"}, "TForm4", "Panel1", "Ячейка 1: 1");
+    row("mult 1: output after press 1", {kMult1, "press TForm4"}, "TForm4", "Label24", "Выход: 1");
+    row("mult 1: product", {kMult1, "finish TForm4"}, "TForm4", "Label37", "b(x) = x^4 + x^3 + x^2 + 1");
+    // (x^10 + x^4 + x^3 + x^2 + x)(x^10 + x^5 + 1): fifteen terms on two lines.
+    row("mult 1: two lines, the first", {"open RadioButton1 10 10000011110 10 10000100001", "finish TForm4"},
+        "TForm4", "Label37",
+        "b(x) = x^20 + x^15 + x^14 + x^13 + x^12 + x^11 + x^10 + x^9 + x^8 + x^7 + x^6 + x^4 + x^3 + x^2 + x");
+    row("mult 1: two lines, the second", {"open RadioButton1 10 10000011110 10 10000100001", "finish TForm4"},
+        "TForm4", "Label54", "+ x^6 + x^4 + x^3 + x^2 + x");
+    row("mult 2: multiplier g0", {kMult2}, "TForm3", "Label1", "Множитель g0: 1");
+    row("mult 2: multiplier g2", {kMult2}, "TForm3", "Label3", "Множитель g2: 0");
+    row("mult 2: cell 3 before the run", {kMult2}, "TForm3", "Panel7", "Ячейка 3: 0");
+    row("mult 2: input after press 1", {kMult2, "press TForm3"}, "TForm3", "Label32", "Вход: 1");
+    row("mult 2: product", {kMult2, "finish TForm3"}, "TForm3", "Label37", "b(x) = x^4 + x^3 + x^2 + 1");
+
+    // The standard-cell views.
+    const QStringList cell1 = {kDivision, "press Tform6 7", "click Tform6 Panel1"};
+    row("division cell: incoming", cell1, "TForm12", "Label7", "Вход ячейки: 1");
+    row("division cell: feedback", cell1, "TForm12", "Label8", "Обратная связь: 1");
+    row("division cell: coefficient", cell1, "TForm12", "Label1", "Коэффициент ячейки: 1");
+    row("division cell: adder", cell1, "TForm12", "Label5", "Выход сумматора: 0");
+    row("division cell: first flip-flop", cell1, "TForm12", "Label3", "Триггер T11: 0");
+    row("division cell: second flip-flop", cell1, "TForm12", "Label4", "Триггер T12: 0");
+    row("division cell: C1", cell1, "TForm12", "Label6", "Такт C1: 1");
+    row("division cell: C2", cell1, "TForm12", "Label2", "Такт C2: 0");
+    const QStringList cell3 = {kDivision, "press Tform6 7", "click Tform6 Panel3"};
+    row("division last cell: leading coefficient", cell3, "TForm13", "Label22", "Старший коэффициент: 1");
+    row("division last cell: flip-flop", cell3, "TForm13", "Label4", "Триггер T32: 1");
+    row("division last cell: output", cell3, "TForm13", "Label20", "Выход схемы: 0");
+    row("division last cell after press 8: output", {kDivision, "press Tform6 8", "click Tform6 Panel3"}, "TForm13",
+        "Label20", "Выход схемы: 1");
+    row("division last cell after press 8: C1", {kDivision, "press Tform6 8", "click Tform6 Panel3"}, "TForm13",
+        "Label6", "Такт C1: 0");
+    row("mult 1 cell 1: leading coefficient", {kMult1, "press TForm4", "click TForm4 Panel1"}, "TForm5", "Label10",
+        "Старший коэффициент: 1");
+    row("mult 1 cell 1: input", {kMult1, "press TForm4", "click TForm4 Panel1"}, "TForm5", "Label16",
+        "Вход a(x): 1");
+    row("mult 2 cell 1: g0", {kMult2, "press TForm3", "click TForm3 Panel1"}, "TForm9", "Label7",
+        "Коэффициент g0: 1");
+    row("mult 2 cell 1: input", {kMult2, "press TForm3", "click TForm3 Panel1"}, "TForm9", "Label6",
+        "Вход a(x): 1");
+
+    // The dialog of initial contents.
+    const QStringList dialog = {kDivision, "choose Tform6 N51"};
+    row("initial contents: at start", dialog, "TForm27", "Button2", "Ячейка 2: 0");
+    row("initial contents: set", dialog + QStringList{"click TForm27 Button2"}, "TForm27", "Button2", "Ячейка 2: 1");
+    row("initial contents: set and cleared", dialog + QStringList{"click TForm27 Button2 2"}, "TForm27", "Button2",
+        "Ячейка 2: 0");
+    row("initial contents: cleared on the next visit",
+        dialog + QStringList{"click TForm27 Button3", "choose TForm27 N1", "choose Tform6 N51"}, "TForm27", "Button3",
+        "Ячейка 3: 0");
+}
+
+void ScreenReader::names()
+{
+    QFETCH(QStringList, actions);
+    QFETCH(QString, form);
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    Program p;
+    for (const QString &action : actions)
+        perform(p, action);
+    QVERIFY2(p.visible().contains(form), qPrintable(p.visible().join(' ')));
+    QCOMPARE(spokenName(p, form.toLatin1(), control.toLatin1()), name);
+}
+
+void ScreenReader::circuitNamesFollowEveryPress_data()
+{
+    QTest::addColumn<int>("circuit");
+    for (int c = 0; c < 3; ++c)
+        QTest::newRow(kCircuits[c].window) << c;
+}
+
+void ScreenReader::circuitNamesFollowEveryPress()
+{
+    QFETCH(int, circuit);
+    const Circuit &c = kCircuits[circuit];
+    Program p;
+    perform(p, QString::fromLatin1(c.open));
+    const auto text = [&](const char *label) { return p.control<QLabel>(c.window, label)->text(); };
+    auto *step = p.control<QPushButton>(c.window, "Button1");
+    for (int press = 0; press < 50; ++press) {
+        for (int cell = 1; cell <= 3; ++cell) {
+            QCOMPARE(spokenName(p, c.window, c.panels[cell - 1]),
+                     QStringLiteral("Ячейка %1: %2").arg(cell).arg(text(c.contents[cell - 1])));
+        }
+        QCOMPARE(spokenName(p, c.window, "Label32"), "Вход: " + text("Label32"));
+        QCOMPARE(spokenName(p, c.window, c.output), "Выход: " + text(c.output));
+        if (!step->isEnabled())
+            break;
+        p.press(c.window);
+    }
+    QVERIFY(!step->isEnabled());
+}
+
+QTEST_MAIN(ScreenReader)
+#include "tst_screenreader.moc"
