@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 
 
@@ -120,6 +121,7 @@ private slots:
     void altChoosesTheItem_data();
     void altChoosesTheItem();
     void altOpensASubmenuAndChoosesInIt();
+    void underlinesShowOnceAltIsHeld();
 };
 
 void Keyboard::circuits_data()
@@ -338,6 +340,23 @@ void Keyboard::altOpensASubmenuAndChoosesInIt()
     QTRY_VERIFY(modes->isVisible());
     type(modes, u'н', Qt::NoModifier);
     QTRY_COMPARE(p.visible(), QStringList{"TForm27"});
+}
+
+// A user of the mouse sees the menus as designed; the accelerator letters
+// are underlined from the first time Alt is held.
+void Keyboard::underlinesShowOnceAltIsHeld()
+{
+    Program p;
+    p.openCircuit("RadioButton3", 3, kG, 4, kA);
+    QWidget *menuBar = p.form("Tform6")->menuWidget();
+    const QImage mouseUser = menuBar->grab().toImage();
+    QCOMPARE(menuBar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menuBar), 0);
+
+    QTest::keyPress(activated(p, "Tform6"), Qt::Key_Alt);
+    QCOMPARE(menuBar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menuBar), 1);
+    QVERIFY(menuBar->grab().toImage() != mouseUser);
+    QTest::keyRelease(activated(p, "Tform6"), Qt::Key_Alt);
+    QCOMPARE(menuBar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menuBar), 1);
 }
 
 QTEST_MAIN(Keyboard)

@@ -1,5 +1,7 @@
 #include "widgets/appearance.h"
 
+#include "widgets/keyboardcues.h"
+
 #include <QApplication>
 #include <QPalette>
 #include <QStyleFactory>
@@ -45,7 +47,7 @@ void apply(QApplication &app)
     substituteFonts();
 
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        app.setStyle(style);
+        app.setStyle(new KeyboardCues(style));
 
     QPalette palette;
     palette.setColor(QPalette::Window, silver());

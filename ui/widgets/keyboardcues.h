@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+// Hides the underlined accelerator letters of menus until the user first
+// holds Alt, as the classic desktop does, so that the menus look as
+// designed for a user of the mouse. From then on they stay shown.
+class KeyboardCues : public QProxyStyle {
+    Q_OBJECT
+
+public:
+    explicit KeyboardCues(QStyle *base);
+
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    bool shown_ = false;
+};
