@@ -122,6 +122,7 @@ private slots:
     void altChoosesTheItem();
     void altOpensASubmenuAndChoosesInIt();
     void underlinesShowOnceAltIsHeld();
+    void focusRectangleShowsBeforeAlt();
 };
 
 void Keyboard::circuits_data()
@@ -357,6 +358,20 @@ void Keyboard::underlinesShowOnceAltIsHeld()
     QVERIFY(menuBar->grab().toImage() != mouseUser);
     QTest::keyRelease(activated(p, "Tform6"), Qt::Key_Alt);
     QCOMPARE(menuBar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menuBar), 1);
+}
+
+// Hiding the letters must not hide where the focus is: "Шаг" shows its
+// focus rectangle from the start.
+void Keyboard::focusRectangleShowsBeforeAlt()
+{
+    Program p;
+    p.openCircuit("RadioButton3", 3, kG, 4, kA);
+    activated(p, "Tform6");
+    auto *step = p.control<QWidget>("Tform6", "Button1");
+    QVERIFY(step->hasFocus());
+    const QImage focused = step->grab().toImage();
+    step->clearFocus();
+    QVERIFY(step->grab().toImage() != focused);
 }
 
 QTEST_MAIN(Keyboard)

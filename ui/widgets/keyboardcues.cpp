@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QStyleOptionFocusRect>
 #include <QWidget>
 
 KeyboardCues::KeyboardCues(QStyle *base)
@@ -16,6 +17,20 @@ int KeyboardCues::styleHint(StyleHint hint, const QStyleOption *option, const QW
     if (hint == SH_UnderlineShortcut)
         return shown_;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
+}
+
+void KeyboardCues::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                                 const QWidget *widget) const
+{
+    if (element == PE_FrameFocusRect) {
+        if (const auto *focus = qstyleoption_cast<const QStyleOptionFocusRect *>(option)) {
+            QStyleOptionFocusRect shown = *focus;
+            shown.state |= State_KeyboardFocusChange;
+            QProxyStyle::drawPrimitive(element, &shown, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
 }
 
 bool KeyboardCues::eventFilter(QObject *watched, QEvent *event)
