@@ -1,9 +1,9 @@
 // The timing-diagram windows: their rows, their set-up for the degree, and
 // the pulses they draw from a real run.
 
-#include "common/circuitform.h"
+#include "common/circuitwindow.h"
 #include "common/pulsediagram.h"
-#include "common/timingdiagramform.h"
+#include "common/timingdiagramwindow.h"
 #include "core/clockedengine.h"
 #include "program.h"
 #include "widgets/shape.h"
@@ -136,7 +136,7 @@ void Diagram::drawsTheRecordedLevels()
 
     Program p;
     p.openCircuit(radio.toLatin1(), 3, kG, 4, kA);
-    auto *circuit = static_cast<CircuitForm *>(p.form(window.toLatin1()));
+    auto *circuit = static_cast<CircuitWindow *>(p.form(window.toLatin1()));
     for (int press = 0; press < 7; ++press)
         p.press(window.toLatin1());
     p.choose(window.toLatin1(), item.toLatin1());
@@ -173,7 +173,7 @@ void Diagram::longestRunFitsTheLines()
 {
     Program p;
     p.openCircuit("RadioButton2", 10, 0b11111111111, 10, 0b11111111111);
-    auto *circuit = static_cast<CircuitForm *>(p.form("TForm3"));
+    auto *circuit = static_cast<CircuitWindow *>(p.form("TForm3"));
     while (!circuit->engine().runEnded())
         p.press("TForm3");
     QCOMPARE(circuit->engine().history().count(), 42);

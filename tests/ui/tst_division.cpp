@@ -2,7 +2,7 @@
 // drives them: polynomials entered by clicks, "Шаг" pressed, the pointer
 // moved over cells and background, cells clicked.
 
-#include "common/circuitform.h"
+#include "common/circuitwindow.h"
 #include "program.h"
 #include "widgets/drawing.h"
 
@@ -20,7 +20,7 @@ const char *const kDivision = "RadioButton3";
 
 } // namespace
 
-class DivisionWindow : public QObject {
+class Division : public QObject {
     Q_OBJECT
 
 private slots:
@@ -41,21 +41,21 @@ private:
     static void moveOver(Program &p, QWidget *widget, QPoint at);
 };
 
-const Drawing::Element &DivisionWindow::element(Program &p, const char *name)
+const Drawing::Element &Division::element(Program &p, const char *name)
 {
-    const auto *window = static_cast<CircuitForm *>(p.form("Tform6"));
+    const auto *window = static_cast<CircuitWindow *>(p.form("Tform6"));
     const Drawing::Element *e = window->circuitDrawing().drawing()->element(QString::fromLatin1(name));
     if (e == nullptr)
         qFatal("no element %s", name);
     return *e;
 }
 
-bool DivisionWindow::shows(Program &p, const char *form, const char *label)
+bool Division::shows(Program &p, const char *form, const char *label)
 {
     return p.control<QLabel>(form, label)->isVisibleTo(p.form(form));
 }
 
-QString DivisionWindow::text(Program &p, const char *form, const char *label)
+QString Division::text(Program &p, const char *form, const char *label)
 {
     auto *l = p.control<QLabel>(form, label);
     if (l == nullptr)
@@ -63,13 +63,13 @@ QString DivisionWindow::text(Program &p, const char *form, const char *label)
     return l->text();
 }
 
-void DivisionWindow::moveOver(Program &p, QWidget *widget, QPoint at)
+void Division::moveOver(Program &p, QWidget *widget, QPoint at)
 {
     QTest::mouseMove(widget, at);
     QVERIFY(p.visible() == QStringList{"Tform6"});
 }
 
-void DivisionWindow::workedExample()
+void Division::workedExample()
 {
     Program p;
     p.openCircuit(kDivision, 3, kG, 4, kA);
@@ -105,7 +105,7 @@ void DivisionWindow::workedExample()
     QCOMPARE(p.control<QLabel>("Tform6", "Label61")->pos(), QPoint(96, 168));
 }
 
-void DivisionWindow::firstDegree()
+void Division::firstDegree()
 {
     Program p;
     p.openCircuit(kDivision, 1, 0b11, 0, 1);
@@ -133,7 +133,7 @@ void DivisionWindow::firstDegree()
     QCOMPARE(text(p, "Tform6", "Label2"), "1");
 }
 
-void DivisionWindow::hover_data()
+void Division::hover_data()
 {
     QTest::addColumn<int>("cell");
     QTest::addColumn<QStringList>("red");
@@ -154,7 +154,7 @@ void DivisionWindow::hover_data()
                                  << QStringList{"Shape5", "Shape6", "Shape86", "Shape1", "Image33"};
 }
 
-void DivisionWindow::hover()
+void Division::hover()
 {
     QFETCH(int, cell);
     QFETCH(QStringList, red);
@@ -204,7 +204,7 @@ void DivisionWindow::hover()
     }
 }
 
-void DivisionWindow::exitTakesDownTheDegree()
+void Division::exitTakesDownTheDegree()
 {
     Program p;
     p.openCircuit(kDivision, 10, kG10, 1, 0b11);
@@ -233,7 +233,7 @@ void DivisionWindow::exitTakesDownTheDegree()
     QCOMPARE(text(p, "Tform6", "Label5"), "1");
 }
 
-void DivisionWindow::nothingBeforeTheFirstPress()
+void Division::nothingBeforeTheFirstPress()
 {
     Program p;
     p.openCircuit(kDivision, 3, kG, 4, kA);
@@ -243,7 +243,7 @@ void DivisionWindow::nothingBeforeTheFirstPress()
     QCOMPARE(p.visible(), QStringList{"Tform6"});
 }
 
-void DivisionWindow::cellViews_data()
+void Division::cellViews_data()
 {
     QTest::addColumn<int>("presses");
     QTest::addColumn<QByteArray>("panel");
@@ -267,7 +267,7 @@ void DivisionWindow::cellViews_data()
                                                     "Label5=1", "Label3=1", "Label4=1", "Label6=0", "Label2=1"};
 }
 
-void DivisionWindow::cellViews()
+void Division::cellViews()
 {
     QFETCH(int, presses);
     QFETCH(QByteArray, panel);
@@ -288,7 +288,7 @@ void DivisionWindow::cellViews()
     QCOMPARE(p.visible(), QStringList{"Tform6"});
 }
 
-void DivisionWindow::tenthCell()
+void Division::tenthCell()
 {
     Program p;
     p.openCircuit(kDivision, 10, kG10, 0, 1);
@@ -303,5 +303,5 @@ void DivisionWindow::tenthCell()
     QCOMPARE(text(p, "TForm12", "Label22"), "T91");
 }
 
-QTEST_MAIN(DivisionWindow)
+QTEST_MAIN(Division)
 #include "tst_division.moc"

@@ -1,6 +1,6 @@
 // The initial-condition items of the circuit windows and their dialogs.
 
-#include "common/circuitform.h"
+#include "common/circuitwindow.h"
 #include "core/clockedengine.h"
 #include "program.h"
 
@@ -30,9 +30,9 @@ QPushButton *toggle(Program &p, const char *dialog, int cell)
     return p.control<QPushButton>(dialog, QByteArray("Button" + QByteArray::number(cell)).constData());
 }
 
-CircuitForm *circuitOf(Program &p, const CircuitNames &c)
+CircuitWindow *circuitOf(Program &p, const CircuitNames &c)
 {
-    return static_cast<CircuitForm *>(p.form(c.window));
+    return static_cast<CircuitWindow *>(p.form(c.window));
 }
 
 } // namespace
@@ -60,7 +60,7 @@ void InitialConditions::allOnesFeedsTheFirstStep()
     p.openCircuit(kMult1.radio, 3, kG, 1, 0b11);
     p.choose("TForm4", "N5");
     QCOMPARE(p.visible(), QStringList{"TForm4"});
-    CircuitForm *circuit = circuitOf(p, kMult1);
+    CircuitWindow *circuit = circuitOf(p, kMult1);
     while (!circuit->engine().runEnded())
         p.press("TForm4");
     QCOMPARE(circuit->engine().resultTerms(), (std::vector<int>{4, 3, 0}));
@@ -115,7 +115,7 @@ void InitialConditions::dialogButtonsFlipTheCells()
 
     // The first step shifts a1 into cell 1 and cell 2's 0 into cell 3; the
     // 1 of cell 3 leaves the chain weighted by g0.
-    CircuitForm *circuit = circuitOf(p, kMult1);
+    CircuitWindow *circuit = circuitOf(p, kMult1);
     p.press("TForm4");
     QCOMPARE(p.state().cells[0], 1);
     QCOMPARE(p.state().cells[1], 0);
@@ -163,7 +163,7 @@ void InitialConditions::nextPassStartsFromZero()
     QCOMPARE(p.state().initialCells, SharedState::Coefficients{});
     p.enterPolynomials(1, 0b10, 0, 0b1);
     p.click("TForm7", "Button2");
-    CircuitForm *circuit = circuitOf(p, kMult2);
+    CircuitWindow *circuit = circuitOf(p, kMult2);
     p.press("TForm3");
     QCOMPARE(circuit->engine().tt1Level(1), "0");
 }

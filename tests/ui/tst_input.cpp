@@ -1,7 +1,7 @@
 // The entry windows, the operation choice and the exit item, driven through
 // the real window set.
 
-#include "common/circuitform.h"
+#include "common/circuitwindow.h"
 #include "core/clockedengine.h"
 #include "program.h"
 #include "widgets/panel.h"
@@ -206,7 +206,7 @@ void Input::exitResetsEverything()
 {
     Program p;
     p.openCircuit("RadioButton3", 3, 0b1011, 4, 0b10010);
-    auto *division = static_cast<CircuitForm *>(p.form("Tform6"));
+    auto *division = static_cast<CircuitWindow *>(p.form("Tform6"));
     auto *step = p.control<QPushButton>("Tform6", "Button1");
     for (int i = 0; i < 10; ++i)
         p.press("Tform6");

@@ -2,7 +2,7 @@
 // circuit window, so Space or Enter steps the circuit, and every menu entry
 // has an Alt accelerator of its own without a change to what it reads.
 
-#include "common/circuitform.h"
+#include "common/circuitwindow.h"
 #include "core/clockedengine.h"
 #include "program.h"
 #include "widgets/returnform.h"
@@ -51,7 +51,7 @@ const Circuit &circuit(const QString &window)
 
 int presses(Program &p, const char *window)
 {
-    return static_cast<CircuitForm *>(p.form(window))->engine().pressCount();
+    return static_cast<CircuitWindow *>(p.form(window))->engine().pressCount();
 }
 
 // The widget that takes the keys typed now. The offscreen platform does not

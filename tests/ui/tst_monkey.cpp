@@ -6,11 +6,11 @@
 // sets its length.
 
 #include "circuitmodel.h"
-#include "common/circuitform.h"
-#include "common/initialconditionsform.h"
+#include "common/circuitwindow.h"
+#include "common/initialcontentsdialog.h"
 #include "core/clockedengine.h"
 #include "program.h"
-#include "shell/tform24.h"
+#include "shell/startwindow.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 
@@ -139,7 +139,7 @@ QStringList lookOf(const Form *window)
     for (const QAction *a : window->findChildren<QAction *>())
         look << QStringLiteral("item %1 \"%2\" %3")
                     .arg(a->objectName(), a->text(), a->isEnabled() ? "enabled" : "disabled");
-    if (const auto *circuit = qobject_cast<const CircuitForm *>(window))
+    if (const auto *circuit = qobject_cast<const CircuitWindow *>(window))
         look << QStringLiteral("presses %1").arg(circuit->engine().pressCount());
     return look;
 }
@@ -147,7 +147,7 @@ QStringList lookOf(const Form *window)
 // The run on the circuit window now open: what the entry windows showed when
 // it was chosen, and what the user has done in it since.
 struct Pass {
-    CircuitForm *window = nullptr;
+    CircuitWindow *window = nullptr;
     const CircuitModel *model = nullptr;
     gf2::Problem problem;
     int presses = 0;
@@ -251,7 +251,7 @@ void Walk::start()
     program_ = std::make_unique<Program>();
     ++starts_;
     startClosed_ = false;
-    QObject::connect(program_->windows().startWindow(), &TForm24::closed, [this] { startClosed_ = true; });
+    QObject::connect(program_->windows().startWindow(), &StartWindow::closed, [this] { startClosed_ = true; });
     for (const CircuitModel &c : kCircuits) {
         QObject::connect(program_->control<QAbstractButton>(c.window, "Button1"), &QAbstractButton::clicked,
                          [this] { ++stepClicks_; });
@@ -437,7 +437,7 @@ QString Walk::run()
         const int messages = program_->messages.size();
         ++actionsIn_[window->objectName()];
         // The circuit window as the user sees it before he leaves it.
-        if (qobject_cast<CircuitForm *>(window))
+        if (qobject_cast<CircuitWindow *>(window))
             lookBefore_ = lookOf(window);
         const Action action = choose(window);
         // Remembered before it is done, in case it is the last.
@@ -588,8 +588,8 @@ QString Walk::checkEntry(const Program::EntryWindow &entry, int degree, const Sh
 
 QString Walk::checkTransition(Form *from, Form *to)
 {
-    auto *circuitFrom = qobject_cast<CircuitForm *>(from);
-    auto *circuitTo = qobject_cast<CircuitForm *>(to);
+    auto *circuitFrom = qobject_cast<CircuitWindow *>(from);
+    auto *circuitTo = qobject_cast<CircuitWindow *>(to);
 
     if (secondary_) {
         if (from != secondary_ || to != pass_->window)
@@ -602,7 +602,7 @@ QString Walk::checkTransition(Form *from, Form *to)
                     .arg(to->objectName(), look[i], i < leftLook_->size() ? leftLook_->at(i) : QString());
         }
         // What the user set in the dialog is what the next run starts from.
-        if (qobject_cast<InitialConditionsForm *>(from)) {
+        if (qobject_cast<InitialContentsDialog *>(from)) {
             unsigned init = 0;
             for (int cell = 1; cell <= 10; ++cell) {
                 const QByteArray name = "Button" + QByteArray::number(cell);

@@ -2,8 +2,8 @@
 // driven through the real window set: the drawing for a degree, the pointer
 // on the cells, the steps, the result and the levels each view shows.
 
-#include "common/circuitform.h"
-#include "common/standardcellform.h"
+#include "common/circuitwindow.h"
+#include "common/standardcellview.h"
 #include "program.h"
 #include "widgets/appearance.h"
 #include "widgets/drawing.h"
@@ -24,7 +24,7 @@ constexpr unsigned kA = 0b11;   // 1 + x
 
 const Drawing &drawing(Program &p)
 {
-    return *static_cast<CircuitForm *>(p.form("TForm4"))->circuitDrawing().drawing();
+    return *static_cast<CircuitWindow *>(p.form("TForm4"))->circuitDrawing().drawing();
 }
 
 const Drawing::Element &element(Program &p, const char *name)
@@ -437,7 +437,7 @@ void Mult1::viewOfCellsTwoToTenTakesTheLastCellsLookBack()
     Program p;
     p.openCircuit("RadioButton1", 3, kG, 1, kA);
     p.press("TForm4");
-    const Drawing &wires = static_cast<StandardCellForm *>(p.form("TForm8"))->wires();
+    const Drawing &wires = static_cast<StandardCellView *>(p.form("TForm8"))->wires();
     const char *const registerWires[] = {"Shape20", "Shape21", "Shape22", "Shape23", "Shape24", "Shape25", "Shape26"};
 
     p.click("TForm4", "Panel3");

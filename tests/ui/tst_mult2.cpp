@@ -2,7 +2,7 @@
 // as the user drives them: the drawing for the smallest and the largest
 // degree, hover, runs to the end, and the levels of every view.
 
-#include "common/circuitform.h"
+#include "common/circuitwindow.h"
 #include "program.h"
 
 #include <QLabel>
@@ -27,9 +27,9 @@ const char *const kFirstRow[] = {"label48", "label38", "Label39", "Label40", "La
 const char *const kSecondRow[] = {"Label61", "Label55", "Label53", "Label52", "Label51", "Label50",
                                   "Label56", "Label57", "Label58", "Label59", "Label60"};
 
-CircuitForm *window(Program &p)
+CircuitWindow *window(Program &p)
 {
-    return static_cast<CircuitForm *>(p.form("TForm3"));
+    return static_cast<CircuitWindow *>(p.form("TForm3"));
 }
 
 const Drawing::Element *element(Program &p, const QString &name)
@@ -131,7 +131,7 @@ using Labels = QMap<QString, QString>;
 
 } // namespace
 
-class Mult2Window : public QObject {
+class Mult2 : public QObject {
     Q_OBJECT
 
 private slots:
@@ -150,7 +150,7 @@ private slots:
     void cellViews();
 };
 
-void Mult2Window::oneCell()
+void Mult2::oneCell()
 {
     Program p;
     p.openCircuit(kRadio, 1, 0b11, 0, 1);
@@ -174,7 +174,7 @@ void Mult2Window::oneCell()
     QCOMPARE(p.visible(), QStringList{"TForm15"});
 }
 
-void Mult2Window::tenCells()
+void Mult2::tenCells()
 {
     Program p;
     p.openCircuit(kRadio, 10, 0b10000000001, 0, 1);
@@ -208,7 +208,7 @@ void Mult2Window::tenCells()
     }
 }
 
-void Mult2Window::beforeTheFirstPress()
+void Mult2::beforeTheFirstPress()
 {
     Program p;
     p.openCircuit(kRadio, 3, kG, 1, 0b11);
@@ -221,7 +221,7 @@ void Mult2Window::beforeTheFirstPress()
     QCOMPARE(p.visible(), QStringList{"TForm22"});
 }
 
-void Mult2Window::allOnesItem()
+void Mult2::allOnesItem()
 {
     Program p;
     p.openCircuit(kRadio, 2, 0b101, 0, 1);
@@ -245,7 +245,7 @@ void Mult2Window::allOnesItem()
     QCOMPARE(shownCells(p, 2), "11");
 }
 
-void Mult2Window::exitThenSmallerDegree()
+void Mult2::exitThenSmallerDegree()
 {
     Program p;
     p.openCircuit(kRadio, 10, 0b11111111111, 2, 0b101);
@@ -265,7 +265,7 @@ void Mult2Window::exitThenSmallerDegree()
     QCOMPARE(text(p, "Label24"), "0");
 }
 
-void Mult2Window::hoverColoursTheCellsSet_data()
+void Mult2::hoverColoursTheCellsSet_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<int>("cell");
@@ -281,7 +281,7 @@ void Mult2Window::hoverColoursTheCellsSet_data()
         << 10 << 10 << 0 << QStringList{"Shape79", "Shape80", "Shape81", "Shape10", "Shape82", "Shape21", "Shape83"};
 }
 
-void Mult2Window::hoverColoursTheCellsSet()
+void Mult2::hoverColoursTheCellsSet()
 {
     QFETCH(int, k);
     QFETCH(int, cell);
@@ -314,7 +314,7 @@ void Mult2Window::hoverColoursTheCellsSet()
         QCOMPARE(element(p, QStringLiteral("Shape%1").arg(i))->colour, QColor(Qt::black));
 }
 
-void Mult2Window::runs_data()
+void Mult2::runs_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<unsigned>("g");
@@ -338,7 +338,7 @@ void Mult2Window::runs_data()
                                        << "100" << "X + X" << QList<int>{1, 0};
 }
 
-void Mult2Window::runs()
+void Mult2::runs()
 {
     QFETCH(int, k);
     QFETCH(unsigned, g);
@@ -376,7 +376,7 @@ void Mult2Window::runs()
     QCOMPARE(shownExponents(p), exponents);
 }
 
-void Mult2Window::twoLineResults_data()
+void Mult2::twoLineResults_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<unsigned>("g");
@@ -392,7 +392,7 @@ void Mult2Window::twoLineResults_data()
                               << "+ X + X + X + X + X + X + X + X + X + X + X" << 21;
 }
 
-void Mult2Window::twoLineResults()
+void Mult2::twoLineResults()
 {
     QFETCH(int, k);
     QFETCH(unsigned, g);
@@ -422,7 +422,7 @@ void Mult2Window::twoLineResults()
     QCOMPARE(shownExponents(p), descending);
 }
 
-void Mult2Window::cellViews_data()
+void Mult2::cellViews_data()
 {
     QTest::addColumn<int>("k");
     QTest::addColumn<unsigned>("g");
@@ -474,7 +474,7 @@ void Mult2Window::cellViews_data()
                   {"Label6", "1"}, {"Label8", "1"}};
 }
 
-void Mult2Window::cellViews()
+void Mult2::cellViews()
 {
     QFETCH(int, k);
     QFETCH(unsigned, g);
@@ -503,5 +503,5 @@ void Mult2Window::cellViews()
     }
 }
 
-QTEST_MAIN(Mult2Window)
+QTEST_MAIN(Mult2)
 #include "tst_mult2.moc"

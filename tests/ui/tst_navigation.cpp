@@ -2,7 +2,7 @@
 // checking after it that exactly the expected window is visible.
 
 #include "program.h"
-#include "shell/tform24.h"
+#include "shell/startwindow.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -201,8 +201,8 @@ void Navigation::startWindowEndsTheProgram()
 {
     QFETCH(bool, closeBox);
     Program p;
-    auto *start = static_cast<TForm24 *>(p.form("TForm24"));
-    QSignalSpy ended(start, &TForm24::closed);
+    auto *start = static_cast<StartWindow *>(p.form("TForm24"));
+    QSignalSpy ended(start, &StartWindow::closed);
     if (closeBox)
         start->close();
     else

@@ -2,9 +2,9 @@
 // which exponent, and where they stand.
 
 #include "common/resultdisplay.h"
-#include "division/tform6.h"
-#include "mult1/tform4.h"
-#include "mult2/tform3.h"
+#include "division/divisionwindow.h"
+#include "mult1/mult1window.h"
+#include "mult2/mult2window.h"
 #include "widgets/appearance.h"
 
 #include <QApplication>
@@ -80,9 +80,9 @@ void ResultDisplayTest::product()
     QFETCH(QPoint, lastPosition);
 
     QWidget window;
-    ResultDisplay display(&window, layout == "division" ? Tform6::resultLayout()
-                                   : layout == "mult1"  ? TForm4::resultLayout()
-                                                        : TForm3::resultLayout());
+    ResultDisplay display(&window, layout == "division" ? DivisionWindow::resultLayout()
+                                   : layout == "mult1"  ? Mult1Window::resultLayout()
+                                                        : Mult2Window::resultLayout());
     display.showProduct(terms(count));
 
     auto *first = window.findChild<QLabel *>("Label37");
@@ -113,7 +113,7 @@ void ResultDisplayTest::product()
 void ResultDisplayTest::remainderLowestFirst()
 {
     QWidget window;
-    ResultDisplay display(&window, Tform6::resultLayout());
+    ResultDisplay display(&window, DivisionWindow::resultLayout());
     display.showProduct({});
     display.showRemainder({0, 2});
     QVERIFY(!window.findChild<QLabel *>("Label37")->isVisibleTo(&window));
@@ -130,7 +130,7 @@ void ResultDisplayTest::remainderLowestFirst()
 void ResultDisplayTest::stepBitsAndLastCell()
 {
     QWidget window;
-    ResultDisplay display(&window, TForm4::resultLayout());
+    ResultDisplay display(&window, Mult1Window::resultLayout());
     display.setLastCell(4);
     display.showStepBits(1, 0);
     for (int cell = 1; cell <= 10; ++cell) {
@@ -147,7 +147,7 @@ void ResultDisplayTest::stepBitsAndLastCell()
 void ResultDisplayTest::hideKeepsCaptions()
 {
     QWidget window;
-    ResultDisplay display(&window, TForm3::resultLayout());
+    ResultDisplay display(&window, Mult2Window::resultLayout());
     display.showProduct({4, 3, 2, 0});
     QCOMPARE(window.findChild<QLabel *>("Label40")->text(), "0");
     display.hidePolynomial();

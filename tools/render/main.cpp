@@ -3,9 +3,9 @@
 //
 //   lsc-render [--scale N] [FOLDER]
 
-#include "common/circuitform.h"
+#include "common/circuitwindow.h"
 #include "core/clockedengine.h"
-#include "help/tabbedhelpform.h"
+#include "help/tabbedhelpwindow.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
 #include "widgets/panel.h"
@@ -196,7 +196,7 @@ Form *play(WindowSet &windows, const Scene &scene)
     for (int i = 0; i < scene.k; ++i)
         state.initialCells[i] = scene.init >> i & 1;
 
-    auto *circuit = static_cast<CircuitForm *>(windows.form(QString::fromLatin1(scene.window)));
+    auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
     for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)
         circuit->step();
     if (scene.hover != 0)
@@ -241,7 +241,7 @@ bool save(Form *form, const QString &folder, const QString &suffix = {})
 // Every page of a tabbed help window, as <window>-<page>.png.
 bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 {
-    using Page = TabbedHelpForm::Page;
+    using Page = TabbedHelpWindow::Page;
     const struct {
         Page page;
         const char *suffix;
@@ -249,7 +249,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
         {Page::Description, "-description"}, {Page::Circuit, "-circuit"}, {Page::Figures, "-figures"},
         {Page::Figure3, "-figure3"},         {Page::About, "-about"},
     };
-    auto *help = static_cast<TabbedHelpForm *>(windows.form(QString::fromLatin1(name)));
+    auto *help = static_cast<TabbedHelpWindow *>(windows.form(QString::fromLatin1(name)));
     help->showForm();
     for (const auto &p : pages) {
         help->showPage(p.page);

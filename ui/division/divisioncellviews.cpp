@@ -18,7 +18,7 @@ std::vector<T> joined(const std::vector<T> &front, std::initializer_list<T> rest
 
 // What both views share: the AND gate of the cell's coefficient and the
 // feedback, the XOR gate with the incoming bit, and the first flip-flop on C1.
-const std::vector<StandardCellForm::Wire> kFrontWires = {
+const std::vector<StandardCellView::Wire> kFrontWires = {
     {.name = nullptr, .geometry = {8, 1, 297, 7}},
               {.name = "Shape24", .geometry = {16, 168, 17, 1}},
               {.name = "Shape9", .geometry = {64, 144, 25, 1}},
@@ -44,10 +44,10 @@ const std::vector<Level> kFrontLevels = {
 
 // Every cell but the last: the feedback comes in along the top from the
 // right, the cell's output leaves at the right edge.
-const StandardCellForm::Layout kMiddleCell{
+const StandardCellView::Layout kMiddleCell{
     .frame = {.name = "TForm12", .caption = kCaption,
               .position = {183, 95}, .size = {338, 269}, .border = kSizeable, .buttons = kButtons},
-    .returnItem = StandardCellForm::kReturnItem,
+    .returnItem = StandardCellView::kReturnItem,
     .wires = joined(kFrontWires,
                     {{.name = "Shape11", .geometry = {24, 32, 281, 1}},
                      {.name = "Shape5", .geometry = {24, 32, 1, 113}},
@@ -81,10 +81,10 @@ const StandardCellForm::Layout kMiddleCell{
 
 // The last cell k: the same front part, then the multiplier of g_k whose
 // output goes up to the feedback line, and the output register.
-const StandardCellForm::Layout kLastCell{
+const StandardCellView::Layout kLastCell{
     .frame = {.name = "TForm13", .caption = kCaption,
               .position = {210, 105}, .size = {327, 268}, .border = kSizeable, .buttons = kButtons},
-    .returnItem = StandardCellForm::kReturnItem,
+    .returnItem = StandardCellView::kReturnItem,
     .wires = joined(kFrontWires,
                     {{.name = "Shape11", .geometry = {8, 24, 273, 1}},
                      {.name = "Shape5", .geometry = {8, 24, 1, 121}},
@@ -131,12 +131,12 @@ const StandardCellForm::Layout kLastCell{
 
 } // namespace
 
-TForm12::TForm12()
-    : StandardCellForm(kMiddleCell)
+DivisionCellView::DivisionCellView()
+    : StandardCellView(kMiddleCell)
 {
 }
 
-TForm13::TForm13()
-    : StandardCellForm(kLastCell)
+DivisionLastCellView::DivisionLastCellView()
+    : StandardCellView(kLastCell)
 {
 }

@@ -1,17 +1,17 @@
 #pragma once
 
-#include "common/standardcellform.h"
+#include "common/standardcellview.h"
 
 // Standard-cell views of the division circuit: every cell but the last, and
 // the last cell k.
-class TForm12 : public StandardCellForm {
+class DivisionCellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm12();
+    DivisionCellView();
 };
 
-class TForm13 : public StandardCellForm {
+class DivisionLastCellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm13();
+    DivisionLastCellView();
 };

@@ -13,9 +13,9 @@ constexpr QPoint kFlipFlopName{16, 40};
 // its own AND gate, into the XOR gate; TT11's output leaves for cell 2.
 // The wires without a designed name that the view for k = 1 changes carry
 // names of ours, so that its patch can name them.
-const StandardCellForm::Layout kFirstCell{
+const StandardCellView::Layout kFirstCell{
     .frame = {.name = "TForm5", .caption = kCaption, .position = {266, 103}, .size = {326, 236}, .border = kFixed},
-    .returnItem = StandardCellForm::kReturnItemTwoBlanks,
+    .returnItem = StandardCellView::kReturnItemTwoBlanks,
     .wires = {{.name = nullptr, .geometry = {8, 1, 305, 7}},
               {.name = nullptr, .geometry = {16, 160, 33, 1}},
               {.name = nullptr, .geometry = {48, 160, 9, 1}},
@@ -67,7 +67,7 @@ const StandardCellForm::Layout kFirstCell{
 
 // Cell 1 when it is the only cell: the XOR output goes down into the
 // output register, and nothing leaves for a next cell.
-const StandardCellForm::Patch kOnlyCell{
+const StandardCellView::Patch kOnlyCell{
     .frame = {.name = "TForm16", .caption = kCaption, .position = {286, 108}, .size = {334, 282}, .border = kSizeable},
     .removed = {"Label20", "Label21", "Label22"},
     .wires = {{.name = "firstFlipFlopOut", .geometry = {104, 160, 9, 1}},
@@ -107,7 +107,7 @@ const StandardCellForm::Patch kOnlyCell{
 // Cells 2..10: the input comes from TT1 of the cell before, the running
 // sum along the top. The last cell k also has the output register, and its
 // clock lines and outgoing wire stop short.
-const StandardCellForm::Layout kOtherCell{
+const StandardCellView::Layout kOtherCell{
     .frame = {.name = "TForm8",
               .caption = kCaption,
               .position = {304, 111},
@@ -163,17 +163,17 @@ const StandardCellForm::Layout kOtherCell{
 
 } // namespace
 
-TForm5::TForm5()
-    : StandardCellForm(kFirstCell)
+Mult1FirstCellView::Mult1FirstCellView()
+    : StandardCellView(kFirstCell)
 {
 }
 
-TForm8::TForm8()
-    : StandardCellForm(kOtherCell)
+Mult1CellView::Mult1CellView()
+    : StandardCellView(kOtherCell)
 {
 }
 
-TForm16::TForm16()
-    : StandardCellForm(StandardCellForm::patched(kFirstCell, kOnlyCell))
+Mult1OnlyCellView::Mult1OnlyCellView()
+    : StandardCellView(StandardCellView::patched(kFirstCell, kOnlyCell))
 {
 }

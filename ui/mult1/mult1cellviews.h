@@ -1,23 +1,23 @@
 #pragma once
 
-#include "common/standardcellform.h"
+#include "common/standardcellview.h"
 
 // Standard-cell views of multiplication variant 1: cell 1 when k >= 2, cells
 // 2..10, and cell 1 when k = 1.
-class TForm5 : public StandardCellForm {
+class Mult1FirstCellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm5();
+    Mult1FirstCellView();
 };
 
-class TForm8 : public StandardCellForm {
+class Mult1CellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm8();
+    Mult1CellView();
 };
 
-class TForm16 : public StandardCellForm {
+class Mult1OnlyCellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm16();
+    Mult1OnlyCellView();
 };

@@ -9,15 +9,16 @@ constexpr QSize kXorGate{33, 49};
 
 // A cell between two others: its D input comes from the adder of the cell
 // before, its adder output goes on to the next cell.
-const StandardCellForm::Layout &middleCell()
+const StandardCellView::Layout &middleCell()
 {
-    static const StandardCellForm::Layout layout{
+    static const StandardCellView::Layout layout{
         .frame = {.name = "TForm10",
+                  // "ясейки" is spelt so by design; kept as designed.
                   .caption = "Внешний вид стандартной ясейки",
                   .position = {292, 103},
                   .size = {341, 270},
                   .border = kSizeable},
-        .returnItem = StandardCellForm::kReturnItem,
+        .returnItem = StandardCellView::kReturnItem,
         .wires = {{.name = "Shape6", .geometry = {16, 1, 297, 7}},
                   {.name = "Shape1", .geometry = {16, 96, 289, 1}, .clock = true},
                   {.name = "Shape2", .geometry = {16, 176, 289, 1}, .clock = true},
@@ -64,9 +65,9 @@ const StandardCellForm::Layout &middleCell()
 // Cell 1: its D input is the product of g0 with the input bit, from a
 // second AND gate in front of the first flip-flop. The flip-flops are always
 // TT11 and TT12, written inside their boxes.
-const StandardCellForm::Layout &firstCell()
+const StandardCellView::Layout &firstCell()
 {
-    static const StandardCellForm::Layout layout = StandardCellForm::patched(
+    static const StandardCellView::Layout layout = StandardCellView::patched(
         middleCell(),
         {.frame = {.name = "TForm9",
                    .caption = kCaption,
@@ -96,9 +97,9 @@ const StandardCellForm::Layout &firstCell()
 
 // Cell 1 of a one-cell circuit: cell 1 with the output register after its
 // adder, clocked by C1.
-const StandardCellForm::Layout &onlyCell()
+const StandardCellView::Layout &onlyCell()
 {
-    static const StandardCellForm::Layout layout = StandardCellForm::patched(
+    static const StandardCellView::Layout layout = StandardCellView::patched(
         firstCell(),
         {.frame = {.name = "TForm15", .caption = kCaption, .position = {233, 131}, .size = {413, 267},
                    .border = kSizeable},
@@ -125,15 +126,16 @@ const StandardCellForm::Layout &onlyCell()
 
 // The last cell k of two or more: a middle cell drawn closer together, with
 // the output register after its adder.
-const StandardCellForm::Layout &lastCell()
+const StandardCellView::Layout &lastCell()
 {
-    static const StandardCellForm::Layout layout{
+    static const StandardCellView::Layout layout{
         .frame = {.name = "TForm11",
+                  // "стандатрной" and the trailing blank are kept as designed.
                   .caption = "Внешний вид стандатрной ячейки ",
                   .position = {204, 102},
                   .size = {355, 263},
                   .border = kSizeable},
-        .returnItem = StandardCellForm::kReturnItem,
+        .returnItem = StandardCellView::kReturnItem,
         .wires = {{.name = "Shape28", .geometry = {8, 1, 313, 7}},
                   {.name = "Shape1", .geometry = {16, 96, 81, 1}, .clock = true},
                   {.name = "Shape2", .geometry = {16, 176, 233, 1}, .clock = true},
@@ -186,22 +188,22 @@ const StandardCellForm::Layout &lastCell()
 
 } // namespace
 
-TForm9::TForm9()
-    : StandardCellForm(firstCell())
+Mult2FirstCellView::Mult2FirstCellView()
+    : StandardCellView(firstCell())
 {
 }
 
-TForm10::TForm10()
-    : StandardCellForm(middleCell())
+Mult2CellView::Mult2CellView()
+    : StandardCellView(middleCell())
 {
 }
 
-TForm11::TForm11()
-    : StandardCellForm(lastCell())
+Mult2LastCellView::Mult2LastCellView()
+    : StandardCellView(lastCell())
 {
 }
 
-TForm15::TForm15()
-    : StandardCellForm(onlyCell())
+Mult2OnlyCellView::Mult2OnlyCellView()
+    : StandardCellView(onlyCell())
 {
 }

@@ -1,30 +1,30 @@
 #pragma once
 
-#include "common/standardcellform.h"
+#include "common/standardcellview.h"
 
 // Standard-cell views of multiplication variant 2: cell 1 when k >= 2, the
 // cells between the first and the last, the last cell k >= 2, and cell 1
 // when k = 1.
-class TForm9 : public StandardCellForm {
+class Mult2FirstCellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm9();
+    Mult2FirstCellView();
 };
 
-class TForm10 : public StandardCellForm {
+class Mult2CellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm10();
+    Mult2CellView();
 };
 
-class TForm11 : public StandardCellForm {
+class Mult2LastCellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm11();
+    Mult2LastCellView();
 };
 
-class TForm15 : public StandardCellForm {
+class Mult2OnlyCellView : public StandardCellView {
     Q_OBJECT
 public:
-    TForm15();
+    Mult2OnlyCellView();
 };

@@ -1,19 +1,23 @@
 #include "shell/windowset.h"
 
-#include "common/initialconditionsform.h"
-#include "common/timingdiagramform.h"
 #include "core/circuit.h"
 #include "core/clockedengine.h"
 #include "division/divisioncellviews.h"
-#include "division/tform6.h"
-#include "help/helpforms.h"
-#include "input/polynomialentryform.h"
-#include "input/tform7.h"
+#include "division/divisiondiagramwindow.h"
+#include "division/divisioninitialcontentsdialog.h"
+#include "division/divisionwindow.h"
+#include "help/helpwindows.h"
+#include "input/polynomialentrywindow.h"
+#include "input/operationchoicewindow.h"
 #include "mult1/mult1cellviews.h"
-#include "mult1/tform4.h"
+#include "mult1/mult1diagramwindow.h"
+#include "mult1/mult1initialcontentsdialog.h"
+#include "mult1/mult1window.h"
 #include "mult2/mult2cellviews.h"
-#include "mult2/tform3.h"
-#include "shell/tform24.h"
+#include "mult2/mult2diagramwindow.h"
+#include "mult2/mult2initialcontentsdialog.h"
+#include "mult2/mult2window.h"
+#include "shell/startwindow.h"
 #include "widgets/appearance.h"
 
 #include <QApplication>
@@ -62,9 +66,9 @@ std::vector<Form *> WindowSet::madeForms() const
     return made;
 }
 
-TForm24 *WindowSet::startWindow()
+StartWindow *WindowSet::startWindow()
 {
-    return window<TForm24>(Start);
+    return window<StartWindow>(Start);
 }
 
 Form *WindowSet::window(Id id)
@@ -80,36 +84,36 @@ Form *WindowSet::window(Id id)
 std::unique_ptr<Form> WindowSet::make(Id id)
 {
     const auto engineOf = [this](Id circuit) -> const ClockedEngine & {
-        return window<CircuitForm>(circuit)->engine();
+        return window<CircuitWindow>(circuit)->engine();
     };
     switch (id) {
-    case Start: return std::make_unique<TForm24>();
-    case GEntry: return std::make_unique<TForm1>(state_);
-    case AEntry: return std::make_unique<TForm2>(state_);
-    case Mult2: return std::make_unique<TForm3>(state_);
-    case Mult1: return std::make_unique<TForm4>(state_);
-    case Mult1First: return std::make_unique<TForm5>();
-    case Division: return std::make_unique<Tform6>(state_);
-    case Choice: return std::make_unique<TForm7>(state_);
-    case Mult1Other: return std::make_unique<TForm8>();
-    case Mult2First: return std::make_unique<TForm9>();
-    case Mult2Other: return std::make_unique<TForm10>();
-    case Mult2Last: return std::make_unique<TForm11>();
-    case DivisionOther: return std::make_unique<TForm12>();
-    case DivisionLast: return std::make_unique<TForm13>();
-    case DivisionDiagram: return std::make_unique<TForm14>(state_, engineOf(Division));
-    case Mult2Only: return std::make_unique<TForm15>();
-    case Mult1Only: return std::make_unique<TForm16>();
-    case Mult2Diagram: return std::make_unique<TForm17>(state_, engineOf(Mult2));
-    case Mult1Diagram: return std::make_unique<TForm18>(state_, engineOf(Mult1));
-    case GHelp: return std::make_unique<TForm19>();
-    case AHelp: return std::make_unique<TForm20>();
-    case DivisionHelp: return std::make_unique<TForm21>();
-    case Mult2Help: return std::make_unique<TForm22>();
-    case Mult1Help: return std::make_unique<TForm23>();
-    case Mult1Dialog: return std::make_unique<TForm25>(state_);
-    case Mult2Dialog: return std::make_unique<TForm26>(state_);
-    case DivisionDialog: return std::make_unique<TForm27>(state_);
+    case Start: return std::make_unique<StartWindow>();
+    case GEntry: return std::make_unique<GEntryWindow>(state_);
+    case AEntry: return std::make_unique<AEntryWindow>(state_);
+    case Mult2: return std::make_unique<Mult2Window>(state_);
+    case Mult1: return std::make_unique<Mult1Window>(state_);
+    case Mult1First: return std::make_unique<Mult1FirstCellView>();
+    case Division: return std::make_unique<DivisionWindow>(state_);
+    case Choice: return std::make_unique<OperationChoiceWindow>(state_);
+    case Mult1Other: return std::make_unique<Mult1CellView>();
+    case Mult2First: return std::make_unique<Mult2FirstCellView>();
+    case Mult2Other: return std::make_unique<Mult2CellView>();
+    case Mult2Last: return std::make_unique<Mult2LastCellView>();
+    case DivisionOther: return std::make_unique<DivisionCellView>();
+    case DivisionLast: return std::make_unique<DivisionLastCellView>();
+    case DivisionDiagram: return std::make_unique<DivisionDiagramWindow>(state_, engineOf(Division));
+    case Mult2Only: return std::make_unique<Mult2OnlyCellView>();
+    case Mult1Only: return std::make_unique<Mult1OnlyCellView>();
+    case Mult2Diagram: return std::make_unique<Mult2DiagramWindow>(state_, engineOf(Mult2));
+    case Mult1Diagram: return std::make_unique<Mult1DiagramWindow>(state_, engineOf(Mult1));
+    case GHelp: return std::make_unique<GEntryHelpWindow>();
+    case AHelp: return std::make_unique<AEntryHelpWindow>();
+    case DivisionHelp: return std::make_unique<DivisionHelpWindow>();
+    case Mult2Help: return std::make_unique<Mult2HelpWindow>();
+    case Mult1Help: return std::make_unique<Mult1HelpWindow>();
+    case Mult1Dialog: return std::make_unique<Mult1InitialContentsDialog>(state_);
+    case Mult2Dialog: return std::make_unique<Mult2InitialContentsDialog>(state_);
+    case DivisionDialog: return std::make_unique<DivisionInitialContentsDialog>(state_);
     case Count: break;
     }
     Q_UNREACHABLE();
@@ -158,20 +162,20 @@ void WindowSet::connectReturn(Id secondary, Id owner)
 
 void WindowSet::connectStart()
 {
-    auto *start = window<TForm24>(Start);
-    connect(start, &TForm24::enterRequested, this, [this] {
+    auto *start = window<StartWindow>(Start);
+    connect(start, &StartWindow::enterRequested, this, [this] {
         window(GEntry)->showForm();
         window(Start)->hideForm();
     });
-    connect(start, &TForm24::exitRequested, start, &TForm24::closeForm);
+    connect(start, &StartWindow::exitRequested, start, &StartWindow::closeForm);
 }
 
 void WindowSet::connectGEntry()
 {
-    auto *g = window<PolynomialEntryForm>(GEntry);
-    connect(g, &PolynomialEntryForm::accepted, this, [this] { move(GEntry, AEntry); });
-    connect(g, &PolynomialEntryForm::returnRequested, this, [this] { move(GEntry, Start); });
-    connect(g, &PolynomialEntryForm::helpRequested, this, [this] {
+    auto *g = window<PolynomialEntryWindow>(GEntry);
+    connect(g, &PolynomialEntryWindow::accepted, this, [this] { move(GEntry, AEntry); });
+    connect(g, &PolynomialEntryWindow::returnRequested, this, [this] { move(GEntry, Start); });
+    connect(g, &PolynomialEntryWindow::helpRequested, this, [this] {
         window(GEntry)->hideForm();
         window(GHelp)->showForm();
     });
@@ -179,18 +183,18 @@ void WindowSet::connectGEntry()
 
 void WindowSet::connectAEntry()
 {
-    auto *a = window<PolynomialEntryForm>(AEntry);
-    connect(a, &PolynomialEntryForm::accepted, this, [this] { move(AEntry, Choice); });
-    connect(a, &PolynomialEntryForm::returnRequested, this, [this] { move(AEntry, GEntry); });
-    connect(a, &PolynomialEntryForm::helpRequested, this, [this] { move(AEntry, AHelp); });
+    auto *a = window<PolynomialEntryWindow>(AEntry);
+    connect(a, &PolynomialEntryWindow::accepted, this, [this] { move(AEntry, Choice); });
+    connect(a, &PolynomialEntryWindow::returnRequested, this, [this] { move(AEntry, GEntry); });
+    connect(a, &PolynomialEntryWindow::helpRequested, this, [this] { move(AEntry, AHelp); });
 }
 
 void WindowSet::connectChoice()
 {
-    auto *choice = window<TForm7>(Choice);
-    connect(choice, &TForm7::returnRequested, this, [this] { move(Choice, AEntry); });
-    connect(choice, &TForm7::refused, this, [this] { move(Choice, GEntry); });
-    connect(choice, &TForm7::circuitChosen, this, [this](::Circuit chosen) {
+    auto *choice = window<OperationChoiceWindow>(Choice);
+    connect(choice, &OperationChoiceWindow::returnRequested, this, [this] { move(Choice, AEntry); });
+    connect(choice, &OperationChoiceWindow::refused, this, [this] { move(Choice, GEntry); });
+    connect(choice, &OperationChoiceWindow::circuitChosen, this, [this](::Circuit chosen) {
         const CircuitWindows &circuit = chosen == ::Circuit::Division          ? kCircuits[0]
                                         : chosen == ::Circuit::Multiplication1 ? kCircuits[1]
                                                                                : kCircuits[2];
@@ -212,42 +216,42 @@ WindowSet::Id WindowSet::cellView(const CellViews &views, int cell) const
 
 void WindowSet::connectCircuit(const CircuitWindows &circuit)
 {
-    auto *circuitWindow = window<CircuitForm>(circuit.window);
-    connect(circuitWindow, &CircuitForm::cellRequested, this, [this, circuitWindow, circuit](int cell) {
+    auto *circuitWindow = window<CircuitWindow>(circuit.window);
+    connect(circuitWindow, &CircuitWindow::cellRequested, this, [this, circuitWindow, circuit](int cell) {
         // One view serves several cells: it is filled for the cell on every
         // opening.
         const Id view = cellView(circuit.cells, cell);
-        window<StandardCellForm>(view)->showCell(circuitWindow->engine().cellView(cell));
+        window<StandardCellView>(view)->showCell(circuitWindow->engine().cellView(cell));
         move(circuit.window, view);
     });
-    connect(circuitWindow, &CircuitForm::diagramRequested, this,
+    connect(circuitWindow, &CircuitWindow::diagramRequested, this,
             [this, circuit] { move(circuit.window, circuit.diagram); });
-    connect(circuitWindow, &CircuitForm::userSetRequested, this, [this, circuit] {
+    connect(circuitWindow, &CircuitWindow::userSetRequested, this, [this, circuit] {
         window(circuit.window)->hideForm();
-        auto *dialog = window<InitialConditionsForm>(circuit.dialog);
+        auto *dialog = window<InitialContentsDialog>(circuit.dialog);
         dialog->showForm();
         dialog->showCells(state_.k);
     });
-    connect(circuitWindow, &CircuitForm::helpRequested, this, [this, circuit] { move(circuit.window, circuit.help); });
-    connect(circuitWindow, &CircuitForm::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
+    connect(circuitWindow, &CircuitWindow::helpRequested, this, [this, circuit] { move(circuit.window, circuit.help); });
+    connect(circuitWindow, &CircuitWindow::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
 }
 
 void WindowSet::setUpCircuit(const CircuitWindows &circuit)
 {
-    window<CircuitForm>(circuit.window)->setUp();
-    window<TimingDiagramForm>(circuit.diagram)->setUp(state_.k);
+    window<CircuitWindow>(circuit.window)->setUp();
+    window<TimingDiagramWindow>(circuit.diagram)->setUp(state_.k);
 }
 
 void WindowSet::exitCircuit(const CircuitWindows &circuit)
 {
-    auto *circuitWindow = window<CircuitForm>(circuit.window);
-    auto *diagram = window<TimingDiagramForm>(circuit.diagram);
+    auto *circuitWindow = window<CircuitWindow>(circuit.window);
+    auto *diagram = window<TimingDiagramWindow>(circuit.diagram);
     circuitWindow->closeForm();
     diagram->closeForm();
-    auto *g = window<PolynomialEntryForm>(GEntry);
+    auto *g = window<PolynomialEntryWindow>(GEntry);
     g->showForm();
     g->resetToInitialLook();
-    window<PolynomialEntryForm>(AEntry)->resetToInitialLook();
+    window<PolynomialEntryWindow>(AEntry)->resetToInitialLook();
     // The window reads k to take down what it showed for the degree; the
     // shared state, k last, is reset after it.
     circuitWindow->resetRun();
@@ -259,7 +263,7 @@ std::unique_ptr<WindowSet> startProgram()
 {
     Appearance::apply(*qApp);
     auto windows = std::make_unique<WindowSet>();
-    QObject::connect(windows->startWindow(), &TForm24::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(windows->startWindow(), &StartWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     windows->startWindow()->showForm();
     return windows;
 }

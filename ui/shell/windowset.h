@@ -1,8 +1,8 @@
 #pragma once
 
-// How the program hangs together: the entry windows (TForm1, TForm2) and the
-// operation choice (TForm7) write g(x), a(x) and their degrees into the one
-// SharedState; the chosen circuit window (Tform6, TForm4, TForm3) owns its
+// How the program hangs together: the entry windows (GEntryWindow, AEntryWindow) and the
+// operation choice (OperationChoiceWindow) write g(x), a(x) and their degrees into the one
+// SharedState; the chosen circuit window (DivisionWindow, Mult1Window, Mult2Window) owns its
 // engine, which steps on that state; the secondary windows of a circuit
 // (standard cells, timing diagram, initial contents, help) read its engine
 // and return to it. The window set moves between the 27 windows: exactly one
@@ -20,7 +20,7 @@
 #include <vector>
 
 class Form;
-class TForm24;
+class StartWindow;
 
 class WindowSet : public QObject {
     Q_OBJECT
@@ -38,7 +38,7 @@ public:
     Form *form(const QString &name);
     // The windows made so far, in the designed order.
     std::vector<Form *> madeForms() const;
-    TForm24 *startWindow();
+    StartWindow *startWindow();
 
 private:
     // The windows in the designed order; the value indexes names().

@@ -20,6 +20,7 @@ void information(QWidget *parent, const QString &text)
         hook()(text);
         return;
     }
+    // The English title "Information" among the Russian texts is kept as designed.
     QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
     box.exec();
 }

@@ -5,8 +5,8 @@
 class QString;
 class QWidget;
 
-// The program's one kind of message: title "Information", the information
-// icon and a single "OK". Every refusal goes through here.
+// The program's one kind of message: title "Information" (English among the
+// Russian texts, kept as designed), the information icon and a single "OK". Every refusal goes through here.
 namespace MessageBox {
 
 void information(QWidget *parent, const QString &text);

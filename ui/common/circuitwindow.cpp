@@ -1,0 +1,162 @@
+#include "common/circuitwindow.h"
+
+#include "core/clockedengine.h"
+#include "core/sharedstate.h"
+#include "widgets/appearance.h"
+#include "widgets/controls.h"
+#include "widgets/messagebox.h"
+#include "widgets/panel.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QMenu>
+#include <QShortcut>
+
+CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine)
+    : Form(design.frame)
+    , state_(state)
+    , engine_(std::move(engine))
+    , drawing_(client(), design.drawing)
+    , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, QSize(75, 25)}, "Шаг"}))
+    , display_(client(), design.result)
+{
+    connect(stepButton_, &QPushButton::clicked, this, &CircuitWindow::step);
+    // "Шаг" is the one control that takes the keyboard focus, so Space
+    // presses it; Enter does too.
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
+        new QShortcut(QKeySequence(key), stepButton_, stepButton_, &QPushButton::click, Qt::WidgetShortcut);
+    // Only the bare background takes the highlight away; moves over the
+    // drawn elements and the labels change nothing.
+    connect(drawing_.drawing(), &Drawing::backgroundMoved, this, [this] { drawing_.clearHighlight(); });
+
+    const Cells &cells = design.cells;
+    for (int cell = 1; cell <= 10; ++cell) {
+        const QPoint at = cells.firstCell + cells.step * (cell - 1);
+        auto *panel = new Panel(client(), cells.panels[cell - 1], QRect(at, QSize(25, 25)));
+        QLabel *content = Controls::label(panel, {cells.contents[cell - 1], {8, 8, 6, 13}, "0"});
+        Controls::setTextColour(content, Qt::blue);
+        panel->adoptLabel(content);
+        panel->hide();
+        connect(panel, &Panel::clicked, this, [this, cell] { clickCell(cell); });
+        connect(panel, &Panel::mouseMoved, this, [this, cell] { drawing_.highlight(cell); });
+        cellPanels_[cell - 1] = panel;
+        cellContents_[cell - 1] = content;
+        showContent(cell, 0);
+    }
+    if (cells.contentOnMenuColour != 0) {
+        QLabel *content = cellContents_[cells.contentOnMenuColour - 1];
+        QPalette palette = content->palette();
+        palette.setColor(QPalette::Window, Appearance::menuColour());
+        content->setPalette(palette);
+        content->setAutoFillBackground(true);
+    }
+    if (cells.contentHiddenUntilSetUp != 0)
+        cellContents_[cells.contentHiddenUntilSetUp - 1]->hide();
+
+    const Menu &menu = design.menu;
+    connect(addMenuItem(menu.diagram, QStringLiteral("Диаграмма")), &QAction::triggered, this, [this] {
+        if (engine_->runBegun())
+            emit diagramRequested();
+    });
+    QMenu *modes = addMenu(menu.modes, QStringLiteral("Режимы"));
+    connect(addMenuItem(modes, menu.allOnes, QStringLiteral("Единичные начальные условия")), &QAction::triggered, this,
+            &CircuitWindow::setAllOnes);
+    connect(addMenuItem(modes, menu.userSet, QStringLiteral("Ненулевые начальные условия")), &QAction::triggered, this,
+            &CircuitWindow::openUserSet);
+    connect(addMenuItem(menu.help, QStringLiteral("Справка")), &QAction::triggered, this,
+            &CircuitWindow::helpRequested);
+    connect(addMenuItem(menu.exit, QStringLiteral("Выход")), &QAction::triggered, this,
+            &CircuitWindow::exitRequested);
+}
+
+CircuitWindow::~CircuitWindow() = default;
+
+void CircuitWindow::setUp()
+{
+    drawing_.showCoefficients(state_);
+    drawing_.setDegree(state_.k);
+    for (int cell = 1; cell <= state_.k; ++cell) {
+        cellPanels_[cell - 1]->show();
+        cellContents_[cell - 1]->show();
+    }
+    display_.setLastCell(state_.k);
+}
+
+void CircuitWindow::resetRun()
+{
+    for (int cell = 1; cell <= state_.k; ++cell) {
+        cellPanels_[cell - 1]->hide();
+        cellContents_[cell - 1]->hide();
+        showContent(cell, 0);
+    }
+    display_.hidePolynomial();
+    display_.showStepBits(0, 0);
+    display_.setLastCell(0);
+    drawing_.clearHighlight();
+    drawing_.setDegree(0);
+    engine_->reset();
+    stepButton_->setEnabled(true);
+}
+
+void CircuitWindow::step()
+{
+    engine_->press();
+    if (engine_->phase() == 1) {
+        for (int cell = 1; cell <= state_.k; ++cell)
+            showContent(cell, state_.cells[cell - 1]);
+        display_.showStepBits(engine_->outputBit(), engine_->inputBit());
+    }
+    if (engine_->runEnded()) {
+        stepButton_->setEnabled(false);
+        showResult();
+    }
+}
+
+void CircuitWindow::showContent(int cell, int bit)
+{
+    const QString text = QString::number(bit);
+    cellContents_[cell - 1]->setText(text);
+    cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
+}
+
+void CircuitWindow::showEvent(QShowEvent *event)
+{
+    Form::showEvent(event);
+    stepButton_->setFocus();
+}
+
+void CircuitWindow::showResult()
+{
+    display_.showProduct(engine_->resultTerms());
+}
+
+void CircuitWindow::clickCell(int cell)
+{
+    // Before the first step a cell has nothing to show.
+    if (engine_->runBegun())
+        emit cellRequested(cell);
+}
+
+bool CircuitWindow::refuseOnceRunBegun()
+{
+    if (!engine_->runBegun())
+        return false;
+    MessageBox::information(this,
+                            QStringLiteral("Начальные условия не могут быть изменены в процессе работы программы."));
+    return true;
+}
+
+void CircuitWindow::setAllOnes()
+{
+    if (refuseOnceRunBegun())
+        return;
+    for (int i = 0; i < state_.k; ++i)
+        state_.initialCells[i] = 1;
+}
+
+void CircuitWindow::openUserSet()
+{
+    if (!refuseOnceRunBegun())
+        emit userSetRequested();
+}

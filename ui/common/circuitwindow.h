@@ -1,0 +1,106 @@
+#pragma once
+
+#include "common/circuitdrawing.h"
+#include "common/resultdisplay.h"
+#include "widgets/form.h"
+
+#include <array>
+#include <memory>
+
+class ClockedEngine;
+class Panel;
+class QLabel;
+class QPushButton;
+struct SharedState;
+
+// What the three circuit windows share: the engine they own, the memory
+// cells in a row, the result display, and the menu with the diagram, the
+// initial-condition items, the help and the exit item.
+class CircuitWindow : public Form {
+    Q_OBJECT
+
+public:
+    // The designed names of the menu items.
+    struct Menu {
+        const char *diagram;
+        const char *modes;
+        const char *allOnes;
+        const char *userSet;
+        const char *help;
+        const char *exit;
+    };
+
+    // The panels of cells 1..10, 25 x 25, one step apart, each with its
+    // blue content label at 8, 8 inside. The set-up shows panel and label.
+    struct Cells {
+        std::array<const char *, 10> panels;
+        std::array<const char *, 10> contents;
+        QPoint firstCell;
+        QPoint step;
+        // A cell whose content label differs from the others, 0 for none:
+        // one drawn on the menu colour, one hidden until the set-up.
+        int contentOnMenuColour = 0;
+        int contentHiddenUntilSetUp = 0;
+    };
+
+    struct Design {
+        FormFrame frame;
+        Menu menu;
+        Cells cells;
+        QPoint stepButton; // "Шаг", 75 x 25
+        const ResultDisplay::Layout &result;
+        const CircuitDrawing::Layout &drawing;
+    };
+
+    CircuitWindow(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine);
+    ~CircuitWindow() override;
+
+    const ClockedEngine &engine() const { return *engine_; }
+    ResultDisplay &display() { return display_; }
+    const CircuitDrawing &circuitDrawing() const { return drawing_; }
+    Panel *cellPanel(int cell) const { return cellPanels_[cell - 1]; }
+
+    // Prepares the window for degree k, right after it has been shown.
+    void setUp();
+    // The window's share of the exit item: everything the run and the set-up
+    // changed goes back to its initial look. Reads k, so it runs before k is
+    // reset.
+    void resetRun();
+
+    // One press of "Шаг": the step's bits after an odd press; the result,
+    // and "Шаг" disabled, at the press that ends the run.
+    void step();
+
+signals:
+    // A click on cell 1..k once the run has begun.
+    void cellRequested(int cell);
+    void diagramRequested();
+    void userSetRequested();
+    void helpRequested();
+    void exitRequested();
+
+protected:
+    // Shows the result of the run that has just ended.
+    virtual void showResult();
+    // Whenever the window is shown, "Шаг" has the keyboard focus.
+    void showEvent(QShowEvent *event) override;
+
+    SharedState &state_;
+
+private:
+    void setAllOnes();
+    void openUserSet();
+    // Initial contents may change only before the first step.
+    bool refuseOnceRunBegun();
+
+    void clickCell(int cell);
+    // The cell's content label, and the cell's name as a screen reader says it.
+    void showContent(int cell, int bit);
+
+    std::unique_ptr<ClockedEngine> engine_;
+    CircuitDrawing drawing_;
+    QPushButton *stepButton_;
+    std::array<Panel *, 10> cellPanels_{};
+    std::array<QLabel *, 10> cellContents_{};
+    ResultDisplay display_;
+};

@@ -1,0 +1,61 @@
+#include "common/initialcontentsdialog.h"
+
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/panel.h"
+
+#include <QPushButton>
+
+namespace {
+constexpr ReturnForm::Item kAccept{"N1", "Принять"};
+} // namespace
+
+InitialContentsDialog::InitialContentsDialog(const FormFrame &frame, TabOrder tabOrder, SharedState &state)
+    : ReturnForm(frame, kAccept)
+    , state_(state)
+{
+    auto *frameBevel = new Panel(client(), "Panel1", {8, 0, 345, 41}, Panel::Bevel::Lowered);
+    frameBevel->lower();
+    // The buttons are created in their tab order: two of the dialogs start
+    // it at the second button and end it at the first.
+    const int first = tabOrder == TabOrder::FirstToLast ? 1 : 2;
+    for (int i = 0; i < 10; ++i) {
+        const int cell = (first - 1 + i) % 10 + 1;
+        const QByteArray name = "Button" + QByteArray::number(cell);
+        QPushButton *b = Controls::button(client(), {name.constData(), {24 + 32 * (cell - 1), 8, 25, 25}, "0"});
+        connect(b, &QPushButton::clicked, this, [this, cell] { toggle(cell); });
+        buttons_[cell - 1] = b;
+        showBit(cell, 0);
+    }
+}
+
+void InitialContentsDialog::activated()
+{
+    for (int cell = 1; cell <= 10; ++cell) {
+        buttons_[cell - 1]->hide();
+        showBit(cell, 0);
+    }
+    toggleCount_.fill(0);
+    for (int i = 0; i < state_.k; ++i)
+        state_.initialCells[i] = 0;
+}
+
+void InitialContentsDialog::showCells(int k)
+{
+    for (int cell = 1; cell <= k && cell <= 10; ++cell)
+        buttons_[cell - 1]->show();
+}
+
+void InitialContentsDialog::toggle(int cell)
+{
+    const int bit = ++toggleCount_[cell - 1] % 2;
+    showBit(cell, bit);
+    state_.initialCells[cell - 1] = bit;
+}
+
+void InitialContentsDialog::showBit(int cell, int bit)
+{
+    const QString text = QString::number(bit);
+    buttons_[cell - 1]->setText(text);
+    buttons_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
+}

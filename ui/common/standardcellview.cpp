@@ -1,0 +1,191 @@
+#include "common/standardcellview.h"
+
+#include "widgets/controls.h"
+#include "widgets/drawing.h"
+#include "widgets/panel.h"
+#include "widgets/shape.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Clock wires are drawn in this green, as on the circuit windows.
+const QColor kClockGreen = Qt::darkGreen;
+
+QLabel *caption(QWidget *parent, const char *name, QPoint at, const char *text)
+{
+    return Controls::label(parent, {name, QRect(at, QSize(1, 1)), text});
+}
+
+// Unnamed elements match nothing.
+bool named(const char *name, const char *wanted)
+{
+    return name != nullptr && wanted != nullptr && std::strcmp(name, wanted) == 0;
+}
+
+template<typename Element>
+void patch(std::vector<Element> &elements, const std::vector<Element> &changes,
+           const std::vector<const char *> &removed)
+{
+    std::erase_if(elements, [&](const Element &e) {
+        return std::ranges::any_of(removed, [&](const char *name) { return named(e.name, name); });
+    });
+    for (const Element &change : changes) {
+        const auto same = std::ranges::find_if(elements, [&](const Element &e) { return named(e.name, change.name); });
+        if (same != elements.end())
+            *same = change;
+        else
+            elements.push_back(change);
+    }
+}
+
+// What a screen reader calls a wire, where the circuit gives no name of
+// its own; the flip-flops are called by the names the cell gives them.
+QString spokenName(CellSignal signal, const CellView &view)
+{
+    switch (signal) {
+    case CellSignal::ClockPhase1:
+        return QStringLiteral("Такт C1");
+    case CellSignal::ClockPhase2:
+        return QStringLiteral("Такт C2");
+    case CellSignal::InputBit:
+        return QStringLiteral("Вход a(x)");
+    case CellSignal::Incoming:
+        return QStringLiteral("Вход ячейки");
+    case CellSignal::Feedback:
+        return QStringLiteral("Обратная связь");
+    case CellSignal::Coefficient:
+        return QStringLiteral("Коэффициент ячейки");
+    case CellSignal::SecondCoefficient:
+        return QStringLiteral("Второй коэффициент");
+    case CellSignal::SumIn:
+        return QStringLiteral("Сумма на входе");
+    case CellSignal::XorOutput:
+        return QStringLiteral("Выход сумматора");
+    case CellSignal::FirstFlipFlop:
+        return QStringLiteral("Триггер ") + QString::fromStdString(view.firstFlipFlop);
+    case CellSignal::SecondFlipFlop:
+        return QStringLiteral("Триггер ") + QString::fromStdString(view.secondFlipFlop);
+    case CellSignal::OutputRegister:
+        return QStringLiteral("Выход схемы");
+    }
+    return {};
+}
+
+} // namespace
+
+StandardCellView::Layout StandardCellView::patched(Layout base, const Patch &changes)
+{
+    base.frame = changes.frame;
+    patch(base.wires, changes.wires, changes.removed);
+    patch(base.boxes, changes.boxes, changes.removed);
+    patch(base.texts, changes.texts, changes.removed);
+    patch(base.levels, changes.levels, changes.removed);
+    patch(base.names, changes.names, changes.removed);
+    return base;
+}
+
+StandardCellView::StandardCellView(const Layout &layout)
+    : ReturnForm(layout.frame, layout.returnItem)
+    , wires_(new Drawing(client()))
+{
+    for (const Wire &wire : layout.wires) {
+        const int element = wires_->add({QString::fromLatin1(wire.name), Drawing::Kind::Rectangle, wire.geometry,
+                                         wire.clock ? kClockGreen : QColor(Qt::black)});
+        if (wire.onlyLastCell || !wire.atLastCell.isEmpty())
+            lastCellWires_.push_back({element, wire.geometry, wire.atLastCell, wire.onlyLastCell});
+    }
+
+    for (const Box &box : layout.boxes) {
+        auto *panel = new Panel(client(), box.name, box.geometry);
+        if (box.kind == BoxKind::FlipFlop) {
+            new Shape(panel, "", QRect(16, 0, 1, 65));
+            caption(panel, "", QPoint(8, 8), "D");
+            caption(panel, "", box.clockAt, "C");
+            caption(panel, "", QPoint(24, 8), "TT");
+        }
+        if (*box.symbol != '\0') {
+            // "&&" is how a label is told to show one ampersand.
+            const QString symbol = QString::fromUtf8(box.symbol).replace(QStringLiteral("&&"), QStringLiteral("&"));
+            QLabel *label = caption(panel, box.symbolLabel != nullptr ? box.symbolLabel : "", box.symbolAt, "");
+            Controls::setCaption(label, symbol);
+        }
+        boxes_.push_back(panel);
+        if (box.onlyLastCell)
+            lastCellControls_.push_back(panel);
+    }
+
+    for (const Text &text : layout.texts) {
+        QLabel *label = caption(parentFor(text.box), text.name, text.at, text.caption);
+        if (text.style == TextStyle::Point) {
+            label->setFont(Appearance::font(Appearance::Font::Small9));
+            Controls::setCaption(label, label->text());
+            Controls::setTextColour(label, Qt::red);
+        }
+    }
+
+    for (const Level &level : layout.levels) {
+        QLabel *label = caption(parentFor(level.box), level.name, level.at, "0");
+        Controls::setTextColour(label, Qt::blue);
+        levels_.push_back({label, level.signal, level.spoken});
+        if (level.onlyLastCell)
+            lastCellControls_.push_back(label);
+    }
+
+    for (const Name &name : layout.names) {
+        QLabel *label = Controls::label(parentFor(name.box), {name.name, name.geometry, ""});
+        if (name.centred) {
+            label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+            label->setGeometry(name.geometry);
+        }
+        names_.push_back({label, name.flipFlop});
+    }
+    showLastCell(false);
+}
+
+void StandardCellView::showLastCell(bool last)
+{
+    for (const LastCellWire &wire : lastCellWires_) {
+        wires_->setVisible(wire.element, last || !wire.onlyLastCell);
+        wires_->setBounds(wire.element, last && !wire.atLastCell.isEmpty() ? wire.atLastCell : wire.geometry);
+    }
+    for (QWidget *control : lastCellControls_)
+        control->setVisible(last);
+}
+
+QWidget *StandardCellView::parentFor(const char *box) const
+{
+    if (box == nullptr)
+        return client();
+    for (Panel *panel : boxes_) {
+        if (panel->objectName() == QLatin1String(box))
+            return panel;
+    }
+    Q_ASSERT_X(false, "StandardCellForm", "a label names a box the view does not have");
+    return client();
+}
+
+void StandardCellView::showCell(const CellView &view)
+{
+    showLastCell(view.lastCell);
+    for (const BoundLevel &level : levels_) {
+        if (!view.has(level.signal))
+            continue;
+        const QString text = QString::fromLatin1(view.level(level.signal));
+        Controls::setCaption(level.label, text);
+        const QString wire =
+            level.spoken != nullptr ? QString::fromUtf8(level.spoken) : spokenName(level.signal, view);
+        level.label->setAccessibleName(wire + QStringLiteral(": ") + text);
+    }
+    for (const BoundName &name : names_) {
+        const std::string &text = name.flipFlop == FlipFlop::First ? view.firstFlipFlop : view.secondFlipFlop;
+        const QString caption = QString::fromStdString(text);
+        if (name.label->alignment() & Qt::AlignHCenter)
+            name.label->setText(caption);
+        else
+            Controls::setCaption(name.label, caption);
+    }
+}

@@ -1,0 +1,115 @@
+#include "common/timingdiagramwindow.h"
+
+#include "common/pulsediagram.h"
+#include "core/clockedengine.h"
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/shape.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+
+// "Паказать" is spelt so by design; kept as designed.
+constexpr ReturnForm::Item kReturnItem{"N1", "Паказать принципиальную схему"};
+
+// The outer height of the window for k = 1..10 cells.
+constexpr std::array<int, 10> kHeights = {135, 173, 204, 235, 267, 298, 329, 359, 392, 415};
+
+// The designed control numbers: label r+1 and shape r+2, except that the
+// first flip-flop of cell 1 has Shape3 and there is no Shape4.
+int labelNumber(int row)
+{
+    return row + 1;
+}
+
+int shapeNumber(int row)
+{
+    return row < 3 ? row + 1 : row + 2;
+}
+
+int labelWidth(int row)
+{
+    return row < 2 ? 14 : row < 20 ? 29 : 35;
+}
+
+} // namespace
+
+// The client area, on which the pulses lie beneath the labels and lines.
+class TimingDiagramWindow::Canvas : public QWidget {
+public:
+    Canvas(QWidget *parent, const SharedState &state, const ClockedEngine &engine)
+        : QWidget(parent)
+        , state_(state)
+        , engine_(engine)
+    {
+        setMouseTracking(true);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        PulseDiagram::paint(painter, engine_.history(), state_.k);
+    }
+    void mouseMoveEvent(QMouseEvent *) override { update(); }
+
+private:
+    const SharedState &state_;
+    const ClockedEngine &engine_;
+};
+
+TimingDiagramWindow::TimingDiagramWindow(const Layout &layout, const SharedState &state, const ClockedEngine &engine)
+    : ReturnForm(layout.frame, kReturnItem)
+{
+    auto *canvas = new Canvas(client(), state, engine);
+    canvas->setObjectName(QStringLiteral("canvas"));
+    auto *fill = new QVBoxLayout(client());
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(canvas);
+
+    for (int row = 0; row < PulseDiagram::kRows; ++row) {
+        const QByteArray labelName = "Label" + QByteArray::number(labelNumber(row));
+        const QByteArray shapeName = "Shape" + QByteArray::number(shapeNumber(row));
+        const QByteArray caption = PulseDiagram::rowName(row).toLatin1();
+        const int left = row < 2 ? layout.clockLabelLeft : layout.cellLabelLeft;
+        Row &r = rows_[row];
+        r.label = Controls::label(client(), {labelName.constData(), {left, 8 + 16 * row, labelWidth(row), 13},
+                                             caption.constData()});
+        r.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        r.line = new Shape(client(), shapeName.constData(),
+                           {16, PulseDiagram::baseLineY(row), layout.lineWidth, 1});
+    }
+    setCellRowsVisible(SharedState::kMaxDegree, false);
+}
+
+void TimingDiagramWindow::setCellRowsVisible(int k, bool visible)
+{
+    for (int row = 2; row < 2 + 2 * k; ++row) {
+        rows_[row].label->setVisible(visible);
+        rows_[row].line->setVisible(visible);
+    }
+}
+
+int TimingDiagramWindow::heightFor(int k)
+{
+    return kHeights[std::clamp(k, 1, 10) - 1];
+}
+
+void TimingDiagramWindow::setUp(int k)
+{
+    if (k < 1)
+        return;
+    setCellRowsVisible(k, true);
+    setOuterHeight(heightFor(k));
+}
+
+void TimingDiagramWindow::undoSetUp(int k)
+{
+    if (k < 1)
+        return;
+    setCellRowsVisible(k, false);
+    setOuterHeight(heightFor(k));
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "widgets/returnform.h"
+
+#include <array>
+
+class ClockedEngine;
+class QLabel;
+class Shape;
+struct SharedState;
+
+// The timing-diagram window of a circuit: a labelled base line per signal,
+// with the pulses its engine recorded drawn on them. It reads the engine and
+// never changes it. The pulses are drawn whenever the window paints, and
+// again on every mouse move over it.
+class TimingDiagramWindow : public ReturnForm {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kCaption = "Временная диаграмма";
+
+    // What differs between the three windows.
+    struct Layout {
+        FormFrame frame;
+        int lineWidth;
+        int clockLabelLeft; // G1 and G2
+        int cellLabelLeft;  // TTc.1 and TTc.2
+    };
+
+    TimingDiagramWindow(const Layout &layout, const SharedState &state, const ClockedEngine &engine);
+
+    // Shows the rows of cells 1..k and sizes the window for them.
+    void setUp(int k);
+    // Hides the rows of cells 1..k again; the height stays.
+    void undoSetUp(int k);
+
+    // The outer height for k cells.
+    static int heightFor(int k);
+
+private:
+    class Canvas;
+    struct Row {
+        QLabel *label;
+        Shape *line;
+    };
+
+    void setCellRowsVisible(int k, bool visible);
+
+    std::array<Row, 22> rows_{};
+};

@@ -1,0 +1,73 @@
+#include "division/divisionwindow.h"
+
+#include "core/divisionengine.h"
+#include "division/divisiondrawing.h"
+
+namespace {
+
+const ResultDisplay::Layout kResult{
+    .outputNames = {"Label22", "Label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30",
+                    "Label31"},
+    .firstOutput = {80, 16},
+    .input = {"Label32", {16, 96, 6, 13}, "0"},
+    .captions = {{"Label33", {16, 152, 124, 13}, "Получаемый многочлен:"},
+                 {"Label35", {144, 152, 23, 13}, "b(x)="},
+                 {"Label34", {16, 176, 45, 13}, "Остаток:"},
+                 {"Label49", {64, 176, 20, 13}, "r(x)="}},
+    .product = {{"Label37", {168, 152}, ResultRows::kLineCaption, 144, ResultRows::kProductRow}},
+    .remainder = {{"Label54",
+                   {88, 176},
+                   ResultRows::kLineCaption,
+                   168,
+                   {{{"Label61", 96},
+                     {"Label55", 112},
+                     {"Label53", 136},
+                     {"Label52", 152},
+                     {"Label51", 176},
+                     {"Label50", 192},
+                     {"Label56", 216},
+                     {"Label57", 232},
+                     {"Label58", 256},
+                     {"Label59", 272},
+                     {"Label60", 296}}}}},
+};
+
+// The caption's "Co" is a Latin C and o, and it has no blank before "(":
+// kept as designed.
+const CircuitWindow::Design kDesign{
+    .frame = {.name = "Tform6", .caption = "Coстояние выходов(схема деления)",
+              .position = {117, 99}, .size = {461, 236}},
+    .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
+    .cells = {.panels = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9",
+                         "Panel10"},
+              .contents = {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
+                           "Label20", "Label21"},
+              .firstCell = {40, 104},
+              .step = {40, 0}},
+    .stepButton = {192, 200},
+    .result = kResult,
+    .drawing = divisionDrawing(),
+};
+
+} // namespace
+
+const ResultDisplay::Layout &DivisionWindow::resultLayout()
+{
+    return kResult;
+}
+
+DivisionWindow::DivisionWindow(SharedState &state)
+    : CircuitWindow(kDesign, state, std::make_unique<DivisionEngine>(state))
+{
+}
+
+const DivisionEngine &DivisionWindow::divisionEngine() const
+{
+    return static_cast<const DivisionEngine &>(engine());
+}
+
+void DivisionWindow::showResult()
+{
+    CircuitWindow::showResult();
+    display().showRemainder(divisionEngine().remainderTerms());
+}

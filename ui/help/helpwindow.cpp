@@ -1,0 +1,10 @@
+#include "help/helpwindow.h"
+
+namespace {
+constexpr ReturnForm::Item kReturnItem{"N1", "Убрать справку"};
+} // namespace
+
+HelpWindow::HelpWindow(const FormFrame &frame)
+    : ReturnForm(frame, kReturnItem)
+{
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "help/helpwindow.h"
+
+class QTabWidget;
+
+// The help of a circuit window: a page control with the description of the
+// window, the theory of its circuit, the figures and the about page.
+class TabbedHelpWindow : public HelpWindow {
+    Q_OBJECT
+
+public:
+    // The pages in their order.
+    enum class Page { Description, Circuit, Figures, Figure3, About };
+
+    struct TextBox {
+        const char *name;
+        const char *text; // resource
+        QRect geometry;
+    };
+
+    struct Figure {
+        const char *picture; // resource
+        QRect geometry;      // the frame that clips the picture
+    };
+
+    struct Design {
+        FormFrame frame;
+        QPoint pageControl;
+        TextBox description;
+        const char *circuitCaption;
+        TextBox circuit;
+        Figure figure1;
+        Figure figure2;
+        const char *figure3Caption;
+        Figure figure3;
+    };
+
+    explicit TabbedHelpWindow(const Design &design);
+
+    void showPage(Page page);
+    Page currentPage() const;
+
+private:
+    QTabWidget *pages_;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/circuit.h"
+#include "widgets/form.h"
+
+class QRadioButton;
+struct SharedState;
+
+// The choice of the circuit. "Принять" checks what the chosen circuit needs
+// of g(x); the window set then shows the circuit, or the g(x) entry after a
+// refusal.
+class OperationChoiceWindow : public Form {
+    Q_OBJECT
+
+public:
+    explicit OperationChoiceWindow(SharedState &state);
+
+signals:
+    void circuitChosen(Circuit circuit);
+    void refused();
+    void returnRequested();
+
+private:
+    void accept();
+
+    SharedState &state_;
+    QRadioButton *mult1_;
+    QRadioButton *mult2_;
+    QRadioButton *division_;
+};

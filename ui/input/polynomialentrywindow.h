@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/sharedstate.h"
+#include "widgets/controls.h"
+#include "widgets/form.h"
+
+#include <array>
+
+class Panel;
+class QLabel;
+class QPushButton;
+
+// Entry of one polynomial over GF(2): its degree, stepped between 0 and 10,
+// and a button per coefficient that flips it. Only the coefficients up to
+// the degree can be clicked; lowering the degree keeps the values above it.
+class PolynomialEntryWindow : public Form {
+    Q_OBJECT
+
+public:
+    static constexpr int kCoefficients = SharedState::kMaxDegree + 1;
+
+    struct Layout {
+        FormFrame frame;
+        char letter; // 'g' or 'a'
+        ControlSpec bevel;
+        ControlSpec degreeCaption;
+        ControlSpec degreeDisplay;
+        ControlSpec degreeDown;
+        ControlSpec degreeUp;
+        ControlSpec accept;
+        ControlSpec back;
+        std::array<const char *, kCoefficients> labelNames;
+        std::array<const char *, kCoefficients> buttonNames;
+        const char *nothingSetMessage;
+    };
+
+    PolynomialEntryWindow(const Layout &layout, int &degree, SharedState::Coefficients &coefficients);
+
+    // Degree 0, every coefficient button "0", only coefficient 0 enabled.
+    void resetToInitialLook();
+
+signals:
+    void accepted();
+    void returnRequested();
+    void helpRequested();
+
+protected:
+    // Every coefficient's click count starts again from 0.
+    void activated() override;
+
+private:
+    void degreeUp();
+    void degreeDown();
+    void toggle(int i);
+    void accept();
+    // The degree and a coefficient as shown, and as a screen reader says them.
+    void showDegree(int degree);
+    void showCoefficient(int i, int value);
+
+    int &degree_;
+    SharedState::Coefficients &coefficients_;
+    const char *nothingSetMessage_;
+    char letter_;
+    std::array<int, kCoefficients> clickCount_{};
+    std::array<QLabel *, kCoefficients> labels_{};
+    std::array<QPushButton *, kCoefficients> buttons_{};
+    Panel *degreeDisplay_;
+};
+
+// Entry of g(x) and its degree k.
+class GEntryWindow : public PolynomialEntryWindow {
+    Q_OBJECT
+public:
+    explicit GEntryWindow(SharedState &state);
+};
+
+// Entry of a(x) and its degree n.
+class AEntryWindow : public PolynomialEntryWindow {
+    Q_OBJECT
+public:
+    explicit AEntryWindow(SharedState &state);
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "widgets/form.h"
+
+// The start window, the program's main window: a picture, "Вход" into the
+// g(x) entry and "Выход". Closing it ends the program, and nothing else does.
+class StartWindow : public Form {
+    Q_OBJECT
+
+public:
+    StartWindow();
+
+    void closeForm() override;
+
+signals:
+    void enterRequested();
+    void exitRequested();
+    // The program is to end.
+    void closed();
+};
