@@ -17,7 +17,6 @@ void fullRedraw(benchmark::State &bench)
     SharedState state;
     state.k = 10;
     state.n = 10;
-    state.savedN = 10;
     state.g.fill(1);
     for (int i = 0; i <= 10; i += 2)
         state.a[i] = 1;

@@ -15,14 +15,13 @@ void loadLargest(SharedState &state)
     state = SharedState{};
     state.k = 10;
     state.n = 10;
-    state.savedN = 10;
     state.g.fill(1);
     for (int i = 0; i <= 10; i += 3)
         state.a[i] = 1;
 }
 
-// One press, over and over: the engine is reset and the state reloaded
-// whenever a run ends, outside the timing.
+// One press, over and over: the engine is reset whenever a run ends,
+// outside the timing.
 template<typename Engine>
 void onePress(benchmark::State &bench)
 {
@@ -34,7 +33,6 @@ void onePress(benchmark::State &bench)
         if (engine.runEnded()) {
             bench.PauseTiming();
             engine.reset();
-            loadLargest(state);
             bench.ResumeTiming();
         }
     }
@@ -44,9 +42,9 @@ template<typename Engine>
 void wholeRun(benchmark::State &bench)
 {
     SharedState state;
+    loadLargest(state);
     Engine engine(state);
     for (auto _ : bench) {
-        loadLargest(state);
         engine.reset();
         while (!engine.runEnded())
             engine.press();

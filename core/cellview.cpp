@@ -1,7 +1,5 @@
 #include "core/cellview.h"
 
-#include "core/level.h"
-
 void CellView::set(CellSignal signal, int bit)
 {
     levels_[static_cast<int>(signal)] = bit != 0 ? 1 : 0;
@@ -12,7 +10,9 @@ bool CellView::has(CellSignal signal) const
     return levels_[static_cast<int>(signal)] != kUnset;
 }
 
-std::string_view CellView::level(CellSignal signal) const
+std::optional<bool> CellView::level(CellSignal signal) const
 {
-    return has(signal) ? levelText(levels_[static_cast<int>(signal)]) : std::string_view();
+    if (!has(signal))
+        return std::nullopt;
+    return levels_[static_cast<int>(signal)] != 0;
 }

@@ -2,8 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 
 // The named wires of a standard cell, as its view writes a level beside
 // each. Not every circuit's cell has every wire.
@@ -36,8 +36,8 @@ public:
 
     void set(CellSignal signal, int bit);
     bool has(CellSignal signal) const;
-    // "0" or "1"; empty for a wire the cell does not have.
-    std::string_view level(CellSignal signal) const;
+    // The level on a wire; none for a wire the cell does not have.
+    std::optional<bool> level(CellSignal signal) const;
 
 private:
     static constexpr std::int8_t kUnset = -1;

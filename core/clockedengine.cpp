@@ -1,7 +1,5 @@
 #include "core/clockedengine.h"
 
-#include "core/level.h"
-
 #include <string>
 
 ClockedEngine::ClockedEngine(SharedState &state)
@@ -16,23 +14,38 @@ void ClockedEngine::press()
     ++pressCount_;
     if (pressCount_ % 2 == 1) {
         phase_ = 1;
-        ++stepCount_;
-        latch(state_.initialCells, state_.initialCells);
-        const StepBits bits = step(stepCount_);
+        if (++stepCount_ == 1)
+            begin();
+        latch();
+        Registers next = registers_;
+        const StepBits bits = step(next);
+        registers_ = next;
+        state_.cells = next;
+        --position_;
         inputBit_ = bits.input;
         outputBit_ = bits.output;
         if (stepCount_ <= kMaxSteps)
             outputBits_[stepCount_] = bits.output;
     } else {
         phase_ = 2;
-        latch(state_.cells, state_.initialCells);
+        latch();
         runEnded_ = settle();
     }
-    history_.record(phase_, tt1Level_, tt2Level_);
+    history_.record(phase_, firstFlipFlops_, secondFlipFlops_);
+}
+
+void ClockedEngine::begin()
+{
+    registers_.fill(0);
+    for (int i = 0; i < state_.k && i < kMaxCells; ++i)
+        registers_[i] = state_.initialCells[i];
+    position_ = state_.n;
 }
 
 void ClockedEngine::reset()
 {
+    registers_.fill(0);
+    position_ = 0;
     pressCount_ = 0;
     phase_ = 0;
     stepCount_ = 0;
@@ -40,29 +53,19 @@ void ClockedEngine::reset()
     outputBit_ = 0;
     runEnded_ = false;
     outputBits_.fill(0);
-    tt1Level_.fill(0);
-    tt2Level_.fill(0);
+    firstFlipFlops_.fill(0);
+    secondFlipFlops_.fill(0);
     history_.clear();
 }
 
-std::string_view ClockedEngine::outputText() const
+bool ClockedEngine::firstFlipFlop(int cell) const
 {
-    return levelText(outputBit_);
+    return cell >= 1 && cell <= kMaxCells && firstFlipFlops_[cell];
 }
 
-int ClockedEngine::outputBitOfStep(int s) const
+bool ClockedEngine::secondFlipFlop(int cell) const
 {
-    return s >= 1 && s <= kMaxSteps ? outputBits_[s] : 0;
-}
-
-std::string_view ClockedEngine::tt1Level(int cell) const
-{
-    return levelText(cell >= 1 && cell <= kMaxCells && tt1Level_[cell]);
-}
-
-std::string_view ClockedEngine::tt2Level(int cell) const
-{
-    return levelText(cell >= 1 && cell <= kMaxCells && tt2Level_[cell]);
+    return cell >= 1 && cell <= kMaxCells && secondFlipFlops_[cell];
 }
 
 std::vector<int> ClockedEngine::resultTerms() const
@@ -86,8 +89,8 @@ CellView ClockedEngine::cellView(int cell) const
     view.secondFlipFlop = stem + "2";
     view.set(CellSignal::ClockPhase1, phase_ == 1);
     view.set(CellSignal::ClockPhase2, phase_ == 2);
-    view.set(CellSignal::FirstFlipFlop, cell >= 1 && cell <= kMaxCells && tt1Level_[cell]);
-    view.set(CellSignal::SecondFlipFlop, cell >= 1 && cell <= kMaxCells && tt2Level_[cell]);
+    view.set(CellSignal::FirstFlipFlop, firstFlipFlop(cell));
+    view.set(CellSignal::SecondFlipFlop, secondFlipFlop(cell));
     describeCell(view);
     return view;
 }
@@ -97,11 +100,11 @@ int ClockedEngine::coefficient(const SharedState::Coefficients &p, int i)
     return i >= 0 && i < static_cast<int>(p.size()) ? p[i] : 0;
 }
 
-void ClockedEngine::latch(const SharedState::Coefficients &first, const SharedState::Coefficients &second)
+void ClockedEngine::latch()
 {
     for (int cell = 1; cell <= kMaxCells; ++cell) {
         const bool inCircuit = cell <= state_.k;
-        tt1Level_[cell] = inCircuit && first[cell - 1] != 0;
-        tt2Level_[cell] = inCircuit && second[cell - 1] != 0;
+        firstFlipFlops_[cell] = inCircuit && registers_[cell - 1] != 0;
+        secondFlipFlops_[cell] = inCircuit && registers_[cell - 1] != 0;
     }
 }

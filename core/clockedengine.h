@@ -14,6 +14,11 @@
 // recorded in the signal history, and the output bits of the steps, highest
 // degree first, form the result b(x).
 //
+// An engine owns its run: it reads what the user entered (g, a, k, n and the
+// initial contents) from the shared state and never changes it; it keeps its
+// own registers and its own position in a(x), and after every step writes
+// the present contents of the cells into the shared state for the windows.
+//
 // Both flip-flops TTi.1 and TTi.2 of a cell show its content before the step
 // at the odd press and its content after the step at the even press, in every
 // circuit; the base class keeps them. A derived engine supplies the step and
@@ -30,8 +35,7 @@ public:
 
     // One press of "Шаг". Once the run has ended a press changes nothing.
     void press();
-    // The engine's share of the exit item: back to idle. The shared values
-    // are reset by the caller.
+    // Back to idle, before the first press.
     virtual void reset();
 
     bool runBegun() const { return stepCount_ != 0; }
@@ -41,18 +45,17 @@ public:
     int stepCount() const { return stepCount_; }
     int inputBit() const { return inputBit_; }
     int outputBit() const { return outputBit_; }
-    std::string_view outputText() const;
-    // The output bit of step s (1-based); 0 for a step not made.
-    int outputBitOfStep(int s) const;
 
-    std::string_view tt1Level(int cell) const;
-    std::string_view tt2Level(int cell) const;
+    // The outputs of the flip-flops TTi.1 and TTi.2 of cell i.
+    bool firstFlipFlop(int cell) const;
+    bool secondFlipFlop(int cell) const;
     const SignalHistory &history() const { return history_; }
-    const SharedState &state() const { return state_; }
 
     // Exponents of b(x), highest first: the output bit of step s of S steps
     // is the coefficient of x^(S-s).
     std::vector<int> resultTerms() const;
+    // Exponents of r(x), lowest first; only the division leaves one.
+    virtual std::vector<int> remainderTerms() const { return {}; }
 
     // The standard-cell view of cell 1..k at the latest press. Every view
     // shows the clock lines and both flip-flops; the circuit adds the rest.
@@ -64,9 +67,14 @@ protected:
         int output = 0;
     };
     using CellLevels = SignalHistory::CellLevels;
+    // Entry i-1 is the content of cell i; the division keeps the fed-back
+    // bit in entry k, the multiplication 2 its output bit.
+    using Registers = SharedState::Coefficients;
 
-    // Phase 1 of step s; returns the input bit fed and the output bit.
-    virtual StepBits step(int s) = 0;
+    // Phase 1: the step. Reads the contents before the step from
+    // registers(), writes the contents after it into next (a copy of them),
+    // and returns the input bit fed and the output bit.
+    virtual StepBits step(Registers &next) = 0;
     // Phase 2; returns true when this press ends the run.
     virtual bool settle() = 0;
     // The circuit's own wires of the cell in view.
@@ -74,16 +82,32 @@ protected:
     // The flip-flops of cell i are named this prefix, i, and "1" or "2".
     virtual std::string_view flipFlopPrefix() const = 0;
 
+    // What the user entered.
+    const SharedState &entered() const { return state_; }
+    // The present contents of the cells.
+    const Registers &registers() const { return registers_; }
+
+    // The coefficient of a(x) the next step feeds; 0 once a_0 has been fed.
+    int nextCoefficient() const { return coefficient(state_.a, position_); }
+    // True once a_0 has been fed.
+    bool inputFed() const { return position_ < 0; }
+
     // Coefficient i of p, or 0 where i lies outside 0..10.
     static int coefficient(const SharedState::Coefficients &p, int i);
 
-    SharedState &state_;
-
 private:
-    // TTi.1 from first[i-1], TTi.2 from second[i-1], for the cells of the
-    // circuit; cells above k read 0.
-    void latch(const SharedState::Coefficients &first, const SharedState::Coefficients &second);
+    // The first step starts from the initial contents of cells 1..k and
+    // from a_n.
+    void begin();
+    // Both flip-flops of every cell of the circuit from the contents; cells
+    // above k read 0.
+    void latch();
 
+    SharedState &state_;
+    Registers registers_{};
+    // The exponent of the next coefficient of a(x) to feed, counting down
+    // from n; below 0 once all have been fed.
+    int position_ = 0;
     int pressCount_ = 0;
     int phase_ = 0;
     int stepCount_ = 0;
@@ -91,7 +115,7 @@ private:
     int outputBit_ = 0;
     bool runEnded_ = false;
     std::array<int, kMaxSteps + 1> outputBits_{};
-    CellLevels tt1Level_{};
-    CellLevels tt2Level_{};
+    CellLevels firstFlipFlops_{};
+    CellLevels secondFlipFlops_{};
     SignalHistory history_;
 };

@@ -1,17 +1,10 @@
 #include "core/divisionengine.h"
 
-#include "core/level.h"
-
-std::string_view DivisionEngine::feedbackLevel() const
-{
-    return levelText(feedback_);
-}
-
 std::vector<int> DivisionEngine::remainderTerms() const
 {
     std::vector<int> terms;
-    for (int i = 1; i <= state_.k && i <= kMaxCells; ++i) {
-        if (state_.cells[i - 1] != 0)
+    for (int i = 1; i <= entered().k && i <= kMaxCells; ++i) {
+        if (registers()[i - 1] != 0)
             terms.push_back(i - 1);
     }
     return terms;
@@ -23,33 +16,30 @@ void DivisionEngine::reset()
     feedback_ = 0;
 }
 
-ClockedEngine::StepBits DivisionEngine::step(int)
+ClockedEngine::StepBits DivisionEngine::step(Registers &next)
 {
-    SharedState &st = state_;
-    const int k = st.k;
-    const int input = coefficient(st.a, st.n);
+    const SharedState &in = entered();
+    const Registers &before = registers();
+    const int k = in.k;
+    const int input = nextCoefficient();
     // Without cells (k = 0, g(x) = 1) the input leaves the circuit at once,
     // which still divides correctly: b(x) = a(x), r(x) = 0.
-    const int fb = k >= 1 ? st.initialCells[k - 1] : input;
+    const int fb = k >= 1 ? before[k - 1] : input;
 
     if (k >= 1) {
-        st.cells[0] = input ^ (st.g[0] & fb);
+        next[0] = input ^ (in.g[0] & fb);
         for (int i = 1; i < k; ++i)
-            st.cells[i] = st.initialCells[i - 1] ^ (st.g[i] & fb);
+            next[i] = before[i - 1] ^ (in.g[i] & fb);
     }
     // g_k is 1 whenever a division runs, so the quotient bit is fb itself.
-    st.cells[k] = fb;
-    feedback_ = st.g[k] & fb;
-
-    for (int i = 0; i <= k; ++i)
-        st.initialCells[i] = st.cells[i];
-    --st.n;
+    next[k] = fb;
+    feedback_ = in.g[k] & fb;
     return {input, fb};
 }
 
 bool DivisionEngine::settle()
 {
-    return state_.n < 0;
+    return inputFed();
 }
 
 void DivisionEngine::describeCell(CellView &view) const
@@ -57,14 +47,14 @@ void DivisionEngine::describeCell(CellView &view) const
     const int cell = view.cell;
     // Cell 1 takes the input; every other cell the second flip-flop of the
     // cell before it.
-    const int incoming = cell == 1 ? inputBit() : tt2Level(cell - 1) == "1";
-    const int g = coefficient(state_.g, cell - 1);
+    const int incoming = cell == 1 ? inputBit() : secondFlipFlop(cell - 1);
+    const int g = coefficient(entered().g, cell - 1);
     view.set(CellSignal::Incoming, incoming);
     view.set(CellSignal::Feedback, feedback_);
     view.set(CellSignal::Coefficient, g);
     view.set(CellSignal::XorOutput, incoming ^ (g & feedback_));
     if (view.lastCell) {
-        view.set(CellSignal::SecondCoefficient, coefficient(state_.g, state_.k));
+        view.set(CellSignal::SecondCoefficient, coefficient(entered().g, entered().k));
         // The output register takes the fed-back bit on the second phase.
         view.set(CellSignal::OutputRegister, phase() == 2 && feedback_ != 0);
     }

@@ -9,21 +9,20 @@
 // the end the remainder r(x), cell 1 holding x^0.
 //
 // A run feeds a_n .. a_0 and so takes n+1 steps; the even press after the
-// step that fed a_0 ends it. n is counted down in the shared state.
+// step that fed a_0 ends it.
 class DivisionEngine : public ClockedEngine {
 public:
     using ClockedEngine::ClockedEngine;
 
     // The level on the feedback line at the latest step, the same for every
-    // cell: "1" when g_k and the fed-back content are both 1.
-    std::string_view feedbackLevel() const;
-    // Exponents of r(x), lowest first.
-    std::vector<int> remainderTerms() const;
+    // cell: 1 when g_k and the fed-back content are both 1.
+    bool feedback() const { return feedback_ != 0; }
+    std::vector<int> remainderTerms() const override;
 
     void reset() override;
 
 protected:
-    StepBits step(int s) override;
+    StepBits step(Registers &next) override;
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "T"; }

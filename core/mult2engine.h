@@ -15,22 +15,18 @@ public:
     // The output of the adder after cell i, which is also the input of cell
     // i+1: at an odd press the sum the step loaded, at an even press the
     // product of g_i with the coefficient the next step feeds.
-    std::string_view adderLevel(int cell) const;
-    int inputIndex() const { return inputIndex_; }
-    bool inputDone() const { return inputDone_; }
-    int zeroSteps() const { return zeroSteps_; }
+    bool adderOutput(int cell) const;
 
     void reset() override;
 
 protected:
-    StepBits step(int s) override;
+    StepBits step(Registers &next) override;
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "TT"; }
 
 private:
-    CellLevels adderLevel_{};
-    int inputIndex_ = 0;
-    bool inputDone_ = false;
+    CellLevels adderOutputs_{};
+    // The steps that fed a zero after a_0.
     int zeroSteps_ = 0;
 };

@@ -3,9 +3,10 @@
 #include <array>
 
 // The values the windows hand to each other: g(x) and its degree k, a(x) and
-// its degree n, the cell contents of the circuit being run and the initial
-// contents chosen for the next run. One instance lives for the whole program;
-// every engine and window works on that one.
+// its degree n, and the initial cell contents, as the user entered them; and
+// the cell contents of the circuit being run. One instance lives for the
+// whole program. The windows write what the user enters; the engine of a
+// circuit reads it and writes only the present cell contents.
 struct SharedState {
     static constexpr int kMaxDegree = 10;
     using Coefficients = std::array<int, kMaxDegree + 1>;
@@ -14,15 +15,12 @@ struct SharedState {
     int n = 0;
     Coefficients g{};
     Coefficients a{};
+    // The present content of the cells of the circuit being run, entry i-1
+    // for cell i; the engine writes it after every step.
     Coefficients cells{};
-    // Entry i-1 is the content of cell i before the next step; the engines
-    // use it as their working copy during a run.
+    // The content of cell i before the first step, in entry i-1.
     Coefficients initialCells{};
-    // The degree of a(x) when multiplication variant 1 was chosen; that
-    // engine counts n down and needs the original for its end count.
-    int savedN = 0;
 
-    // What every exit item clears. savedN survives: the next choice of
-    // multiplication variant 1 overwrites it.
+    // What every exit item clears.
     void reset();
 };

@@ -1,7 +1,5 @@
 #include "core/signalhistory.h"
 
-#include "core/level.h"
-
 const SignalHistory::Sample *SignalHistory::sample(int entry) const
 {
     if (entry < 1 || entry > count_)
@@ -9,28 +7,28 @@ const SignalHistory::Sample *SignalHistory::sample(int entry) const
     return &samples_[entry - 1];
 }
 
-std::string_view SignalHistory::g1(int entry) const
+bool SignalHistory::g1(int entry) const
 {
     const Sample *s = sample(entry);
-    return levelText(s && s->phase == 1);
+    return s && s->phase == 1;
 }
 
-std::string_view SignalHistory::g2(int entry) const
+bool SignalHistory::g2(int entry) const
 {
     const Sample *s = sample(entry);
-    return levelText(s && s->phase == 2);
+    return s && s->phase == 2;
 }
 
-std::string_view SignalHistory::tt1(int cell, int entry) const
+bool SignalHistory::tt1(int cell, int entry) const
 {
     const Sample *s = sample(entry);
-    return levelText(s && cell >= 1 && cell <= kCells && s->tt1[cell]);
+    return s && cell >= 1 && cell <= kCells && s->tt1[cell];
 }
 
-std::string_view SignalHistory::tt2(int cell, int entry) const
+bool SignalHistory::tt2(int cell, int entry) const
 {
     const Sample *s = sample(entry);
-    return levelText(s && cell >= 1 && cell <= kCells && s->tt2[cell]);
+    return s && cell >= 1 && cell <= kCells && s->tt2[cell];
 }
 
 void SignalHistory::record(int phase, const CellLevels &tt1, const CellLevels &tt2)

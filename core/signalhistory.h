@@ -2,11 +2,10 @@
 
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 // The levels of the clock phases G1 and G2 and of both flip-flops of every
 // cell, recorded once per press of "Шаг". Entries are numbered from 1; an
-// entry that was never recorded reads "0".
+// entry that was never recorded reads low.
 class SignalHistory {
 public:
     static constexpr int kCapacity = 100;
@@ -15,10 +14,10 @@ public:
     using CellLevels = std::array<std::uint8_t, kCells + 1>;
 
     int count() const { return count_; }
-    std::string_view g1(int entry) const;
-    std::string_view g2(int entry) const;
-    std::string_view tt1(int cell, int entry) const;
-    std::string_view tt2(int cell, int entry) const;
+    bool g1(int entry) const;
+    bool g2(int entry) const;
+    bool tt1(int cell, int entry) const;
+    bool tt2(int cell, int entry) const;
 
     // Appends one press; once the capacity is reached further presses are
     // not recorded.

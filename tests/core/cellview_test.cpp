@@ -7,19 +7,35 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <string>
 
 namespace {
 
 using S = CellSignal;
 
+// A level as the view writes it: "0", "1", or "" for a wire the cell does
+// not have.
 struct ExpectedLevel {
     CellSignal signal;
     const char *level;
 };
 
+std::string shown(const CellView &view, CellSignal signal)
+{
+    const std::optional<bool> level = view.level(signal);
+    return level ? (*level ? "1" : "0") : "";
+}
+
+bool isOne(const CellView &view, CellSignal signal)
+{
+    return view.level(signal).value_or(false);
+}
+
 struct ViewCase {
     const char *name;
+    EngineMaker engine;
     Problem problem;
     int presses;
     int cell;
@@ -39,52 +55,51 @@ std::string caseName(const testing::TestParamInfo<ViewCase> &info)
 }
 
 // The view of the case's cell after its presses, checked level by level.
-template<typename Engine>
-void expectView(const ViewCase &c)
+class CellViewCase : public testing::TestWithParam<ViewCase> {};
+
+TEST_P(CellViewCase, ShowsTheLevelsOfTheLatestPress)
 {
+    const ViewCase &c = GetParam();
     SharedState state;
     load(state, c.problem);
-    Engine engine(state);
+    const std::unique_ptr<ClockedEngine> engine = c.engine(state);
     for (int p = 0; p < c.presses; ++p)
-        engine.press();
+        engine->press();
 
-    const CellView view = engine.cellView(c.cell);
+    const CellView view = engine->cellView(c.cell);
     EXPECT_EQ(view.firstFlipFlop, c.firstFlipFlop);
     EXPECT_EQ(view.secondFlipFlop, c.secondFlipFlop);
     for (const ExpectedLevel &expected : c.levels) {
         SCOPED_TRACE(static_cast<int>(expected.signal));
-        EXPECT_EQ(view.level(expected.signal), expected.level);
+        EXPECT_EQ(shown(view, expected.signal), expected.level);
     }
 }
 
-class DivisionCellView : public testing::TestWithParam<ViewCase> {};
-
-TEST_P(DivisionCellView, ShowsTheLevelsOfTheLatestPress)
-{
-    expectView<DivisionEngine>(GetParam());
-}
+constexpr EngineMaker kDivision = &makeEngine<DivisionEngine>;
+constexpr EngineMaker kMult1 = &makeEngine<Mult1Engine>;
+constexpr EngineMaker kMult2 = &makeEngine<Mult2Engine>;
 
 // x^4 + x divided by x^3 + x + 1; press 7 is the step that feeds a_1 with
 // cell 3 holding 1.
 const Problem kExample{.k = 3, .g = 0b1011, .n = 4, .a = 0b10010};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, DivisionCellView,
+    Division, CellViewCase,
     testing::Values(
-        ViewCase{"FirstCellAfterPress7", kExample, 7, 1, "T11", "T12",
+        ViewCase{"FirstCellAfterPress7", kDivision, kExample, 7, 1, "T11", "T12",
                  {{S::Incoming, "1"}, {S::Feedback, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "0"},
                   {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"},
                   {S::ClockPhase2, "0"}, {S::SecondCoefficient, ""}, {S::OutputRegister, ""}}},
-        ViewCase{"LastCellAfterPress7", kExample, 7, 3, "T31", "T32",
+        ViewCase{"LastCellAfterPress7", kDivision, kExample, 7, 3, "T31", "T32",
                  {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
                   {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
                   {S::OutputRegister, "0"}}},
-        ViewCase{"LastCellAfterPress8", kExample, 8, 3, "T31", "T32",
+        ViewCase{"LastCellAfterPress8", kDivision, kExample, 8, 3, "T31", "T32",
                  {{S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"},
                   {S::ClockPhase2, "1"}, {S::OutputRegister, "1"}}},
         // Cell 10 takes its incoming level from the second flip-flop of
         // cell 9, which holds the initial 1 at the first press.
-        ViewCase{"TenthCell",
+        ViewCase{"TenthCell", kDivision,
                  {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b0100000000},
                  1, 10, "T10.1", "T10.2",
                  {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "0"},
@@ -119,11 +134,6 @@ void checkEveryViewOfRandomRuns(unsigned seed, bool leadingOne, Check check)
     }
 }
 
-bool isOne(const CellView &view, CellSignal signal)
-{
-    return view.level(signal) == "1";
-}
-
 // The view is checked against the gates it draws: the XOR output is what its
 // inputs give, each cell's incoming level is the second flip-flop of the cell
 // before, and at a step the XOR output is what the cell receives, whatever
@@ -144,24 +154,17 @@ TEST(DivisionCellViewGates, AgreeWithTheirInputsOnRandomRuns)
         });
 }
 
-class Mult2CellView : public testing::TestWithParam<ViewCase> {};
-
-TEST_P(Mult2CellView, ShowsTheLevelsOfTheLatestPress)
-{
-    expectView<Mult2Engine>(GetParam());
-}
-
 // (1 + x + x^3)(1 + x): cells 1, 1, 0 after step 1, and 1, 0, 1 after step 2.
 const Problem kProductExample{.k = 3, .g = 0b1011, .n = 1, .a = 0b11};
 // 1 + x^2 times 1 from all-ones contents: outputs 0, 1, 1.
 const Problem kAllOnes{.k = 2, .g = 0b101, .n = 0, .a = 1, .init = 0b11};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Mult2CellView,
+    Mult2, CellViewCase,
     testing::Values(
         // At a step the flip-flops still hold the initial content, and the
         // adder gives it plus g1 times the input bit.
-        ViewCase{"OnlyCellAtAStep",
+        ViewCase{"OnlyCellAtAStep", kMult2,
                  {.k = 1, .g = 0b11, .n = 1, .a = 0b11, .init = 1},
                  1, 1, "TT11", "TT12",
                  {{S::ClockPhase1, "1"}, {S::ClockPhase2, "0"}, {S::FirstFlipFlop, "1"},
@@ -169,28 +172,28 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::Coefficient, "1"}, {S::XorOutput, "0"}, {S::OutputRegister, "0"}, {S::Incoming, ""}}},
         // After it the flip-flops hold the new content, the adder shows g1
         // times the next input bit, and the register the output bit.
-        ViewCase{"OnlyCellAfterTheStep",
+        ViewCase{"OnlyCellAfterTheStep", kMult2,
                  {.k = 1, .g = 0b11, .n = 1, .a = 0b10},
                  2, 1, "TT11", "TT12",
                  {{S::ClockPhase1, "0"}, {S::ClockPhase2, "1"}, {S::FirstFlipFlop, "1"},
                   {S::SecondFlipFlop, "1"}, {S::InputBit, "1"}, {S::XorOutput, "0"},
                   {S::OutputRegister, "1"}}},
-        ViewCase{"MiddleCellAtAStep", kProductExample, 3, 2, "TT21", "TT22",
+        ViewCase{"MiddleCellAtAStep", kMult2, kProductExample, 3, 2, "TT21", "TT22",
                  {{S::ClockPhase1, "1"}, {S::Incoming, "0"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"},
                   {S::InputBit, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "1"}, {S::OutputRegister, ""},
                   {S::SecondCoefficient, ""}}},
-        ViewCase{"MiddleCellAfterTheStep", kProductExample, 2, 2, "TT21", "TT22",
+        ViewCase{"MiddleCellAfterTheStep", kMult2, kProductExample, 2, 2, "TT21", "TT22",
                  {{S::ClockPhase1, "0"}, {S::ClockPhase2, "1"}, {S::Incoming, "1"}, {S::FirstFlipFlop, "1"},
                   {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
-        ViewCase{"LastCellAtAStep", kAllOnes, 3, 2, "TT21", "TT22",
+        ViewCase{"LastCellAtAStep", kMult2, kAllOnes, 3, 2, "TT21", "TT22",
                  {{S::ClockPhase1, "1"}, {S::Incoming, "1"}, {S::FirstFlipFlop, "1"}, {S::InputBit, "0"},
                   {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}},
         // a_0 has been fed, so the adder shows 0 while the register takes
         // the output bit 1.
-        ViewCase{"LastCellAfterTheStep", kAllOnes, 4, 2, "TT21", "TT22",
+        ViewCase{"LastCellAfterTheStep", kMult2, kAllOnes, 4, 2, "TT21", "TT22",
                  {{S::ClockPhase2, "1"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"},
                   {S::OutputRegister, "1"}}},
-        ViewCase{"TenthCell", {.k = 10, .g = 0b10000000001, .n = 0, .a = 1}, 1, 10, "TT10.1", "TT10.2",
+        ViewCase{"TenthCell", kMult2, {.k = 10, .g = 0b10000000001, .n = 0, .a = 1}, 1, 10, "TT10.1", "TT10.2",
                  {{S::Incoming, "0"}, {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}}),
     caseName);
 
@@ -208,7 +211,7 @@ TEST(Mult2CellViewGates, AgreeWithTheirInputsOnRandomRuns)
                 ASSERT_EQ(view.level(S::Incoming), engine.cellView(cell - 1).level(S::XorOutput));
             }
             if (view.lastCell) {
-                ASSERT_EQ(view.level(S::OutputRegister), engine.phase() == 2 ? engine.outputText() : "0");
+                ASSERT_EQ(isOne(view, S::OutputRegister), engine.phase() == 2 && engine.outputBit() != 0);
             }
             if (engine.phase() == 1) {
                 const bool sum =
@@ -219,48 +222,41 @@ TEST(Mult2CellViewGates, AgreeWithTheirInputsOnRandomRuns)
         });
 }
 
-class Mult1CellView : public testing::TestWithParam<ViewCase> {};
-
-TEST_P(Mult1CellView, ShowsTheLevelsOfTheLatestPress)
-{
-    expectView<Mult1Engine>(GetParam());
-}
-
 // (1 + x + x^3)(1 + x); press 3 is the step that feeds a_0 = 1.
 const Problem kProduct{.k = 3, .g = 0b1011, .n = 1, .a = 0b11};
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Mult1CellView,
+    Mult1, CellViewCase,
     testing::Values(
-        ViewCase{"SecondCellAfterPress3", kProduct, 3, 2, "TT21", "TT22",
+        ViewCase{"SecondCellAfterPress3", kMult1, kProduct, 3, 2, "TT21", "TT22",
                  {{S::Incoming, "1"}, {S::SumIn, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
                   {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"}, {S::ClockPhase2, "0"},
                   {S::OutputRegister, ""}, {S::InputBit, ""}, {S::SecondCoefficient, ""}}},
-        ViewCase{"LastCellAfterPress4", kProduct, 4, 3, "TT31", "TT32",
+        ViewCase{"LastCellAfterPress4", kMult1, kProduct, 4, 3, "TT31", "TT32",
                  {{S::Incoming, "1"}, {S::SumIn, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
                   {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"}, {S::ClockPhase2, "1"},
                   {S::OutputRegister, "1"}}},
-        ViewCase{"LastCellAfterPress3", kProduct, 3, 3, "TT31", "TT32", {{S::OutputRegister, "0"}}},
+        ViewCase{"LastCellAfterPress3", kMult1, kProduct, 3, 3, "TT31", "TT32", {{S::OutputRegister, "0"}}},
         // The input line carries what the XOR gate adds: a_0 at its own
         // step, and 0 from the even press after it on.
-        ViewCase{"FirstCellAtTheStepOfA0", kProduct, 3, 1, "TT11", "TT12",
+        ViewCase{"FirstCellAtTheStepOfA0", kMult1, kProduct, 3, 1, "TT11", "TT12",
                  {{S::InputBit, "1"}, {S::SecondCoefficient, "1"}, {S::Coefficient, "0"}, {S::FirstFlipFlop, "1"},
                   {S::SecondFlipFlop, "1"}, {S::XorOutput, "1"}, {S::Incoming, ""}, {S::SumIn, ""},
                   {S::OutputRegister, ""}}},
-        ViewCase{"FirstCellAfterA0WasFed", kProduct, 4, 1, "TT11", "TT12",
+        ViewCase{"FirstCellAfterA0WasFed", kMult1, kProduct, 4, 1, "TT11", "TT12",
                  {{S::InputBit, "0"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
-        ViewCase{"FirstCellLongAfterA0", kProduct, 7, 1, "TT11", "TT12", {{S::InputBit, "0"}}},
+        ViewCase{"FirstCellLongAfterA0", kMult1, kProduct, 7, 1, "TT11", "TT12", {{S::InputBit, "0"}}},
         // At an even press the line already carries the next coefficient:
         // a_0 = 0 after a_1 = 1.
-        ViewCase{"FirstCellAtAnEvenPress", {.k = 3, .g = 0b1011, .n = 1, .a = 0b10}, 2, 1, "TT11", "TT12",
+        ViewCase{"FirstCellAtAnEvenPress", kMult1, {.k = 3, .g = 0b1011, .n = 1, .a = 0b10}, 2, 1, "TT11", "TT12",
                  {{S::InputBit, "0"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
-        ViewCase{"OnlyCellAtAnOddPress", {.k = 1, .g = 0b11, .n = 0, .a = 1}, 1, 1, "TT11", "TT12",
+        ViewCase{"OnlyCellAtAnOddPress", kMult1, {.k = 1, .g = 0b11, .n = 0, .a = 1}, 1, 1, "TT11", "TT12",
                  {{S::InputBit, "1"}, {S::SecondCoefficient, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
                   {S::OutputRegister, "0"}}},
-        ViewCase{"OnlyCellAtAnEvenPress", {.k = 1, .g = 0b11, .n = 0, .a = 1}, 2, 1, "TT11", "TT12",
+        ViewCase{"OnlyCellAtAnEvenPress", kMult1, {.k = 1, .g = 0b11, .n = 0, .a = 1}, 2, 1, "TT11", "TT12",
                  {{S::InputBit, "0"}, {S::XorOutput, "1"}, {S::OutputRegister, "1"}}},
         // Cell 10 after the first step, with an initial 1 in cells 9 and 10.
-        ViewCase{"TenthCell", {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b1100000000}, 2, 10,
+        ViewCase{"TenthCell", kMult1, {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b1100000000}, 2, 10,
                  "TT10.1", "TT10.2",
                  {{S::Incoming, "0"}, {S::SumIn, "0"}, {S::Coefficient, "1"}, {S::FirstFlipFlop, "1"},
                   {S::SecondFlipFlop, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}}),

@@ -21,12 +21,12 @@ TEST(DivisionEngine, FeedbackLevelShowsWhatIsFedBack)
     engine.press();
     EXPECT_EQ(engine.outputBit(), 1);
     EXPECT_EQ(state.cells[0], 0);
-    EXPECT_EQ(engine.feedbackLevel(), "1");
+    EXPECT_TRUE(engine.feedback());
     engine.press();
     engine.press();
     EXPECT_EQ(engine.outputBit(), 0);
     EXPECT_EQ(state.cells[0], 0);
-    EXPECT_EQ(engine.feedbackLevel(), "0");
+    EXPECT_FALSE(engine.feedback());
     engine.press();
     ASSERT_TRUE(engine.runEnded());
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{1}));
@@ -58,9 +58,9 @@ TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
     TypeParam engine(state);
     engine.press();
     for (int cell = 1; cell <= 10; ++cell) {
-        const char *expected = (cell == 1 || cell == 3 || cell == 10) ? "1" : "0";
-        EXPECT_EQ(engine.tt1Level(cell), expected) << "cell " << cell;
-        EXPECT_EQ(engine.tt2Level(cell), expected) << "cell " << cell;
+        const bool expected = cell == 1 || cell == 3 || cell == 10;
+        EXPECT_EQ(engine.firstFlipFlop(cell), expected) << "cell " << cell;
+        EXPECT_EQ(engine.secondFlipFlop(cell), expected) << "cell " << cell;
     }
 
     load(state, Problem{2, 0b111, 2, 0b101, 0b11});
@@ -68,7 +68,7 @@ TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
     small.press();
     small.press();
     for (int cell = 3; cell <= 10; ++cell)
-        EXPECT_EQ(small.tt1Level(cell), "0") << "cell " << cell;
+        EXPECT_FALSE(small.firstFlipFlop(cell)) << "cell " << cell;
 }
 
 TYPED_TEST(EveryEngine, LongestRunFitsItsStorage)
@@ -79,7 +79,7 @@ TYPED_TEST(EveryEngine, LongestRunFitsItsStorage)
     const int presses = runToEnd(engine);
     EXPECT_EQ(engine.history().count(), presses);
     EXPECT_LE(presses, 42);
-    EXPECT_EQ(engine.history().g1(presses + 1), "0"); // never recorded
+    EXPECT_FALSE(engine.history().g1(presses + 1)); // never recorded
 }
 
 TYPED_TEST(EveryEngine, ResetReturnsToIdle)
@@ -126,25 +126,59 @@ TYPED_TEST(EveryEngine, DegreeZeroEndsAndStaysInBounds)
     EXPECT_EQ(engine.pressCount(), 22);
     EXPECT_EQ(engine.history().count(), 22);
     EXPECT_EQ(state.cells, ended.cells);
-    EXPECT_EQ(state.n, ended.n);
 }
 
-TEST(SharedState, ResetClearsAllButSavedN)
+// A run reads what the user entered and leaves it as it was, so that the
+// same entries can be run again: g, a, k, n and the initial contents, over
+// every degree and every kind of a(x), from every kind of start.
+TYPED_TEST(EveryEngine, LeavesTheEntriesAsEntered)
+{
+    const Problem problems[] = {
+        {1, 0b11, 0, 0b1},
+        {3, 0b1011, 4, 0b10010, 0b111},
+        {3, 0b1011, 1, 0b11, 0b101},
+        {4, 0b11011, 3, 0b1011, 0b1001},
+        {10, 0b11111111111, 10, 0b11111111111, 0b1111111111},
+        {10, 0b10000000001, 10, 0b10000000001, 0b1000000001},
+        {2, 0b101, 5, 0b100001},
+    };
+    for (const Problem &p : problems) {
+        SCOPED_TRACE(::testing::Message() << "k " << p.k << " n " << p.n << " init " << p.init);
+        SharedState state;
+        load(state, p);
+        const SharedState entered = state;
+        TypeParam engine(state);
+        runToEnd(engine);
+        ASSERT_TRUE(engine.runEnded());
+        EXPECT_EQ(state.k, entered.k);
+        EXPECT_EQ(state.n, entered.n);
+        EXPECT_EQ(state.g, entered.g);
+        EXPECT_EQ(state.a, entered.a);
+        EXPECT_EQ(state.initialCells, entered.initialCells);
+
+        // And so the same engine, reset, runs them again to the same end.
+        const std::vector<int> first = engine.resultTerms();
+        const std::vector<int> firstRemainder = engine.remainderTerms();
+        engine.reset();
+        runToEnd(engine);
+        EXPECT_EQ(engine.resultTerms(), first);
+        EXPECT_EQ(engine.remainderTerms(), firstRemainder);
+    }
+}
+
+TEST(SharedState, ResetClearsEverything)
 {
     SharedState state;
     load(state, Problem{5, 0b100001, 4, 0b10001, 0b10101});
     state.cells.fill(1);
-    state.savedN = 7;
     state.reset();
-    SharedState expected;
-    expected.savedN = 7;
+    const SharedState expected;
     EXPECT_EQ(state.k, 0);
     EXPECT_EQ(state.n, 0);
     EXPECT_EQ(state.g, expected.g);
     EXPECT_EQ(state.a, expected.a);
     EXPECT_EQ(state.cells, expected.cells);
     EXPECT_EQ(state.initialCells, expected.initialCells);
-    EXPECT_EQ(state.savedN, 7);
 }
 
 struct RefusalCase {

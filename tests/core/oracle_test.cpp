@@ -20,21 +20,15 @@ using gf2::Problem;
 
 struct CircuitCase {
     const char *name;
-    std::unique_ptr<ClockedEngine> (*make)(SharedState &);
+    EngineMaker make;
     Expected (*oracle)(const Problem &);
     bool leadingOneOnly;
 };
 
-template<typename Engine>
-std::unique_ptr<ClockedEngine> make(SharedState &state)
-{
-    return std::make_unique<Engine>(state);
-}
-
 const CircuitCase kCircuits[] = {
-    {"Division", &make<DivisionEngine>, &gf2::divisionOracle, true},
-    {"Mult1", &make<Mult1Engine>, &gf2::mult1Oracle, false},
-    {"Mult2", &make<Mult2Engine>, &gf2::mult2Oracle, false},
+    {"Division", &makeEngine<DivisionEngine>, &gf2::divisionOracle, true},
+    {"Mult1", &makeEngine<Mult1Engine>, &gf2::mult1Oracle, false},
+    {"Mult2", &makeEngine<Mult2Engine>, &gf2::mult2Oracle, false},
 };
 
 ::testing::AssertionResult runMatchesOracle(const CircuitCase &circuit, const Problem &p)
@@ -68,11 +62,9 @@ const CircuitCase kCircuits[] = {
     const Poly b = gf2::fromExponents(engine->resultTerms());
     if (b != expected.b)
         return failure() << "b = " << b << ", expected " << expected.b;
-    if (const auto *division = dynamic_cast<const DivisionEngine *>(engine.get())) {
-        const Poly r = gf2::fromExponents(division->remainderTerms());
-        if (r != expected.r)
-            return failure() << "r = " << r << ", expected " << expected.r;
-    }
+    const Poly r = gf2::fromExponents(engine->remainderTerms());
+    if (r != expected.r)
+        return failure() << "r = " << r << ", expected " << expected.r;
     return ::testing::AssertionSuccess();
 }
 

@@ -6,6 +6,7 @@
 #include "core/clockedengine.h"
 #include "core/sharedstate.h"
 
+#include <memory>
 #include <vector>
 
 using gf2::Problem;
@@ -17,7 +18,6 @@ inline void load(SharedState &state, const Problem &p)
     state = SharedState{};
     state.k = p.k;
     state.n = p.n;
-    state.savedN = p.n;
     for (int i = 0; i <= SharedState::kMaxDegree; ++i) {
         state.g[i] = (p.g >> i) & 1;
         state.a[i] = (p.a >> i) & 1;
@@ -40,3 +40,11 @@ inline std::vector<int> cellContents(const SharedState &state)
 {
     return {state.cells.begin(), state.cells.begin() + state.k};
 }
+
+// A circuit's engine on the state, for tables of cases over the circuits.
+template<typename Engine>
+std::unique_ptr<ClockedEngine> makeEngine(SharedState &state)
+{
+    return std::make_unique<Engine>(state);
+}
+using EngineMaker = std::unique_ptr<ClockedEngine> (*)(SharedState &);

@@ -15,12 +15,13 @@ using Cells = std::vector<int>;
 
 constexpr gf2::Poly kG = 0b1011; // x^3 + x + 1
 
+// The levels of cells 1..3 as a string of bits, cell 1 first.
 template<typename Engine>
-std::string cellLevels(const Engine &engine, std::string_view (Engine::*level)(int) const)
+std::string cellLevels(const Engine &engine, bool (Engine::*level)(int) const)
 {
     std::string text;
-    for (int cell = 1; cell <= engine.state().k; ++cell)
-        text += (engine.*level)(cell);
+    for (int cell = 1; cell <= 3; ++cell)
+        text += (engine.*level)(cell) ? '1' : '0';
     return text;
 }
 
@@ -29,25 +30,24 @@ struct DivisionRow {
     int input;
     Cells cells;
     int output;
-    const char *feedback;
+    bool feedback;
     const char *flipFlops; // TTi.1 = TTi.2, cells 1..3
-    int nAfter;
 };
 
 TEST(DivisionWorkedExample, PressByPress)
 {
     // x^4 + x divided by x^3 + x + 1.
     const DivisionRow rows[] = {
-        {1, 1, {1, 0, 0}, 0, "0", "000", 3},
-        {2, 1, {1, 0, 0}, 0, "0", "100", 3},
-        {3, 0, {0, 1, 0}, 0, "0", "100", 2},
-        {4, 0, {0, 1, 0}, 0, "0", "010", 2},
-        {5, 0, {0, 0, 1}, 0, "0", "010", 1},
-        {6, 0, {0, 0, 1}, 0, "0", "001", 1},
-        {7, 1, {0, 1, 0}, 1, "1", "001", 0},
-        {8, 1, {0, 1, 0}, 1, "1", "010", 0},
-        {9, 0, {0, 0, 1}, 0, "0", "010", -1},
-        {10, 0, {0, 0, 1}, 0, "0", "001", -1},
+        {1, 1, {1, 0, 0}, 0, false, "000"},
+        {2, 1, {1, 0, 0}, 0, false, "100"},
+        {3, 0, {0, 1, 0}, 0, false, "100"},
+        {4, 0, {0, 1, 0}, 0, false, "010"},
+        {5, 0, {0, 0, 1}, 0, false, "010"},
+        {6, 0, {0, 0, 1}, 0, false, "001"},
+        {7, 1, {0, 1, 0}, 1, true, "001"},
+        {8, 1, {0, 1, 0}, 1, true, "010"},
+        {9, 0, {0, 0, 1}, 0, false, "010"},
+        {10, 0, {0, 0, 1}, 0, false, "001"},
     };
     SharedState state;
     load(state, Problem{3, kG, 4, 0b10010});
@@ -61,11 +61,9 @@ TEST(DivisionWorkedExample, PressByPress)
         EXPECT_EQ(engine.inputBit(), row.input);
         EXPECT_EQ(cellContents(state), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
-        EXPECT_EQ(engine.outputText(), row.output ? "1" : "0");
-        EXPECT_EQ(engine.feedbackLevel(), row.feedback);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt1Level), row.flipFlops);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt2Level), row.flipFlops);
-        EXPECT_EQ(state.n, row.nAfter);
+        EXPECT_EQ(engine.feedback(), row.feedback);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.flipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.flipFlops);
         EXPECT_EQ(engine.runEnded(), row.press == 10);
     }
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{1}));
@@ -107,19 +105,10 @@ TEST(Mult1WorkedExample, PressByPress)
         EXPECT_EQ(engine.inputBit(), row.input);
         EXPECT_EQ(cellContents(state), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt1Level), row.flipFlops);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::tt2Level), row.flipFlops);
-        EXPECT_EQ(cellLevels(engine, &Mult1Engine::sumLevel), row.sums);
-        EXPECT_EQ(engine.endArmed(), row.press >= 5);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.flipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.flipFlops);
+        EXPECT_EQ(cellLevels(engine, &Mult1Engine::sum), row.sums);
         EXPECT_EQ(engine.runEnded(), row.press == 10);
-        if (row.press == 3) {
-            // The contents before step 2 weigh the output of step 2.
-            EXPECT_EQ(engine.previousCell(1), 1);
-            EXPECT_EQ(engine.previousCell(2), 0);
-        }
-        if (row.press == 7) {
-            EXPECT_EQ(engine.remainingSteps(), 1);
-        }
     }
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 2, 0}));
 }
@@ -129,10 +118,13 @@ TEST(Mult1WorkedExample, AllOnesInitialContents)
     SharedState state;
     load(state, Problem{3, kG, 1, 0b11, 0b111});
     Mult1Engine engine(state);
-    EXPECT_EQ(runToEnd(engine), 10);
     const int expected[] = {1, 1, 0, 0, 1};
-    for (int s = 1; s <= 5; ++s)
-        EXPECT_EQ(engine.outputBitOfStep(s), expected[s - 1]) << "step " << s;
+    for (int s = 1; s <= 5; ++s) {
+        engine.press();
+        EXPECT_EQ(engine.outputBit(), expected[s - 1]) << "step " << s;
+        engine.press();
+    }
+    EXPECT_TRUE(engine.runEnded());
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 0}));
 }
 
@@ -162,11 +154,8 @@ TEST(Mult2WorkedExample, PressByPress)
         EXPECT_EQ(cellContents(state), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
         EXPECT_EQ(state.cells[3], row.output);
-        EXPECT_EQ(engine.runEnded(), row.press == 10);
         // a1 is fed at step 1, a0 at step 2; then three zero steps.
-        EXPECT_EQ(engine.inputIndex(), 0);
-        EXPECT_EQ(engine.inputDone(), row.press >= 3);
-        EXPECT_EQ(engine.zeroSteps(), std::max(0, (row.press + 1) / 2 - 2));
+        EXPECT_EQ(engine.runEnded(), row.press == 10);
     }
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 2, 0}));
 
@@ -177,11 +166,11 @@ TEST(Mult2WorkedExample, PressByPress)
         std::string text;
         for (int cell = 1; cell <= 3; ++cell) {
             EXPECT_EQ(h.tt1(cell, entry), h.tt2(cell, entry));
-            text += h.tt1(cell, entry);
+            text += h.tt1(cell, entry) ? '1' : '0';
         }
         EXPECT_EQ(text, tt[entry - 1]) << "entry " << entry;
-        EXPECT_EQ(h.g1(entry), entry % 2 == 1 ? "1" : "0");
-        EXPECT_EQ(h.g2(entry), entry % 2 == 1 ? "0" : "1");
+        EXPECT_EQ(h.g1(entry), entry % 2 == 1);
+        EXPECT_EQ(h.g2(entry), entry % 2 == 0);
     }
 }
 
@@ -194,7 +183,7 @@ TEST(Mult2WorkedExample, AdderLevelsFollowTheNextInput)
     const char *const expected[] = {"101", "101", "011", "101", "101", "000", "010", "000"};
     for (int press = 1; press <= 8; ++press) {
         engine.press();
-        EXPECT_EQ(cellLevels(engine, &Mult2Engine::adderLevel), expected[press - 1]) << "press " << press;
+        EXPECT_EQ(cellLevels(engine, &Mult2Engine::adderOutput), expected[press - 1]) << "press " << press;
     }
 }
 

@@ -152,11 +152,11 @@ void Diagram::drawsTheRecordedLevels()
     const SignalHistory &h = circuit->engine().history();
     for (int column = 1; column <= 8; ++column) {
         for (int row = 0; row < 8; ++row) {
-            const std::string_view level = row == 0   ? h.g1(column)
-                                           : row == 1 ? h.g2(column)
-                                           : row % 2 == 0 ? h.tt1(row / 2, column)
-                                                          : h.tt2(row / 2, column);
-            const bool expected = column <= 7 && row < 2 + 2 * 3 && level == "1";
+            const bool high = row == 0       ? h.g1(column)
+                              : row == 1     ? h.g2(column)
+                              : row % 2 == 0 ? h.tt1(row / 2, column)
+                                             : h.tt2(row / 2, column);
+            const bool expected = column <= 7 && row < 2 + 2 * 3 && high;
             QVERIFY2(pulseAt(shown, row, column) == expected,
                      qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
         }

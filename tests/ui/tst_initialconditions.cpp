@@ -165,7 +165,7 @@ void InitialConditions::nextPassStartsFromZero()
     p.click("TForm7", "Button2");
     CircuitWindow *circuit = circuitOf(p, kMult2);
     p.press("TForm3");
-    QCOMPARE(circuit->engine().tt1Level(1), "0");
+    QVERIFY(!circuit->engine().firstFlipFlop(1));
 }
 
 // The choice refuses k = 0, so no circuit window is reached that way; the

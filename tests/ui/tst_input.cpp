@@ -43,7 +43,7 @@ private slots:
     void acceptCountsCoefficientsAboveTheDegree();
     void choiceRefusals_data();
     void choiceRefusals();
-    void choiceKeepsTheSelectionAndSavesN();
+    void choiceKeepsTheSelection();
     void exitResetsEverything();
     void stepShowsCellsAndBits();
 };
@@ -191,12 +191,12 @@ void Input::choiceRefusals()
     QCOMPARE(caption(p, "TForm1", "Button1"), QString::number(g & 1));
 }
 
-void Input::choiceKeepsTheSelectionAndSavesN()
+void Input::choiceKeepsTheSelection()
 {
     Program p;
     p.openCircuit("RadioButton1", 2, 0b101, 4, 0b10001);
     QCOMPARE(p.visible(), QStringList{"TForm4"});
-    QCOMPARE(p.state().savedN, 4);
+    QCOMPARE(p.state().n, 4);
     p.choose("TForm4", "N4");
     p.enterPolynomials(1, 0b10, 0, 0b1);
     QVERIFY(p.control<QRadioButton>("TForm7", "RadioButton1")->isChecked());

@@ -61,14 +61,13 @@ void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
 struct CircuitModel {
     const char *window;
     gf2::Expected (*expected)(const gf2::Problem &);
-    bool countsNDown; // the engine lowers n by one at every step
-    bool remainder;   // the second result line is r(x), not more of b(x)
+    bool remainder; // the second result line is r(x), not more of b(x)
 };
 
 const CircuitModel kCircuits[] = {
-    {.window = "Tform6", .expected = &gf2::divisionOracle, .countsNDown = true, .remainder = true},
-    {.window = "TForm4", .expected = &gf2::mult1Oracle, .countsNDown = true, .remainder = false},
-    {.window = "TForm3", .expected = &gf2::mult2Oracle, .countsNDown = false, .remainder = false},
+    {.window = "Tform6", .expected = &gf2::divisionOracle, .remainder = true},
+    {.window = "TForm4", .expected = &gf2::mult1Oracle, .remainder = false},
+    {.window = "TForm3", .expected = &gf2::mult2Oracle, .remainder = false},
 };
 
 const CircuitModel *modelOf(const Form *window)
@@ -497,10 +496,8 @@ QString Walk::check(const QString &before)
     const SharedState &s = program_->state();
     if (QString failure = checkEntry(Program::gEntry, s.k, s.g); !failure.isEmpty())
         return failure;
-    // The engines count n down and may clear a0 once a run has begun.
-    if (!runBegun())
-        return checkEntry(Program::aEntry, s.n, s.a);
-    return {};
+    // A run leaves the entries as the user made them.
+    return checkEntry(Program::aEntry, s.n, s.a);
 }
 
 QString Walk::checkState() const
@@ -516,8 +513,6 @@ QString Walk::checkState() const
     }
     if (s.k < 0 || s.k > 10)
         return QStringLiteral("k = %1").arg(s.k);
-    if (s.savedN < 0 || s.savedN > 10)
-        return QStringLiteral("savedN = %1").arg(s.savedN);
 
     if (!pass_) {
         if (s.n < 0 || s.n > 10)
@@ -530,14 +525,12 @@ QString Walk::checkState() const
     }
 
     const gf2::Problem &p = pass_->problem;
-    // The division and multiplication 1 count n down at every step.
-    const int steps = (pass_->presses + 1) / 2;
-    const int n = pass_->model->countsNDown ? p.n - steps : p.n;
-    if (s.n != n)
-        return QStringLiteral("n = %1 after %2 steps, expected %3").arg(s.n).arg(steps).arg(n);
+    // A run leaves what the user entered as it was.
+    if (s.n != p.n)
+        return QStringLiteral("n = %1 after %2 presses, entered %3").arg(s.n).arg(pass_->presses).arg(p.n);
     // The dialog changes the initial contents while the user clicks; they
     // count once it has returned.
-    if (!runBegun() && !secondary_) {
+    if (!secondary_) {
         for (int i = 0; i <= 10; ++i) {
             if (s.initialCells[i] != int(p.init >> i & 1))
                 return QStringLiteral("initial cells %1, the user set %2").arg(bits(s.initialCells), bits(p.init));

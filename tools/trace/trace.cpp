@@ -4,6 +4,7 @@
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -13,29 +14,34 @@ std::string cellLevelName(const char *prefix, int cell, const char *suffix = "")
     return prefix + std::to_string(cell) + suffix;
 }
 
+std::string levelText(bool high)
+{
+    return high ? "1" : "0";
+}
+
 void addFlipFlops(const ClockedEngine &engine, int k, std::vector<Lane> &levels)
 {
     for (int cell = 1; cell <= k; ++cell) {
-        levels.push_back({cellLevelName("TT", cell, ".1"), std::string(engine.tt1Level(cell))});
-        levels.push_back({cellLevelName("TT", cell, ".2"), std::string(engine.tt2Level(cell))});
+        levels.push_back({cellLevelName("TT", cell, ".1"), levelText(engine.firstFlipFlop(cell))});
+        levels.push_back({cellLevelName("TT", cell, ".2"), levelText(engine.secondFlipFlop(cell))});
     }
 }
 
 void addCircuitLevels(const DivisionEngine &engine, int, std::vector<Lane> &levels)
 {
-    levels.push_back({"feedback", std::string(engine.feedbackLevel())});
+    levels.push_back({"feedback", levelText(engine.feedback())});
 }
 
 void addCircuitLevels(const Mult1Engine &engine, int k, std::vector<Lane> &levels)
 {
     for (int cell = 1; cell <= k; ++cell)
-        levels.push_back({cellLevelName("sum", cell), std::string(engine.sumLevel(cell))});
+        levels.push_back({cellLevelName("sum", cell), levelText(engine.sum(cell))});
 }
 
 void addCircuitLevels(const Mult2Engine &engine, int k, std::vector<Lane> &levels)
 {
     for (int cell = 1; cell <= k; ++cell)
-        levels.push_back({cellLevelName("adder", cell), std::string(engine.adderLevel(cell))});
+        levels.push_back({cellLevelName("adder", cell), levelText(engine.adderOutput(cell))});
 }
 
 // The wires of a standard-cell view, as the trace names them.
@@ -58,19 +64,9 @@ void addCellView(const ClockedEngine &engine, int cell, std::vector<Lane> &level
 {
     const CellView view = engine.cellView(cell);
     for (const auto &[signal, wire] : kViewWires) {
-        if (view.has(signal))
-            levels.push_back({cellLevelName("cell", cell, ".") + wire, std::string(view.level(signal))});
+        if (const std::optional<bool> high = view.level(signal))
+            levels.push_back({cellLevelName("cell", cell, ".") + wire, levelText(*high)});
     }
-}
-
-std::vector<int> remainderOf(const DivisionEngine &engine)
-{
-    return engine.remainderTerms();
-}
-
-std::vector<int> remainderOf(const ClockedEngine &)
-{
-    return {};
 }
 
 template<typename Engine>
@@ -95,7 +91,7 @@ void run(SharedState &state, int viewedCell, Trace &trace)
     }
     trace.history = engine.history();
     trace.b = engine.resultTerms();
-    trace.r = remainderOf(engine);
+    trace.r = engine.remainderTerms();
 }
 
 } // namespace
@@ -104,7 +100,6 @@ Trace traceRun(Circuit circuit, SharedState state, int viewedCell)
 {
     Trace trace;
     trace.circuit = circuit;
-    state.savedN = state.n;
     trace.start = state;
     switch (circuit) {
     case Circuit::Division:

@@ -33,8 +33,8 @@ struct Trace {
     std::vector<int> r; // lowest exponent first; division only
 };
 
-// Runs the circuit on the state as the operation choice leaves it (savedN
-// is set here) until the run ends. A cell 1..k adds, at every press, the
+// Runs the circuit on the state as the operation choice leaves it until the
+// run ends. A cell 1..k adds, at every press, the
 // levels its standard-cell view shows; 0 adds none.
 Trace traceRun(Circuit circuit, SharedState state, int viewedCell = 0);
 

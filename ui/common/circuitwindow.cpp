@@ -129,6 +129,7 @@ void CircuitWindow::showEvent(QShowEvent *event)
 void CircuitWindow::showResult()
 {
     display_.showProduct(engine_->resultTerms());
+    display_.showRemainder(engine_->remainderTerms());
 }
 
 void CircuitWindow::clickCell(int cell)

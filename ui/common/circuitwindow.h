@@ -80,14 +80,15 @@ signals:
     void exitRequested();
 
 protected:
-    // Shows the result of the run that has just ended.
-    virtual void showResult();
     // Whenever the window is shown, "Шаг" has the keyboard focus.
     void showEvent(QShowEvent *event) override;
 
     SharedState &state_;
 
 private:
+    // Shows the result of the run that has just ended: b(x), and r(x) where
+    // the circuit leaves one.
+    void showResult();
     void setAllOnes();
     void openUserSet();
     // Initial contents may change only before the first step.

@@ -6,11 +6,10 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <string_view>
 
 namespace {
 
-std::string_view level(const SignalHistory &history, int row, int column)
+bool high(const SignalHistory &history, int row, int column)
 {
     switch (row) {
     case 0:
@@ -48,7 +47,7 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
     for (int column = 1; column <= columns; ++column) {
         for (int row = 0; row < rows; ++row) {
             const QRect box = pulseBox(row, column);
-            if (level(history, row, column) == "1") {
+            if (high(history, row, column)) {
                 painter.fillRect(box, Qt::black);
                 painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
             } else {

@@ -172,9 +172,10 @@ void StandardCellView::showCell(const CellView &view)
 {
     showLastCell(view.lastCell);
     for (const BoundLevel &level : levels_) {
-        if (!view.has(level.signal))
+        const std::optional<bool> high = view.level(level.signal);
+        if (!high)
             continue;
-        const QString text = QString::fromLatin1(view.level(level.signal));
+        const QString text = *high ? QStringLiteral("1") : QStringLiteral("0");
         Controls::setCaption(level.label, text);
         const QString wire =
             level.spoken != nullptr ? QString::fromUtf8(level.spoken) : spokenName(level.signal, view);

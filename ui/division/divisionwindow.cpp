@@ -60,14 +60,3 @@ DivisionWindow::DivisionWindow(SharedState &state)
     : CircuitWindow(kDesign, state, std::make_unique<DivisionEngine>(state))
 {
 }
-
-const DivisionEngine &DivisionWindow::divisionEngine() const
-{
-    return static_cast<const DivisionEngine &>(engine());
-}
-
-void DivisionWindow::showResult()
-{
-    CircuitWindow::showResult();
-    display().showRemainder(divisionEngine().remainderTerms());
-}

@@ -2,8 +2,6 @@
 
 #include "common/circuitwindow.h"
 
-class DivisionEngine;
-
 // The division circuit window.
 class DivisionWindow : public CircuitWindow {
     Q_OBJECT
@@ -13,9 +11,4 @@ public:
 
     // Where the window shows its bits and its result.
     static const ResultDisplay::Layout &resultLayout();
-
-    const DivisionEngine &divisionEngine() const;
-
-protected:
-    void showResult() override;
 };

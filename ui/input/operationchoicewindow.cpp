@@ -49,7 +49,5 @@ void OperationChoiceWindow::accept()
         emit refused();
         return;
     }
-    if (circuit == Circuit::Multiplication1)
-        state_.savedN = state_.n;
     emit circuitChosen(circuit);
 }
