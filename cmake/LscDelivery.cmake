@@ -45,19 +45,24 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/lsc.svg"
 install(FILES "${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.lsc.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
-# The manual pages and the changelog are installed compressed, with gzip's
-# -n so that the same sources give the same bytes at every build.
+# The manual pages, with the version in their header line, and the
+# changelog are installed compressed, with gzip's -n so that the same
+# sources give the same bytes at every build.
 set(LSC_GZIPPED_DIR "${PROJECT_BINARY_DIR}/gzipped")
 set(LSC_GZIPPED)
-foreach(source IN ITEMS man/ru/lsc.1 man/ru/lsc-trace.1 resources/debian/changelog)
+foreach(page IN ITEMS lsc.1 lsc-trace.1)
+    configure_file("${PROJECT_SOURCE_DIR}/man/ru/${page}" "${PROJECT_BINARY_DIR}/man/${page}" @ONLY)
+endforeach()
+foreach(source IN ITEMS "${PROJECT_BINARY_DIR}/man/lsc.1" "${PROJECT_BINARY_DIR}/man/lsc-trace.1"
+                        "${PROJECT_SOURCE_DIR}/resources/debian/changelog")
     get_filename_component(name "${source}" NAME)
     set(copy "${LSC_GZIPPED_DIR}/${name}")
     add_custom_command(OUTPUT "${copy}.gz"
         COMMAND ${CMAKE_COMMAND} -E make_directory "${LSC_GZIPPED_DIR}"
-        COMMAND ${CMAKE_COMMAND} -E copy "${PROJECT_SOURCE_DIR}/${source}" "${copy}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${copy}"
         COMMAND gzip -9nf "${copy}"
-        DEPENDS "${PROJECT_SOURCE_DIR}/${source}"
-        COMMENT "Compressing ${source}"
+        DEPENDS "${source}"
+        COMMENT "Compressing ${name}"
         VERBATIM)
     list(APPEND LSC_GZIPPED "${copy}.gz")
 endforeach()
