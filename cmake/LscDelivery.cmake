@@ -1,22 +1,102 @@
 # What `cmake --install` puts on a lab machine, and the Debian package made
-# from it with `cpack -G DEB`: the program, the trace command, and the menu
-# entry with its icon, so that the program appears in a desktop's menu.
+# from it with `cpack -G DEB`: the program and the trace command with their
+# manual pages, the menu entry with its icon, the AppStream metadata for
+# software centres, and the copyright file and changelog of the package.
 
 include(GNUInstallDirs)
 
+# The package's Maintainer field. The default is a placeholder at
+# example.org, like the contact addresses, for the one who builds the
+# package to replace.
+set(LSC_MAINTAINER "Placeholder Maintainer <maintainer@example.org>" CACHE STRING
+    "Maintainer of the Debian package, as \"Name <address>\"")
+# A name without the characters that end or split a mail phrase, then one
+# address at a dotted domain.
+if(NOT LSC_MAINTAINER MATCHES
+       "^[^ <>@,;\"()]([^<>@,;\"()]*[^ <>@,;\"()])? <[A-Za-z0-9._%+-]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)+>$")
+    message(FATAL_ERROR "LSC_MAINTAINER is not \"Name <address>\": '${LSC_MAINTAINER}'")
+endif()
+
+# Full RELRO: every symbol is bound at start, and the relocation table is
+# read-only from then on.
+foreach(program lsc lsc-trace)
+    target_link_options(${program} PRIVATE LINKER:-z,relro,-z,now)
+endforeach()
+
 install(TARGETS lsc lsc-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped install (`cmake --install --strip`, and CPack, which strips
+# with CPACK_STRIP_FILES) also drops the compiler's .comment and the .note
+# section, as Debian's own packages are stripped. A plain install keeps the
+# symbols, as the build tree does.
+install(CODE "
+    if(CMAKE_INSTALL_DO_STRIP)
+        foreach(program $<TARGET_FILE_NAME:lsc> $<TARGET_FILE_NAME:lsc-trace>)
+            execute_process(
+                COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                    \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/\${program}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        endforeach()
+    endif()")
+
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/lsc.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/lsc.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+install(FILES "${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.lsc.metainfo.xml"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+
+# The manual pages, with the version in their header line, and the
+# changelog are installed compressed, with gzip's -n so that the same
+# sources give the same bytes at every build.
+set(LSC_GZIPPED_DIR "${PROJECT_BINARY_DIR}/gzipped")
+set(LSC_GZIPPED)
+foreach(page IN ITEMS lsc.1 lsc-trace.1)
+    configure_file("${PROJECT_SOURCE_DIR}/man/ru/${page}" "${PROJECT_BINARY_DIR}/man/${page}" @ONLY)
+endforeach()
+foreach(source IN ITEMS "${PROJECT_BINARY_DIR}/man/lsc.1" "${PROJECT_BINARY_DIR}/man/lsc-trace.1"
+                        "${PROJECT_SOURCE_DIR}/resources/debian/changelog")
+    get_filename_component(name "${source}" NAME)
+    set(copy "${LSC_GZIPPED_DIR}/${name}")
+    add_custom_command(OUTPUT "${copy}.gz"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${LSC_GZIPPED_DIR}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${copy}"
+        COMMAND gzip -9nf "${copy}"
+        DEPENDS "${source}"
+        COMMENT "Compressing ${name}"
+        VERBATIM)
+    list(APPEND LSC_GZIPPED "${copy}.gz")
+endforeach()
+add_custom_target(lsc_gzipped ALL DEPENDS ${LSC_GZIPPED})
+
+# The pages are Russian, the language of the program: in ru/ for a Russian
+# locale, and again in the default place, which every other locale falls
+# back to, so that `man lsc` answers on any lab machine.
+foreach(manual_dir IN ITEMS man1 ru/man1)
+    install(FILES "${LSC_GZIPPED_DIR}/lsc.1.gz" "${LSC_GZIPPED_DIR}/lsc-trace.1.gz"
+            DESTINATION ${CMAKE_INSTALL_MANDIR}/${manual_dir})
+endforeach()
+# Debian's place, named after the package rather than the project.
+install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/copyright" "${LSC_GZIPPED_DIR}/changelog.gz"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lsc)
 
 set(CPACK_PACKAGE_NAME lsc)
 set(CPACK_PACKAGE_VENDOR "Линейные переключательные схемы")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
     "teaching program on linear switching circuits over GF(2)")
-set(CPACK_PACKAGE_DESCRIPTION
-    "Students enter two polynomials over GF(2) and step a multiplication or a division circuit by hand, with its TTL cells and timing diagram. The user interface is Russian.")
-set(CPACK_PACKAGE_CONTACT "${LSC_CONTACT_3}")
+# Lines of at most 80 characters, as the Description field of a package
+# wants them.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+    "Students enter two polynomials over GF(2), g(x) and a(x), choose a"
+    "shift-register circuit for their product (two variants) or for their"
+    "quotient and remainder, and step it by hand, one half of a two-phase"
+    "clock per press. Any memory cell can be shown as a standard cell of TTL"
+    "gates with the level on each wire, and a timing diagram follows the run."
+    ""
+    "The trace command lsc-trace prints a run press by press as text, CSV,"
+    "JSON or WaveDrom, or draws its timing diagram as SVG or PNG, for answer"
+    "keys. The user interface is in Russian.")
+set(CPACK_PACKAGE_CONTACT "${LSC_MAINTAINER}")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LSC_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)

@@ -9,6 +9,8 @@ packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth libxcb1-dev
     fonts-liberation fonts-dejavu-core
+    dpkg-dev file                              # cpack -G DEB
+    lintian appstream desktop-file-utils       # the package checked
 )
 
 missing=()
