@@ -16,11 +16,14 @@ void ClockedEngine::press()
         phase_ = 1;
         if (++stepCount_ == 1)
             begin();
-        latch();
+        const Registers before = registers_;
         Registers next = registers_;
         const StepBits bits = step(next);
         registers_ = next;
         state_.cells = next;
+        // C1 rises: the first flip-flop of every cell takes its new content;
+        // the second still gives out the content before the step.
+        latch(registers_, before);
         --position_;
         inputBit_ = bits.input;
         outputBit_ = bits.output;
@@ -28,7 +31,8 @@ void ClockedEngine::press()
             outputBits_[stepCount_] = bits.output;
     } else {
         phase_ = 2;
-        latch();
+        // C2 rises: the second flip-flop copies the first.
+        latch(registers_, registers_);
         runEnded_ = settle();
     }
     history_.record(phase_, firstFlipFlops_, secondFlipFlops_);
@@ -100,11 +104,11 @@ int ClockedEngine::coefficient(const SharedState::Coefficients &p, int i)
     return i >= 0 && i < static_cast<int>(p.size()) ? p[i] : 0;
 }
 
-void ClockedEngine::latch()
+void ClockedEngine::latch(const Registers &first, const Registers &second)
 {
     for (int cell = 1; cell <= kMaxCells; ++cell) {
         const bool inCircuit = cell <= state_.k;
-        firstFlipFlops_[cell] = inCircuit && registers_[cell - 1] != 0;
-        secondFlipFlops_[cell] = inCircuit && registers_[cell - 1] != 0;
+        firstFlipFlops_[cell] = inCircuit && first[cell - 1] != 0;
+        secondFlipFlops_[cell] = inCircuit && second[cell - 1] != 0;
     }
 }

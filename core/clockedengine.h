@@ -19,10 +19,12 @@
 // own registers and its own position in a(x), and after every step writes
 // the present contents of the cells into the shared state for the windows.
 //
-// Both flip-flops TTi.1 and TTi.2 of a cell show its content before the step
-// at the odd press and its content after the step at the even press, in every
-// circuit; the base class keeps them. A derived engine supplies the step and
-// the end test.
+// Every memory cell is a pair of D flip-flops clocked in two phases, in every
+// circuit; the base class keeps them. At an odd press (C1) the first, TTi.1,
+// takes the cell's new content while the second, TTi.2, still gives out the
+// content before the step; at the even press (C2) the second copies the
+// first. At the first step the second flip-flops give out the initial
+// contents. A derived engine supplies the step and the end test.
 class ClockedEngine {
 public:
     static constexpr int kMaxCells = SignalHistory::kCells;
@@ -99,9 +101,9 @@ private:
     // The first step starts from the initial contents of cells 1..k and
     // from a_n.
     void begin();
-    // Both flip-flops of every cell of the circuit from the contents; cells
-    // above k read 0.
-    void latch();
+    // The first flip-flop of every cell of the circuit from first, the
+    // second from second; cells above k read 0.
+    void latch(const Registers &first, const Registers &second);
 
     SharedState &state_;
     Registers registers_{};

@@ -69,7 +69,9 @@ void Mult1Engine::describeCell(CellView &view) const
         view.set(CellSignal::InputBit, sumInput_);
         view.set(CellSignal::SecondCoefficient, coefficient(entered().g, k));
     } else {
-        view.set(CellSignal::Incoming, firstFlipFlop(cell - 1));
+        // What the first flip-flop takes at C1 is the content the cell
+        // before gives out, on its second flip-flop.
+        view.set(CellSignal::Incoming, secondFlipFlop(cell - 1));
         view.set(CellSignal::SumIn, sum(cell - 1));
     }
     if (view.lastCell)

@@ -92,7 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::ClockPhase2, "0"}, {S::SecondCoefficient, ""}, {S::OutputRegister, ""}}},
         ViewCase{"LastCellAfterPress7", kDivision, kExample, 7, 3, "T31", "T32",
                  {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
-                  {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
+                  {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
                   {S::OutputRegister, "0"}}},
         ViewCase{"LastCellAfterPress8", kDivision, kExample, 8, 3, "T31", "T32",
                  {{S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"},
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"TenthCell", kDivision,
                  {.k = 10, .g = 0b10000000001, .n = 0, .a = 1, .init = 0b0100000000},
                  1, 10, "T10.1", "T10.2",
-                 {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "0"},
+                 {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "1"},
                   {S::SecondCoefficient, "1"}}}),
     caseName);
 
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::SecondFlipFlop, "1"}, {S::InputBit, "1"}, {S::XorOutput, "0"},
                   {S::OutputRegister, "1"}}},
         ViewCase{"MiddleCellAtAStep", kMult2, kProductExample, 3, 2, "TT21", "TT22",
-                 {{S::ClockPhase1, "1"}, {S::Incoming, "0"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"},
+                 {{S::ClockPhase1, "1"}, {S::Incoming, "0"}, {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "1"},
                   {S::InputBit, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "1"}, {S::OutputRegister, ""},
                   {S::SecondCoefficient, ""}}},
         ViewCase{"MiddleCellAfterTheStep", kMult2, kProductExample, 2, 2, "TT21", "TT22",
@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ViewCase{"SecondCellAfterPress3", kMult1, kProduct, 3, 2, "TT21", "TT22",
                  {{S::Incoming, "1"}, {S::SumIn, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
-                  {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"}, {S::ClockPhase2, "0"},
+                  {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "1"}, {S::ClockPhase2, "0"},
                   {S::OutputRegister, ""}, {S::InputBit, ""}, {S::SecondCoefficient, ""}}},
         ViewCase{"LastCellAfterPress4", kMult1, kProduct, 4, 3, "TT31", "TT32",
                  {{S::Incoming, "1"}, {S::SumIn, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
@@ -263,8 +263,8 @@ INSTANTIATE_TEST_SUITE_P(
     caseName);
 
 // Every view agrees with the gates it draws: each XOR output is what its
-// inputs give, a cell's input and incoming sum are what the cell before
-// shows, and at a step the input line carries the bit fed and the last
+// inputs give, a cell's input is what the cell before gives out on its
+// second flip-flop and its incoming sum what that cell's adder gives, and at a step the input line carries the bit fed and the last
 // cell's sum is the output bit.
 TEST(Mult1CellViewGates, AgreeWithTheirInputsOnRandomRuns)
 {
@@ -277,7 +277,7 @@ TEST(Mult1CellViewGates, AgreeWithTheirInputsOnRandomRuns)
             ASSERT_EQ(isOne(view, S::XorOutput), sum) << "cell " << cell << " press " << engine.pressCount();
             if (cell >= 2) {
                 const CellView previous = engine.cellView(cell - 1);
-                ASSERT_EQ(view.level(S::Incoming), previous.level(S::FirstFlipFlop));
+                ASSERT_EQ(view.level(S::Incoming), previous.level(S::SecondFlipFlop));
                 ASSERT_EQ(view.level(S::SumIn), previous.level(S::XorOutput));
             }
             if (engine.phase() == 1 && cell == 1) {
@@ -287,6 +287,75 @@ TEST(Mult1CellViewGates, AgreeWithTheirInputsOnRandomRuns)
                 ASSERT_EQ(sum, engine.outputBit() != 0) << "press " << engine.pressCount();
             }
         });
+}
+
+// What the D input of a cell's first flip-flop carries, as the view shows
+// it: the XOR output in front of the cell in the division, the input line
+// or the cell before in the multiplications.
+struct FlipFlopCircuit {
+    const char *name;
+    EngineMaker engine;
+    bool leadingOne;
+    bool (*firstInput)(const CellView &view);
+};
+
+const FlipFlopCircuit kFlipFlopCircuits[] = {
+    {"division", kDivision, true, [](const CellView &view) { return isOne(view, S::XorOutput); }},
+    {"mult1", kMult1, false,
+     [](const CellView &view) { return view.cell == 1 ? isOne(view, S::InputBit) : isOne(view, S::Incoming); }},
+    {"mult2", kMult2, false,
+     [](const CellView &view) {
+         return view.cell == 1 ? isOne(view, S::SecondCoefficient) && isOne(view, S::InputBit)
+                               : isOne(view, S::Incoming);
+     }},
+};
+
+// Every flip-flop of every cell gives out what its D input carried at its
+// own last clock edge: the first at C1 (the odd presses), the second, whose
+// D input is the first's output, at C2 (the even presses). Before the first
+// edge of each, a flip-flop holds the cell's initial content. The timing
+// diagram's history says the same.
+TEST(FlipFlops, HoldWhatTheirInputCarriedAtTheirOwnClockEdge)
+{
+    for (const FlipFlopCircuit &circuit : kFlipFlopCircuits) {
+        SCOPED_TRACE(circuit.name);
+        std::mt19937 random(20261218);
+        for (int run = 0; run < 1000 && !HasFatalFailure(); ++run) {
+            Problem problem;
+            problem.k = 1 + static_cast<int>(random() % 10);
+            problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (circuit.leadingOne ? 1u << problem.k : 0u);
+            problem.n = static_cast<int>(random() % 11);
+            problem.a = random() & ((1u << (problem.n + 1)) - 1);
+            problem.init = random() & ((1u << problem.k) - 1);
+            SharedState state;
+            load(state, problem);
+            const std::unique_ptr<ClockedEngine> engine = circuit.engine(state);
+            SCOPED_TRACE(testing::Message() << "k=" << problem.k << " g=" << problem.g << " a=" << problem.a
+                                            << " init=" << problem.init);
+            // What each flip-flop latched at its last edge, cell i at i-1.
+            std::vector<bool> first(problem.k), second(problem.k);
+            for (int i = 0; i < problem.k; ++i)
+                first[i] = second[i] = (problem.init >> i & 1) != 0;
+
+            while (!engine->runEnded() && !HasFatalFailure()) {
+                engine->press();
+                const int press = engine->pressCount();
+                for (int cell = 1; cell <= problem.k; ++cell) {
+                    const CellView view = engine->cellView(cell);
+                    if (engine->phase() == 1)
+                        first[cell - 1] = circuit.firstInput(view);
+                    else
+                        second[cell - 1] = isOne(view, S::FirstFlipFlop);
+                    ASSERT_EQ(isOne(view, S::FirstFlipFlop), first[cell - 1])
+                        << "first flip-flop of cell " << cell << " at press " << press;
+                    ASSERT_EQ(isOne(view, S::SecondFlipFlop), second[cell - 1])
+                        << "second flip-flop of cell " << cell << " at press " << press;
+                    ASSERT_EQ(engine->history().tt1(cell, press), first[cell - 1]);
+                    ASSERT_EQ(engine->history().tt2(cell, press), second[cell - 1]);
+                }
+            }
+        }
+    }
 }
 
 } // namespace

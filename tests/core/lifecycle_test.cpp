@@ -49,8 +49,9 @@ class EveryEngine : public ::testing::Test {};
 using Engines = ::testing::Types<DivisionEngine, Mult1Engine, Mult2Engine>;
 TYPED_TEST_SUITE(EveryEngine, Engines);
 
-// The first press shows the initial contents on both flip-flops of every
-// cell, the last one included; cells outside the circuit read "0".
+// At the first press the second flip-flop of every cell, the last one
+// included, still gives out the initial content, while the first has taken
+// the new content; cells outside the circuit read low.
 TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
 {
     SharedState state;
@@ -58,9 +59,8 @@ TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
     TypeParam engine(state);
     engine.press();
     for (int cell = 1; cell <= 10; ++cell) {
-        const bool expected = cell == 1 || cell == 3 || cell == 10;
-        EXPECT_EQ(engine.firstFlipFlop(cell), expected) << "cell " << cell;
-        EXPECT_EQ(engine.secondFlipFlop(cell), expected) << "cell " << cell;
+        EXPECT_EQ(engine.secondFlipFlop(cell), cell == 1 || cell == 3 || cell == 10) << "cell " << cell;
+        EXPECT_EQ(engine.firstFlipFlop(cell), state.cells[cell - 1] != 0) << "cell " << cell;
     }
 
     load(state, Problem{2, 0b111, 2, 0b101, 0b11});

@@ -31,23 +31,24 @@ struct DivisionRow {
     Cells cells;
     int output;
     bool feedback;
-    const char *flipFlops; // TTi.1 = TTi.2, cells 1..3
+    const char *firstFlipFlops;  // TTi.1, cells 1..3
+    const char *secondFlipFlops; // TTi.2
 };
 
 TEST(DivisionWorkedExample, PressByPress)
 {
     // x^4 + x divided by x^3 + x + 1.
     const DivisionRow rows[] = {
-        {1, 1, {1, 0, 0}, 0, false, "000"},
-        {2, 1, {1, 0, 0}, 0, false, "100"},
-        {3, 0, {0, 1, 0}, 0, false, "100"},
-        {4, 0, {0, 1, 0}, 0, false, "010"},
-        {5, 0, {0, 0, 1}, 0, false, "010"},
-        {6, 0, {0, 0, 1}, 0, false, "001"},
-        {7, 1, {0, 1, 0}, 1, true, "001"},
-        {8, 1, {0, 1, 0}, 1, true, "010"},
-        {9, 0, {0, 0, 1}, 0, false, "010"},
-        {10, 0, {0, 0, 1}, 0, false, "001"},
+        {1, 1, {1, 0, 0}, 0, false, "100", "000"},
+        {2, 1, {1, 0, 0}, 0, false, "100", "100"},
+        {3, 0, {0, 1, 0}, 0, false, "010", "100"},
+        {4, 0, {0, 1, 0}, 0, false, "010", "010"},
+        {5, 0, {0, 0, 1}, 0, false, "001", "010"},
+        {6, 0, {0, 0, 1}, 0, false, "001", "001"},
+        {7, 1, {0, 1, 0}, 1, true, "010", "001"},
+        {8, 1, {0, 1, 0}, 1, true, "010", "010"},
+        {9, 0, {0, 0, 1}, 0, false, "001", "010"},
+        {10, 0, {0, 0, 1}, 0, false, "001", "001"},
     };
     SharedState state;
     load(state, Problem{3, kG, 4, 0b10010});
@@ -62,8 +63,8 @@ TEST(DivisionWorkedExample, PressByPress)
         EXPECT_EQ(cellContents(state), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
         EXPECT_EQ(engine.feedback(), row.feedback);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.flipFlops);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.flipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.firstFlipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.secondFlipFlops);
         EXPECT_EQ(engine.runEnded(), row.press == 10);
     }
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{1}));
@@ -76,7 +77,8 @@ struct Mult1Row {
     int input;
     Cells cells;
     int output;
-    const char *flipFlops;
+    const char *firstFlipFlops;
+    const char *secondFlipFlops;
     const char *sums;
 };
 
@@ -84,16 +86,16 @@ TEST(Mult1WorkedExample, PressByPress)
 {
     // (x^3 + x + 1)(x + 1).
     const Mult1Row rows[] = {
-        {1, 1, {1, 0, 0}, 1, "000", "111"},
-        {2, 1, {1, 0, 0}, 1, "100", "111"},
-        {3, 1, {1, 1, 0}, 1, "100", "111"},
-        {4, 1, {1, 1, 0}, 1, "110", "011"},
-        {5, 0, {0, 1, 1}, 1, "110", "011"},
-        {6, 0, {0, 1, 1}, 1, "011", "010"},
-        {7, 0, {0, 0, 1}, 0, "011", "010"},
-        {8, 0, {0, 0, 1}, 0, "001", "001"},
-        {9, 0, {0, 0, 0}, 1, "001", "001"},
-        {10, 0, {0, 0, 0}, 1, "000", "000"},
+        {1, 1, {1, 0, 0}, 1, "100", "000", "111"},
+        {2, 1, {1, 0, 0}, 1, "100", "100", "111"},
+        {3, 1, {1, 1, 0}, 1, "110", "100", "111"},
+        {4, 1, {1, 1, 0}, 1, "110", "110", "011"},
+        {5, 0, {0, 1, 1}, 1, "011", "110", "011"},
+        {6, 0, {0, 1, 1}, 1, "011", "011", "010"},
+        {7, 0, {0, 0, 1}, 0, "001", "011", "010"},
+        {8, 0, {0, 0, 1}, 0, "001", "001", "001"},
+        {9, 0, {0, 0, 0}, 1, "000", "001", "001"},
+        {10, 0, {0, 0, 0}, 1, "000", "000", "000"},
     };
     SharedState state;
     load(state, Problem{3, kG, 1, 0b11});
@@ -105,8 +107,8 @@ TEST(Mult1WorkedExample, PressByPress)
         EXPECT_EQ(engine.inputBit(), row.input);
         EXPECT_EQ(cellContents(state), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.flipFlops);
-        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.flipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.firstFlipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.secondFlipFlops);
         EXPECT_EQ(cellLevels(engine, &Mult1Engine::sum), row.sums);
         EXPECT_EQ(engine.runEnded(), row.press == 10);
     }
@@ -159,16 +161,19 @@ TEST(Mult2WorkedExample, PressByPress)
     }
     EXPECT_EQ(engine.resultTerms(), (std::vector<int>{4, 3, 2, 0}));
 
-    // The flip-flops hold the contents before step 1, then after it.
+    // The first flip-flops take the contents after a step at its own press,
+    // the second ones half a period later.
     const SignalHistory &h = engine.history();
-    const char *const tt[] = {"000", "110", "110", "101"};
+    const char *const tt1[] = {"110", "110", "101", "101"};
+    const char *const tt2[] = {"000", "110", "110", "101"};
     for (int entry = 1; entry <= 4; ++entry) {
-        std::string text;
+        std::string first, second;
         for (int cell = 1; cell <= 3; ++cell) {
-            EXPECT_EQ(h.tt1(cell, entry), h.tt2(cell, entry));
-            text += h.tt1(cell, entry) ? '1' : '0';
+            first += h.tt1(cell, entry) ? '1' : '0';
+            second += h.tt2(cell, entry) ? '1' : '0';
         }
-        EXPECT_EQ(text, tt[entry - 1]) << "entry " << entry;
+        EXPECT_EQ(first, tt1[entry - 1]) << "entry " << entry;
+        EXPECT_EQ(second, tt2[entry - 1]) << "entry " << entry;
         EXPECT_EQ(h.g1(entry), entry % 2 == 1);
         EXPECT_EQ(h.g2(entry), entry % 2 == 0);
     }

@@ -146,8 +146,10 @@ const StandardCellView::Layout kOtherCell{
     .texts = {Text{.name = "Label25", .at = {24, 160}, .caption = "1", .style = kPoint},
               Text{.name = "Label26", .at = {216, 24}, .caption = "2", .style = kPoint},
               Text{.name = "Label27", .at = {168, 64}, .caption = "3", .style = kPoint},
-              Text{.name = "Label22", .at = {24, 216}, .caption = "C2"},
-              Text{.name = "Label21", .at = {40, 120}, .caption = "C1"}},
+              // The lower line clocks the first flip-flop, so it is C1, as
+              // in every other view and in the help figures.
+              Text{.name = "Label22", .at = {24, 216}, .caption = "C1"},
+              Text{.name = "Label21", .at = {40, 120}, .caption = "C2"}},
     .levels = {Level{.name = "Label11", .at = {24, 144}, .signal = S::Incoming},
                Level{.name = "Label7", .at = {40, 24}, .signal = S::SumIn},
                Level{.name = "Label8", .at = {160, 48}, .signal = S::Coefficient},
