@@ -54,8 +54,7 @@ void Division::workedExample()
     QVERIFY(p.shows("Tform6", "Label24"));
     QCOMPARE(p.control<QLabel>("Tform6", "Label24")->pos(), QPoint(160, 16));
 
-    for (int press = 1; press <= 7; ++press)
-        p.press("Tform6");
+    p.press("Tform6", 7);
     QCOMPARE(p.text("Tform6", "Label12"), "0");
     QCOMPARE(p.text("Tform6", "Label13"), "1");
     QCOMPARE(p.text("Tform6", "Label14"), "0");

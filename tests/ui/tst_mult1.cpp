@@ -140,8 +140,7 @@ void Mult1::workedExample()
     QCOMPARE(p.text("TForm4", "Label24"), "1");
     QVERIFY(p.shows("TForm4", "Label24"));
 
-    for (int press = 2; press <= 9; ++press)
-        p.press("TForm4");
+    p.press("TForm4", 8); // presses 2 to 9
     QCOMPARE(cellTexts(p, 3), (QStringList{"0", "0", "0"}));
     QCOMPARE(p.text("TForm4", "Label24"), "1");
     QVERIFY(!p.shows("TForm4", "Label37"));
