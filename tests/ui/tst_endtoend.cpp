@@ -14,10 +14,10 @@
 namespace {
 
 struct Case {
-    int k;
-    gf2::Poly g;
-    int n;
-    gf2::Poly a;
+    int k = 0;
+    gf2::Poly g = 0;
+    int n = 0;
+    gf2::Poly a = 0;
 };
 
 // Two fixed cases, the smallest worked example and the largest degrees,
@@ -51,20 +51,19 @@ void addRows(const Program::Circuit &circuit, bool leadingOne)
                                  .arg(c.g, 0, 2)
                                  .arg(c.n)
                                  .arg(c.a, 0, 2);
-        QTest::newRow(qPrintable(name)) << circuit << c.k << c.g << c.n << c.a;
+        QTest::newRow(qPrintable(name)) << circuit << c;
     }
 }
 
 void addColumns()
 {
     QTest::addColumn<Program::Circuit>("circuit");
-    QTest::addColumn<int>("k");
-    QTest::addColumn<gf2::Poly>("g");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<gf2::Poly>("a");
+    QTest::addColumn<Case>("problem");
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Case)
 
 class EndToEnd : public QObject {
     Q_OBJECT
@@ -85,14 +84,11 @@ void EndToEnd::division_data()
 void EndToEnd::division()
 {
     QFETCH(Program::Circuit, circuit);
-    QFETCH(int, k);
-    QFETCH(gf2::Poly, g);
-    QFETCH(int, n);
-    QFETCH(gf2::Poly, a);
+    QFETCH(Case, problem);
     Program p;
-    p.openCircuit(circuit, k, g, n, a);
-    QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (n + 1));
-    const auto [quotient, remainder] = gf2::divide(a, g);
+    p.openCircuit(circuit, problem.k, problem.g, problem.n, problem.a);
+    QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (problem.n + 1));
+    const auto [quotient, remainder] = gf2::divide(problem.a, problem.g);
     QCOMPARE(p.shownTerms(circuit.window, 0), gf2::exponents(quotient));
     std::vector<int> lowestFirst = gf2::exponents(remainder);
     std::ranges::reverse(lowestFirst);
@@ -109,14 +105,11 @@ void EndToEnd::multiplications_data()
 void EndToEnd::multiplications()
 {
     QFETCH(Program::Circuit, circuit);
-    QFETCH(int, k);
-    QFETCH(gf2::Poly, g);
-    QFETCH(int, n);
-    QFETCH(gf2::Poly, a);
+    QFETCH(Case, problem);
     Program p;
-    p.openCircuit(circuit, k, g, n, a);
-    QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (k + n + 1));
-    QCOMPARE(p.productTerms(circuit.window), gf2::exponents(gf2::multiply(a, g)));
+    p.openCircuit(circuit, problem.k, problem.g, problem.n, problem.a);
+    QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (problem.k + problem.n + 1));
+    QCOMPARE(p.productTerms(circuit.window), gf2::exponents(gf2::multiply(problem.a, problem.g)));
 }
 
 QTEST_MAIN(EndToEnd)
