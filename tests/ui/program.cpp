@@ -13,7 +13,7 @@ constexpr std::array<const char *, 10> kContents = {"Label12", "Label13", "Label
 
 } // namespace
 
-// Initialized before any other file's static objects may read them.
+// Constant-initialized, so that the static tables of other files may read them.
 constinit const std::array<Program::Circuit, 3> Program::circuits = {{
     {.name = "division",
      .radio = "RadioButton3",
