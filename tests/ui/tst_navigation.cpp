@@ -55,8 +55,8 @@ Arrange inCircuit(const Program::Circuit &circuit, int presses, int k = 3, unsig
     };
 }
 
-// Inside a secondary window, opened from a running circuit by a menu item;
-// the initial contents only before the run has begun.
+// Inside a secondary window, opened from a circuit by a menu item: the
+// initial-contents dialog before the first press, the others after it.
 Arrange inSecondary(const Program::Circuit &circuit, const char *item)
 {
     return [=](Program &p) {
@@ -142,22 +142,28 @@ void Navigation::move_data()
     // cell and on k.
     const struct {
         const Program::Circuit &circuit;
-        const char *panel;
+        const char *clicked; // a cell's panel or its content label
         int k;
         const char *view, *item;
     } views[] = {
-        {Program::division, "Panel1", 3, "TForm12", "N1"}, {Program::division, "Label13", 3, "TForm12", "N1"},
-        {Program::division, "Panel3", 3, "TForm13", "N1"}, {Program::division, "Panel1", 1, "TForm13", "N1"},
-        {Program::mult1, "Panel1", 3, "TForm5", "N1"},     {Program::mult1, "Label13", 3, "TForm8", "G1"},
-        {Program::mult1, "Panel3", 3, "TForm8", "G1"},     {Program::mult1, "Label12", 1, "TForm16", "N1"},
-        {Program::mult2, "Panel1", 3, "TForm9", "N1"},     {Program::mult2, "Panel2", 3, "TForm10", "N1"},
-        {Program::mult2, "Panel7", 3, "TForm11", "N1"},    {Program::mult2, "Panel1", 1, "TForm15", "N1"},
+        {.circuit = Program::division, .clicked = "Panel1", .k = 3, .view = "TForm12", .item = "N1"},
+        {.circuit = Program::division, .clicked = "Label13", .k = 3, .view = "TForm12", .item = "N1"},
+        {.circuit = Program::division, .clicked = "Panel3", .k = 3, .view = "TForm13", .item = "N1"},
+        {.circuit = Program::division, .clicked = "Panel1", .k = 1, .view = "TForm13", .item = "N1"},
+        {.circuit = Program::mult1, .clicked = "Panel1", .k = 3, .view = "TForm5", .item = "N1"},
+        {.circuit = Program::mult1, .clicked = "Label13", .k = 3, .view = "TForm8", .item = "G1"},
+        {.circuit = Program::mult1, .clicked = "Panel3", .k = 3, .view = "TForm8", .item = "G1"},
+        {.circuit = Program::mult1, .clicked = "Label12", .k = 1, .view = "TForm16", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel1", .k = 3, .view = "TForm9", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel2", .k = 3, .view = "TForm10", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel7", .k = 3, .view = "TForm11", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel1", .k = 1, .view = "TForm15", .item = "N1"},
     };
     for (const auto &v : views) {
         const char *window = v.circuit.window;
-        const QByteArray at = QByteArray(window) + " " + v.panel + ", k = " + QByteArray::number(v.k);
-        row(at + ": click", inCircuit(v.circuit, 1, v.k, v.k == 1 ? 0b11 : kG), window, v.panel, v.view);
-        row(at + ": view returns", inCellView(v.circuit, v.panel, v.k), v.view, v.item, window);
+        const QByteArray at = QByteArray(window) + " " + v.clicked + ", k = " + QByteArray::number(v.k);
+        row(at + ": click", inCircuit(v.circuit, 1, v.k, v.k == 1 ? 0b11 : kG), window, v.clicked, v.view);
+        row(at + ": view returns", inCellView(v.circuit, v.clicked, v.k), v.view, v.item, window);
     }
     row("Tform6: cell before the run", inCircuit(Program::division, 0), "Tform6", "Panel2", "Tform6");
     row("TForm3: cell before the run", inCircuit(Program::mult2, 0), "TForm3", "Label12", "TForm3");
