@@ -54,7 +54,9 @@ void TraceCommand::divisionTable()
     // Header, blank line, column names, then ten presses.
     QVERIFY(lines.size() > 13);
     QVERIFY(lines[2].simplified().startsWith("press phase step input cell1 cell2 cell3 output TT1.1"));
-    QCOMPARE(lines[9].simplified(), QByteArray("7 1 4 1 0 1 0 1 0 0 0 0 1 1 1"));
+    // At step 4 the first flip-flops take the new contents 010; the second
+    // ones still give out 001.
+    QCOMPARE(lines[9].simplified(), QByteArray("7 1 4 1 0 1 0 1 0 0 1 0 0 1 1"));
     QVERIFY(run.out.contains("b(x) = x    exponents: 1\n"));
     QVERIFY(run.out.contains("r(x) = x^2    exponents: 2\n"));
 }
@@ -114,9 +116,12 @@ void TraceCommand::waveDrom()
     QCOMPARE(signal.size(), 2 + 2 * 3);
     QCOMPARE(signal[0].toObject()["name"].toString(), "G1");
     QCOMPARE(signal[0].toObject()["wave"].toString(), "1010101010");
-    // Cell 1 holds a1, a0, then zeros: it rises at press 2 and falls at press 6.
+    // Cell 1 takes a1, a0, then zeros: its first flip-flop rises at press 1
+    // and falls at press 5; the second follows half a period later.
     QCOMPARE(signal[2].toObject()["name"].toString(), "TT1.1");
-    QCOMPARE(signal[2].toObject()["wave"].toString(), "01...0....");
+    QCOMPARE(signal[2].toObject()["wave"].toString(), "1...0.....");
+    QCOMPARE(signal[3].toObject()["name"].toString(), "TT1.2");
+    QCOMPARE(signal[3].toObject()["wave"].toString(), "01...0....");
 }
 
 using Levels = QList<std::pair<QString, QString>>;

@@ -2,7 +2,72 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+
+namespace {
+
+// Every circuit window names the content labels of its cells alike.
+constexpr std::array<const char *, 10> kContents = {"Label12", "Label13", "Label14", "Label15", "Label16",
+                                                    "Label17", "Label18", "Label19", "Label20", "Label21"};
+
+} // namespace
+
+// Constant-initialized, so that the static tables of other files may read them.
+constinit const std::array<Program::Circuit, 3> Program::circuits = {{
+    {.name = "division",
+     .radio = "RadioButton3",
+     .window = "Tform6",
+     .diagram = "TForm14",
+     .dialog = "TForm27",
+     .help = "TForm21",
+     .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
+     .panels = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"},
+     .contents = kContents,
+     .background = {420, 220}},
+    {.name = "multiplication 1",
+     .radio = "RadioButton1",
+     .window = "TForm4",
+     .diagram = "TForm18",
+     .dialog = "TForm25",
+     .help = "TForm23",
+     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
+     // The panels of cells 4 and 5 swap their names.
+     .panels = {"Panel1", "Panel2", "Panel3", "Panel5", "Panel4", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"},
+     .contents = kContents,
+     .background = {420, 220}},
+    {.name = "multiplication 2",
+     .radio = "RadioButton2",
+     .window = "TForm3",
+     .diagram = "TForm17",
+     .dialog = "TForm26",
+     .help = "TForm22",
+     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
+     .panels = {"Panel1", "Panel2", "Panel7", "Panel5", "Panel8", "Panel10", "Panel11", "Panel12", "Panel13",
+                "Panel3"},
+     .contents = kContents,
+     .background = {420, 230}},
+}};
+
+constinit const Program::Circuit &Program::division = circuits[0];
+constinit const Program::Circuit &Program::mult1 = circuits[1];
+constinit const Program::Circuit &Program::mult2 = circuits[2];
+
+const Program::Circuit &Program::circuitOf(const QString &window)
+{
+    for (const Circuit &c : circuits) {
+        if (window == QLatin1String(c.window))
+            return c;
+    }
+    qFatal("no circuit window %s", qPrintable(window));
+}
+
+void Program::addCircuitRows()
+{
+    QTest::addColumn<Circuit>("circuit");
+    for (const Circuit &c : circuits)
+        QTest::newRow(c.name) << c;
+}
 
 Program::Program()
     : windows_(startProgram())
@@ -33,6 +98,22 @@ QStringList Program::visible() const
     return names;
 }
 
+bool Program::shows(const char *formName, const char *name) const
+{
+    auto *w = control<QWidget>(formName, name);
+    if (w == nullptr)
+        qFatal("no control %s in %s", name, formName);
+    return w->isVisibleTo(form(formName));
+}
+
+QString Program::text(const char *formName, const char *name) const
+{
+    auto *label = control<QLabel>(formName, name);
+    if (label == nullptr)
+        qFatal("no label %s in %s", name, formName);
+    return label->text();
+}
+
 void Program::click(const char *formName, const char *name)
 {
     auto *w = control<QWidget>(formName, name);
@@ -42,12 +123,58 @@ void Program::click(const char *formName, const char *name)
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
 }
 
+void Program::press(const char *circuit, int times)
+{
+    for (int i = 0; i < times; ++i)
+        click(circuit, "Button1");
+}
+
+int Program::pressToTheEnd(const char *circuit)
+{
+    // The longest run, k = n = 10, takes 42 presses.
+    constexpr int kMost = 50;
+    auto *step = control<QPushButton>(circuit, "Button1");
+    int presses = 0;
+    while (step->isEnabled() && presses < kMost) {
+        press(circuit);
+        ++presses;
+    }
+    if (step->isEnabled())
+        QTest::qFail(qPrintable(QStringLiteral("\"Шаг\" is still enabled after %1 presses").arg(kMost)), __FILE__,
+                     __LINE__);
+    return presses;
+}
+
 void Program::choose(const char *formName, const char *item)
 {
     auto *action = control<QAction>(formName, item);
     QVERIFY2(action, item);
     QVERIFY2(action->isEnabled(), item);
     action->trigger();
+}
+
+Drawing &Program::drawing(const char *circuit) const
+{
+    return *static_cast<CircuitWindow *>(form(circuit))->circuitDrawing().drawing();
+}
+
+const Drawing::Element &Program::element(const char *circuit, const char *name) const
+{
+    const Drawing::Element *e = drawing(circuit).element(QString::fromLatin1(name));
+    if (e == nullptr)
+        qFatal("no element %s in %s", name, circuit);
+    return *e;
+}
+
+QMap<QString, QString> Program::cellView(const char *view) const
+{
+    Form *window = form(view);
+    QMap<QString, QString> texts;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->objectName().isEmpty() && label->isVisibleTo(window))
+            texts.insert(label->objectName(), label->text());
+    }
+    return texts;
 }
 
 const Program::EntryWindow Program::gEntry = {
@@ -79,15 +206,21 @@ std::vector<int> Program::shownTerms(const char *circuit, int line) const
         {"Label54", {"Label61", "Label55", "Label53", "Label52", "Label51", "Label50", "Label56", "Label57", "Label58",
                      "Label59", "Label60"}},
     };
-    Form *window = form(circuit);
     std::vector<int> terms;
-    if (!control<QLabel>(circuit, lines[line].text)->isVisibleTo(window))
+    if (!shows(circuit, lines[line].text))
         return terms;
     for (const char *name : lines[line].exponents) {
-        auto *exponent = control<QLabel>(circuit, name);
-        if (exponent->isVisibleTo(window))
-            terms.push_back(exponent->text().toInt());
+        if (shows(circuit, name))
+            terms.push_back(text(circuit, name).toInt());
     }
+    return terms;
+}
+
+std::vector<int> Program::productTerms(const char *circuit) const
+{
+    std::vector<int> terms = shownTerms(circuit, 0);
+    const std::vector<int> second = shownTerms(circuit, 1);
+    terms.insert(terms.end(), second.cbegin(), second.cend());
     return terms;
 }
 
@@ -113,6 +246,11 @@ void Program::enterPolynomials(int k, unsigned g, int n, unsigned a)
             click("TForm2", aEntry.buttons[i]);
     }
     click("TForm2", "Button23");
+}
+
+void Program::openCircuit(const Circuit &circuit, int k, unsigned g, int n, unsigned a)
+{
+    openCircuit(circuit.radio, k, g, n, a);
 }
 
 void Program::openCircuit(const char *radioButton, int k, unsigned g, int n, unsigned a)

@@ -2,12 +2,19 @@
 
 // Drives the real window set, created as at start-up, the way a user would:
 // clicks on buttons, menu items that are checked to be enabled first, and
-// messages caught before any modal box can wait for a click.
+// messages caught before any modal box can wait for a click. What a test
+// reads is what the user sees: the texts of labels, the elements of a
+// drawing, the terms of a result.
 
+#include "common/circuitwindow.h"
 #include "shell/windowset.h"
+#include "widgets/drawing.h"
 #include "widgets/form.h"
 #include "widgets/messagebox.h"
 
+#include <QMap>
+#include <QMetaType>
+#include <QPoint>
 #include <QStringList>
 
 #include <array>
@@ -18,6 +25,31 @@ class QWidget;
 
 class Program {
 public:
+    // A circuit as the user reaches it, by the designed names of what he
+    // chooses and of the windows that open.
+    struct Circuit {
+        const char *name;  // "division", "multiplication 1", "multiplication 2": for naming rows
+        const char *radio; // its radio button on the operation choice TForm7
+        const char *window;
+        const char *diagram; // the timing-diagram window
+        const char *dialog;  // the initial-contents dialog
+        const char *help;    // the help window
+        CircuitWindow::Menu menu;
+        std::array<const char *, 10> panels;   // of cells 1..10
+        std::array<const char *, 10> contents; // their content labels
+        QPoint background; // on the window's client area, where nothing stands
+    };
+    // The division, multiplication 1 and multiplication 2.
+    static const std::array<Circuit, 3> circuits;
+    static const Circuit &division;
+    static const Circuit &mult1;
+    static const Circuit &mult2;
+    // The circuit of a window name; fails where there is none.
+    static const Circuit &circuitOf(const QString &window);
+    // A data column "circuit" of type Circuit, one row per circuit, named by
+    // it.
+    static void addCircuitRows();
+
     Program();
     ~Program();
     Program(const Program &) = delete;
@@ -34,15 +66,33 @@ public:
 
     // The names of the visible windows.
     QStringList visible() const;
+    // Whether a window shows a control of its own: the control and every
+    // widget it sits on are visible in it, shown or not the window itself.
+    bool shows(const char *form, const char *control) const;
+    // The text of a label; fails where there is no such label.
+    QString text(const char *form, const char *label) const;
 
     // A left click on a control of a window: a button, a cell panel or the
     // label on one. Fails the test where there is none, or where it is
     // hidden or disabled.
     void click(const char *form, const char *control);
     // Presses "Шаг" of a circuit window.
-    void press(const char *circuit) { click(circuit, "Button1"); }
+    void press(const char *circuit, int times = 1);
+    // Presses "Шаг" until it is disabled, at the end of the run; returns the
+    // number of presses. Fails the test where it is still enabled after
+    // more presses than the longest run takes.
+    int pressToTheEnd(const char *circuit);
     // Chooses a menu item of a window, which must be enabled.
     void choose(const char *form, const char *item);
+
+    // The drawing of a circuit window, to read or to move the pointer over,
+    // and one of its elements by name.
+    Drawing &drawing(const char *circuit) const;
+    const Drawing::Element &element(const char *circuit, const char *name) const;
+
+    // The texts a standard-cell view shows, by the name of the label: every
+    // label with a name that is visible in the view.
+    QMap<QString, QString> cellView(const char *view) const;
 
     // The designed names of an entry window's controls for the
     // coefficients 0..10; its degree display is Panel1.
@@ -59,6 +109,8 @@ public:
     // hidden. The second line is the remainder r(x) of the division and the
     // continuation of b(x) in the multiplications.
     std::vector<int> shownTerms(const char *circuit, int line) const;
+    // The terms of b(x) a multiplication window shows, over both lines.
+    std::vector<int> productTerms(const char *circuit) const;
 
     // From the start window through both entry windows to the operation
     // choice, entering g(x) and a(x) as bit masks (bit i: x^i).
@@ -67,6 +119,7 @@ public:
     // user with both entries cleared.
     void enterPolynomials(int k, unsigned g, int n, unsigned a);
     // enter(), then the circuit chosen by its radio button and accepted.
+    void openCircuit(const Circuit &circuit, int k, unsigned g, int n, unsigned a);
     void openCircuit(const char *radioButton, int k, unsigned g, int n, unsigned a);
 
     QStringList messages;
@@ -75,3 +128,5 @@ private:
     std::unique_ptr<WindowSet> windows_;
     MessageBox::Hook previousHook_;
 };
+
+Q_DECLARE_METATYPE(Program::Circuit)

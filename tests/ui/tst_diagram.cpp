@@ -95,14 +95,14 @@ void Diagram::rows()
 void Diagram::setUpFollowsTheDegree()
 {
     Program p;
-    p.openCircuit("RadioButton1", 10, 0b10000000001, 1, 0b11);
+    p.openCircuit(Program::mult1, 10, 0b10000000001, 1, 0b11);
     Form *diagram = p.form("TForm18");
     QCOMPARE(diagram->outerHeight(), 415);
     QVERIFY(diagram->findChild<QLabel *>("Label22")->isVisibleTo(diagram));
 
     // The exit item hides the rows again and leaves the height; the next
     // pass with a smaller degree shows fewer rows in a lower window.
-    p.choose("TForm4", "N4");
+    p.choose("TForm4", Program::mult1.menu.exit);
     QVERIFY(!diagram->findChild<QLabel *>("Label3")->isVisibleTo(diagram));
     QCOMPARE(diagram->outerHeight(), 415);
 
@@ -118,30 +118,20 @@ void Diagram::setUpFollowsTheDegree()
 
 void Diagram::drawsTheRecordedLevels_data()
 {
-    QTest::addColumn<QString>("radio");
-    QTest::addColumn<QString>("window");
-    QTest::addColumn<QString>("item");
-    QTest::addColumn<QString>("diagram");
-    QTest::newRow("division") << "RadioButton3" << "Tform6" << "N11" << "TForm14";
-    QTest::newRow("multiplication 1") << "RadioButton1" << "TForm4" << "N1" << "TForm18";
-    QTest::newRow("multiplication 2") << "RadioButton2" << "TForm3" << "N1" << "TForm17";
+    Program::addCircuitRows();
 }
 
 void Diagram::drawsTheRecordedLevels()
 {
-    QFETCH(QString, radio);
-    QFETCH(QString, window);
-    QFETCH(QString, item);
-    QFETCH(QString, diagram);
+    QFETCH(Program::Circuit, circuit);
 
     Program p;
-    p.openCircuit(radio.toLatin1(), 3, kG, 4, kA);
-    auto *circuit = static_cast<CircuitWindow *>(p.form(window.toLatin1()));
-    for (int press = 0; press < 7; ++press)
-        p.press(window.toLatin1());
-    p.choose(window.toLatin1(), item.toLatin1());
-    Form *d = p.form(diagram.toLatin1());
-    QCOMPARE(p.visible(), QStringList{diagram});
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    auto *window = static_cast<CircuitWindow *>(p.form(circuit.window));
+    p.press(circuit.window, 7);
+    p.choose(circuit.window, circuit.menu.diagram);
+    Form *d = p.form(circuit.diagram);
+    QCOMPARE(p.visible(), QStringList{circuit.diagram});
 
     // Drawn as soon as it is shown, and the same after a mouse move.
     const QImage shown = drawn(d);
@@ -149,7 +139,7 @@ void Diagram::drawsTheRecordedLevels()
     const QImage moved = drawn(d);
     QCOMPARE(shown, moved);
 
-    const SignalHistory &h = circuit->engine().history();
+    const SignalHistory &h = window->engine().history();
     for (int column = 1; column <= 8; ++column) {
         for (int row = 0; row < 8; ++row) {
             const bool high = row == 0       ? h.g1(column)
@@ -161,9 +151,11 @@ void Diagram::drawsTheRecordedLevels()
                      qPrintable(QStringLiteral("row %1, column %2").arg(row).arg(column)));
         }
     }
-    // Cell 1 took a_4 = 1 at step 1: both its flip-flops rise at press 2.
-    if (window == "Tform6") {
-        QVERIFY(!pulseAt(shown, 2, 1));
+    // Cell 1 took a_4 = 1 at step 1: its first flip-flop rises at press 1,
+    // its second half a period later, at press 2.
+    if (QByteArray(circuit.window) == Program::division.window) {
+        QVERIFY(pulseAt(shown, 2, 1));
+        QVERIFY(!pulseAt(shown, 3, 1));
         QVERIFY(pulseAt(shown, 2, 2));
         QVERIFY(pulseAt(shown, 3, 2));
     }
@@ -172,12 +164,11 @@ void Diagram::drawsTheRecordedLevels()
 void Diagram::longestRunFitsTheLines()
 {
     Program p;
-    p.openCircuit("RadioButton2", 10, 0b11111111111, 10, 0b11111111111);
+    p.openCircuit(Program::mult2, 10, 0b11111111111, 10, 0b11111111111);
     auto *circuit = static_cast<CircuitWindow *>(p.form("TForm3"));
-    while (!circuit->engine().runEnded())
-        p.press("TForm3");
+    p.pressToTheEnd("TForm3");
     QCOMPARE(circuit->engine().history().count(), 42);
-    p.choose("TForm3", "N1");
+    p.choose("TForm3", Program::mult2.menu.diagram);
     const QRect last = PulseDiagram::pulseBox(0, 42);
     QCOMPARE(last.right(), 16 + 12 * 41 + 11);
     QVERIFY(last.right() < 16 + 513);

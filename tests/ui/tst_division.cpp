@@ -1,10 +1,8 @@
-// The division window and its standard-cell views, driven as a student
-// drives them: polynomials entered by clicks, "Шаг" pressed, the pointer
-// moved over cells and background, cells clicked.
+// The division window, driven as a student drives it: polynomials entered
+// by clicks, "Шаг" pressed, the pointer moved over cells and background,
+// cells clicked. Its standard-cell views are in tst_cellviews.
 
-#include "common/circuitwindow.h"
 #include "program.h"
-#include "widgets/drawing.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +14,7 @@ constexpr unsigned kG = 0b1011;     // x^3 + x + 1
 constexpr unsigned kA = 0b10010;    // x^4 + x
 constexpr unsigned kG10 = 0b10000001011;
 
-const char *const kDivision = "RadioButton3";
+const Program::Circuit &kDivision = Program::division;
 
 } // namespace
 
@@ -30,38 +28,10 @@ private slots:
     void hover();
     void exitTakesDownTheDegree();
     void nothingBeforeTheFirstPress();
-    void cellViews_data();
-    void cellViews();
-    void tenthCell();
 
 private:
-    static const Drawing::Element &element(Program &p, const char *name);
-    static bool shows(Program &p, const char *form, const char *label);
-    static QString text(Program &p, const char *form, const char *label);
     static void moveOver(Program &p, QWidget *widget, QPoint at);
 };
-
-const Drawing::Element &Division::element(Program &p, const char *name)
-{
-    const auto *window = static_cast<CircuitWindow *>(p.form("Tform6"));
-    const Drawing::Element *e = window->circuitDrawing().drawing()->element(QString::fromLatin1(name));
-    if (e == nullptr)
-        qFatal("no element %s", name);
-    return *e;
-}
-
-bool Division::shows(Program &p, const char *form, const char *label)
-{
-    return p.control<QLabel>(form, label)->isVisibleTo(p.form(form));
-}
-
-QString Division::text(Program &p, const char *form, const char *label)
-{
-    auto *l = p.control<QLabel>(form, label);
-    if (l == nullptr)
-        qFatal("no label %s in %s", label, form);
-    return l->text();
-}
 
 void Division::moveOver(Program &p, QWidget *widget, QPoint at)
 {
@@ -77,31 +47,30 @@ void Division::workedExample()
     const char *multipliers[] = {"Label1", "Label2", "Label3", "Label4"};
     const char *expected[] = {"1", "1", "0", "1"};
     for (int i = 0; i < 4; ++i) {
-        QVERIFY2(shows(p, "Tform6", multipliers[i]), multipliers[i]);
-        QCOMPARE(text(p, "Tform6", multipliers[i]), expected[i]);
+        QVERIFY2(p.shows("Tform6", multipliers[i]), multipliers[i]);
+        QCOMPARE(p.text("Tform6", multipliers[i]), expected[i]);
     }
-    QVERIFY(!shows(p, "Tform6", "Label5"));
-    QVERIFY(shows(p, "Tform6", "Label24"));
+    QVERIFY(!p.shows("Tform6", "Label5"));
+    QVERIFY(p.shows("Tform6", "Label24"));
     QCOMPARE(p.control<QLabel>("Tform6", "Label24")->pos(), QPoint(160, 16));
 
-    for (int press = 1; press <= 7; ++press)
-        p.press("Tform6");
-    QCOMPARE(text(p, "Tform6", "Label12"), "0");
-    QCOMPARE(text(p, "Tform6", "Label13"), "1");
-    QCOMPARE(text(p, "Tform6", "Label14"), "0");
-    QCOMPARE(text(p, "Tform6", "Label32"), "1");
-    QCOMPARE(text(p, "Tform6", "Label24"), "1");
+    p.press("Tform6", 7);
+    QCOMPARE(p.text("Tform6", "Label12"), "0");
+    QCOMPARE(p.text("Tform6", "Label13"), "1");
+    QCOMPARE(p.text("Tform6", "Label14"), "0");
+    QCOMPARE(p.text("Tform6", "Label32"), "1");
+    QCOMPARE(p.text("Tform6", "Label24"), "1");
 
     p.press("Tform6");
     p.press("Tform6");
     QVERIFY(p.control<QPushButton>("Tform6", "Button1")->isEnabled());
     p.press("Tform6");
     QVERIFY(!p.control<QPushButton>("Tform6", "Button1")->isEnabled());
-    QCOMPARE(text(p, "Tform6", "Label37"), "X");
-    QCOMPARE(text(p, "Tform6", "label48"), "1");
+    QCOMPARE(p.text("Tform6", "Label37"), "X");
+    QCOMPARE(p.text("Tform6", "label48"), "1");
     QCOMPARE(p.control<QLabel>("Tform6", "label48")->pos(), QPoint(176, 144));
-    QCOMPARE(text(p, "Tform6", "Label54"), "X");
-    QCOMPARE(text(p, "Tform6", "Label61"), "2");
+    QCOMPARE(p.text("Tform6", "Label54"), "X");
+    QCOMPARE(p.text("Tform6", "Label61"), "2");
     QCOMPARE(p.control<QLabel>("Tform6", "Label61")->pos(), QPoint(96, 168));
 }
 
@@ -121,16 +90,16 @@ void Division::firstDegree()
         {"Image12", {64, 32, 20, 10}}, {"Image1", {24, 40, 20, 10}},
     };
     for (const auto &s : shown) {
-        QVERIFY2(element(p, s.name).visible, s.name);
-        QCOMPARE(element(p, s.name).geometry, s.geometry);
+        QVERIFY2(p.element("Tform6", s.name).visible, s.name);
+        QCOMPARE(p.element("Tform6", s.name).geometry, s.geometry);
     }
     // Cell 1 is the last cell: no link to a next adder, no down arrow head
     // on the drop to g1.
     for (const char *hidden : {"Shape25", "Shape26", "Image2"})
-        QVERIFY2(!element(p, hidden).visible, hidden);
-    QVERIFY(shows(p, "Tform6", "Label22"));
+        QVERIFY2(!p.element("Tform6", hidden).visible, hidden);
+    QVERIFY(p.shows("Tform6", "Label22"));
     QCOMPARE(p.control<QLabel>("Tform6", "Label22")->pos(), QPoint(80, 16));
-    QCOMPARE(text(p, "Tform6", "Label2"), "1");
+    QCOMPARE(p.text("Tform6", "Label2"), "1");
 }
 
 void Division::hover_data()
@@ -169,17 +138,18 @@ void Division::hover()
 
     auto check = [&](bool highlighted) {
         for (const QString &name : red)
-            QCOMPARE(element(p, qPrintable(name)).colour, highlighted ? QColor(Qt::red) : QColor(Qt::black));
+            QCOMPARE(p.element("Tform6", qPrintable(name)).colour,
+                     highlighted ? QColor(Qt::red) : QColor(Qt::black));
         for (const QString &name : revealed)
-            QCOMPARE(element(p, qPrintable(name)).visible, highlighted);
+            QCOMPARE(p.element("Tform6", qPrintable(name)).visible, highlighted);
     };
     check(true);
     // What belongs to other cells stays black; their red arrow heads hidden.
     for (const QString &name : black) {
         if (name.startsWith("Image"))
-            QVERIFY2(!element(p, qPrintable(name)).visible, qPrintable(name));
+            QVERIFY2(!p.element("Tform6", qPrintable(name)).visible, qPrintable(name));
         else
-            QVERIFY2(element(p, qPrintable(name)).colour == QColor(Qt::black), qPrintable(name));
+            QVERIFY2(p.element("Tform6", qPrintable(name)).colour == QColor(Qt::black), qPrintable(name));
     }
 
     // Over a line, a circle or a label nothing changes.
@@ -200,7 +170,7 @@ void Division::hover()
     check(false);
     for (const QString &name : black) {
         if (!name.startsWith("Image"))
-            QCOMPARE(element(p, qPrintable(name)).colour, QColor(Qt::black));
+            QCOMPARE(p.element("Tform6", qPrintable(name)).colour, QColor(Qt::black));
     }
 }
 
@@ -210,27 +180,27 @@ void Division::exitTakesDownTheDegree()
     p.openCircuit(kDivision, 10, kG10, 1, 0b11);
     auto *panel10 = p.control<QWidget>("Tform6", "Panel10");
     moveOver(p, panel10, panel10->rect().center());
-    p.choose("Tform6", "N31");
+    p.choose("Tform6", kDivision.menu.exit);
     p.enterPolynomials(4, 0b10011, 1, 0b11);
-    p.click("TForm7", kDivision);
+    p.click("TForm7", kDivision.radio);
     p.click("TForm7", "Button2");
 
     // Cell 4 is the last: its riser and the multiplier of g4 show, nothing of
     // cells 5 to 10; the arrow head over g0 stands for every degree.
     for (const char *name : {"Shape89", "Shape88", "Shape10", "Shape80", "Image15", "Image1", "Shape38"})
-        QVERIFY2(element(p, name).visible, name);
+        QVERIFY2(p.element("Tform6", name).visible, name);
     for (const char *name : {"Shape9", "Shape42", "Shape43", "Shape106", "Shape11", "Shape79", "Shape20", "Shape70", "Shape21",
                              "Shape73", "Shape40", "Shape41", "Image5", "Image16", "Image21", "Image41", "Image30"})
-        QVERIFY2(!element(p, name).visible, name);
+        QVERIFY2(!p.element("Tform6", name).visible, name);
     for (const char *name : {"Label12", "Label15", "Label5", "Label25", "Label73"})
-        QVERIFY2(shows(p, "Tform6", name), name);
+        QVERIFY2(p.shows("Tform6", name), name);
     for (const char *name : {"Label16", "Label6", "Label11", "Label26", "Label31", "Label76", "Label91"})
-        QVERIFY2(!shows(p, "Tform6", name), name);
+        QVERIFY2(!p.shows("Tform6", name), name);
     QVERIFY2(!p.control<QWidget>("Tform6", "Panel5")->isVisible(), "Panel5");
     // The highlight of the first run is gone with it.
-    QCOMPARE(element(p, "Shape70").colour, QColor(Qt::black));
-    QCOMPARE(element(p, "Shape21").colour, QColor(Qt::black));
-    QCOMPARE(text(p, "Tform6", "Label5"), "1");
+    QCOMPARE(p.element("Tform6", "Shape70").colour, QColor(Qt::black));
+    QCOMPARE(p.element("Tform6", "Shape21").colour, QColor(Qt::black));
+    QCOMPARE(p.text("Tform6", "Label5"), "1");
 }
 
 void Division::nothingBeforeTheFirstPress()
@@ -239,68 +209,8 @@ void Division::nothingBeforeTheFirstPress()
     p.openCircuit(kDivision, 3, kG, 4, kA);
     p.click("Tform6", "Panel2");
     p.click("Tform6", "Label14");
-    p.choose("Tform6", "N11");
+    p.choose("Tform6", kDivision.menu.diagram);
     QCOMPARE(p.visible(), QStringList{"Tform6"});
-}
-
-void Division::cellViews_data()
-{
-    QTest::addColumn<int>("presses");
-    QTest::addColumn<QByteArray>("panel");
-    QTest::addColumn<QByteArray>("view");
-    QTest::addColumn<QStringList>("labels"); // name=text
-
-    // x^4 + x by x^3 + x + 1: press 7 feeds a_1 with cell 3 holding 1.
-    QTest::newRow("cell 1, press 7") << 7 << QByteArray("Panel1") << QByteArray("TForm12")
-                                     << QStringList{"Label22=T11", "Label23=T12", "Label7=1", "Label8=1", "Label1=1",
-                                                    "Label5=0", "Label3=0", "Label4=0", "Label6=1", "Label2=0"};
-    QTest::newRow("cell 3, press 7") << 7 << QByteArray("Panel3") << QByteArray("TForm13")
-                                     << QStringList{"Label28=T31", "Label29=T32", "Label7=0", "Label8=1", "Label1=0",
-                                                    "Label5=0", "Label3=1", "Label4=1", "Label22=1", "Label20=0",
-                                                    "Label6=1", "Label2=0"};
-    QTest::newRow("cell 3, press 8") << 8 << QByteArray("Panel3") << QByteArray("TForm13")
-                                     << QStringList{"Label28=T31", "Label29=T32", "Label7=1", "Label8=1", "Label1=0",
-                                                    "Label5=1", "Label3=0", "Label4=0", "Label22=1", "Label20=1",
-                                                    "Label6=0", "Label2=1"};
-    QTest::newRow("cell 2, press 8") << 8 << QByteArray("Panel2") << QByteArray("TForm12")
-                                     << QStringList{"Label22=T21", "Label23=T22", "Label7=0", "Label8=1", "Label1=1",
-                                                    "Label5=1", "Label3=1", "Label4=1", "Label6=0", "Label2=1"};
-}
-
-void Division::cellViews()
-{
-    QFETCH(int, presses);
-    QFETCH(QByteArray, panel);
-    QFETCH(QByteArray, view);
-    QFETCH(QStringList, labels);
-
-    Program p;
-    p.openCircuit(kDivision, 3, kG, 4, kA);
-    for (int press = 0; press < presses; ++press)
-        p.press("Tform6");
-    p.click("Tform6", panel.constData());
-    QCOMPARE(p.visible(), QStringList{QString::fromLatin1(view)});
-    for (const QString &expected : labels) {
-        const QStringList nameAndText = expected.split('=');
-        QCOMPARE(text(p, view.constData(), qPrintable(nameAndText[0])), nameAndText[1]);
-    }
-    p.choose(view.constData(), "N1");
-    QCOMPARE(p.visible(), QStringList{"Tform6"});
-}
-
-void Division::tenthCell()
-{
-    Program p;
-    p.openCircuit(kDivision, 10, kG10, 0, 1);
-    p.press("Tform6");
-    p.click("Tform6", "Panel10");
-    QCOMPARE(p.visible(), QStringList{"TForm13"});
-    QCOMPARE(text(p, "TForm13", "Label28"), "T10.1");
-    QCOMPARE(text(p, "TForm13", "Label29"), "T10.2");
-    p.choose("TForm13", "N1");
-    p.click("Tform6", "Panel9");
-    QCOMPARE(p.visible(), QStringList{"TForm12"});
-    QCOMPARE(text(p, "TForm12", "Label22"), "T91");
 }
 
 QTEST_MAIN(Division)

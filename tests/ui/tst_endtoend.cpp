@@ -6,22 +6,23 @@
 #include "gf2.h"
 #include "program.h"
 
-#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
-#include <iterator>
 #include <random>
 
 namespace {
 
 struct Case {
-    int k;
-    gf2::Poly g;
-    int n;
-    gf2::Poly a;
+    int k = 0;
+    gf2::Poly g = 0;
+    int n = 0;
+    gf2::Poly a = 0;
 };
 
+// Two fixed cases, the smallest worked example and the largest degrees,
+// then four drawn at random from a fixed seed; g(x) of degree k with its
+// leading coefficient set where the division needs it.
 std::vector<Case> cases(bool leadingOne)
 {
     std::mt19937 random(1215);
@@ -39,64 +40,76 @@ std::vector<Case> cases(bool leadingOne)
     return list;
 }
 
-int pressesToTheEnd(Program &p, const char *window)
+// Rows of a circuit column and the case, each named by its circuit and its
+// polynomials.
+void addRows(const Program::Circuit &circuit, bool leadingOne)
 {
-    auto *step = p.control<QPushButton>(window, "Button1");
-    int presses = 0;
-    while (step->isEnabled() && presses < 50) {
-        p.press(window);
-        ++presses;
+    for (const Case &c : cases(leadingOne)) {
+        const QString name = QStringLiteral("%1: k = %2, g = %3, n = %4, a = %5")
+                                 .arg(QLatin1String(circuit.name))
+                                 .arg(c.k)
+                                 .arg(c.g, 0, 2)
+                                 .arg(c.n)
+                                 .arg(c.a, 0, 2);
+        QTest::newRow(qPrintable(name)) << circuit << c;
     }
-    return presses;
+}
+
+void addColumns()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<Case>("problem");
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Case)
 
 class EndToEnd : public QObject {
     Q_OBJECT
 
 private slots:
+    void division_data();
     void division();
     void multiplications_data();
     void multiplications();
 };
 
+void EndToEnd::division_data()
+{
+    addColumns();
+    addRows(Program::division, true);
+}
+
 void EndToEnd::division()
 {
-    for (const Case &c : cases(true)) {
-        Program p;
-        p.openCircuit("RadioButton3", c.k, c.g, c.n, c.a);
-        QCOMPARE(pressesToTheEnd(p, "Tform6"), 2 * (c.n + 1));
-        const auto [quotient, remainder] = gf2::divide(c.a, c.g);
-        QCOMPARE(p.shownTerms("Tform6", 0), gf2::exponents(quotient));
-        std::vector<int> lowestFirst = gf2::exponents(remainder);
-        std::ranges::reverse(lowestFirst);
-        QCOMPARE(p.shownTerms("Tform6", 1), lowestFirst);
-    }
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(Case, problem);
+    Program p;
+    p.openCircuit(circuit, problem.k, problem.g, problem.n, problem.a);
+    QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (problem.n + 1));
+    const auto [quotient, remainder] = gf2::divide(problem.a, problem.g);
+    QCOMPARE(p.shownTerms(circuit.window, 0), gf2::exponents(quotient));
+    std::vector<int> lowestFirst = gf2::exponents(remainder);
+    std::ranges::reverse(lowestFirst);
+    QCOMPARE(p.shownTerms(circuit.window, 1), lowestFirst);
 }
 
 void EndToEnd::multiplications_data()
 {
-    QTest::addColumn<QString>("radio");
-    QTest::addColumn<QString>("window");
-    QTest::newRow("variant 1") << "RadioButton1" << "TForm4";
-    QTest::newRow("variant 2") << "RadioButton2" << "TForm3";
+    addColumns();
+    addRows(Program::mult1, false);
+    addRows(Program::mult2, false);
 }
 
 void EndToEnd::multiplications()
 {
-    QFETCH(QString, radio);
-    QFETCH(QString, window);
-    const QByteArray w = window.toLatin1();
-    for (const Case &c : cases(false)) {
-        Program p;
-        p.openCircuit(radio.toLatin1(), c.k, c.g, c.n, c.a);
-        QCOMPARE(pressesToTheEnd(p, w), 2 * (c.k + c.n + 1));
-        const gf2::Poly product = gf2::multiply(c.a, c.g);
-        std::vector<int> shown = p.shownTerms(w, 0);
-        std::ranges::copy(p.shownTerms(w, 1), std::back_inserter(shown));
-        QCOMPARE(shown, gf2::exponents(product));
-    }
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(Case, problem);
+    Program p;
+    p.openCircuit(circuit, problem.k, problem.g, problem.n, problem.a);
+    QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (problem.k + problem.n + 1));
+    QCOMPARE(p.productTerms(circuit.window), gf2::exponents(gf2::multiply(problem.a, problem.g)));
 }
 
 QTEST_MAIN(EndToEnd)

@@ -65,27 +65,14 @@ void clickTab(Program &p, const char *help, int index)
 }
 
 // The circuit window with its run begun, then its help opened.
-struct Circuit {
-    const char *radio;
-    const char *window;
-    const char *helpItem;
-    const char *help;
-};
-
-const Circuit kDivision{"RadioButton3", "Tform6", "N21", "TForm21"};
-const Circuit kMult1{"RadioButton1", "TForm4", "N3", "TForm23"};
-const Circuit kMult2{"RadioButton2", "TForm3", "N3", "TForm22"};
-
-void openHelp(Program &p, const Circuit &c)
+void openHelp(Program &p, const Program::Circuit &c)
 {
-    p.openCircuit(c.radio, 3, kG, 1, kA);
+    p.openCircuit(c, 3, kG, 1, kA);
     p.press(c.window);
-    p.choose(c.window, c.helpItem);
+    p.choose(c.window, c.menu.help);
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(Circuit)
 
 class Help : public QObject {
     Q_OBJECT
@@ -241,14 +228,14 @@ void Help::pageCaptions()
 
 void Help::multiplicationHelpKeepsTheLastPage_data()
 {
-    QTest::addColumn<Circuit>("circuit");
-    QTest::newRow("multiplication 1") << kMult1;
-    QTest::newRow("multiplication 2") << kMult2;
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::newRow("multiplication 1") << Program::mult1;
+    QTest::newRow("multiplication 2") << Program::mult2;
 }
 
 void Help::multiplicationHelpKeepsTheLastPage()
 {
-    QFETCH(Circuit, circuit);
+    QFETCH(Program::Circuit, circuit);
     Program p;
     openHelp(p, circuit);
     QCOMPARE(p.visible(), QStringList{circuit.help});
@@ -257,7 +244,7 @@ void Help::multiplicationHelpKeepsTheLastPage()
     clickTab(p, circuit.help, 1);
     p.choose(circuit.help, "N1");
     QCOMPARE(p.visible(), QStringList{circuit.window});
-    p.choose(circuit.window, circuit.helpItem);
+    p.choose(circuit.window, circuit.menu.help);
     QCOMPARE(p.visible(), QStringList{circuit.help});
     QCOMPARE(pages(p, circuit.help)->currentWidget()->objectName(), "TabSheet2");
     QCOMPARE(pages(p, circuit.help)->tabText(pages(p, circuit.help)->currentIndex()), "Схема умножения");
@@ -265,17 +252,18 @@ void Help::multiplicationHelpKeepsTheLastPage()
 
 void Help::divisionHelpOpensOnItsCircuitEveryTime()
 {
+    const Program::Circuit &division = Program::division;
     Program p;
-    openHelp(p, kDivision);
+    openHelp(p, division);
     for (int chosen : {4, 2, 0}) {
-        QCOMPARE(p.visible(), QStringList{kDivision.help});
-        QTabWidget *tabs = pages(p, kDivision.help);
+        QCOMPARE(p.visible(), QStringList{division.help});
+        QTabWidget *tabs = pages(p, division.help);
         QCOMPARE(tabs->currentWidget()->objectName(), "TabSheet2");
         QCOMPARE(tabs->tabText(tabs->currentIndex()), "Схема деления");
-        clickTab(p, kDivision.help, chosen);
+        clickTab(p, division.help, chosen);
         QCOMPARE(tabs->currentIndex(), chosen);
-        p.choose(kDivision.help, "N1");
-        p.choose(kDivision.window, kDivision.helpItem);
+        p.choose(division.help, "N1");
+        p.choose(division.window, division.menu.help);
     }
 }
 
@@ -308,19 +296,19 @@ void Help::picturesHaveTheirDesignedSizes()
 
 void Help::contactLinksHandTheirAddressToTheDesktop_data()
 {
-    QTest::addColumn<Circuit>("circuit");
+    QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("first contact") << kMult1 << "Label8" << BuildInfo::kContacts[0];
-    QTest::newRow("second contact") << kMult1 << "Label9" << BuildInfo::kContacts[1];
-    QTest::newRow("third contact") << kMult1 << "Label10" << BuildInfo::kContacts[2];
-    QTest::newRow("from the division help") << kDivision << "Label9" << BuildInfo::kContacts[1];
-    QTest::newRow("from the multiplication-2 help") << kMult2 << "Label10" << BuildInfo::kContacts[2];
+    QTest::newRow("first contact") << Program::mult1 << "Label8" << BuildInfo::kContacts[0];
+    QTest::newRow("second contact") << Program::mult1 << "Label9" << BuildInfo::kContacts[1];
+    QTest::newRow("third contact") << Program::mult1 << "Label10" << BuildInfo::kContacts[2];
+    QTest::newRow("from the division help") << Program::division << "Label9" << BuildInfo::kContacts[1];
+    QTest::newRow("from the multiplication-2 help") << Program::mult2 << "Label10" << BuildInfo::kContacts[2];
 }
 
 void Help::contactLinksHandTheirAddressToTheDesktop()
 {
-    QFETCH(Circuit, circuit);
+    QFETCH(Program::Circuit, circuit);
     QFETCH(QString, link);
     QFETCH(QString, address);
 

@@ -13,31 +13,15 @@ namespace {
 constexpr unsigned kG = 0b1011; // x^3 + x + 1
 const char *const kRefusal = "Начальные условия не могут быть изменены в процессе работы программы.";
 
-struct CircuitNames {
-    const char *radio;
-    const char *window;
-    const char *allOnes;
-    const char *userSet;
-    const char *dialog;
-};
-
-const CircuitNames kDivision{"RadioButton3", "Tform6", "N41", "N51", "TForm27"};
-const CircuitNames kMult1{"RadioButton1", "TForm4", "N5", "N6", "TForm25"};
-const CircuitNames kMult2{"RadioButton2", "TForm3", "N5", "N6", "TForm26"};
+const Program::Circuit &kMult1 = Program::mult1;
+const Program::Circuit &kMult2 = Program::mult2;
 
 QPushButton *toggle(Program &p, const char *dialog, int cell)
 {
     return p.control<QPushButton>(dialog, QByteArray("Button" + QByteArray::number(cell)).constData());
 }
 
-CircuitWindow *circuitOf(Program &p, const CircuitNames &c)
-{
-    return static_cast<CircuitWindow *>(p.form(c.window));
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(CircuitNames)
 
 class InitialConditions : public QObject {
     Q_OBJECT
@@ -57,34 +41,29 @@ private slots:
 void InitialConditions::allOnesFeedsTheFirstStep()
 {
     Program p;
-    p.openCircuit(kMult1.radio, 3, kG, 1, 0b11);
-    p.choose("TForm4", "N5");
+    p.openCircuit(kMult1, 3, kG, 1, 0b11);
+    p.choose("TForm4", kMult1.menu.allOnes);
     QCOMPARE(p.visible(), QStringList{"TForm4"});
-    CircuitWindow *circuit = circuitOf(p, kMult1);
-    while (!circuit->engine().runEnded())
-        p.press("TForm4");
-    QCOMPARE(circuit->engine().resultTerms(), (std::vector<int>{4, 3, 0}));
+    p.pressToTheEnd("TForm4");
+    QCOMPARE(p.shownTerms("TForm4", 0), (std::vector<int>{4, 3, 0}));
     QCOMPARE(p.control<QLabel>("TForm4", "Label37")->text(), "X + X + X");
     QCOMPARE(p.control<QLabel>("TForm4", "Label39")->text(), "0");
 }
 
 void InitialConditions::dialogAlwaysOpensFromZero_data()
 {
-    QTest::addColumn<CircuitNames>("circuit");
-    QTest::newRow("division") << kDivision;
-    QTest::newRow("multiplication 1") << kMult1;
-    QTest::newRow("multiplication 2") << kMult2;
+    Program::addCircuitRows();
 }
 
 void InitialConditions::dialogAlwaysOpensFromZero()
 {
-    QFETCH(CircuitNames, circuit);
+    QFETCH(Program::Circuit, circuit);
     Program p;
-    p.openCircuit(circuit.radio, 3, kG, 1, 0b11);
-    p.choose(circuit.window, circuit.allOnes);
+    p.openCircuit(circuit, 3, kG, 1, 0b11);
+    p.choose(circuit.window, circuit.menu.allOnes);
     QCOMPARE(p.state().initialCells[2], 1);
 
-    p.choose(circuit.window, circuit.userSet);
+    p.choose(circuit.window, circuit.menu.userSet);
     QCOMPARE(p.visible(), QStringList{circuit.dialog});
     for (int cell = 1; cell <= 10; ++cell) {
         QCOMPARE(toggle(p, circuit.dialog, cell)->isVisible(), cell <= 3);
@@ -97,8 +76,8 @@ void InitialConditions::dialogAlwaysOpensFromZero()
 void InitialConditions::dialogButtonsFlipTheCells()
 {
     Program p;
-    p.openCircuit(kMult1.radio, 3, kG, 1, 0b11);
-    p.choose("TForm4", "N6");
+    p.openCircuit(kMult1, 3, kG, 1, 0b11);
+    p.choose("TForm4", kMult1.menu.userSet);
     for (int i = 0; i < 3; ++i)
         p.click("TForm25", "Button2");
     QCOMPARE(toggle(p, "TForm25", 2)->text(), "1");
@@ -106,7 +85,7 @@ void InitialConditions::dialogButtonsFlipTheCells()
 
     // Leave and come back: the dialog starts from zero again.
     p.choose("TForm25", "N1");
-    p.choose("TForm4", "N6");
+    p.choose("TForm4", kMult1.menu.userSet);
     QCOMPARE(toggle(p, "TForm25", 2)->text(), "0");
     QCOMPARE(p.state().initialCells[1], 0);
     p.click("TForm25", "Button3");
@@ -115,12 +94,11 @@ void InitialConditions::dialogButtonsFlipTheCells()
 
     // The first step shifts a1 into cell 1 and cell 2's 0 into cell 3; the
     // 1 of cell 3 leaves the chain weighted by g0.
-    CircuitWindow *circuit = circuitOf(p, kMult1);
     p.press("TForm4");
     QCOMPARE(p.state().cells[0], 1);
     QCOMPARE(p.state().cells[1], 0);
     QCOMPARE(p.state().cells[2], 0);
-    QCOMPARE(circuit->engine().outputBit(), 1 ^ 1);
+    QCOMPARE(p.text("TForm4", "Label24"), QString::number(1 ^ 1));
 }
 
 void InitialConditions::refusedOnceTheRunHasBegun_data()
@@ -130,14 +108,14 @@ void InitialConditions::refusedOnceTheRunHasBegun_data()
 
 void InitialConditions::refusedOnceTheRunHasBegun()
 {
-    QFETCH(CircuitNames, circuit);
+    QFETCH(Program::Circuit, circuit);
     Program p;
-    p.openCircuit(circuit.radio, 3, kG, 1, 0b11);
+    p.openCircuit(circuit, 3, kG, 1, 0b11);
     p.press(circuit.window);
     const SharedState before = p.state();
 
-    p.choose(circuit.window, circuit.allOnes);
-    p.choose(circuit.window, circuit.userSet);
+    p.choose(circuit.window, circuit.menu.allOnes);
+    p.choose(circuit.window, circuit.menu.userSet);
     QCOMPARE(p.messages, (QStringList{kRefusal, kRefusal}));
     QCOMPARE(p.visible(), QStringList{circuit.window});
     QCOMPARE(p.state().initialCells, before.initialCells);
@@ -157,15 +135,16 @@ void InitialConditions::tabOrders()
 void InitialConditions::nextPassStartsFromZero()
 {
     Program p;
-    p.openCircuit(kMult2.radio, 3, kG, 1, 0b11);
-    p.choose("TForm3", "N5");
-    p.choose("TForm3", "N4");
+    p.openCircuit(kMult2, 3, kG, 1, 0b11);
+    p.choose("TForm3", kMult2.menu.allOnes);
+    p.choose("TForm3", kMult2.menu.exit);
     QCOMPARE(p.state().initialCells, SharedState::Coefficients{});
     p.enterPolynomials(1, 0b10, 0, 0b1);
     p.click("TForm7", "Button2");
-    CircuitWindow *circuit = circuitOf(p, kMult2);
+    auto *circuit = static_cast<CircuitWindow *>(p.form(kMult2.window));
     p.press("TForm3");
-    QVERIFY(!circuit->engine().firstFlipFlop(1));
+    // The second flip-flop still gives out the initial content at the first step.
+    QVERIFY(!circuit->engine().secondFlipFlop(1));
 }
 
 // The choice refuses k = 0, so no circuit window is reached that way; the
@@ -175,9 +154,9 @@ void InitialConditions::degreeZeroHasNoCells()
     Program p;
     p.form("TForm24")->hideForm();
     p.form("TForm3")->showForm();
-    p.choose("TForm3", "N5");
+    p.choose("TForm3", kMult2.menu.allOnes);
     QCOMPARE(p.state().initialCells, SharedState::Coefficients{});
-    p.choose("TForm3", "N6");
+    p.choose("TForm3", kMult2.menu.userSet);
     QCOMPARE(p.visible(), QStringList{"TForm26"});
     for (int cell = 1; cell <= 10; ++cell)
         QVERIFY(!toggle(p, "TForm26", cell)->isVisible());

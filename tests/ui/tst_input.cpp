@@ -161,26 +161,26 @@ void Input::acceptCountsCoefficientsAboveTheDegree()
 
 void Input::choiceRefusals_data()
 {
-    QTest::addColumn<QString>("radio");
+    QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("k");
     QTest::addColumn<unsigned>("g");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("division, g3 = 0") << "RadioButton3" << 3 << 0b0100u << kLeadingOne;
-    QTest::newRow("division, k = 0") << "RadioButton3" << 0 << 0b1u << kNoCells;
-    QTest::newRow("multiplication 1, k = 0") << "RadioButton1" << 0 << 0b1u << kNoCells;
-    QTest::newRow("multiplication 2, k = 0") << "RadioButton2" << 0 << 0b1u << kNoCells;
+    QTest::newRow("division, g3 = 0") << Program::division << 3 << 0b0100u << kLeadingOne;
+    QTest::newRow("division, k = 0") << Program::division << 0 << 0b1u << kNoCells;
+    QTest::newRow("multiplication 1, k = 0") << Program::mult1 << 0 << 0b1u << kNoCells;
+    QTest::newRow("multiplication 2, k = 0") << Program::mult2 << 0 << 0b1u << kNoCells;
 }
 
 void Input::choiceRefusals()
 {
-    QFETCH(QString, radio);
+    QFETCH(Program::Circuit, circuit);
     QFETCH(int, k);
     QFETCH(unsigned, g);
     QFETCH(QString, message);
 
     Program p;
-    p.openCircuit(radio.toLatin1(), k, g, 1, 0b11);
+    p.openCircuit(circuit, k, g, 1, 0b11);
     QCOMPARE(p.messages, QStringList{message});
     QCOMPARE(p.visible(), QStringList{"TForm1"});
     // The entries are as they were.
@@ -194,27 +194,26 @@ void Input::choiceRefusals()
 void Input::choiceKeepsTheSelection()
 {
     Program p;
-    p.openCircuit("RadioButton1", 2, 0b101, 4, 0b10001);
+    p.openCircuit(Program::mult1, 2, 0b101, 4, 0b10001);
     QCOMPARE(p.visible(), QStringList{"TForm4"});
     QCOMPARE(p.state().n, 4);
-    p.choose("TForm4", "N4");
+    p.choose("TForm4", Program::mult1.menu.exit);
     p.enterPolynomials(1, 0b10, 0, 0b1);
-    QVERIFY(p.control<QRadioButton>("TForm7", "RadioButton1")->isChecked());
+    QVERIFY(p.control<QRadioButton>("TForm7", Program::mult1.radio)->isChecked());
 }
 
 void Input::exitResetsEverything()
 {
     Program p;
-    p.openCircuit("RadioButton3", 3, 0b1011, 4, 0b10010);
+    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
     auto *division = static_cast<CircuitWindow *>(p.form("Tform6"));
     auto *step = p.control<QPushButton>("Tform6", "Button1");
-    for (int i = 0; i < 10; ++i)
-        p.press("Tform6");
+    p.press("Tform6", 10);
     QVERIFY(division->engine().runEnded());
     QVERIFY(!step->isEnabled());
     QVERIFY(p.control<QLabel>("Tform6", "Label37")->isVisible());
 
-    p.choose("Tform6", "N31");
+    p.choose("Tform6", Program::division.menu.exit);
     QCOMPARE(p.visible(), QStringList{"TForm1"});
     const SharedState &s = p.state();
     QCOMPARE(s.k, 0);
@@ -244,15 +243,14 @@ void Input::exitResetsEverything()
 void Input::stepShowsCellsAndBits()
 {
     Program p;
-    p.openCircuit("RadioButton3", 3, 0b1011, 4, 0b10010);
+    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
     for (const char *panel : {"Panel1", "Panel2", "Panel3"})
         QVERIFY2(p.control<QWidget>("Tform6", panel)->isVisible(), panel);
     QVERIFY(!p.control<QWidget>("Tform6", "Panel4")->isVisible());
     QVERIFY(p.control<QLabel>("Tform6", "Label24")->isVisible());
     QCOMPARE(p.control<QLabel>("Tform6", "Label24")->pos(), QPoint(160, 16));
 
-    for (int press = 0; press < 7; ++press)
-        p.press("Tform6");
+    p.press("Tform6", 7);
     QStringList cells;
     for (const char *label : {"Label12", "Label13", "Label14"})
         cells << p.control<QLabel>("Tform6", label)->text();
@@ -261,7 +259,7 @@ void Input::stepShowsCellsAndBits()
     QCOMPARE(p.control<QLabel>("Tform6", "Label24")->text(), "1");
 
     // The exit item takes the cells down again and clears them.
-    p.choose("Tform6", "N31");
+    p.choose("Tform6", Program::division.menu.exit);
     QVERIFY(!p.control<QWidget>("Tform6", "Panel1")->isVisibleTo(p.form("Tform6")));
     QCOMPARE(p.control<QLabel>("Tform6", "Label13")->text(), "0");
     QCOMPARE(p.control<QLabel>("Tform6", "Label32")->text(), "0");

@@ -23,31 +23,10 @@ namespace {
 constexpr unsigned kG = 0b1011;  // x^3 + x + 1
 constexpr unsigned kA = 0b10010; // x^4 + x: the first step feeds 1
 
-struct Circuit {
-    const char *radio;
-    const char *window;
-    QPoint background; // a point of the window where nothing stands
-};
-
-const Circuit kCircuits[] = {
-    {"RadioButton3", "Tform6", {420, 220}},
-    {"RadioButton1", "TForm4", {420, 220}},
-    {"RadioButton2", "TForm3", {420, 230}},
-};
-
 const char *const kWindows[] = {"TForm24", "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "Tform6",
                                 "TForm7",  "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13",
                                 "TForm14", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20",
                                 "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27"};
-
-const Circuit &circuit(const QString &window)
-{
-    for (const Circuit &c : kCircuits) {
-        if (window == QLatin1String(c.window))
-            return c;
-    }
-    qFatal("no circuit window %s", qPrintable(window));
-}
 
 int presses(Program &p, const char *window)
 {
@@ -127,114 +106,107 @@ private slots:
 
 void Keyboard::circuits_data()
 {
-    QTest::addColumn<QString>("window");
-    for (const Circuit &c : kCircuits)
-        QTest::newRow(c.window) << QString::fromLatin1(c.window);
+    Program::addCircuitRows();
 }
 
 void Keyboard::keysPressStep_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const Circuit &c : kCircuits) {
-        const QByteArray w = c.window;
-        QTest::newRow(w + " Space") << QString::fromLatin1(w) << int(Qt::Key_Space) << int(Qt::NoModifier);
-        QTest::newRow(w + " Return") << QString::fromLatin1(w) << int(Qt::Key_Return) << int(Qt::NoModifier);
-        QTest::newRow(w + " keypad Enter") << QString::fromLatin1(w) << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    for (const Program::Circuit &c : Program::circuits) {
+        const QByteArray w = c.name;
+        QTest::newRow(w + ": Space") << c << int(Qt::Key_Space) << int(Qt::NoModifier);
+        QTest::newRow(w + ": Return") << c << int(Qt::Key_Return) << int(Qt::NoModifier);
+        QTest::newRow(w + ": keypad Enter") << c << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
     }
 }
 
 void Keyboard::keysPressStep()
 {
-    QFETCH(QString, window);
+    QFETCH(Program::Circuit, circuit);
     QFETCH(int, key);
     QFETCH(int, modifiers);
-    const Circuit &c = circuit(window);
     Program p;
-    p.openCircuit(c.radio, 3, kG, 4, kA);
-    QWidget *target = keyTarget(p, c.window);
-    QCOMPARE(target, p.control<QWidget>(c.window, "Button1"));
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    QWidget *target = keyTarget(p, circuit.window);
+    QCOMPARE(target, p.control<QWidget>(circuit.window, "Button1"));
 
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(presses(p, c.window), 1);
-    QCOMPARE(p.control<QLabel>(c.window, "Label32")->text(), "1");
+    QCOMPARE(presses(p, circuit.window), 1);
+    QCOMPARE(p.text(circuit.window, "Label32"), "1");
     QTest::keyClick(target, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(presses(p, c.window), 2);
+    QCOMPARE(presses(p, circuit.window), 2);
 }
 
 void Keyboard::clicksLeaveTheFocusOnStep_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<QString>("clicked"); // a control, or empty for the background
-    for (const Circuit &c : kCircuits) {
-        const QByteArray w = c.window;
-        QTest::newRow(w + " cell panel") << QString::fromLatin1(w) << "Panel1";
-        QTest::newRow(w + " content label of a cell") << QString::fromLatin1(w) << "Label13";
-        QTest::newRow(w + " background") << QString::fromLatin1(w) << QString();
+    for (const Program::Circuit &c : Program::circuits) {
+        const QByteArray w = c.name;
+        QTest::newRow(w + ": cell panel") << c << "Panel1";
+        QTest::newRow(w + ": content label of a cell") << c << "Label13";
+        QTest::newRow(w + ": background") << c << QString();
     }
 }
 
 void Keyboard::clicksLeaveTheFocusOnStep()
 {
-    QFETCH(QString, window);
+    QFETCH(Program::Circuit, circuit);
     QFETCH(QString, clicked);
-    const Circuit &c = circuit(window);
     Program p;
-    p.openCircuit(c.radio, 3, kG, 4, kA);
-    keyTarget(p, c.window);
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    keyTarget(p, circuit.window);
 
     // Before the first press a click on a cell opens nothing.
     if (clicked.isEmpty()) {
-        QWidget *client = p.form(c.window)->client();
-        QWidget *under = client->childAt(c.background);
+        QWidget *client = p.form(circuit.window)->client();
+        QWidget *under = client->childAt(circuit.background);
         QVERIFY(under != nullptr);
         QCOMPARE(under->metaObject()->className(), "Drawing");
-        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(client, c.background));
+        QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(client, circuit.background));
     } else {
-        p.click(c.window, clicked.toLatin1().constData());
+        p.click(circuit.window, clicked.toLatin1().constData());
     }
-    QCOMPARE(p.visible(), QStringList{window});
-    spaceOnStep(p, c.window, 1);
+    QCOMPARE(p.visible(), QStringList{circuit.window});
+    spaceOnStep(p, circuit.window, 1);
 }
 
 void Keyboard::stepHasTheFocusBackFromACellView()
 {
-    QFETCH(QString, window);
-    const Circuit &c = circuit(window);
+    QFETCH(Program::Circuit, circuit);
     Program p;
-    p.openCircuit(c.radio, 3, kG, 4, kA);
-    QTest::keyClick(keyTarget(p, c.window), Qt::Key_Space);
-    p.click(c.window, "Panel2");
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    QTest::keyClick(keyTarget(p, circuit.window), Qt::Key_Space);
+    p.click(circuit.window, "Panel2");
     const QStringList shown = p.visible();
     QCOMPARE(shown.size(), 1);
     auto *view = qobject_cast<ReturnForm *>(p.form(shown.front().toLatin1().constData()));
     QVERIFY(view != nullptr);
     view->returnItem()->trigger();
 
-    QCOMPARE(p.visible(), QStringList{window});
-    spaceOnStep(p, c.window, 2);
+    QCOMPARE(p.visible(), QStringList{circuit.window});
+    spaceOnStep(p, circuit.window, 2);
 }
 
 void Keyboard::stepHasTheFocusOnTheNextPass()
 {
     // At the end of a run "Шаг" is disabled and loses the focus; the next
     // run gives it back.
-    QFETCH(QString, window);
-    const Circuit &c = circuit(window);
+    QFETCH(Program::Circuit, circuit);
     Program p;
-    p.openCircuit(c.radio, 1, 0b11, 0, 0b1);
-    auto *step = p.control<QPushButton>(c.window, "Button1");
+    p.openCircuit(circuit, 1, 0b11, 0, 0b1);
+    auto *step = p.control<QPushButton>(circuit.window, "Button1");
     for (int i = 0; i < 50 && step->isEnabled(); ++i)
-        QTest::keyClick(keyTarget(p, c.window), Qt::Key_Space);
+        QTest::keyClick(keyTarget(p, circuit.window), Qt::Key_Space);
     QVERIFY(!step->isEnabled());
 
-    const char *exit = window == QLatin1String("Tform6") ? "N31" : "N4";
-    p.choose(c.window, exit);
+    p.choose(circuit.window, circuit.menu.exit);
     p.enterPolynomials(3, kG, 4, kA);
-    p.click("TForm7", c.radio);
+    p.click("TForm7", circuit.radio);
     p.click("TForm7", "Button2");
-    spaceOnStep(p, c.window, 1);
+    spaceOnStep(p, circuit.window, 1);
 }
 
 // The captions as the menus hold them: the designed text with an ampersand
@@ -307,37 +279,35 @@ void Keyboard::acceleratorsAreUniquePerMenu()
 
 void Keyboard::altChoosesTheItem_data()
 {
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("presses");
     QTest::addColumn<QString>("letter");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("division: diagram") << "Tform6" << 1 << "д" << "TForm14";
-    QTest::newRow("division: diagram before the run") << "Tform6" << 0 << "д" << "Tform6";
-    QTest::newRow("multiplication 1: help") << "TForm4" << 0 << "с" << "TForm23";
-    QTest::newRow("multiplication 2: exit") << "TForm3" << 2 << "в" << "TForm1";
+    QTest::newRow("division: diagram") << Program::division << 1 << "д" << "TForm14";
+    QTest::newRow("division: diagram before the run") << Program::division << 0 << "д" << "Tform6";
+    QTest::newRow("multiplication 1: help") << Program::mult1 << 0 << "с" << "TForm23";
+    QTest::newRow("multiplication 2: exit") << Program::mult2 << 2 << "в" << "TForm1";
 }
 
 void Keyboard::altChoosesTheItem()
 {
-    QFETCH(QString, window);
+    QFETCH(Program::Circuit, circuit);
     QFETCH(int, presses);
     QFETCH(QString, letter);
     QFETCH(QString, opened);
-    const Circuit &c = circuit(window);
     Program p;
-    p.openCircuit(c.radio, 3, kG, 4, kA);
-    for (int i = 0; i < presses; ++i)
-        p.press(c.window);
-    typeWithAlt(activated(p, c.window), letter.front());
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    p.press(circuit.window, presses);
+    typeWithAlt(activated(p, circuit.window), letter.front());
     QCOMPARE(p.visible(), QStringList{opened});
 }
 
 void Keyboard::altOpensASubmenuAndChoosesInIt()
 {
     Program p;
-    p.openCircuit("RadioButton3", 3, kG, 4, kA);
+    p.openCircuit(Program::division, 3, kG, 4, kA);
     typeWithAlt(activated(p, "Tform6"), u'р');
-    auto *modes = p.control<QMenu>("Tform6", "N16");
+    auto *modes = p.control<QMenu>("Tform6", Program::division.menu.modes);
     QTRY_VERIFY(modes->isVisible());
     type(modes, u'н', Qt::NoModifier);
     QTRY_COMPARE(p.visible(), QStringList{"TForm27"});
@@ -348,7 +318,7 @@ void Keyboard::altOpensASubmenuAndChoosesInIt()
 void Keyboard::underlinesShowOnceAltIsHeld()
 {
     Program p;
-    p.openCircuit("RadioButton3", 3, kG, 4, kA);
+    p.openCircuit(Program::division, 3, kG, 4, kA);
     QWidget *menuBar = p.form("Tform6")->menuWidget();
     const QImage mouseUser = menuBar->grab().toImage();
     QCOMPARE(menuBar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menuBar), 0);
@@ -365,7 +335,7 @@ void Keyboard::underlinesShowOnceAltIsHeld()
 void Keyboard::focusRectangleShowsBeforeAlt()
 {
     Program p;
-    p.openCircuit("RadioButton3", 3, kG, 4, kA);
+    p.openCircuit(Program::division, 3, kG, 4, kA);
     activated(p, "Tform6");
     auto *step = p.control<QWidget>("Tform6", "Button1");
     QVERIFY(step->hasFocus());

@@ -57,23 +57,23 @@ void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
     g_testHandler(type, context, message);
 }
 
-// What a circuit window computes, by its name.
+// What a circuit computes.
 struct CircuitModel {
-    const char *window;
+    const Program::Circuit &circuit;
     gf2::Expected (*expected)(const gf2::Problem &);
     bool remainder; // the second result line is r(x), not more of b(x)
 };
 
 const CircuitModel kCircuits[] = {
-    {.window = "Tform6", .expected = &gf2::divisionOracle, .remainder = true},
-    {.window = "TForm4", .expected = &gf2::mult1Oracle, .remainder = false},
-    {.window = "TForm3", .expected = &gf2::mult2Oracle, .remainder = false},
+    {.circuit = Program::division, .expected = &gf2::divisionOracle, .remainder = true},
+    {.circuit = Program::mult1, .expected = &gf2::mult1Oracle, .remainder = false},
+    {.circuit = Program::mult2, .expected = &gf2::mult2Oracle, .remainder = false},
 };
 
 const CircuitModel *modelOf(const Form *window)
 {
     for (const CircuitModel &c : kCircuits) {
-        if (window->objectName() == QLatin1String(c.window))
+        if (window->objectName() == QLatin1String(c.circuit.window))
             return &c;
     }
     return nullptr;
@@ -252,7 +252,7 @@ void Walk::start()
     startClosed_ = false;
     QObject::connect(program_->windows().startWindow(), &StartWindow::closed, [this] { startClosed_ = true; });
     for (const CircuitModel &c : kCircuits) {
-        QObject::connect(program_->control<QAbstractButton>(c.window, "Button1"), &QAbstractButton::clicked,
+        QObject::connect(program_->control<QAbstractButton>(c.circuit.window, "Button1"), &QAbstractButton::clicked,
                          [this] { ++stepClicks_; });
     }
 }
@@ -650,7 +650,7 @@ QString Walk::checkProgress()
     pass.presses += std::exchange(stepClicks_, 0);
 
     const gf2::Expected expected = pass.model->expected(pass.problem);
-    const char *window = pass.model->window;
+    const char *window = pass.model->circuit.window;
     const bool stepEnabled = program_->control<QAbstractButton>(window, "Button1")->isEnabled();
     std::vector<int> b = program_->shownTerms(window, 0);
     std::vector<int> second = program_->shownTerms(window, 1);

@@ -1,12 +1,11 @@
-// The window of multiplication circuit 1 and its standard-cell views,
-// driven through the real window set: the drawing for a degree, the pointer
-// on the cells, the steps, the result and the levels each view shows.
+// The window of multiplication circuit 1, driven through the real window
+// set: the drawing for a degree, the pointer on the cells, the steps, the
+// result, and the wires of its standard-cell view. The levels each view
+// shows are in tst_cellviews.
 
-#include "common/circuitwindow.h"
 #include "common/standardcellview.h"
 #include "program.h"
 #include "widgets/appearance.h"
-#include "widgets/drawing.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,30 +15,17 @@
 
 namespace {
 
-using Levels = QList<QPair<QString, QString>>;
 using Names = std::set<QString>;
 
+const Program::Circuit &kMult1 = Program::mult1;
 constexpr unsigned kG = 0b1011; // 1 + x + x^3
 constexpr unsigned kA = 0b11;   // 1 + x
 
-const Drawing &drawing(Program &p)
-{
-    return *static_cast<CircuitWindow *>(p.form("TForm4"))->circuitDrawing().drawing();
-}
-
-const Drawing::Element &element(Program &p, const char *name)
-{
-    const Drawing::Element *e = drawing(p).element(QString::fromLatin1(name));
-    if (e == nullptr)
-        qFatal("no element %s", name);
-    return *e;
-}
-
 // The drawn elements of the window that are visible, or red.
-Names elements(Program &p, bool red)
+Names elements(const Program &p, bool red)
 {
     Names names;
-    const Drawing &d = drawing(p);
+    const Drawing &d = p.drawing("TForm4");
     for (int i = 0; i < d.count(); ++i) {
         const Drawing::Element &e = d.at(i);
         if (red ? e.colour == QColor(Qt::red) : e.visible)
@@ -48,53 +34,13 @@ Names elements(Program &p, bool red)
     return names;
 }
 
-QString text(Program &p, const char *form, const char *label)
+QStringList cellTexts(const Program &p, int k)
 {
-    auto *l = p.control<QLabel>(form, label);
-    if (l == nullptr)
-        qFatal("no label %s in %s", label, form);
-    return l->text();
-}
-
-bool shown(Program &p, const char *form, const char *control)
-{
-    return p.control<QWidget>(form, control)->isVisibleTo(p.form(form));
-}
-
-QStringList cellTexts(Program &p, int k)
-{
-    static const char *const kContents[] = {"Label12", "Label13", "Label14", "Label15", "Label16",
-                                            "Label17", "Label18", "Label19", "Label20", "Label21"};
     QStringList texts;
     for (int i = 0; i < k; ++i)
-        texts << text(p, "TForm4", kContents[i]);
+        texts << p.text("TForm4", kMult1.contents[i]);
     return texts;
 }
-
-// The exponents shown on one line of the result.
-QStringList exponents(Program &p, const char *const (&row)[11])
-{
-    QStringList shownExponents;
-    for (const char *name : row) {
-        if (shown(p, "TForm4", name))
-            shownExponents << text(p, "TForm4", name);
-    }
-    return shownExponents;
-}
-
-const char *const kFirstRow[] = {"label48", "label38", "Label39", "Label40", "Label41", "Label42",
-                                 "Label43", "Label44", "Label45", "Label46", "Label47"};
-const char *const kSecondRow[] = {"Label61", "Label55", "Label53", "Label52", "Label51", "Label50",
-                                  "Label56", "Label57", "Label58", "Label59", "Label60"};
-
-void pressToTheEnd(Program &p)
-{
-    for (int i = 0; i < 50 && p.control<QPushButton>("TForm4", "Button1")->isEnabled(); ++i)
-        p.press("TForm4");
-}
-
-// Somewhere on the window where there is no element and no control.
-constexpr QPoint kBackground{420, 220};
 
 void pointAt(Program &p, const char *panel)
 {
@@ -103,7 +49,7 @@ void pointAt(Program &p, const char *panel)
 
 void pointAtBackground(Program &p)
 {
-    QTest::mouseMove(p.form("TForm4")->client(), kBackground);
+    QTest::mouseMove(p.form("TForm4")->client(), kMult1.background);
 }
 
 } // namespace
@@ -112,7 +58,7 @@ class Mult1 : public QObject {
     Q_OBJECT
 
 private slots:
-    void degreeOneHasOneCellAndItsOwnView();
+    void degreeOneHasOneCell();
     void panelsOfCellsFourAndFiveSwapNames();
     void contentLabelsOfCellsOneAndNine();
     void workedExample();
@@ -123,66 +69,44 @@ private slots:
     void pointerColoursTheRowOfTheCell();
     void pointerStaysUntilTheBackground();
     void exitAfterTenThenTwo();
-    void cellViews_data();
-    void cellViews();
     void viewOfCellsTwoToTenTakesTheLastCellsLookBack();
 };
 
-void Mult1::degreeOneHasOneCellAndItsOwnView()
+void Mult1::degreeOneHasOneCell()
 {
     Program p;
-    p.openCircuit("RadioButton1", 1, 0b11, 0, 0b1);
+    p.openCircuit(kMult1, 1, 0b11, 0, 0b1);
     const Names visible = elements(p, false);
     const Names expected = {"Image1", "Image11", "Shape8", "Shape1", "Shape3", "Shape4", "Shape6",
                             "Shape12", "Shape5", "Shape9", "Shape7", "Shape41", "Shape74"};
     QCOMPARE(visible, expected);
-    QVERIFY(shown(p, "TForm4", "Panel1"));
-    QVERIFY(!shown(p, "TForm4", "Panel2"));
-    QVERIFY(shown(p, "TForm4", "Label25"));
-    QVERIFY(!shown(p, "TForm4", "Label23"));
-    QCOMPARE(text(p, "TForm4", "Label22"), "1"); // g1 on the input
-    QCOMPARE(text(p, "TForm4", "Label1"), "1");  // g0 after the cell
-
-    // After an odd press the output register still holds 0; after the even
-    // press it holds the output bit of the step.
-    p.press("TForm4");
-    p.click("TForm4", "Panel1");
-    QCOMPARE(p.visible(), QStringList{"TForm16"});
-    const Levels odd = {{"Label16", "1"}, {"Label10", "1"}, {"Label12", "1"}, {"Label14", "0"}, {"Label13", "0"},
-                        {"Label11", "1"}, {"Label15", "1"}, {"Label17", "0"}, {"Label21", "0"}};
-    for (const auto &[label, level] : odd)
-        QCOMPARE(text(p, "TForm16", qPrintable(label)), level);
-    p.choose("TForm16", "N1");
-    QCOMPARE(p.visible(), QStringList{"TForm4"});
-
-    p.press("TForm4");
-    p.click("TForm4", "Label12");
-    QCOMPARE(p.visible(), QStringList{"TForm16"});
-    const Levels even = {{"Label16", "0"}, {"Label10", "1"}, {"Label12", "1"}, {"Label14", "1"}, {"Label13", "1"},
-                         {"Label11", "1"}, {"Label15", "0"}, {"Label17", "1"}, {"Label21", "1"}};
-    for (const auto &[label, level] : even)
-        QCOMPARE(text(p, "TForm16", qPrintable(label)), level);
+    QVERIFY(p.shows("TForm4", "Panel1"));
+    QVERIFY(!p.shows("TForm4", "Panel2"));
+    QVERIFY(p.shows("TForm4", "Label25"));
+    QVERIFY(!p.shows("TForm4", "Label23"));
+    QCOMPARE(p.text("TForm4", "Label22"), "1"); // g1 on the input
+    QCOMPARE(p.text("TForm4", "Label1"), "1");  // g0 after the cell
 }
 
 void Mult1::panelsOfCellsFourAndFiveSwapNames()
 {
     Program p;
-    p.openCircuit("RadioButton1", 4, 0b11011, 0, 0b1);
+    p.openCircuit(kMult1, 4, 0b11011, 0, 0b1);
     auto *fourth = p.control<QWidget>("TForm4", "Panel5");
     QVERIFY(fourth->isVisible());
     QCOMPARE(fourth->geometry(), QRect(152, 96, 25, 25));
     QCOMPARE(p.control<QLabel>("TForm4", "Label15")->parentWidget(), fourth);
-    QVERIFY(!shown(p, "TForm4", "Panel4"));
+    QVERIFY(!p.shows("TForm4", "Panel4"));
     QCOMPARE(p.control<QWidget>("TForm4", "Panel4")->pos(), QPoint(192, 96));
-    QVERIFY(shown(p, "TForm4", "Label2")); // the output after cell 4
+    QVERIFY(p.shows("TForm4", "Label2")); // the output after cell 4
 
     // Its click opens the view of cell 4, the last one.
     p.press("TForm4");
     p.click("TForm4", "Panel5");
     QCOMPARE(p.visible(), QStringList{"TForm8"});
-    QCOMPARE(text(p, "TForm8", "Label20"), "TT41");
-    QCOMPARE(text(p, "TForm8", "Label19"), "TT42");
-    QVERIFY(shown(p, "TForm8", "Panel5"));
+    QCOMPARE(p.text("TForm8", "Label20"), "TT41");
+    QCOMPARE(p.text("TForm8", "Label19"), "TT42");
+    QVERIFY(p.shows("TForm8", "Panel5"));
     p.choose("TForm8", "G1");
 
     // Its pointer colours the shapes of cell 4.
@@ -200,73 +124,72 @@ void Mult1::contentLabelsOfCellsOneAndNine()
     QVERIFY(p.control<QLabel>("TForm4", "Label20")->isHidden());
     QVERIFY(!p.control<QLabel>("TForm4", "Label19")->isHidden());
 
-    p.openCircuit("RadioButton1", 9, 0b1000000001, 0, 0b1);
-    QVERIFY(shown(p, "TForm4", "Label20"));
-    p.choose("TForm4", "N4");
+    p.openCircuit(kMult1, 9, 0b1000000001, 0, 0b1);
+    QVERIFY(p.shows("TForm4", "Label20"));
+    p.choose("TForm4", kMult1.menu.exit);
     QVERIFY(p.control<QLabel>("TForm4", "Label20")->isHidden());
 }
 
 void Mult1::workedExample()
 {
     Program p;
-    p.openCircuit("RadioButton1", 3, kG, 1, kA);
+    p.openCircuit(kMult1, 3, kG, 1, kA);
     p.press("TForm4");
     QCOMPARE(cellTexts(p, 3), (QStringList{"1", "0", "0"}));
-    QCOMPARE(text(p, "TForm4", "Label32"), "1");
-    QCOMPARE(text(p, "TForm4", "Label24"), "1");
-    QVERIFY(shown(p, "TForm4", "Label24"));
+    QCOMPARE(p.text("TForm4", "Label32"), "1");
+    QCOMPARE(p.text("TForm4", "Label24"), "1");
+    QVERIFY(p.shows("TForm4", "Label24"));
 
-    for (int press = 2; press <= 9; ++press)
-        p.press("TForm4");
+    p.press("TForm4", 8); // presses 2 to 9
     QCOMPARE(cellTexts(p, 3), (QStringList{"0", "0", "0"}));
-    QCOMPARE(text(p, "TForm4", "Label24"), "1");
-    QVERIFY(!shown(p, "TForm4", "Label37"));
+    QCOMPARE(p.text("TForm4", "Label24"), "1");
+    QVERIFY(!p.shows("TForm4", "Label37"));
 
     p.press("TForm4");
     QVERIFY(!p.control<QPushButton>("TForm4", "Button1")->isEnabled());
-    QVERIFY(shown(p, "TForm4", "Label37"));
-    QCOMPARE(text(p, "TForm4", "Label37").trimmed(), "X + X + X + X");
-    QCOMPARE(exponents(p, kFirstRow), (QStringList{"4", "3", "2", "0"}));
-    QVERIFY(!shown(p, "TForm4", "Label54"));
+    QVERIFY(p.shows("TForm4", "Label37"));
+    QCOMPARE(p.text("TForm4", "Label37").trimmed(), "X + X + X + X");
+    QCOMPARE(p.shownTerms("TForm4", 0), (std::vector<int>{4, 3, 2, 0}));
+    QVERIFY(!p.shows("TForm4", "Label54"));
 }
 
 void Mult1::allOnesInitialContents()
 {
     Program p;
-    p.openCircuit("RadioButton1", 3, kG, 1, kA);
-    p.choose("TForm4", "N5");
+    p.openCircuit(kMult1, 3, kG, 1, kA);
+    p.choose("TForm4", kMult1.menu.allOnes);
     QStringList outputs;
     for (int step = 1; step <= 5; ++step) {
         p.press("TForm4");
-        outputs << text(p, "TForm4", "Label24");
+        outputs << p.text("TForm4", "Label24");
         p.press("TForm4");
     }
     QCOMPARE(outputs, (QStringList{"1", "1", "0", "0", "1"}));
     QVERIFY(!p.control<QPushButton>("TForm4", "Button1")->isEnabled());
-    QCOMPARE(exponents(p, kFirstRow), (QStringList{"4", "3", "0"}));
+    QCOMPARE(p.shownTerms("TForm4", 0), (std::vector<int>{4, 3, 0}));
 }
 
 void Mult1::fifteenTermsOnTwoLines()
 {
     // (x^10 + x^4 + x^3 + x^2 + x)(x^10 + x^5 + 1)
     Program p;
-    p.openCircuit("RadioButton1", 10, 0b10000011110, 10, 0b10000100001);
-    pressToTheEnd(p);
-    QVERIFY(shown(p, "TForm4", "Label37"));
-    QVERIFY(shown(p, "TForm4", "Label54"));
-    QCOMPARE(exponents(p, kFirstRow), (QStringList{"20", "15", "14", "13", "12", "11", "10", "9", "8", "7"}));
-    QCOMPARE(exponents(p, kSecondRow), (QStringList{"6", "4", "3", "2", "1"}));
+    p.openCircuit(kMult1, 10, 0b10000011110, 10, 0b10000100001);
+    p.pressToTheEnd("TForm4");
+    QVERIFY(p.shows("TForm4", "Label37"));
+    QVERIFY(p.shows("TForm4", "Label54"));
+    QCOMPARE(p.shownTerms("TForm4", 0), (std::vector<int>{20, 15, 14, 13, 12, 11, 10, 9, 8, 7}));
+    QCOMPARE(p.shownTerms("TForm4", 1), (std::vector<int>{6, 4, 3, 2, 1}));
 }
 
 void Mult1::tenthCellShowsItsContent()
 {
     // a(x) = x^10 + 1 reaches cell 10 at step 10, a0 at step 20.
     Program p;
-    p.openCircuit("RadioButton1", 10, 0b10000000001, 10, 0b10000000001);
+    p.openCircuit(kMult1, 10, 0b10000000001, 10, 0b10000000001);
     QStringList tenth;
     for (int step = 1; step <= 21; ++step) {
         p.press("TForm4");
-        tenth << text(p, "TForm4", "Label21");
+        tenth << p.text("TForm4", "Label21");
         p.press("TForm4");
     }
     QStringList expected(21, "0");
@@ -306,7 +229,7 @@ void Mult1::pointerColoursTheRowOfTheCell()
     QFETCH(QString, panel);
     QFETCH(QStringList, red);
     Program p;
-    p.openCircuit("RadioButton1", 10, 0b11111111111, 0, 0b1);
+    p.openCircuit(kMult1, 10, 0b11111111111, 0, 0b1);
     pointAt(p, qPrintable(panel));
     QCOMPARE(elements(p, true), Names(red.begin(), red.end()));
 }
@@ -314,7 +237,7 @@ void Mult1::pointerColoursTheRowOfTheCell()
 void Mult1::pointerStaysUntilTheBackground()
 {
     Program p;
-    p.openCircuit("RadioButton1", 3, kG, 1, kA);
+    p.openCircuit(kMult1, 3, kG, 1, kA);
     pointAt(p, "Panel1");
     pointAt(p, "Panel3");
     const Names both = {"Shape8", "Shape7", "Shape41", "Shape74", "Shape9", "Shape5", "Shape6", "Shape12",
@@ -324,22 +247,22 @@ void Mult1::pointerStaysUntilTheBackground()
 
     // Over a drawn element or a label nothing changes; only the bare
     // background takes the colours away.
-    QTest::mouseMove(p.form("TForm4")->client(), element(p, "Shape41").geometry.center());
+    QTest::mouseMove(p.form("TForm4")->client(), p.element("TForm4", "Shape41").geometry.center());
     QCOMPARE(elements(p, true), both);
     pointAtBackground(p);
     QCOMPARE(elements(p, true), Names{});
-    QCOMPARE(element(p, "Shape41").colour, QColor(Qt::black));
+    QCOMPARE(p.element("TForm4", "Shape41").colour, QColor(Qt::black));
 }
 
 void Mult1::exitAfterTenThenTwo()
 {
     Program p;
-    p.openCircuit("RadioButton1", 10, 0b11111111111, 10, 0b11111111111);
-    pressToTheEnd(p);
+    p.openCircuit(kMult1, 10, 0b11111111111, 10, 0b11111111111);
+    p.pressToTheEnd("TForm4");
     pointAt(p, "Panel10");
-    p.choose("TForm4", "N4");
+    p.choose("TForm4", kMult1.menu.exit);
     p.enterPolynomials(2, 0b101, 0, 0b1);
-    p.click("TForm7", "RadioButton1");
+    p.click("TForm7", kMult1.radio);
     p.click("TForm7", "Button2");
     QCOMPARE(p.visible(), QStringList{"TForm4"});
 
@@ -349,93 +272,21 @@ void Mult1::exitAfterTenThenTwo()
     QCOMPARE(elements(p, false), expected);
     QCOMPARE(elements(p, true), Names{});
     for (const char *panel : {"Panel3", "Panel5", "Panel4", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"})
-        QVERIFY2(!shown(p, "TForm4", panel), panel);
+        QVERIFY2(!p.shows("TForm4", panel), panel);
     for (const char *label : {"Label4", "Label11", "Label65", "Label66", "Label67", "Label86", "Label87", "Label88",
                               "Label24", "Label31", "Label37", "Label54"})
-        QVERIFY2(!shown(p, "TForm4", label), label);
+        QVERIFY2(!p.shows("TForm4", label), label);
     for (const char *label : {"Label1", "Label3", "Label22", "Label34", "Label36", "Label49", "Label62", "Label63",
                               "Label64", "Label23"})
-        QVERIFY2(shown(p, "TForm4", label), label);
+        QVERIFY2(p.shows("TForm4", label), label);
     QCOMPARE(cellTexts(p, 10), QStringList(10, "0"));
     QVERIFY(p.control<QPushButton>("TForm4", "Button1")->isEnabled());
-}
-
-void Mult1::cellViews_data()
-{
-    QTest::addColumn<int>("k");
-    QTest::addColumn<unsigned>("g");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<unsigned>("a");
-    QTest::addColumn<int>("presses");
-    QTest::addColumn<QString>("panel");
-    QTest::addColumn<QString>("view");
-    QTest::addColumn<Levels>("levels");
-    QTest::addColumn<bool>("outputRegister");
-
-    QTest::newRow("cell 2 after press 3")
-        << 3 << kG << 1 << kA << 3 << "Panel2" << "TForm8"
-        << Levels{{"Label20", "TT21"}, {"Label19", "TT22"}, {"Label8", "1"},  {"Label11", "1"}, {"Label10", "0"},
-                  {"Label9", "0"},     {"Label7", "1"},     {"Label13", "1"}, {"Label12", "1"}, {"Label14", "0"}}
-        << false;
-    QTest::newRow("cell 3 after press 4")
-        << 3 << kG << 1 << kA << 4 << "Panel3" << "TForm8"
-        << Levels{{"Label20", "TT31"}, {"Label19", "TT32"}, {"Label8", "1"},  {"Label11", "1"},
-                  {"Label10", "0"},    {"Label9", "0"},     {"Label7", "1"},  {"Label13", "1"},
-                  {"Label12", "0"},    {"Label14", "1"},    {"Label18", "1"}}
-        << true;
-    // At the step that feeds a0 the input line carries a0, which the XOR
-    // gate adds; from the even press after it the line reads 0.
-    QTest::newRow("cell 1 at the step of a0")
-        << 3 << kG << 1 << kA << 3 << "Panel1" << "TForm5"
-        << Levels{{"Label16", "1"}, {"Label10", "1"}, {"Label12", "0"}, {"Label14", "1"},
-                  {"Label13", "1"}, {"Label11", "1"}, {"Label15", "1"}, {"Label17", "0"}}
-        << false;
-    QTest::newRow("cell 1 after a0 was fed")
-        << 3 << kG << 1 << kA << 4 << "Panel1" << "TForm5"
-        << Levels{{"Label16", "0"}, {"Label10", "1"}, {"Label12", "0"}, {"Label14", "1"},
-                  {"Label13", "1"}, {"Label11", "0"}, {"Label15", "0"}, {"Label17", "1"}}
-        << false;
-    // a10 and a9 have reached cells 10 and 9 by step 10; step 11 weighs
-    // a10 in cell 10 by g0 and moves a9 on into it.
-    QTest::newRow("cell 10 at k = 10")
-        << 10 << 0b10000000001u << 10 << 0b11000000000u << 22 << "Panel10" << "TForm8"
-        << Levels{{"Label20", "TT10.1"}, {"Label19", "TT10.2"}, {"Label8", "1"},  {"Label11", "0"},
-                  {"Label10", "1"},      {"Label9", "1"},       {"Label7", "0"},  {"Label13", "1"},
-                  {"Label12", "0"},      {"Label14", "1"},      {"Label18", "1"}}
-        << true;
-}
-
-void Mult1::cellViews()
-{
-    QFETCH(int, k);
-    QFETCH(unsigned, g);
-    QFETCH(int, n);
-    QFETCH(unsigned, a);
-    QFETCH(int, presses);
-    QFETCH(QString, panel);
-    QFETCH(QString, view);
-    QFETCH(Levels, levels);
-    QFETCH(bool, outputRegister);
-
-    Program p;
-    p.openCircuit("RadioButton1", k, g, n, a);
-    for (int i = 0; i < presses; ++i)
-        p.press("TForm4");
-    p.click("TForm4", qPrintable(panel));
-    QCOMPARE(p.visible(), QStringList{view});
-    const QByteArray form = view.toLatin1();
-    for (const auto &[label, level] : levels)
-        QCOMPARE(text(p, form, qPrintable(label)), level);
-    if (view == "TForm8") {
-        QCOMPARE(shown(p, "TForm8", "Panel5"), outputRegister);
-        QCOMPARE(shown(p, "TForm8", "Label18"), outputRegister);
-    }
 }
 
 void Mult1::viewOfCellsTwoToTenTakesTheLastCellsLookBack()
 {
     Program p;
-    p.openCircuit("RadioButton1", 3, kG, 1, kA);
+    p.openCircuit(kMult1, 3, kG, 1, kA);
     p.press("TForm4");
     const Drawing &wires = static_cast<StandardCellView *>(p.form("TForm8"))->wires();
     const char *const registerWires[] = {"Shape20", "Shape21", "Shape22", "Shape23", "Shape24", "Shape25", "Shape26"};
@@ -446,7 +297,7 @@ void Mult1::viewOfCellsTwoToTenTakesTheLastCellsLookBack()
     QCOMPARE(wires.element("Shape8")->geometry, QRect(104, 160, 9, 1));
     for (const char *wire : registerWires)
         QVERIFY2(wires.element(wire)->visible, wire);
-    QCOMPARE(text(p, "TForm8", "Label18"), "0"); // an odd press
+    QCOMPARE(p.text("TForm8", "Label18"), "0"); // an odd press
     p.choose("TForm8", "G1");
 
     p.click("TForm4", "Panel2");
@@ -455,8 +306,8 @@ void Mult1::viewOfCellsTwoToTenTakesTheLastCellsLookBack()
     QCOMPARE(wires.element("Shape8")->geometry, QRect(104, 160, 185, 1));
     for (const char *wire : registerWires)
         QVERIFY2(!wires.element(wire)->visible, wire);
-    QVERIFY(!shown(p, "TForm8", "Panel5"));
-    QVERIFY(!shown(p, "TForm8", "Label18"));
+    QVERIFY(!p.shows("TForm8", "Panel5"));
+    QVERIFY(!p.shows("TForm8", "Label18"));
 }
 
 QTEST_MAIN(Mult1)

@@ -39,39 +39,39 @@ void atAEntryWithA(Program &p)
 }
 void atChoice(Program &p) { p.enter(3, kG, 4, kA); }
 
-Arrange choiceOf(const char *radioButton, int k, unsigned g)
+Arrange choiceOf(const Program::Circuit &circuit, int k, unsigned g)
 {
     return [=](Program &p) {
         p.enter(k, g, 4, kA);
-        p.click("TForm7", radioButton);
+        p.click("TForm7", circuit.radio);
     };
 }
 
-Arrange inCircuit(const char *radioButton, const char *window, int presses, int k = 3, unsigned g = kG)
+Arrange inCircuit(const Program::Circuit &circuit, int presses, int k = 3, unsigned g = kG)
 {
     return [=](Program &p) {
-        p.openCircuit(radioButton, k, g, 4, kA);
-        for (int i = 0; i < presses; ++i)
-            p.press(window);
+        p.openCircuit(circuit, k, g, 4, kA);
+        p.press(circuit.window, presses);
     };
 }
 
-// Inside a secondary window, opened from a running circuit by a menu item.
-Arrange inSecondary(const char *radioButton, const char *window, const char *item)
+// Inside a secondary window, opened from a circuit by a menu item: the
+// initial-contents dialog before the first press, the others after it.
+Arrange inSecondary(const Program::Circuit &circuit, const char *item)
 {
     return [=](Program &p) {
-        inCircuit(radioButton, window, item == QByteArrayLiteral("N51") || item == QByteArrayLiteral("N6") ? 0 : 1)(p);
-        p.choose(window, item);
+        inCircuit(circuit, item == QByteArray(circuit.menu.userSet) ? 0 : 1)(p);
+        p.choose(circuit.window, item);
     };
 }
 
 // Inside a standard-cell view, opened by a click on a cell of a running
 // circuit.
-Arrange inCellView(const char *radioButton, const char *window, const char *panel, int k)
+Arrange inCellView(const Program::Circuit &circuit, const char *panel, int k)
 {
     return [=](Program &p) {
-        inCircuit(radioButton, window, 1, k, k == 1 ? 0b11 : kG)(p);
-        p.click(window, panel);
+        inCircuit(circuit, 1, k, k == 1 ? 0b11 : kG)(p);
+        p.click(circuit.window, panel);
     };
 }
 
@@ -117,55 +117,57 @@ void Navigation::move_data()
     row("a help: Убрать справку", [](Program &p) { atAEntry(p); p.choose("TForm2", "N1"); }, "TForm20", "N1", "TForm2");
     row("choice: Вернуться", atChoice, "TForm7", "Button1", "TForm2");
     row("choice: none selected", atChoice, "TForm7", "Button2", "TForm7");
-    row("choice: division", choiceOf("RadioButton3", 3, kG), "TForm7", "Button2", "Tform6");
-    row("choice: division refused", choiceOf("RadioButton3", 3, 0b0100), "TForm7", "Button2", "TForm1");
-    row("choice: multiplication 1", choiceOf("RadioButton1", 3, 0b0100), "TForm7", "Button2", "TForm4");
-    row("choice: multiplication 2", choiceOf("RadioButton2", 3, 0b0100), "TForm7", "Button2", "TForm3");
-    row("choice: degree 0 refused", choiceOf("RadioButton2", 0, 0b1), "TForm7", "Button2", "TForm1");
+    row("choice: division", choiceOf(Program::division, 3, kG), "TForm7", "Button2", "Tform6");
+    row("choice: division refused", choiceOf(Program::division, 3, 0b0100), "TForm7", "Button2", "TForm1");
+    row("choice: multiplication 1", choiceOf(Program::mult1, 3, 0b0100), "TForm7", "Button2", "TForm4");
+    row("choice: multiplication 2", choiceOf(Program::mult2, 3, 0b0100), "TForm7", "Button2", "TForm3");
+    row("choice: degree 0 refused", choiceOf(Program::mult2, 0, 0b1), "TForm7", "Button2", "TForm1");
 
-    const struct {
-        const char *radio, *window, *diagram, *modes, *dialog, *help, *helpWindow, *exit, *diagramWindow;
-    } circuits[] = {
-        {"RadioButton3", "Tform6", "N11", "N51", "TForm27", "N21", "TForm21", "N31", "TForm14"},
-        {"RadioButton1", "TForm4", "N1", "N6", "TForm25", "N3", "TForm23", "N4", "TForm18"},
-        {"RadioButton2", "TForm3", "N1", "N6", "TForm26", "N3", "TForm22", "N4", "TForm17"},
-    };
-    for (const auto &c : circuits) {
+    for (const Program::Circuit &c : Program::circuits) {
         const QByteArray w(c.window);
+        const CircuitWindow::Menu &m = c.menu;
         auto name = [&](const char *what) -> QByteArray { return w + ": " + what; };
-        row(name("Диаграмма before the run"), inCircuit(c.radio, c.window, 0), c.window, c.diagram, c.window);
-        row(name("Диаграмма"), inCircuit(c.radio, c.window, 1), c.window, c.diagram, c.diagramWindow);
-        row(name("Ненулевые начальные условия"), inCircuit(c.radio, c.window, 0), c.window, c.modes, c.dialog);
-        row(name("Ненулевые начальные условия, run begun"), inCircuit(c.radio, c.window, 1), c.window, c.modes, c.window);
-        row(name("Справка"), inCircuit(c.radio, c.window, 1), c.window, c.help, c.helpWindow);
-        row(name("Выход"), inCircuit(c.radio, c.window, 3), c.window, c.exit, "TForm1");
-        row(name("diagram returns"), inSecondary(c.radio, c.window, c.diagram), c.diagramWindow, "N1", c.window);
-        row(name("dialog returns"), inSecondary(c.radio, c.window, c.modes), c.dialog, "N1", c.window);
-        row(name("help returns"), inSecondary(c.radio, c.window, c.help), c.helpWindow, "N1", c.window);
+        row(name("Диаграмма before the run"), inCircuit(c, 0), c.window, m.diagram, c.window);
+        row(name("Диаграмма"), inCircuit(c, 1), c.window, m.diagram, c.diagram);
+        row(name("Ненулевые начальные условия"), inCircuit(c, 0), c.window, m.userSet, c.dialog);
+        row(name("Ненулевые начальные условия, run begun"), inCircuit(c, 1), c.window, m.userSet, c.window);
+        row(name("Справка"), inCircuit(c, 1), c.window, m.help, c.help);
+        row(name("Выход"), inCircuit(c, 3), c.window, m.exit, "TForm1");
+        row(name("diagram returns"), inSecondary(c, m.diagram), c.diagram, "N1", c.window);
+        row(name("dialog returns"), inSecondary(c, m.userSet), c.dialog, "N1", c.window);
+        row(name("help returns"), inSecondary(c, m.help), c.help, "N1", c.window);
     }
 
     // Cell clicks: which view shows a cell depends on the circuit, on the
     // cell and on k.
     const struct {
-        const char *radio, *window, *panel;
+        const Program::Circuit &circuit;
+        const char *clicked; // a cell's panel or its content label
         int k;
         const char *view, *item;
     } views[] = {
-        {"RadioButton3", "Tform6", "Panel1", 3, "TForm12", "N1"},   {"RadioButton3", "Tform6", "Label13", 3, "TForm12", "N1"},
-        {"RadioButton3", "Tform6", "Panel3", 3, "TForm13", "N1"},   {"RadioButton3", "Tform6", "Panel1", 1, "TForm13", "N1"},
-        {"RadioButton1", "TForm4", "Panel1", 3, "TForm5", "N1"},    {"RadioButton1", "TForm4", "Label13", 3, "TForm8", "G1"},
-        {"RadioButton1", "TForm4", "Panel3", 3, "TForm8", "G1"},    {"RadioButton1", "TForm4", "Label12", 1, "TForm16", "N1"},
-        {"RadioButton2", "TForm3", "Panel1", 3, "TForm9", "N1"},    {"RadioButton2", "TForm3", "Panel2", 3, "TForm10", "N1"},
-        {"RadioButton2", "TForm3", "Panel7", 3, "TForm11", "N1"},   {"RadioButton2", "TForm3", "Panel1", 1, "TForm15", "N1"},
+        {.circuit = Program::division, .clicked = "Panel1", .k = 3, .view = "TForm12", .item = "N1"},
+        {.circuit = Program::division, .clicked = "Label13", .k = 3, .view = "TForm12", .item = "N1"},
+        {.circuit = Program::division, .clicked = "Panel3", .k = 3, .view = "TForm13", .item = "N1"},
+        {.circuit = Program::division, .clicked = "Panel1", .k = 1, .view = "TForm13", .item = "N1"},
+        {.circuit = Program::mult1, .clicked = "Panel1", .k = 3, .view = "TForm5", .item = "N1"},
+        {.circuit = Program::mult1, .clicked = "Label13", .k = 3, .view = "TForm8", .item = "G1"},
+        {.circuit = Program::mult1, .clicked = "Panel3", .k = 3, .view = "TForm8", .item = "G1"},
+        {.circuit = Program::mult1, .clicked = "Label12", .k = 1, .view = "TForm16", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel1", .k = 3, .view = "TForm9", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel2", .k = 3, .view = "TForm10", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel7", .k = 3, .view = "TForm11", .item = "N1"},
+        {.circuit = Program::mult2, .clicked = "Panel1", .k = 1, .view = "TForm15", .item = "N1"},
     };
     for (const auto &v : views) {
-        const QByteArray at = QByteArray(v.window) + " " + v.panel + ", k = " + QByteArray::number(v.k);
-        row(at + ": click", inCircuit(v.radio, v.window, 1, v.k, v.k == 1 ? 0b11 : kG), v.window, v.panel, v.view);
-        row(at + ": view returns", inCellView(v.radio, v.window, v.panel, v.k), v.view, v.item, v.window);
+        const char *window = v.circuit.window;
+        const QByteArray at = QByteArray(window) + " " + v.clicked + ", k = " + QByteArray::number(v.k);
+        row(at + ": click", inCircuit(v.circuit, 1, v.k, v.k == 1 ? 0b11 : kG), window, v.clicked, v.view);
+        row(at + ": view returns", inCellView(v.circuit, v.clicked, v.k), v.view, v.item, window);
     }
-    row("Tform6: cell before the run", inCircuit("RadioButton3", "Tform6", 0), "Tform6", "Panel2", "Tform6");
-    row("TForm3: cell before the run", inCircuit("RadioButton2", "TForm3", 0), "TForm3", "Label12", "TForm3");
-    row("TForm4: cell before the run", inCircuit("RadioButton1", "TForm4", 0), "TForm4", "Panel3", "TForm4");
+    row("Tform6: cell before the run", inCircuit(Program::division, 0), "Tform6", "Panel2", "Tform6");
+    row("TForm3: cell before the run", inCircuit(Program::mult2, 0), "TForm3", "Label12", "TForm3");
+    row("TForm4: cell before the run", inCircuit(Program::mult1, 0), "TForm4", "Panel3", "TForm4");
 }
 
 void Navigation::move()
@@ -213,28 +215,25 @@ void Navigation::startWindowEndsTheProgram()
 
 void Navigation::cellViewCloseBoxReturns_data()
 {
-    QTest::addColumn<QString>("radio");
-    QTest::addColumn<QString>("window");
+    QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("view");
-    QTest::newRow("TForm8") << "RadioButton1" << "TForm4" << "Panel2" << "TForm8";
-    QTest::newRow("TForm9") << "RadioButton2" << "TForm3" << "Panel1" << "TForm9";
-    QTest::newRow("TForm12") << "RadioButton3" << "Tform6" << "Panel1" << "TForm12";
-    QTest::newRow("TForm13") << "RadioButton3" << "Tform6" << "Panel3" << "TForm13";
+    QTest::newRow("TForm8") << Program::mult1 << "Panel2" << "TForm8";
+    QTest::newRow("TForm9") << Program::mult2 << "Panel1" << "TForm9";
+    QTest::newRow("TForm12") << Program::division << "Panel1" << "TForm12";
+    QTest::newRow("TForm13") << Program::division << "Panel3" << "TForm13";
 }
 
 void Navigation::cellViewCloseBoxReturns()
 {
-    QFETCH(QString, radio);
-    QFETCH(QString, window);
+    QFETCH(Program::Circuit, circuit);
     QFETCH(QString, panel);
     QFETCH(QString, view);
     Program p;
-    const QByteArray w = window.toLatin1(), v = view.toLatin1();
-    inCellView(radio.toLatin1(), w, panel.toLatin1(), 3)(p);
+    inCellView(circuit, panel.toLatin1(), 3)(p);
     QCOMPARE(p.visible(), QStringList{view});
-    p.form(v)->close();
-    QCOMPARE(p.visible(), QStringList{window});
+    p.form(view.toLatin1())->close();
+    QCOMPARE(p.visible(), QStringList{circuit.window});
 }
 
 void Navigation::startUpMakesOnlyTheStartWindow()
@@ -303,7 +302,7 @@ void Navigation::everyWindowHasItsDesignedChildren()
     Program p;
     // The choice of the division opens its window and makes its diagram on
     // the way, as a user's choice does.
-    p.openCircuit("RadioButton1", 3, 0b1011, 4, 0b10011);
+    p.openCircuit(Program::mult1, 3, 0b1011, 4, 0b10011);
     Form *window = p.form(QTest::currentDataTag());
     window->showForm();
     QStringList children;

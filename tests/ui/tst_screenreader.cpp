@@ -6,11 +6,9 @@
 
 #include <QAccessible>
 #include <QAccessibleInterface>
-#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 
-#include <array>
 
 namespace {
 
@@ -28,20 +26,12 @@ QString spokenName(Program &p, const char *form, const char *control)
     return spokenName(widget);
 }
 
-// Presses "Шаг" until the run ends.
-void finish(Program &p, const char *window)
-{
-    auto *step = p.control<QPushButton>(window, "Button1");
-    for (int i = 0; i < 50 && step->isEnabled(); ++i)
-        p.press(window);
-}
-
 // One action of a student, written as words:
 //   enter                          "Вход" on the start window
 //   click FORM CONTROL [TIMES]
 //   choose FORM ITEM
-//   open RADIO k g n a              polynomials entered (g, a in binary)
-//                                   and the circuit chosen
+//   open WINDOW k g n a             polynomials entered (g, a in binary)
+//                                   and the circuit of that window chosen
 //   press FORM [TIMES]
 //   finish FORM                     "Шаг" until the run ends
 void perform(Program &p, const QString &action)
@@ -57,12 +47,12 @@ void perform(Program &p, const QString &action)
     } else if (w[0] == QLatin1String("choose")) {
         p.choose(arg(1), arg(2));
     } else if (w[0] == QLatin1String("open")) {
-        p.openCircuit(arg(1), w[2].toInt(), w[3].toUInt(nullptr, 2), w[4].toInt(), w[5].toUInt(nullptr, 2));
+        p.openCircuit(Program::circuitOf(w[1]), w[2].toInt(), w[3].toUInt(nullptr, 2), w[4].toInt(),
+                      w[5].toUInt(nullptr, 2));
     } else if (w[0] == QLatin1String("press")) {
-        for (int i = 0; i < times(2); ++i)
-            p.press(arg(1));
+        p.press(arg(1), times(2));
     } else if (w[0] == QLatin1String("finish")) {
-        finish(p, arg(1));
+        p.pressToTheEnd(arg(1));
     } else {
         qFatal("unknown action %s", qPrintable(action));
     }
@@ -70,26 +60,9 @@ void perform(Program &p, const QString &action)
 
 // The worked examples: division of x^4 + x by x^3 + x + 1, and the product
 // of x^3 + x + 1 and x + 1 in both multiplications.
-const QString kDivision = QStringLiteral("open RadioButton3 3 1011 4 10010");
-const QString kMult1 = QStringLiteral("open RadioButton1 3 1011 1 11");
-const QString kMult2 = QStringLiteral("open RadioButton2 3 1011 1 11");
-
-struct Circuit {
-    const char *open;
-    const char *window;
-    std::array<const char *, 3> panels;   // cells 1..3
-    std::array<const char *, 3> contents; // their content labels
-    const char *output;                   // the output label after cell 3
-};
-
-const Circuit kCircuits[] = {
-    {"open RadioButton3 3 1011 4 10010", "Tform6", {"Panel1", "Panel2", "Panel3"}, {"Label12", "Label13", "Label14"},
-     "Label24"},
-    {"open RadioButton1 3 1011 4 10010", "TForm4", {"Panel1", "Panel2", "Panel3"}, {"Label12", "Label13", "Label14"},
-     "Label24"},
-    {"open RadioButton2 3 1011 4 10010", "TForm3", {"Panel1", "Panel2", "Panel7"}, {"Label12", "Label13", "Label14"},
-     "Label24"},
-};
+const QString kDivision = QStringLiteral("open Tform6 3 1011 4 10010");
+const QString kMult1 = QStringLiteral("open TForm4 3 1011 1 11");
+const QString kMult2 = QStringLiteral("open TForm3 3 1011 1 11");
 
 } // namespace
 
@@ -150,7 +123,7 @@ void ScreenReader::names_data()
     row("division: output after press 7", {kDivision, "press Tform6 7"}, "Tform6", "Label24", "Выход: 1");
     row("division: quotient", {kDivision, "finish Tform6"}, "Tform6", "Label37", "b(x) = x");
     row("division: remainder", {kDivision, "finish Tform6"}, "Tform6", "Label54", "r(x) = x^2");
-    row("division: remainder lowest term first", {"open RadioButton3 3 1011 1 11", "finish Tform6"}, "Tform6",
+    row("division: remainder lowest term first", {"open Tform6 3 1011 1 11", "finish Tform6"}, "Tform6",
         "Label54", "r(x) = 1 + x");
 
     // The multiplication windows.
@@ -160,10 +133,10 @@ void ScreenReader::names_data()
     row("mult 1: output after press 1", {kMult1, "press TForm4"}, "TForm4", "Label24", "Выход: 1");
     row("mult 1: product", {kMult1, "finish TForm4"}, "TForm4", "Label37", "b(x) = x^4 + x^3 + x^2 + 1");
     // (x^10 + x^4 + x^3 + x^2 + x)(x^10 + x^5 + 1): fifteen terms on two lines.
-    row("mult 1: two lines, the first", {"open RadioButton1 10 10000011110 10 10000100001", "finish TForm4"},
+    row("mult 1: two lines, the first", {"open TForm4 10 10000011110 10 10000100001", "finish TForm4"},
         "TForm4", "Label37",
         "b(x) = x^20 + x^15 + x^14 + x^13 + x^12 + x^11 + x^10 + x^9 + x^8 + x^7 + x^6 + x^4 + x^3 + x^2 + x");
-    row("mult 1: two lines, the second", {"open RadioButton1 10 10000011110 10 10000100001", "finish TForm4"},
+    row("mult 1: two lines, the second", {"open TForm4 10 10000011110 10 10000100001", "finish TForm4"},
         "TForm4", "Label54", "+ x^6 + x^4 + x^3 + x^2 + x");
     row("mult 2: multiplier g0", {kMult2}, "TForm3", "Label1", "Множитель g0: 1");
     row("mult 2: multiplier g2", {kMult2}, "TForm3", "Label3", "Множитель g2: 0");
@@ -224,29 +197,27 @@ void ScreenReader::names()
 
 void ScreenReader::circuitNamesFollowEveryPress_data()
 {
-    QTest::addColumn<int>("circuit");
-    for (int c = 0; c < 3; ++c)
-        QTest::newRow(kCircuits[c].window) << c;
+    Program::addCircuitRows();
 }
 
 void ScreenReader::circuitNamesFollowEveryPress()
 {
-    QFETCH(int, circuit);
-    const Circuit &c = kCircuits[circuit];
+    QFETCH(Program::Circuit, circuit);
+    const char *const window = circuit.window;
+    const char *const output = "Label24"; // after cell 3
     Program p;
-    perform(p, QString::fromLatin1(c.open));
-    const auto text = [&](const char *label) { return p.control<QLabel>(c.window, label)->text(); };
-    auto *step = p.control<QPushButton>(c.window, "Button1");
+    p.openCircuit(circuit, 3, 0b1011, 4, 0b10010);
+    auto *step = p.control<QPushButton>(window, "Button1");
     for (int press = 0; press < 50; ++press) {
         for (int cell = 1; cell <= 3; ++cell) {
-            QCOMPARE(spokenName(p, c.window, c.panels[cell - 1]),
-                     QStringLiteral("Ячейка %1: %2").arg(cell).arg(text(c.contents[cell - 1])));
+            QCOMPARE(spokenName(p, window, circuit.panels[cell - 1]),
+                     QStringLiteral("Ячейка %1: %2").arg(cell).arg(p.text(window, circuit.contents[cell - 1])));
         }
-        QCOMPARE(spokenName(p, c.window, "Label32"), "Вход: " + text("Label32"));
-        QCOMPARE(spokenName(p, c.window, c.output), "Выход: " + text(c.output));
+        QCOMPARE(spokenName(p, window, "Label32"), "Вход: " + p.text(window, "Label32"));
+        QCOMPARE(spokenName(p, window, output), "Выход: " + p.text(window, output));
         if (!step->isEnabled())
             break;
-        p.press(c.window);
+        p.press(window);
     }
     QVERIFY(!step->isEnabled());
 }
