@@ -49,6 +49,7 @@ void ClockedEngine::begin()
 void ClockedEngine::reset()
 {
     registers_.fill(0);
+    state_.cells = registers_;
     position_ = 0;
     pressCount_ = 0;
     phase_ = 0;
@@ -60,6 +61,29 @@ void ClockedEngine::reset()
     firstFlipFlops_.fill(0);
     secondFlipFlops_.fill(0);
     history_.clear();
+}
+
+void ClockedEngine::takeBack()
+{
+    const int before = pressCount_ - 1;
+    if (before < 0)
+        return;
+    reset();
+    while (pressCount_ < before)
+        press();
+}
+
+int ClockedEngine::stepsOfRun() const
+{
+    // The copy takes the fresh engine's cells, so the user's state is left
+    // as it is.
+    SharedState scratch = state_;
+    const std::unique_ptr<ClockedEngine> run = fresh(scratch);
+    // Every run ends well within the history; the bound only guards a
+    // circuit that would not.
+    for (int presses = 0; !run->runEnded() && presses < 2 * kMaxSteps; ++presses)
+        run->press();
+    return run->stepCount();
 }
 
 bool ClockedEngine::firstFlipFlop(int cell) const

@@ -5,6 +5,7 @@
 #include "core/signalhistory.h"
 
 #include <array>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -37,8 +38,16 @@ public:
 
     // One press of "Шаг". Once the run has ended a press changes nothing.
     void press();
-    // Back to idle, before the first press.
+    // Back to idle, before the first press: no cell holds anything yet.
     virtual void reset();
+    // Takes the last press back. The run is replayed from its start to the
+    // press before, which a deterministic engine reaches exactly as it did
+    // the first time; a run has at most 42 presses. Nothing happens before
+    // the first press.
+    void takeBack();
+    // The steps of the whole run on the present entries, counted by a fresh
+    // engine of the same circuit on a copy of them.
+    int stepsOfRun() const;
 
     bool runBegun() const { return stepCount_ != 0; }
     bool runEnded() const { return runEnded_; }
@@ -83,6 +92,8 @@ protected:
     virtual void describeCell(CellView &view) const = 0;
     // The flip-flops of cell i are named this prefix, i, and "1" or "2".
     virtual std::string_view flipFlopPrefix() const = 0;
+    // An engine of the same circuit on state, before its first press.
+    virtual std::unique_ptr<ClockedEngine> fresh(SharedState &state) const = 0;
 
     // What the user entered.
     const SharedState &entered() const { return state_; }

@@ -26,6 +26,10 @@ protected:
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "T"; }
+    std::unique_ptr<ClockedEngine> fresh(SharedState &state) const override
+    {
+        return std::make_unique<DivisionEngine>(state);
+    }
 
 private:
     int feedback_ = 0;

@@ -26,6 +26,10 @@ protected:
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "TT"; }
+    std::unique_ptr<ClockedEngine> fresh(SharedState &state) const override
+    {
+        return std::make_unique<Mult1Engine>(state);
+    }
 
 private:
     // Fills the sum levels for input u and the present contents of the

@@ -24,6 +24,10 @@ protected:
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "TT"; }
+    std::unique_ptr<ClockedEngine> fresh(SharedState &state) const override
+    {
+        return std::make_unique<Mult2Engine>(state);
+    }
 
 private:
     CellLevels adderOutputs_{};

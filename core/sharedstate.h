@@ -21,6 +21,9 @@ struct SharedState {
     // The content of cell i before the first step, in entry i-1.
     Coefficients initialCells{};
 
-    // What every exit item clears.
+    // What leaving a circuit window clears: the cells of its run and the
+    // initial contents chosen for it.
+    void clearCells();
+    // What every exit item clears: the cells and all the user entered.
     void reset();
 };

@@ -216,8 +216,12 @@ void Keyboard::menuCaptions_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("captions");
-    const QStringList circuit = {"&Диаграмма", "&Режимы", "[&Единичные начальные условия",
-                                 "&Ненулевые начальные условия]", "&Справка", "&Выход"};
+    // A separator, without a caption, parts the initial contents from the
+    // run controls.
+    const QStringList circuit = {"&Диаграмма",     "&Режимы",       "[&Единичные начальные условия",
+                                 "&Ненулевые начальные условия", "", "&Шаг назад",
+                                 "Начать &заново", "&До конца",     "Другая &схема…]",
+                                 "&Справка",       "&Выход"};
     QTest::newRow("division") << "Tform6" << circuit;
     QTest::newRow("multiplication 1") << "TForm4" << circuit;
     QTest::newRow("multiplication 2") << "TForm3" << circuit;
@@ -267,6 +271,8 @@ void Keyboard::acceleratorsAreUniquePerMenu()
             // The keys that choose the entries with Alt.
             QList<QKeySequence> keys;
             for (const QAction *item : items) {
+                if (item->isSeparator())
+                    continue;
                 const QString where = QStringLiteral("%1: %2").arg(QLatin1String(name), item->text());
                 const QKeySequence key = QKeySequence::mnemonic(item->text());
                 QVERIFY2(!key.isEmpty(), qPrintable(where));

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 using Arrange = std::function<void(Program &)>;
@@ -133,6 +134,10 @@ void Navigation::move_data()
         row(name("Ненулевые начальные условия, run begun"), inCircuit(c, 1), c.window, m.userSet, c.window);
         row(name("Справка"), inCircuit(c, 1), c.window, m.help, c.help);
         row(name("Выход"), inCircuit(c, 3), c.window, m.exit, "TForm1");
+        row(name("Шаг назад"), inCircuit(c, 3), c.window, CircuitWindow::kStepBackItem, c.window);
+        row(name("Начать заново"), inCircuit(c, 3), c.window, CircuitWindow::kRestartItem, c.window);
+        row(name("До конца"), inCircuit(c, 3), c.window, CircuitWindow::kToTheEndItem, c.window);
+        row(name("Другая схема…"), inCircuit(c, 3), c.window, CircuitWindow::kOtherCircuitItem, "TForm7");
         row(name("diagram returns"), inSecondary(c, m.diagram), c.diagram, "N1", c.window);
         row(name("dialog returns"), inSecondary(c, m.userSet), c.dialog, "N1", c.window);
         row(name("help returns"), inSecondary(c, m.help), c.help, "N1", c.window);
@@ -281,16 +286,21 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 // designed-children.txt holds, a line per window, its class name and then
 // the class and name of every named child, as the windows were when all 27
 // were built at start-up. A window made on demand and shown must have the
-// very same children. They are compared as sets: showing a window may raise
-// a child, as a tab page is raised, which reorders its siblings.
+// very same children, and the circuit windows the run controls besides.
+// They are compared as sets: showing a window may raise a child, as a tab
+// page is raised, which reorders its siblings.
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
+    const QStringList runControls = {"QLabel:ProgressLabel", "QAction:StepBack", "QAction:Restart",
+                                     "QAction:ToTheEnd", "QAction:OtherCircuit"};
     QTest::addColumn<QStringList>("designed");
     QFile file(QStringLiteral(LSC_DESIGNED_CHILDREN));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
     while (!file.atEnd()) {
         QStringList line = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString window = line.takeFirst();
+        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
+            line << runControls;
         line.sort();
         QTest::newRow(qPrintable(window)) << line;
     }

@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QDir>
 #include <QAction>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -49,6 +50,7 @@ struct Scene {
     int hover = 0;      // a cell the pointer rests on
     int openCell = 0;   // a cell clicked, whose standard-cell view is drawn
     const char *openItem = nullptr; // a menu item that opens another window to draw
+    const char *openMenu = nullptr; // a menu of the window, drawn open instead of the window
 };
 
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
@@ -69,6 +71,18 @@ const Scene kScenes[] = {
      .presses = 7, .openItem = "N1"},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10", .k = 10, .g = 0b10000000001, .n = 1, .a = 0b11,
      .presses = 0, .openItem = "N51"},
+    // Part-way through a run, for the progress line beside "Шаг", and the
+    // menu "Режимы" open with the run controls and their keys.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "mid-run", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 6},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "mid-run", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 9},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "mid-run", .k = 10, .g = kAllTen, .n = 10, .a = kAllTen,
+     .presses = 20},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "modes", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 3, .openMenu = "N16"},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "modes", .k = 3, .g = kDivisor3, .presses = 0,
+     .openMenu = "N2"},
 
     // The division circuit for the smallest, the worked and the largest
     // degree: before and after a run, the last cell under the pointer, and
@@ -225,6 +239,24 @@ void leave(WindowSet &windows, const Scene &scene, Form *shown)
     windows.form(QStringLiteral("TForm1"))->hideForm();
 }
 
+// Draws a menu of the window open, to <folder>/<class name><suffix>.png.
+bool saveMenu(Form *form, const char *name, const QString &folder, const QString &suffix)
+{
+    auto *menu = form->findChild<QMenu *>(QString::fromLatin1(name));
+    if (menu == nullptr) {
+        std::fprintf(stderr, "lsc-render: %s has no menu %s\n", qPrintable(form->objectName()), name);
+        return false;
+    }
+    menu->popup(form->mapToGlobal(QPoint(0, 0)));
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(form->objectName() + suffix + QStringLiteral(".png"));
+    const bool saved = menu->grab().save(path);
+    menu->hide();
+    if (!saved)
+        std::fprintf(stderr, "lsc-render: cannot write %s\n", qPrintable(path));
+    return saved;
+}
+
 // Saves the window as the user sees it, menu bar and client area, to
 // <folder>/<class name><suffix>.png. Frames and captions belong to the
 // window manager and are not drawn here.
@@ -290,7 +322,8 @@ int main(int argc, char *argv[])
     }
     for (const Scene &scene : kScenes) {
         Form *form = play(*windows, scene);
-        if (!save(form, folder, QLatin1Char('-') + QLatin1String(scene.name)))
+        const QString suffix = QLatin1Char('-') + QLatin1String(scene.name);
+        if (!(scene.openMenu ? saveMenu(form, scene.openMenu, folder, suffix) : save(form, folder, suffix)))
             return 1;
         leave(*windows, scene, form);
     }

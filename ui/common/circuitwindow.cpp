@@ -13,13 +13,22 @@
 #include <QMenu>
 #include <QShortcut>
 
+namespace {
+
+constexpr QSize kStepButtonSize(75, 25);
+// The progress line stands right of "Шаг", centred on it.
+constexpr QPoint kProgressFromStepButton(kStepButtonSize.width() + 16, 6);
+
+} // namespace
+
 CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine)
     : Form(design.frame)
     , state_(state)
     , engine_(std::move(engine))
     , drawing_(client(), design.drawing)
-    , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, QSize(75, 25)}, "Шаг"}))
+    , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, kStepButtonSize}, "Шаг"}))
     , display_(client(), design.result)
+    , progress_(client(), design.stepButton + kProgressFromStepButton)
 {
     connect(stepButton_, &QPushButton::clicked, this, &CircuitWindow::step);
     // "Шаг" is the one control that takes the keyboard focus, so Space
@@ -64,6 +73,7 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::uniq
             &CircuitWindow::setAllOnes);
     connect(addMenuItem(modes, menu.userSet, QStringLiteral("Ненулевые начальные условия")), &QAction::triggered, this,
             &CircuitWindow::openUserSet);
+    addRunItems(modes);
     connect(addMenuItem(menu.help, QStringLiteral("Справка")), &QAction::triggered, this,
             &CircuitWindow::helpRequested);
     connect(addMenuItem(menu.exit, QStringLiteral("Выход")), &QAction::triggered, this,
@@ -71,6 +81,23 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::uniq
 }
 
 CircuitWindow::~CircuitWindow() = default;
+
+void CircuitWindow::addRunItems(QMenu *modes)
+{
+    modes->addSeparator();
+    stepBack_ = addMenuItem(modes, kStepBackItem, QStringLiteral("Шаг назад"));
+    stepBack_->setShortcut(QKeySequence(Qt::Key_Backspace));
+    connect(stepBack_, &QAction::triggered, this, &CircuitWindow::stepBack);
+    QAction *restart = addMenuItem(modes, kRestartItem, QStringLiteral("Начать заново"));
+    restart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(restart, &QAction::triggered, this, &CircuitWindow::restart);
+    toTheEnd_ = addMenuItem(modes, kToTheEndItem, QStringLiteral("До конца"));
+    toTheEnd_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
+    connect(toTheEnd_, &QAction::triggered, this, &CircuitWindow::runToTheEnd);
+    connect(addMenuItem(modes, kOtherCircuitItem, QStringLiteral("Другая схема…")), &QAction::triggered, this,
+            &CircuitWindow::otherCircuitRequested);
+    showProgress();
+}
 
 void CircuitWindow::setUp()
 {
@@ -81,6 +108,7 @@ void CircuitWindow::setUp()
         cellContents_[cell - 1]->show();
     }
     display_.setLastCell(state_.k);
+    showProgress();
 }
 
 void CircuitWindow::resetRun()
@@ -97,20 +125,58 @@ void CircuitWindow::resetRun()
     drawing_.setDegree(0);
     engine_->reset();
     stepButton_->setEnabled(true);
+    showProgress();
 }
 
 void CircuitWindow::step()
 {
     engine_->press();
-    if (engine_->phase() == 1) {
-        for (int cell = 1; cell <= state_.k; ++cell)
-            showContent(cell, state_.cells[cell - 1]);
-        display_.showStepBits(engine_->outputBit(), engine_->inputBit());
-    }
-    if (engine_->runEnded()) {
-        stepButton_->setEnabled(false);
+    showRun();
+}
+
+void CircuitWindow::stepBack()
+{
+    engine_->takeBack();
+    showRun();
+}
+
+void CircuitWindow::restart()
+{
+    engine_->reset();
+    showRun();
+}
+
+void CircuitWindow::runToTheEnd()
+{
+    while (stepButton_->isEnabled())
+        stepButton_->click();
+}
+
+void CircuitWindow::showRun()
+{
+    // An even press changes none of these: the engine keeps the contents
+    // and bits of the step before it. Before the first press they are 0.
+    for (int cell = 1; cell <= state_.k; ++cell)
+        showContent(cell, state_.cells[cell - 1]);
+    display_.showStepBits(engine_->outputBit(), engine_->inputBit());
+    const bool ended = engine_->runEnded();
+    stepButton_->setEnabled(!ended);
+    if (ended) {
         showResult();
+    } else {
+        display_.hidePolynomial();
+        // Disabled at the end, "Шаг" lost the focus; a press taken back
+        // gives it back.
+        stepButton_->setFocus();
     }
+    showProgress();
+}
+
+void CircuitWindow::showProgress()
+{
+    progress_.show(*engine_);
+    stepBack_->setEnabled(engine_->pressCount() > 0);
+    toTheEnd_->setEnabled(!engine_->runEnded());
 }
 
 void CircuitWindow::showContent(int cell, int bit)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/circuitdrawing.h"
+#include "common/progressline.h"
 #include "common/resultdisplay.h"
 #include "widgets/form.h"
 
@@ -9,17 +10,28 @@
 
 class ClockedEngine;
 class Panel;
+class QAction;
 class QLabel;
+class QMenu;
 class QPushButton;
 struct SharedState;
 
 // What the three circuit windows share: the engine they own, the memory
 // cells in a row, the result display, and the menu with the diagram, the
-// initial-condition items, the help and the exit item.
+// initial-condition items, the help and the exit item. Below the
+// initial-condition items the menu "Режимы" holds the items that move the
+// run back and forth, and beside "Шаг" a line tells how far it has come.
 class CircuitWindow : public Form {
     Q_OBJECT
 
 public:
+    // The names of the items that move the run back and forth, the same in
+    // every circuit window.
+    static constexpr const char *kStepBackItem = "StepBack";
+    static constexpr const char *kRestartItem = "Restart";
+    static constexpr const char *kToTheEndItem = "ToTheEnd";
+    static constexpr const char *kOtherCircuitItem = "OtherCircuit";
+
     // The designed names of the menu items.
     struct Menu {
         const char *diagram;
@@ -78,6 +90,9 @@ signals:
     void userSetRequested();
     void helpRequested();
     void exitRequested();
+    // "Другая схема…": leave the window as the exit item does, keeping what
+    // the user entered.
+    void otherCircuitRequested();
 
 protected:
     // Whenever the window is shown, "Шаг" has the keyboard focus.
@@ -86,9 +101,21 @@ protected:
     SharedState &state_;
 
 private:
+    // Shows the run where the engine stands, after a press, a press taken
+    // back or a new start: the cells and bits of the latest step, and at the
+    // end the result with "Шаг" disabled.
+    void showRun();
     // Shows the result of the run that has just ended: b(x), and r(x) where
     // the circuit leaves one.
     void showResult();
+    // The progress line and the items that depend on where the run stands.
+    void showProgress();
+
+    void addRunItems(QMenu *modes);
+    void stepBack();
+    void restart();
+    // Presses "Шаг" until the run ends, each press as a click of it.
+    void runToTheEnd();
     void setAllOnes();
     void openUserSet();
     // Initial contents may change only before the first step.
@@ -104,4 +131,7 @@ private:
     std::array<Panel *, 10> cellPanels_{};
     std::array<QLabel *, 10> cellContents_{};
     ResultDisplay display_;
+    ProgressLine progress_;
+    QAction *stepBack_ = nullptr;
+    QAction *toTheEnd_ = nullptr;
 };

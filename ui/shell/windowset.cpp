@@ -234,6 +234,8 @@ void WindowSet::connectCircuit(const CircuitWindows &circuit)
     });
     connect(circuitWindow, &CircuitWindow::helpRequested, this, [this, circuit] { move(circuit.window, circuit.help); });
     connect(circuitWindow, &CircuitWindow::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
+    connect(circuitWindow, &CircuitWindow::otherCircuitRequested, this,
+            [this, circuit] { chooseOtherCircuit(circuit); });
 }
 
 void WindowSet::setUpCircuit(const CircuitWindows &circuit)
@@ -242,21 +244,32 @@ void WindowSet::setUpCircuit(const CircuitWindows &circuit)
     window<TimingDiagramWindow>(circuit.diagram)->setUp(state_.k);
 }
 
-void WindowSet::exitCircuit(const CircuitWindows &circuit)
+void WindowSet::leaveCircuit(const CircuitWindows &circuit, Id next)
 {
     auto *circuitWindow = window<CircuitWindow>(circuit.window);
     auto *diagram = window<TimingDiagramWindow>(circuit.diagram);
     circuitWindow->closeForm();
     diagram->closeForm();
-    auto *g = window<PolynomialEntryWindow>(GEntry);
-    g->showForm();
-    g->resetToInitialLook();
-    window<PolynomialEntryWindow>(AEntry)->resetToInitialLook();
-    // The window reads k to take down what it showed for the degree; the
-    // shared state, k last, is reset after it.
+    window(next)->showForm();
+    // The window and the diagram read k to take down what they showed for
+    // the degree.
     circuitWindow->resetRun();
     diagram->undoSetUp(state_.k);
+    state_.clearCells();
+}
+
+void WindowSet::exitCircuit(const CircuitWindows &circuit)
+{
+    leaveCircuit(circuit, GEntry);
+    window<PolynomialEntryWindow>(GEntry)->resetToInitialLook();
+    window<PolynomialEntryWindow>(AEntry)->resetToInitialLook();
+    // k last, after everything that read it.
     state_.reset();
+}
+
+void WindowSet::chooseOtherCircuit(const CircuitWindows &circuit)
+{
+    leaveCircuit(circuit, Choice);
 }
 
 std::unique_ptr<WindowSet> startProgram()

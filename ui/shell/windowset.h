@@ -86,7 +86,16 @@ private:
     void connectCircuit(const CircuitWindows &circuit);
     Id cellView(const CellViews &views, int cell) const;
     void setUpCircuit(const CircuitWindows &circuit);
+    // Closes the circuit window and its diagram, shows next, and takes the
+    // run down: the window and the diagram back to their look before the
+    // set-up, the engine reset, the cells and initial contents cleared.
+    void leaveCircuit(const CircuitWindows &circuit, Id next);
+    // The exit item: the circuit left for the g(x) entry, and everything the
+    // user entered cleared.
     void exitCircuit(const CircuitWindows &circuit);
+    // "Другая схема…": the circuit left for the operation choice, with g(x),
+    // a(x) and their entry windows kept.
+    void chooseOtherCircuit(const CircuitWindows &circuit);
 
     SharedState state_;
     std::array<std::unique_ptr<Form>, Count> windows_;
