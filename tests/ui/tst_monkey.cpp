@@ -1,7 +1,7 @@
 // A seeded random walk through the real window set, doing what a user can do
 // in the one visible window: clicks on its buttons, labels and panels, its
-// menu items, its close box, and mouse moves anywhere over it. The program's
-// invariants are checked after every action. A failure names the seed and
+// menu items, its close box, keys typed in it, and mouse moves anywhere over
+// it. The program's invariants are checked after every action. A failure names the seed and
 // the last actions; LSC_MONKEY_SEED replays a walk and LSC_MONKEY_ACTIONS
 // sets its length.
 
@@ -9,6 +9,9 @@
 #include "common/circuitwindow.h"
 #include "common/initialcontentsdialog.h"
 #include "core/clockedengine.h"
+#include "core/divisionengine.h"
+#include "core/mult1engine.h"
+#include "core/mult2engine.h"
 #include "program.h"
 #include "shell/startwindow.h"
 #include "widgets/panel.h"
@@ -16,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,18 +61,58 @@ void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
     g_testHandler(type, context, message);
 }
 
-// What a circuit computes.
+template<typename Engine>
+std::unique_ptr<ClockedEngine> makeEngine(SharedState &state)
+{
+    return std::make_unique<Engine>(state);
+}
+
+// What a circuit computes, and an engine of it to replay a run on.
 struct CircuitModel {
     const Program::Circuit &circuit;
     gf2::Expected (*expected)(const gf2::Problem &);
     bool remainder; // the second result line is r(x), not more of b(x)
+    std::unique_ptr<ClockedEngine> (*engine)(SharedState &);
 };
 
 const CircuitModel kCircuits[] = {
-    {.circuit = Program::division, .expected = &gf2::divisionOracle, .remainder = true},
-    {.circuit = Program::mult1, .expected = &gf2::mult1Oracle, .remainder = false},
-    {.circuit = Program::mult2, .expected = &gf2::mult2Oracle, .remainder = false},
+    {.circuit = Program::division, .expected = &gf2::divisionOracle, .remainder = true,
+     .engine = &makeEngine<DivisionEngine>},
+    {.circuit = Program::mult1, .expected = &gf2::mult1Oracle, .remainder = false,
+     .engine = &makeEngine<Mult1Engine>},
+    {.circuit = Program::mult2, .expected = &gf2::mult2Oracle, .remainder = false,
+     .engine = &makeEngine<Mult2Engine>},
 };
+
+// The keys a user types: "Шаг" takes Space and Enter, the run controls
+// their own keys, and Tab moves the focus where there is more than one
+// control to take it.
+const struct {
+    const char *name;
+    QKeySequence key;
+} kKeys[] = {
+    {.name = "Space", .key = Qt::Key_Space},
+    {.name = "Enter", .key = Qt::Key_Return},
+    {.name = "Tab", .key = Qt::Key_Tab},
+    {.name = "Backspace", .key = Qt::Key_Backspace},
+    {.name = "Ctrl+R", .key = Qt::CTRL | Qt::Key_R},
+    {.name = "Ctrl+End", .key = Qt::CTRL | Qt::Key_End},
+};
+
+// The shared state as the user leaves it for the run p: g(x) and a(x) from
+// the entry windows, the initial contents from the menu "Режимы".
+SharedState entered(const gf2::Problem &p)
+{
+    SharedState state;
+    state.k = p.k;
+    state.n = p.n;
+    for (int i = 0; i <= SharedState::kMaxDegree; ++i) {
+        state.g[i] = int(p.g >> i & 1);
+        state.a[i] = int(p.a >> i & 1);
+        state.initialCells[i] = int(p.init >> i & 1);
+    }
+    return state;
+}
 
 const CircuitModel *modelOf(const Form *window)
 {
@@ -169,15 +213,16 @@ public:
     QString statistics() const;
 
 private:
-    enum class Kind { Button, Panel, Label, MenuItem, CloseBox, Move };
-    static constexpr int kKinds = 6;
+    enum class Kind { Button, Panel, Label, MenuItem, CloseBox, Key, Move };
+    static constexpr int kKinds = 7;
 
     // One thing the user could do next in the visible window.
     struct Choice {
         Kind kind;
         QWidget *widget = nullptr;
         QAction *item = nullptr;
-        QString key; // the window and the control, to learn where it leads
+        int typed = -1; // of kKeys
+        QString key;    // the window and the control, to learn where it leads
     };
 
     void start();
@@ -193,6 +238,7 @@ private:
     };
     Action choose(Form *window);
     Action click(Form *window, QWidget *target);
+    Action type(Form *window, int typed);
     Action move(Form *window);
     QPoint pointIn(const QWidget *w);
 
@@ -201,6 +247,8 @@ private:
     QString checkEntry(const Program::EntryWindow &entry, int degree, const SharedState::Coefficients &values) const;
     QString checkTransition(Form *from, Form *to);
     QString checkProgress();
+    QString checkReplay() const;
+    QString checkFocus(Form *window) const;
     void remember(const QString &action);
     QString report(const QString &failure) const;
 
@@ -223,6 +271,9 @@ private:
     int stepClicks_ = 0;
     const QAction *chosenItem_ = nullptr;
     std::optional<Pass> pass_;
+    // Presses taken back and new starts, as the run controls report them.
+    int takenBack_ = 0;
+    bool restarted_ = false;
     // The look of a circuit window when it was left for one of its
     // secondary windows, which must return to it.
     QStringList lookBefore_;
@@ -238,6 +289,8 @@ private:
     std::map<QString, int> depth_{{QStringLiteral("TForm24"), 0}};
     int stayed_ = 0; // actions since the visible window changed
     std::map<QString, int> runsEnded_;
+    std::map<QString, int> keysTyped_;
+    std::map<QString, int> runControlsUsed_;
     std::pair<int, int> largestEnded_; // k and n
 };
 
@@ -249,11 +302,23 @@ void Walk::start()
     program_.reset();
     program_ = std::make_unique<Program>();
     ++starts_;
+    stepClicks_ = 0;
+    takenBack_ = 0;
+    restarted_ = false;
     startClosed_ = false;
     QObject::connect(program_->windows().startWindow(), &StartWindow::closed, [this] { startClosed_ = true; });
     for (const CircuitModel &c : kCircuits) {
-        QObject::connect(program_->control<QAbstractButton>(c.circuit.window, "Button1"), &QAbstractButton::clicked,
+        const char *window = c.circuit.window;
+        QObject::connect(program_->control<QAbstractButton>(window, "Button1"), &QAbstractButton::clicked,
                          [this] { ++stepClicks_; });
+        QObject::connect(program_->control<QAction>(window, CircuitWindow::kStepBackItem), &QAction::triggered,
+                         [this] { ++takenBack_; });
+        QObject::connect(program_->control<QAction>(window, CircuitWindow::kRestartItem), &QAction::triggered,
+                         [this] { restarted_ = true; });
+        for (const char *item : {CircuitWindow::kStepBackItem, CircuitWindow::kRestartItem,
+                                 CircuitWindow::kToTheEndItem, CircuitWindow::kOtherCircuitItem})
+            QObject::connect(program_->control<QAction>(window, item), &QAction::triggered,
+                             [this, item] { ++runControlsUsed_[QString::fromLatin1(item)]; });
     }
 }
 
@@ -302,6 +367,9 @@ std::vector<Walk::Choice> Walk::choicesIn(Form *window) const
     }
     if (window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
         choices.push_back({.kind = Kind::CloseBox, .key = prefix + QStringLiteral("close box")});
+    for (int typed = 0; typed < int(std::size(kKeys)); ++typed)
+        choices.push_back(
+            {.kind = Kind::Key, .typed = typed, .key = prefix + QStringLiteral("key ") + kKeys[typed].name});
     choices.push_back({.kind = Kind::Move, .key = {}});
     return choices;
 }
@@ -355,6 +423,19 @@ Walk::Action Walk::click(Form *window, QWidget *target)
     const QPoint at = windowPoint(target->mapTo(window, pointIn(target)));
     return {.text = QStringLiteral("click %1 at %2,%3").arg(describe(target)).arg(at.x()).arg(at.y()),
             .perform = [window, at] { QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at); }};
+}
+
+// A key goes to the control with the focus, or to the window where none has
+// it; the window's shortcuts take it first.
+Walk::Action Walk::type(Form *window, int typed)
+{
+    const QKeySequence key = kKeys[typed].key;
+    return {.text = QStringLiteral("key %1").arg(QLatin1String(kKeys[typed].name)),
+            .perform = [this, window, key, typed] {
+                ++keysTyped_[QLatin1String(kKeys[typed].name)];
+                QWidget *target = window->focusWidget() != nullptr ? window->focusWidget() : window;
+                QTest::keyClick(target, key[0].key(), key[0].keyboardModifiers());
+            }};
 }
 
 // Anywhere over the client area, or over one of its controls, so that small
@@ -416,6 +497,9 @@ Walk::Action Walk::choose(Form *window)
         break;
     case Kind::CloseBox:
         action = {.text = QStringLiteral("close box"), .perform = [window] { window->close(); }};
+        break;
+    case Kind::Key:
+        action = type(window, choice.typed);
         break;
     case Kind::Move:
         action = move(window);
@@ -491,6 +575,8 @@ QString Walk::check(const QString &before)
     if (QString failure = checkProgress(); !failure.isEmpty())
         return failure;
     if (QString failure = checkState(); !failure.isEmpty())
+        return failure;
+    if (QString failure = checkFocus(program_->form(visible.constFirst().toLatin1())); !failure.isEmpty())
         return failure;
 
     const SharedState &s = program_->state();
@@ -631,6 +717,26 @@ QString Walk::checkTransition(Form *from, Form *to)
             pass_.reset(); // the exit item
             return {};
         }
+        if (to->objectName() == QLatin1String("TForm7")) {
+            // "Другая схема…" keeps the entries as they were entered.
+            const gf2::Problem &p = pass_->problem;
+            const int k = degreeShown(Program::gEntry);
+            const int n = degreeShown(Program::aEntry);
+            if (k != p.k || n != p.n || polynomialShown(Program::gEntry, k) != p.g
+                || polynomialShown(Program::aEntry, n) != p.a)
+                return QStringLiteral("after another circuit the entries show k=%1 g=%2 n=%3 a=%4, entered k=%5 "
+                                      "g=%6 n=%7 a=%8")
+                    .arg(k)
+                    .arg(polynomialShown(Program::gEntry, k), 0, 2)
+                    .arg(n)
+                    .arg(polynomialShown(Program::aEntry, n), 0, 2)
+                    .arg(p.k)
+                    .arg(p.g, 0, 2)
+                    .arg(p.n)
+                    .arg(p.a, 0, 2);
+            pass_.reset();
+            return {};
+        }
         leftLook_ = lookBefore_;
         secondary_ = to;
         return {};
@@ -647,7 +753,15 @@ QString Walk::checkProgress()
     if (chosenItem_ && chosenItem_->iconText() == QStringLiteral("Единичные начальные условия") && pass.presses == 0)
         pass.problem.init = (1u << k) - 1;
     const bool pressed = stepClicks_ != 0;
+    const bool moved = pressed || takenBack_ != 0 || restarted_;
+    if (std::exchange(restarted_, false))
+        pass.presses = 0;
+    pass.presses -= std::exchange(takenBack_, 0);
     pass.presses += std::exchange(stepClicks_, 0);
+    if (moved) {
+        if (QString failure = checkReplay(); !failure.isEmpty())
+            return failure;
+    }
 
     const gf2::Expected expected = pass.model->expected(pass.problem);
     const char *window = pass.model->circuit.window;
@@ -700,6 +814,84 @@ QString Walk::checkProgress()
     return {};
 }
 
+// The run where the window stands is the run a fresh engine, replayed to
+// the same press on the same entries, reaches: the cells, the bits and the
+// progress line the window shows, and the levels its cell views and its
+// diagram show.
+QString Walk::checkReplay() const
+{
+    const Pass &pass = *pass_;
+    const gf2::Problem &p = pass.problem;
+    SharedState state = entered(p);
+    const std::unique_ptr<ClockedEngine> replayed = pass.model->engine(state);
+    for (int press = 0; press < pass.presses; ++press)
+        replayed->press();
+    const ClockedEngine &engine = pass.window->engine();
+    const char *window = pass.model->circuit.window;
+    const QString where = QStringLiteral("%1 at press %2 (k=%3 g=%4 n=%5 a=%6 init=%7): ")
+                              .arg(QLatin1String(window))
+                              .arg(pass.presses)
+                              .arg(p.k)
+                              .arg(p.g, 0, 2)
+                              .arg(p.n)
+                              .arg(p.a, 0, 2)
+                              .arg(p.init, 0, 2);
+
+    QStringList shown, expected;
+    for (int cell = 1; cell <= p.k; ++cell) {
+        shown << program_->text(window, pass.model->circuit.contents[cell - 1]);
+        expected << QString::number(state.cells[cell - 1]);
+    }
+    shown << program_->text(window, "Label32") << pass.window->display().outputLabel(p.k)->text();
+    expected << QString::number(replayed->inputBit()) << QString::number(replayed->outputBit());
+    if (shown != expected)
+        return where + QStringLiteral("cells, input and output show %1, replayed %2")
+                           .arg(shown.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
+
+    const int steps = pass.model->expected(p).presses / 2;
+    QString progress = QStringLiteral("Шаг %1 из %2").arg(replayed->stepCount()).arg(steps);
+    if (pass.presses > 0)
+        progress += QStringLiteral(", фаза %1").arg(replayed->phase());
+    const QString progressShown = program_->text(window, "ProgressLabel");
+    if (progressShown != progress)
+        return where + QStringLiteral("the progress line reads \"%1\", replayed \"%2\"").arg(progressShown, progress);
+
+    const SignalHistory &h = engine.history();
+    const SignalHistory &r = replayed->history();
+    if (h.count() != r.count())
+        return where + QStringLiteral("the diagram has %1 columns, replayed %2").arg(h.count()).arg(r.count());
+    for (int entry = 1; entry <= r.count(); ++entry) {
+        bool same = h.g1(entry) == r.g1(entry) && h.g2(entry) == r.g2(entry);
+        for (int cell = 1; cell <= p.k; ++cell)
+            same = same && h.tt1(cell, entry) == r.tt1(cell, entry) && h.tt2(cell, entry) == r.tt2(cell, entry);
+        if (!same)
+            return where + QStringLiteral("column %1 of the diagram differs from the replayed run").arg(entry);
+    }
+    for (int cell = 1; cell <= p.k; ++cell) {
+        const CellView view = engine.cellView(cell);
+        const CellView again = replayed->cellView(cell);
+        for (int signal = 0; signal < CellView::kSignals; ++signal) {
+            if (view.level(CellSignal(signal)) != again.level(CellSignal(signal)))
+                return where + QStringLiteral("the view of cell %1 shows signal %2 unlike the replayed run")
+                                   .arg(cell)
+                                   .arg(signal);
+        }
+    }
+    return {};
+}
+
+// "Шаг" holds the focus of a circuit window whenever it can take it.
+QString Walk::checkFocus(Form *window) const
+{
+    if (!qobject_cast<CircuitWindow *>(window))
+        return {};
+    auto *step = program_->control<QWidget>(window->objectName().toLatin1(), "Button1");
+    if (!step->isEnabled() || window->focusWidget() == step)
+        return {};
+    return QStringLiteral("%1: the focus is on %2, not on \"Шаг\"")
+        .arg(window->objectName(), window->focusWidget() ? describe(window->focusWidget()) : QStringLiteral("nothing"));
+}
+
 void Walk::remember(const QString &action)
 {
     remembered_.push_back(action.toStdString());
@@ -729,13 +921,14 @@ QString Walk::statistics() const
         return text.join(QStringLiteral(", "));
     };
     return QStringLiteral("seed %1: %2 actions in %3 starts; actions per window: %4; runs to the end: %5, "
-                          "largest k %6, n %7")
+                          "largest k %6, n %7; keys typed: %8; run controls used: %9")
         .arg(seed_)
         .arg(actions_)
         .arg(starts_)
         .arg(counts(actionsIn_), counts(runsEnded_))
         .arg(largestEnded_.first)
-        .arg(largestEnded_.second);
+        .arg(largestEnded_.second)
+        .arg(counts(keysTyped_), counts(runControlsUsed_));
 }
 
 // The walk under way, for a report when a sanitizer ends the process.
