@@ -218,10 +218,17 @@ void Keyboard::menuCaptions_data()
     QTest::addColumn<QStringList>("captions");
     // A separator, without a caption, parts the initial contents from the
     // run controls.
-    const QStringList circuit = {"&Диаграмма",     "&Режимы",       "[&Единичные начальные условия",
-                                 "&Ненулевые начальные условия", "", "&Шаг назад",
-                                 "Начать &заново", "&До конца",     "Другая &схема…]",
-                                 "&Справка",       "&Выход"};
+    const QStringList circuit = {"&Диаграмма",
+                                 "&Режимы",
+                                 "[&Единичные начальные условия",
+                                 "&Ненулевые начальные условия",
+                                 "",
+                                 "&Шаг назад",
+                                 "Начать &заново",
+                                 "&До конца",
+                                 "Другая &схема…]",
+                                 "&Справка",
+                                 "&Выход"};
     QTest::newRow("division") << "Tform6" << circuit;
     QTest::newRow("multiplication 1") << "TForm4" << circuit;
     QTest::newRow("multiplication 2") << "TForm3" << circuit;
