@@ -1,9 +1,9 @@
 // A seeded random walk through the real window set, doing what a user can do
 // in the one visible window: clicks on its buttons, labels and panels, its
 // menu items, its close box, keys typed in it, and mouse moves anywhere over
-// it. The program's invariants are checked after every action. A failure names the seed and
-// the last actions; LSC_MONKEY_SEED replays a walk and LSC_MONKEY_ACTIONS
-// sets its length.
+// it. The program's invariants are checked after every action. A failure
+// names the seed and the last actions; LSC_MONKEY_SEED replays a walk and
+// LSC_MONKEY_ACTIONS sets its length.
 
 #include "circuitmodel.h"
 #include "common/circuitwindow.h"
