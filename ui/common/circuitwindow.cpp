@@ -64,6 +64,7 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::uniq
             &CircuitWindow::setAllOnes);
     connect(addMenuItem(modes, menu.userSet, QStringLiteral("Ненулевые начальные условия")), &QAction::triggered, this,
             &CircuitWindow::openUserSet);
+    addReportMenu();
     connect(addMenuItem(menu.help, QStringLiteral("Справка")), &QAction::triggered, this,
             &CircuitWindow::helpRequested);
     connect(addMenuItem(menu.exit, QStringLiteral("Выход")), &QAction::triggered, this,
@@ -71,6 +72,40 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::uniq
 }
 
 CircuitWindow::~CircuitWindow() = default;
+
+void CircuitWindow::addReportMenu()
+{
+    reportMenu_ = addMenu("reportMenu", QStringLiteral("Отчёт"));
+    const struct {
+        const char *name;
+        const char *caption;
+        QKeySequence keys;
+        void (CircuitWindow::*request)();
+    } items[] = {
+        {.name = "reportSave", .caption = "Сохранить в PDF…", .keys = QKeySequence::Save,
+         .request = &CircuitWindow::reportSaveRequested},
+        {.name = "reportPrint", .caption = "Печать…", .keys = QKeySequence::Print,
+         .request = &CircuitWindow::reportPrintRequested},
+    };
+    for (const auto &item : items) {
+        QAction *action = addMenuItem(reportMenu_, item.name, QString::fromUtf8(item.caption));
+        action->setShortcut(item.keys);
+        connect(action, &QAction::triggered, this, [this, request = item.request] {
+            if (engine_->runBegun())
+                emit(this->*request)();
+        });
+    }
+    // Whatever changed the run since, the items say on opening whether
+    // there is one to report.
+    connect(reportMenu_, &QMenu::aboutToShow, this, &CircuitWindow::enableReportItems);
+    enableReportItems();
+}
+
+void CircuitWindow::enableReportItems()
+{
+    for (QAction *item : reportMenu_->actions())
+        item->setEnabled(engine_->runBegun());
+}
 
 void CircuitWindow::setUp()
 {
@@ -97,11 +132,13 @@ void CircuitWindow::resetRun()
     drawing_.setDegree(0);
     engine_->reset();
     stepButton_->setEnabled(true);
+    enableReportItems();
 }
 
 void CircuitWindow::step()
 {
     engine_->press();
+    enableReportItems();
     if (engine_->phase() == 1) {
         for (int cell = 1; cell <= state_.k; ++cell)
             showContent(cell, state_.cells[cell - 1]);

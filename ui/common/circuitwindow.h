@@ -10,12 +10,13 @@
 class ClockedEngine;
 class Panel;
 class QLabel;
+class QMenu;
 class QPushButton;
 struct SharedState;
 
 // What the three circuit windows share: the engine they own, the memory
 // cells in a row, the result display, and the menu with the diagram, the
-// initial-condition items, the help and the exit item.
+// initial-condition items, the report, the help and the exit item.
 class CircuitWindow : public Form {
     Q_OBJECT
 
@@ -78,6 +79,9 @@ signals:
     void userSetRequested();
     void helpRequested();
     void exitRequested();
+    // The report items, once the run has begun.
+    void reportSaveRequested();
+    void reportPrintRequested();
 
 protected:
     // Whenever the window is shown, "Шаг" has the keyboard focus.
@@ -91,6 +95,10 @@ private:
     void showResult();
     void setAllOnes();
     void openUserSet();
+    // "Отчёт" after "Режимы": the report of the run so far, saved as PDF or
+    // printed, offered once the run has begun.
+    void addReportMenu();
+    void enableReportItems();
     // Initial contents may change only before the first step.
     bool refuseOnceRunBegun();
 
@@ -99,6 +107,7 @@ private:
     void showContent(int cell, int bit);
 
     std::unique_ptr<ClockedEngine> engine_;
+    QMenu *reportMenu_ = nullptr;
     CircuitDrawing drawing_;
     QPushButton *stepButton_;
     std::array<Panel *, 10> cellPanels_{};

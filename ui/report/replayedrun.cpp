@@ -5,6 +5,8 @@
 #include "mult1/mult1window.h"
 #include "mult2/mult2window.h"
 
+#include <QPushButton>
+
 namespace {
 
 std::unique_ptr<CircuitWindow> windowFor(Circuit circuit, SharedState &state)
@@ -46,6 +48,9 @@ ReplayedRun::ReplayedRun(Circuit circuit, const SharedState &entered, int presse
         window_->step();
         presses_.push_back(PressRecord::of(engine, state_));
     }
+    // A page shows the circuit and its state, not the buttons that step it.
+    for (QPushButton *button : window_->client()->findChildren<QPushButton *>())
+        button->hide();
 }
 
 ReplayedRun::~ReplayedRun() = default;

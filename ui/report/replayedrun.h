@@ -31,7 +31,8 @@ public:
     const SharedState &entered() const { return entered_; }
     const std::vector<PressRecord> &presses() const { return presses_; }
     const ClockedEngine &engine() const;
-    // The window's client area, as the window shows the run.
+    // The window's client area, as the window shows the run, without the
+    // buttons.
     QWidget &view() const;
 
 private:

@@ -23,7 +23,7 @@ const QString kProgram = QStringLiteral("Линейные переключате
 constexpr QMargins kMargins{64, 56, 64, 72};
 constexpr int kFooterBaseline = 40; // above the bottom edge
 constexpr int kSectionGap = 18;
-constexpr double kLargestScale = 1.5;
+constexpr double kLargestScale = 1.3;
 
 QFont bodyFont()
 {
@@ -63,7 +63,7 @@ QString sectionTitle(const QString &text)
 }
 
 // A drawing of the given size, scaled to the width of the page where that
-// makes it larger, but at most by half again.
+// makes it larger, but at most by kLargestScale.
 PageFlow::Block scaledBlock(QSize size, int width, std::function<void(QPainter &)> draw)
 {
     const double scale = std::min(kLargestScale, double(width) / size.width());
@@ -100,23 +100,18 @@ QString setUpText(const ReplayedRun &run)
     html += paragraph(QStringLiteral("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
     html += paragraph(QStringLiteral("Нажатий «Шаг»: %1, %2")
                           .arg(presses)
-                          .arg(run.engine().runEnded() ? QStringLiteral("работа схемы закончена")
-                                                       : QStringLiteral("работа схемы ещё не закончена")));
+                          .arg(run.engine().runEnded()
+                                   ? QStringLiteral("работа схемы закончена")
+                                   : QStringLiteral("работа схемы ещё не закончена, результата пока нет")));
     return html;
 }
 
+// The result of a run that has ended, with its check.
 QString resultText(const ReplayedRun &run)
 {
     const ClockedEngine &engine = run.engine();
     const bool division = run.circuit() == Circuit::Division;
     QString html = sectionTitle(QStringLiteral("Результат"));
-    if (!engine.runEnded()) {
-        html += paragraph(division ? QStringLiteral("Работа схемы ещё не закончена: частное b(x) и остаток r(x) "
-                                                    "появятся после последнего нажатия «Шаг».")
-                                   : QStringLiteral("Работа схемы ещё не закончена: произведение b(x) появится "
-                                                    "после последнего нажатия «Шаг»."));
-        return html;
-    }
     const std::vector<int> b = engine.resultTerms();
     const std::vector<int> r = engine.remainderTerms();
     html += paragraph(QStringLiteral("b(x) = %1").arg(ReportText::polynomial(b)));
@@ -182,7 +177,8 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
               scaledBlock(chart->size(), width, [chart](QPainter &painter) { chart->paint(painter); })},
              kSectionGap);
 
-    flow.add({textBlock(resultText(run), width)}, kSectionGap);
+    if (run.engine().runEnded())
+        flow.add({textBlock(resultText(run), width)}, kSectionGap);
     pages_ = flow.pages();
 }
 

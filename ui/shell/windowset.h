@@ -11,6 +11,7 @@
 // Only the start window is made at start-up. Every other window is made, and
 // wired to the others, the first time it is needed, and kept from then on.
 
+#include "core/circuit.h"
 #include "core/sharedstate.h"
 
 #include <QObject>
@@ -20,6 +21,7 @@
 #include <vector>
 
 class Form;
+class ReportActions;
 class StartWindow;
 
 class WindowSet : public QObject {
@@ -59,6 +61,7 @@ private:
 
     // A circuit window with the windows it opens.
     struct CircuitWindows {
+        ::Circuit kind;
         Id window;
         Id diagram;
         Id dialog;
@@ -90,6 +93,7 @@ private:
 
     SharedState state_;
     std::array<std::unique_ptr<Form>, Count> windows_;
+    std::unique_ptr<ReportActions> reports_;
 };
 
 // Start-up: the classic look, the window set, the start window shown. The
