@@ -17,6 +17,7 @@
 #include <cerrno>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <variant>
 #include <vector>
@@ -39,14 +40,15 @@ int outputFailed(const QString &reason)
     return kOutputFailed;
 }
 
-// Flushes what was written to the standard output; a failure is the
-// outcome, with its reason.
-int finish(bool closed)
+// Writes the output whole to the standard output; a failure is the
+// outcome, with its reason. The output is made before, so that the error
+// number read is the write's.
+int writeOut(const std::string &output, bool closed)
 {
     if (closed)
         return outputFailed(QStringLiteral("стандартный вывод закрыт"));
     errno = 0;
-    if (!std::cout.flush())
+    if (!std::cout.write(output.data(), static_cast<std::streamsize>(output.size())).flush())
         return outputFailed(errno != 0 ? writeFailure(errno) : QStringLiteral("ошибка записи"));
     return kDone;
 }
@@ -67,11 +69,9 @@ int main(int argc, char *argv[])
     const CommandLine &line = std::get<CommandLine>(parsed);
     switch (line.request()) {
     case CommandLine::Request::Help:
-        std::cout << CommandLine::help();
-        return finish(stdoutClosed);
+        return writeOut(CommandLine::help(), stdoutClosed);
     case CommandLine::Request::Version:
-        std::cout << "lsc-trace " LSC_VERSION "\n";
-        return finish(stdoutClosed);
+        return writeOut("lsc-trace " LSC_VERSION "\n", stdoutClosed);
     case CommandLine::Request::Run:
         break;
     }
@@ -81,9 +81,10 @@ int main(int argc, char *argv[])
         return refuse(*message);
     const TraceRequest &request = std::get<TraceRequest>(read);
     if (stdoutClosed)
-        return finish(stdoutClosed);
+        return writeOut({}, stdoutClosed);
 
     const std::unique_ptr<QApplication> app = isDrawn(request.format) ? offscreenApplication() : nullptr;
-    writeTrace(std::cout, traceRun(request.circuit, request.state, request.viewedCell), request.format);
-    return finish(false);
+    std::ostringstream output;
+    writeTrace(output, traceRun(request.circuit, request.state, request.viewedCell), request.format);
+    return writeOut(output.str(), false);
 }
