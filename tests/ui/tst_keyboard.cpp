@@ -217,7 +217,8 @@ void Keyboard::menuCaptions_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("captions");
     const QStringList circuit = {"&Диаграмма", "&Режимы", "[&Единичные начальные условия",
-                                 "&Ненулевые начальные условия]", "&Справка", "&Выход"};
+                                 "&Ненулевые начальные условия]", "&Отчёт", "[&Сохранить в PDF…", "&Печать…]",
+                                 "&Справка", "&Выход"};
     QTest::newRow("division") << "Tform6" << circuit;
     QTest::newRow("multiplication 1") << "TForm4" << circuit;
     QTest::newRow("multiplication 2") << "TForm3" << circuit;

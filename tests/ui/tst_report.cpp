@@ -8,15 +8,18 @@
 #include "core/clockedengine.h"
 #include "pdfreader.h"
 #include "program.h"
+#include "widgets/appearance.h"
 
 #include <QAction>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -85,6 +88,7 @@ private slots:
     void cancelled_data();
     void cancelled();
     void rememberedStudent();
+    void studentDialog();
     void shortcut();
     void unwritable_data();
     void unwritable();
@@ -427,6 +431,36 @@ void ReportTest::rememberedStudent()
     QCOMPARE(program_->prompts,
              QStringList({"student Иванова Мария / ИУ5-31",
                           "file " + folder_->filePath("Отчёт — Схема умножения (вариант 1).pdf")}));
+}
+
+// The name dialog in the program's look: both fields start from what was
+// remembered; "ОК" takes them trimmed, "Отмена" takes nothing.
+void ReportTest::studentDialog()
+{
+    for (const bool accept : {true, false}) {
+        StudentDialog dialog(program_->form("TForm24"),
+                             {.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")});
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Отчёт"));
+        QCOMPARE(dialog.palette().color(QPalette::Window), Appearance::silver());
+        QCOMPARE(dialog.findChild<QLabel *>("nameCaption")->text(), QStringLiteral("&Фамилия, имя:"));
+        QCOMPARE(dialog.findChild<QLabel *>("groupCaption")->text(), QStringLiteral("&Группа:"));
+        auto *name = dialog.findChild<QLineEdit *>("studentName");
+        auto *group = dialog.findChild<QLineEdit *>("studentGroup");
+        QCOMPARE(name->text(), QStringLiteral("Иванова Мария"));
+        QCOMPARE(group->text(), QStringLiteral("ИУ5-31"));
+        auto *ok = dialog.findChild<QPushButton *>("acceptButton");
+        auto *cancel = dialog.findChild<QPushButton *>("cancelButton");
+        QCOMPARE(ok->text(), QStringLiteral("ОК"));
+        QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+
+        dialog.show();
+        name->setText(QStringLiteral("  Петров Пётр "));
+        group->clear();
+        QTest::mouseClick(accept ? ok : cancel, Qt::LeftButton);
+        QCOMPARE(dialog.result(), accept ? QDialog::Accepted : QDialog::Rejected);
+        QCOMPARE(dialog.student().name, QStringLiteral("Петров Пётр"));
+        QCOMPARE(dialog.student().group, QString());
+    }
 }
 
 // Ctrl+S in the circuit window asks as the menu item does.

@@ -3,6 +3,7 @@
 #include "polynomial.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
+#include "report/reporttext.h"
 #include "trace.h"
 #include "tracepicture.h"
 
@@ -14,12 +15,7 @@ namespace {
 
 std::vector<int> exponentsOf(const SharedState::Coefficients &p, int degree)
 {
-    std::vector<int> exponents;
-    for (int i = degree; i >= 0; --i) {
-        if (p[i] != 0)
-            exponents.push_back(i);
-    }
-    return exponents;
+    return ReportText::terms(p, degree);
 }
 
 std::string cellBits(const SharedState::Coefficients &cells, int k)
