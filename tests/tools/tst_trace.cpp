@@ -26,6 +26,7 @@ private slots:
     void cellColumns_data();
     void cellColumns();
     void waveDromCell();
+    void textColumnsLineUp();
     void pictures_data();
     void pictures();
     void pictureTitle();
@@ -259,6 +260,20 @@ void TraceCommand::waveDromCell()
         }
     }
     QCOMPARE(signal.last().toObject()["name"].toString(), QStringLiteral("выход"));
+}
+
+// The text table stays aligned with the Russian names of the cell's wires:
+// every line of it is as long as its header, in letters.
+void TraceCommand::textColumnsLineUp()
+{
+    const Run run = trace({"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    // Header line, blank line, column names, then ten presses.
+    const QStringList table = lines.mid(2, 11);
+    QVERIFY(table.first().endsWith(QStringLiteral("ОС g2 g3 =1 T31 T32 выход")));
+    for (const QString &line : table)
+        QCOMPARE(line.size(), table.first().size());
 }
 
 void TraceCommand::pictures_data()

@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "utf8.h"
+
 #include <algorithm>
 #include <iterator>
 
@@ -63,13 +65,6 @@ std::optional<Named> named(const std::string &argument)
 std::string quoted(const std::string &text)
 {
     return "«" + text + "»";
-}
-
-// Letters, not bytes, of UTF-8 text.
-std::size_t letters(const std::string &text)
-{
-    return static_cast<std::size_t>(
-        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // The text in lines of at most `width` letters, each after the indent.

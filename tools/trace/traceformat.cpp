@@ -6,8 +6,9 @@
 #include "report/reporttext.h"
 #include "trace.h"
 #include "tracepicture.h"
+#include "utf8.h"
 
-#include <iomanip>
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -82,7 +83,7 @@ void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
         for (std::size_t i = 0; i < values.size(); ++i) {
             out << (i ? separator : "");
             if (padded)
-                out << std::setw(static_cast<int>(names[i].size()));
+                out << std::string(letters(names[i]) - letters(values[i]), ' ');
             out << values[i];
         }
         out << '\n';
