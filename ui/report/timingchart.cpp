@@ -8,6 +8,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QTextDocument>
+#include <QtMath>
 
 #include <algorithm>
 
