@@ -51,7 +51,8 @@ inline QString pageSize(const QString &file)
 inline int imageCount(const QString &file)
 {
     // A header of two lines, then one line an image.
-    const QStringList list = run(LSC_PDFIMAGES, {QStringLiteral("-list"), file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList list =
+        run(LSC_PDFIMAGES, {QStringLiteral("-list"), file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return list.size() < 2 ? -1 : static_cast<int>(list.size()) - 2;
 }
 

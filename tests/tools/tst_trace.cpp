@@ -247,7 +247,9 @@ void TraceCommand::waveDromCell()
     const QJsonArray signal = QJsonDocument::fromJson(wave.out).object()["signal"].toArray();
     QCOMPARE(signal.size(), 2 + 2 * 3 + 10);
     const QJsonArray presses =
-        QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "json").out).object()["presses"].toArray();
+        QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "json").out)
+            .object()["presses"]
+            .toArray();
     for (int lane = 2 + 2 * 3; lane < signal.size(); ++lane) {
         const QString name = signal[lane].toObject()["name"].toString();
         const QString text = signal[lane].toObject()["wave"].toString();
@@ -379,7 +381,9 @@ void TraceCommand::pictures()
     if (cell >= 0) {
         const QStringList plain = arguments.mid(0, cell);
         const QJsonArray without =
-            QJsonDocument::fromJson(trace(QStringList(plain) << "--format" << "json").out).object()["presses"].toArray();
+            QJsonDocument::fromJson(trace(QStringList(plain) << "--format" << "json").out)
+                .object()["presses"]
+                .toArray();
         for (const QString &name : without[0].toObject()["levels"].toObject().keys())
             lanes.removeAll(name);
     } else {

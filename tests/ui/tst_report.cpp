@@ -139,7 +139,8 @@ Rows ReportTest::play(const Program::Circuit &circuit, const Run &run)
 
 void ReportTest::save(const Program::Circuit &circuit, const QString &file)
 {
-    program_->reportAnswers.student = Student{.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")};
+    program_->reportAnswers.student =
+        Student{.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")};
     program_->reportAnswers.file = file;
     program_->choose(circuit.window, "reportSave");
 }

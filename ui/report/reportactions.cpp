@@ -36,8 +36,8 @@ void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &en
     const ReplayedRun run(circuit, entered, presses);
     const QByteArray pdf = ReportDocument(run, *heading).pdf();
     if (const std::optional<QString> failure = writeReportFile(*path, pdf))
-        MessageBox::information(
-            window, QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(QDir::toNativeSeparators(*path), *failure));
+        MessageBox::information(window, QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.")
+                                            .arg(QDir::toNativeSeparators(*path), *failure));
 }
 
 void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &entered, int presses)

@@ -80,7 +80,8 @@ PageFlow::Block scaledBlock(QSize size, int width, std::function<void(QPainter &
 QString headingText(const ReportHeading &heading)
 {
     QString html = title(kProgram, 18);
-    html += paragraph(QStringLiteral("Отчёт о работе схемы, %1").arg(heading.date.toString(QStringLiteral("dd.MM.yyyy"))));
+    const QString date = heading.date.toString(QStringLiteral("dd.MM.yyyy"));
+    html += paragraph(QStringLiteral("Отчёт о работе схемы, %1").arg(date));
     if (!heading.student.trimmed().isEmpty())
         html += paragraph(QStringLiteral("Студент: %1").arg(heading.student.trimmed().toHtmlEscaped()));
     if (!heading.group.trimmed().isEmpty())
@@ -96,8 +97,10 @@ QString setUpText(const ReplayedRun &run)
         cells += QString::number(s.initialCells[i]) + QLatin1Char(' ');
     const int presses = run.engine().pressCount();
     QString html = sectionTitle(ReportText::circuitTitle(run.circuit()));
-    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(ReportText::polynomial(ReportText::terms(s.g, s.k))).arg(s.k));
-    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(ReportText::polynomial(ReportText::terms(s.a, s.n))).arg(s.n));
+    const QString g = ReportText::polynomial(ReportText::terms(s.g, s.k));
+    const QString a = ReportText::polynomial(ReportText::terms(s.a, s.n));
+    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(g).arg(s.k));
+    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(a).arg(s.n));
     html += paragraph(QStringLiteral("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
     html += paragraph(QStringLiteral("Нажатий «Шаг»: %1, %2")
                           .arg(presses)
@@ -155,7 +158,9 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
 
     const auto table = std::make_shared<PressTable>(run.entered().k);
     const PageFlow::Block header = {.height = table->headerHeight(),
-                                    .paint = [table](QPainter &painter, QPoint at) { table->paintHeader(painter, at); }};
+                                    .paint = [table](QPainter &painter, QPoint at) {
+                                        table->paintHeader(painter, at);
+                                    }};
     const std::vector<PressRecord> &presses = run.presses();
     for (std::size_t i = 0; i < presses.size(); ++i) {
         const PressRecord &press = presses[i];
@@ -189,8 +194,8 @@ void ReportDocument::paintFooter(QPainter &painter, int page) const
     font.setPixelSize(10);
     painter.setFont(font);
     painter.setPen(Qt::darkGray);
-    const QRect line(kMargins.left(), kPage.height() - kFooterBaseline, kPage.width() - kMargins.left() - kMargins.right(),
-                     16);
+    const QRect line(kMargins.left(), kPage.height() - kFooterBaseline,
+                     kPage.width() - kMargins.left() - kMargins.right(), 16);
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, kProgram);
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                      QStringLiteral("Страница %1 из %2").arg(page).arg(pageCount()));

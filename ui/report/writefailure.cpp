@@ -28,6 +28,8 @@ QString writeFailure(int errorNumber)
     case EFBIG:
         return QStringLiteral("файл слишком велик");
     default:
-        return QStringLiteral("системная ошибка %1 (%2)").arg(errorNumber).arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
+        return QStringLiteral("системная ошибка %1 (%2)")
+            .arg(errorNumber)
+            .arg(QString::fromLocal8Bit(std::strerror(errorNumber)));
     }
 }

@@ -26,12 +26,15 @@
 #include <algorithm>
 
 const std::array<WindowSet::CircuitWindows, 3> WindowSet::kCircuits = {{
-    {.kind = ::Circuit::Division, .window = Division, .diagram = DivisionDiagram, .dialog = DivisionDialog, .help = DivisionHelp,
+    {.kind = ::Circuit::Division, .window = Division,
+     .diagram = DivisionDiagram, .dialog = DivisionDialog, .help = DivisionHelp,
      .cells = {.onlyCell = DivisionLast, .firstCell = DivisionOther, .lastCell = DivisionLast,
                .otherCell = DivisionOther}},
-    {.kind = ::Circuit::Multiplication1, .window = Mult1, .diagram = Mult1Diagram, .dialog = Mult1Dialog, .help = Mult1Help,
+    {.kind = ::Circuit::Multiplication1, .window = Mult1,
+     .diagram = Mult1Diagram, .dialog = Mult1Dialog, .help = Mult1Help,
      .cells = {.onlyCell = Mult1Only, .firstCell = Mult1First, .lastCell = Mult1Other, .otherCell = Mult1Other}},
-    {.kind = ::Circuit::Multiplication2, .window = Mult2, .diagram = Mult2Diagram, .dialog = Mult2Dialog, .help = Mult2Help,
+    {.kind = ::Circuit::Multiplication2, .window = Mult2,
+     .diagram = Mult2Diagram, .dialog = Mult2Dialog, .help = Mult2Help,
      .cells = {.onlyCell = Mult2Only, .firstCell = Mult2First, .lastCell = Mult2Last, .otherCell = Mult2Other}},
 }};
 
