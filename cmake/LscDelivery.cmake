@@ -91,10 +91,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "quotient and remainder, and step it by hand, one half of a two-phase"
     "clock per press. Any memory cell can be shown as a standard cell of TTL"
     "gates with the level on each wire, and a timing diagram follows the run."
+    "A report of the run, for a lab report, is saved as PDF or printed."
     ""
     "The trace command lsc-trace prints a run press by press as text, CSV,"
-    "JSON or WaveDrom, or draws its timing diagram as SVG or PNG, for answer"
-    "keys. The user interface is in Russian.")
+    "JSON or WaveDrom, draws its timing diagram as SVG or PNG, or writes the"
+    "report as PDF, for answer keys. The user interface is in Russian.")
 set(CPACK_PACKAGE_CONTACT "${LSC_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LSC_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

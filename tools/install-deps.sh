@@ -11,6 +11,7 @@ packages=(
     fonts-liberation fonts-dejavu-core
     dpkg-dev file                              # cpack -G DEB
     lintian appstream desktop-file-utils       # the package checked
+    poppler-utils                              # the reports read back and drawn in the tests
 )
 
 missing=()

@@ -5,8 +5,13 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
+
+#include "pdfreader.h"
+
+#include <algorithm>
 
 class TraceCommand : public QObject {
     Q_OBJECT
@@ -18,10 +23,22 @@ private slots:
     void waveDrom();
     void cellView_data();
     void cellView();
+    void cellColumns_data();
+    void cellColumns();
+    void waveDromCell();
+    void textColumnsLineUp();
     void pictures_data();
     void pictures();
+    void pictureTitle();
+    void report_data();
+    void report();
+    void noDisplay_data();
+    void noDisplay();
     void refusals_data();
     void refusals();
+    void closedOutput_data();
+    void closedOutput();
+    void bare();
     void helpAll();
 
 private:
@@ -30,19 +47,22 @@ private:
         QByteArray out;
         QString err;
     };
-    static Run trace(const QStringList &arguments, const QString &stdoutFile = {});
+    static Run trace(const QStringList &arguments, const QString &stdoutFile = {},
+                     const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
 };
 
-TraceCommand::Run TraceCommand::trace(const QStringList &arguments, const QString &stdoutFile)
+TraceCommand::Run TraceCommand::trace(const QStringList &arguments, const QString &stdoutFile,
+                                      const QProcessEnvironment &environment)
 {
     QProcess process;
+    process.setProcessEnvironment(environment);
     if (!stdoutFile.isEmpty())
         process.setStandardOutputFile(stdoutFile);
     process.start(QStringLiteral(LSC_TRACE_PATH), arguments);
-    if (!process.waitForFinished(10000))
+    if (!process.waitForFinished(30000))
         return {};
-    return {process.exitCode(), process.readAllStandardOutput(),
-            QString::fromUtf8(process.readAllStandardError())};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 128 + process.exitCode(),
+            process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
 }
 
 void TraceCommand::divisionTable()
@@ -137,30 +157,25 @@ void TraceCommand::cellView_data()
     // taken the new content 0, and the output register the fed-back 1.
     QTest::newRow("division, last cell")
         << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"} << 8
-        << Levels{{"cell3.clock1", "0"},   {"cell3.clock2", "1"},     {"cell3.incoming", "1"},
-                  {"cell3.feedback", "1"}, {"cell3.coefficient", "0"}, {"cell3.secondCoefficient", "1"},
-                  {"cell3.xor", "1"},      {"cell3.ff1", "0"},         {"cell3.ff2", "0"},
-                  {"cell3.register", "1"}}
-        << "cell3.sumIn";
+        << Levels{{"C1", "0"}, {"C2", "1"}, {"в_ячейку", "1"}, {"ОС", "1"}, {"g2", "0"},
+                  {"g3", "1"}, {"=1", "1"}, {"T31", "0"}, {"T32", "0"}, {"выход", "1"}}
+        << "сумма";
     // The last cell of (1 + x + x^3)(1 + x) after step 1: the register
     // holds the output bit, the adder the product g3·a0 of the next step.
     QTest::newRow("mult2, last cell")
         << QStringList{"--circuit", "mul2", "--g", "1011", "--a", "x+1", "--cell", "3"} << 2
-        << Levels{{"cell3.clock1", "0"}, {"cell3.clock2", "1"}, {"cell3.input", "1"}, {"cell3.incoming", "0"},
-                  {"cell3.coefficient", "1"}, {"cell3.xor", "1"}, {"cell3.ff1", "0"}, {"cell3.ff2", "0"},
-                  {"cell3.register", "1"}}
-        << "cell3.feedback";
+        << Levels{{"C1", "0"}, {"C2", "1"}, {"вход", "1"}, {"в_ячейку", "0"}, {"g3", "1"},
+                  {"=1", "1"}, {"TT31", "0"}, {"TT32", "0"}, {"выход", "1"}}
+        << "ОС";
     // Cell 1 of (1 + x + x^3)(1 + x) at the step that feeds a0 and at the
     // even press after it, when the input line has gone to 0.
     const QStringList product = {"--circuit", "mul1", "--g", "1011", "--a", "x+1", "--cell", "1"};
     QTest::newRow("mult1, cell 1 at the step of a0")
         << product << 3
-        << Levels{{"cell1.clock1", "1"}, {"cell1.input", "1"}, {"cell1.coefficient", "0"},
-                  {"cell1.secondCoefficient", "1"}, {"cell1.xor", "1"}, {"cell1.ff1", "1"}, {"cell1.ff2", "1"}}
-        << "cell1.register";
-    QTest::newRow("mult1, cell 1 after a0") << product << 4
-                                            << Levels{{"cell1.clock2", "1"}, {"cell1.input", "0"}, {"cell1.xor", "0"}}
-                                            << "cell1.incoming";
+        << Levels{{"C1", "1"}, {"вход", "1"}, {"g2", "0"}, {"g3", "1"}, {"=1", "1"}, {"TT11", "1"}, {"TT12", "1"}}
+        << "выход";
+    QTest::newRow("mult1, cell 1 after a0") << product << 4 << Levels{{"C2", "1"}, {"вход", "0"}, {"=1", "0"}}
+                                            << "в_ячейку";
 }
 
 void TraceCommand::cellView()
@@ -178,6 +193,91 @@ void TraceCommand::cellView()
     QVERIFY(!levels.contains(absent));
 }
 
+void TraceCommand::cellColumns_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("columns");
+
+    const QStringList div3 = {"--circuit", "div", "--g", "1011", "--a", "10010"};
+    const QStringList mul1 = {"--circuit", "mul1", "--g", "1011", "--a", "11"};
+    const QStringList mul2 = {"--circuit", "mul2", "--g", "1011", "--a", "11"};
+    QTest::newRow("division, cell 1") << (QStringList(div3) << "--cell" << "1")
+                                      << QStringList{"C1", "C2", "в_ячейку", "ОС", "g0", "=1", "T11", "T12"};
+    QTest::newRow("division, last cell")
+        << (QStringList(div3) << "--cell" << "3")
+        << QStringList{"C1", "C2", "в_ячейку", "ОС", "g2", "g3", "=1", "T31", "T32", "выход"};
+    QTest::newRow("division, cell 10")
+        << QStringList{"--circuit", "div", "--g", "11000000001", "--a", "1", "--cell", "10"}
+        << QStringList{"C1", "C2", "в_ячейку", "ОС", "g9", "g10", "=1", "T10.1", "T10.2", "выход"};
+    QTest::newRow("mult1, cell 1") << (QStringList(mul1) << "--cell" << "1")
+                                   << QStringList{"C1", "C2", "вход", "g2", "g3", "=1", "TT11", "TT12"};
+    QTest::newRow("mult1, last cell") << (QStringList(mul1) << "--cell" << "3")
+                                      << QStringList{"C1", "C2", "в_ячейку", "g0", "сумма", "=1", "TT31", "TT32",
+                                                     "выход"};
+    QTest::newRow("mult2, cell 1") << (QStringList(mul2) << "--cell" << "1")
+                                   << QStringList{"C1", "C2", "вход", "g1", "g0", "=1", "TT11", "TT12"};
+    QTest::newRow("mult2, middle cell") << (QStringList(mul2) << "--cell" << "2")
+                                        << QStringList{"C1", "C2", "вход", "в_ячейку", "g2", "=1", "TT21", "TT22"};
+}
+
+// The columns --cell adds, after all the others, are named as the cell's
+// view names its wires.
+void TraceCommand::cellColumns()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, columns);
+
+    const Run run = trace(QStringList(arguments) << "--format" << "csv");
+    QCOMPARE(run.exitCode, 0);
+    const QStringList header = QString::fromUtf8(run.out.left(run.out.indexOf('\n'))).split(',');
+    QCOMPARE(header.mid(header.size() - columns.size()), columns);
+    const QStringList plain = arguments.mid(0, arguments.indexOf("--cell"));
+    const Run without = trace(QStringList(plain) << "--format" << "csv");
+    QCOMPARE(header.size(), QString::fromUtf8(without.out.left(without.out.indexOf('\n'))).split(',').size()
+                                + columns.size());
+}
+
+// --cell adds the cell's lanes to the WaveDrom diagram, level by level as
+// the JSON rows have them.
+void TraceCommand::waveDromCell()
+{
+    const QStringList arguments = {"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"};
+    const Run wave = trace(QStringList(arguments) << "--format" << "wavedrom");
+    QCOMPARE(wave.exitCode, 0);
+    const QJsonArray signal = QJsonDocument::fromJson(wave.out).object()["signal"].toArray();
+    QCOMPARE(signal.size(), 2 + 2 * 3 + 10);
+    const QJsonArray presses =
+        QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "json").out)
+            .object()["presses"]
+            .toArray();
+    for (int lane = 2 + 2 * 3; lane < signal.size(); ++lane) {
+        const QString name = signal[lane].toObject()["name"].toString();
+        const QString text = signal[lane].toObject()["wave"].toString();
+        QCOMPARE(text.size(), presses.size());
+        QChar level;
+        for (int press = 0; press < presses.size(); ++press) {
+            if (text[press] != '.')
+                level = text[press];
+            QCOMPARE(QString(level), presses[press].toObject()["levels"].toObject()[name].toString());
+        }
+    }
+    QCOMPARE(signal.last().toObject()["name"].toString(), QStringLiteral("выход"));
+}
+
+// The text table stays aligned with the Russian names of the cell's wires:
+// every line of it is as long as its header, in letters.
+void TraceCommand::textColumnsLineUp()
+{
+    const Run run = trace({"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"});
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    // Header line, blank line, column names, then ten presses.
+    const QStringList table = lines.mid(2, 11);
+    QVERIFY(table.first().endsWith(QStringLiteral("ОС g2 g3 =1 T31 T32 выход")));
+    for (const QString &line : table)
+        QCOMPARE(line.size(), table.first().size());
+}
+
 void TraceCommand::pictures_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -186,21 +286,35 @@ void TraceCommand::pictures_data()
     QTest::newRow("mult1, k = n = 10, all ones")
         << QStringList{"--circuit", "mul1", "--g", "11000000001", "--a", "10100000101", "--init", "ones"};
     QTest::newRow("mult2 leading zero") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"};
+    QTest::newRow("division, cell 3") << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"};
 }
 
 namespace {
 
-// The high levels of a run: G1 or G2 at every press, and every flip-flop at 1.
-int highLevels(const QJsonArray &presses)
+// The high levels of a run that a diagram draws: G1 or G2 at every press,
+// every flip-flop at 1, and every level at 1 of the lanes named.
+int highLevels(const QJsonArray &presses, const QStringList &lanes)
 {
     int high = 0;
     for (const QJsonValue &press : presses) {
         ++high;
         const QJsonObject levels = press.toObject()["levels"].toObject();
         for (auto level = levels.begin(); level != levels.end(); ++level)
-            high += level.key().startsWith("TT") && level.value().toString() == "1";
+            high += (level.key().startsWith("TT") || lanes.contains(level.key())) && level.value().toString() == "1";
     }
     return high;
+}
+
+// The texts an SVG file writes, in order.
+QStringList svgTexts(const QByteArray &svg)
+{
+    QStringList texts;
+    QXmlStreamReader xml(svg);
+    while (xml.readNext() != QXmlStreamReader::EndDocument && !xml.hasError()) {
+        if (xml.isStartElement() && xml.name() == u"text")
+            texts << xml.readElementText();
+    }
+    return texts;
 }
 
 struct SvgPulses {
@@ -253,13 +367,29 @@ QSize pngSize(const QByteArray &png)
 } // namespace
 
 // The picture formats draw the timing diagram: one pulse box per high level
-// of the run, the PNG as large as the SVG.
+// of the run, the viewed cell's lanes too, the press numbers along the time
+// axis; the PNG has two pixels to each of the SVG's.
 void TraceCommand::pictures()
 {
     QFETCH(QStringList, arguments);
     const Run json = trace(QStringList(arguments) << "--format" << "json");
     QCOMPARE(json.exitCode, 0);
-    const int high = highLevels(QJsonDocument::fromJson(json.out).object()["presses"].toArray());
+    const QJsonArray presses = QJsonDocument::fromJson(json.out).object()["presses"].toArray();
+    // The viewed cell's lanes: what --cell adds to the levels.
+    QStringList lanes = presses[0].toObject()["levels"].toObject().keys();
+    const int cell = arguments.indexOf("--cell");
+    if (cell >= 0) {
+        const QStringList plain = arguments.mid(0, cell);
+        const QJsonArray without =
+            QJsonDocument::fromJson(trace(QStringList(plain) << "--format" << "json").out)
+                .object()["presses"]
+                .toArray();
+        for (const QString &name : without[0].toObject()["levels"].toObject().keys())
+            lanes.removeAll(name);
+    } else {
+        lanes.clear();
+    }
+    const int high = highLevels(presses, lanes);
     QVERIFY(high > 0);
 
     const Run svg = trace(QStringList(arguments) << "--format" << "svg");
@@ -268,10 +398,98 @@ void TraceCommand::pictures()
     QVERIFY(pulses.size.isValid());
     QCOMPARE(pulses.boxes, high);
     QCOMPARE(pulses.insides, high);
+    const QStringList texts = svgTexts(svg.out);
+    for (int press = 1; press <= presses.size(); ++press)
+        QVERIFY2(texts.contains(QString::number(press)), qPrintable(QString::number(press)));
+    for (const QString &lane : lanes)
+        QVERIFY2(texts.contains(lane), qPrintable(lane));
 
     const Run png = trace(QStringList(arguments) << "--format" << "png");
     QCOMPARE(png.exitCode, 0);
-    QCOMPARE(pngSize(png.out), pulses.size);
+    QCOMPARE(pngSize(png.out), pulses.size * 2);
+}
+
+// The title line names the circuit and both polynomials, with raised
+// exponents, and the initial contents where they are not all 0.
+void TraceCommand::pictureTitle()
+{
+    const Run svg = trace({"--circuit", "mul1", "--g", "1011", "--a", "11", "--init", "101", "--format", "svg"});
+    QCOMPARE(svg.exitCode, 0);
+    // Lines break where they may, so the blanks are left out.
+    const QString title = svgTexts(svg.out).join(QString()).remove(' ');
+    QVERIFY2(title.startsWith(QStringLiteral("Схемаумножения(вариант1):g(x)=x3+x+1,a(x)=x+1,"
+                                             "начальноесодержимоеячеек101G1")),
+             qPrintable(title));
+}
+
+void TraceCommand::report_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("lines");
+
+    QTest::newRow("division") << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010"}
+                              << QStringList{"Схема деления", "g(x) = x3 + x + 1, k = 3", "a(x) = x4 + x, n = 4",
+                                             "7 4 G1 1 0 1 0 1", "10 5 G2 0 0 0 1 0", "b(x) = x", "r(x) = x2",
+                                             "Равенство b(x)·g(x) + r(x) = a(x) выполняется."};
+    QTest::newRow("multiplication 1, all ones")
+        << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "11", "--init", "ones"}
+        << QStringList{"Схема умножения (вариант 1)", "Начальное содержимое ячеек 1–3: 1 1 1", "b(x) = x4 + x3 + 1",
+                       "Равенство b(x) = (a(x) + x2·c(x))·g(x) mod x5 выполняется."};
+    QTest::newRow("multiplication 2") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"}
+                                      << QStringList{"Схема умножения (вариант 2)", "b(x) = x2 + x",
+                                                     "Равенство b(x) = a(x)·g(x) выполняется."};
+}
+
+// --format pdf writes the report of the whole run, with no student.
+void TraceCommand::report()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, lines);
+
+    QTemporaryDir folder;
+    const QString file = folder.filePath("report.pdf");
+    const Run run = trace(QStringList(arguments) << "--format" << "pdf", file);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    const QStringList text = PdfReader::lines(file);
+    QCOMPARE(text.value(0), QStringLiteral("Линейные переключательные схемы"));
+    QVERIFY(std::ranges::none_of(text, [](const QString &line) { return line.startsWith("Студент:"); }));
+    for (const QString &line : lines)
+        QVERIFY2(text.contains(line), qPrintable(line));
+}
+
+void TraceCommand::noDisplay_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<QByteArray>("start"); // of the file written
+
+    QTest::newRow("svg") << "svg" << QByteArray("<?xml");
+    QTest::newRow("png") << "png" << QByteArray("\x89PNG");
+    QTest::newRow("pdf") << "pdf" << QByteArray("%PDF-");
+}
+
+// A display that has gone, a Wayland one that never was, a platform that
+// cannot start and no runtime folder: the drawn formats are drawn all the
+// same, and nothing is said; bad usage is still bad usage.
+void TraceCommand::noDisplay()
+{
+    QFETCH(QString, format);
+    QFETCH(QByteArray, start);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("DISPLAY", ":77");
+    environment.insert("WAYLAND_DISPLAY", "wayland-77");
+    environment.insert("QT_QPA_PLATFORM", "xcb");
+    environment.remove("XDG_RUNTIME_DIR");
+    const QStringList arguments = {"--circuit", "div", "-g", "1011", "-a", "10010", "--format", format};
+    const Run run = trace(arguments, {}, environment);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QVERIFY(run.out.startsWith(start));
+
+    const Run bad = trace(QStringList(arguments) << "--cell" << "9", {}, environment);
+    QCOMPARE(bad.exitCode, 2);
+    QVERIFY2(bad.err.startsWith("lsc-trace: --cell:"), qPrintable(bad.err));
 }
 
 void TraceCommand::refusals_data()
@@ -285,33 +503,54 @@ void TraceCommand::refusals_data()
         QTest::newRow(name) << arguments << QString() << 2 << QString::fromUtf8(message);
     };
     const QStringList mul1 = {"--circuit", "mul1", "--a", "1"};
-    usage("unknown circuit", {"--circuit", "mul3", "--g", "11", "--a", "1"}, "--circuit: expected");
-    usage("not a polynomial", QStringList(mul1) << "--g" << "x^2 + y", "--g: 'y' is not a term");
-    usage("degree above 10", QStringList(mul1) << "--g" << "100000000000", "--g: degree 11 is above 10");
-    usage("no coefficient 1", QStringList(mul1) << "--g" << "000", "--g: no coefficient is 1");
+    usage("unknown circuit", {"--circuit", "mul3", "--g", "11", "--a", "1"},
+          "--circuit: ожидается div, mul1 или mul2, а не «mul3»");
+    usage("no circuit", {"--g", "11", "--a", "1"}, "--circuit: не указана схема");
+    usage("not a polynomial", QStringList(mul1) << "--g" << "x^2 + y", "--g: «y» — не член многочлена");
+    usage("a digit other than 0 and 1", QStringList(mul1) << "--g" << "1021",
+          "--g: в строке битов «1021» есть цифра 2, а коэффициенты — только 0 и 1");
+    usage("degree above 10", QStringList(mul1) << "--g" << "100000000000", "--g: степень 11 больше 10");
+    usage("no coefficient 1", QStringList(mul1) << "--g" << "000", "--g: ни один коэффициент не равен 1");
     usage("degree 0", QStringList(mul1) << "--g" << "1", "Степень многочлена g(x) должна быть не меньше 1");
     usage("division leading 0", {"--circuit", "div", "--g", "0110", "--a", "1"},
           "Последний коэффициент многочлена g(x), должен быть установлен в 1");
-    usage("init too short", QStringList(mul1) << "--g" << "1011" << "--init" << "10", "--init: expected 3");
-    usage("init not bits", QStringList(mul1) << "--g" << "1011" << "--init" << "1x0", "--init: cells are set");
-    usage("a missing", {"--circuit", "div", "--g", "11"}, "--a: missing");
+    usage("init too short", QStringList(mul1) << "--g" << "1011" << "--init" << "10",
+          "--init: ожидается 3 бита, по одному на ячейку, или ones, а не «10»");
+    usage("init not bits", QStringList(mul1) << "--g" << "1011" << "--init" << "1x0",
+          "--init: содержимое ячеек задаётся только битами 0 и 1");
+    usage("a missing", {"--circuit", "div", "--g", "11"}, "--a: не указан многочлен a(x)");
     usage("cell above k", QStringList(mul1) << "--g" << "1011" << "--cell" << "4",
-          "--cell: expected a cell from 1 to 3, got '4'");
-    usage("bad format", QStringList(mul1) << "--g" << "11" << "--format" << "xml", "--format: expected");
-    usage("g twice", {"--circuit", "div", "--g", "11", "--g", "111", "--a", "1"}, "--g: given more than once");
+          "--cell: ожидается номер ячейки от 1 до 3, а не «4»");
+    usage("cell with the report", QStringList(mul1) << "--g" << "1011" << "--cell" << "1" << "--format" << "pdf",
+          "--cell: отчёт PDF не показывает уровни отдельной ячейки");
+    usage("bad format", QStringList(mul1) << "--g" << "11" << "--format" << "xml",
+          "--format: ожидается text, csv, json, wavedrom, svg, png или pdf, а не «xml»");
+    usage("g twice", {"--circuit", "div", "--g", "11", "--g", "111", "--a", "1"}, "--g: указан больше одного раза");
+    usage("g twice, short and long", {"--circuit", "div", "-g", "11", "--g=111", "--a", "1"},
+          "--g: указан больше одного раза");
     usage("circuit twice", QStringList(mul1) << "--g" << "11" << "--circuit" << "mul1",
-          "--circuit: given more than once");
-    usage("a twice", QStringList(mul1) << "--g" << "11" << "--a" << "1", "--a: given more than once");
+          "--circuit: указан больше одного раза");
+    usage("a twice", QStringList(mul1) << "--g" << "11" << "--a" << "1", "--a: указан больше одного раза");
     usage("init twice", QStringList(mul1) << "--g" << "11" << "--init" << "1" << "--init" << "0",
-          "--init: given more than once");
+          "--init: указан больше одного раза");
     usage("format twice", QStringList(mul1) << "--g" << "11" << "--format" << "csv" << "--format" << "csv",
-          "--format: given more than once");
+          "--format: указан больше одного раза");
     usage("cell twice", QStringList(mul1) << "--g" << "11" << "--cell" << "1" << "--cell" << "1",
-          "--cell: given more than once");
-    usage("value left out", {"--circuit", "div", "--g", "--a", "1"}, "--g: value missing before '--a'");
-    usage("last value left out", QStringList(mul1) << "--g", "Missing value after '--g'");
-    QTest::newRow("disk full") << QStringList{"--circuit", "div", "--g", "1011", "--a", "11"} << "/dev/full" << 1
-                               << "cannot write the output";
+          "--cell: указан больше одного раза");
+    usage("value left out", {"--circuit", "div", "--g", "--a", "1"}, "--g: не указано значение (перед «--a»)");
+    usage("last value left out", QStringList(mul1) << "--g", "--g: не указано значение");
+    usage("unknown option", QStringList(mul1) << "--g" << "11" << "--colour", "неизвестный параметр «--colour»");
+    usage("a platform for Qt", QStringList(mul1) << "--g" << "11" << "-platform" << "xcb",
+          "неизвестный параметр «-platform»");
+    usage("an argument too many", QStringList(mul1) << "--g" << "11" << "extra", "лишний аргумент «extra»");
+    const QStringList division = {"--circuit", "div", "--g", "1011", "--a", "11"};
+    const char *full = "не удалось записать вывод: на диске нет места";
+    for (const char *format : {"text", "svg", "pdf"}) {
+        QTest::addRow("disk full, %s", format) << (QStringList(division) << "--format" << format) << "/dev/full" << 1
+                                               << QString::fromUtf8(full);
+    }
+    QTest::newRow("help, disk full") << QStringList{"--help"} << "/dev/full" << 1 << QString::fromUtf8(full);
+    QTest::newRow("version, disk full") << QStringList{"--version"} << "/dev/full" << 1 << QString::fromUtf8(full);
 }
 
 void TraceCommand::refusals()
@@ -327,12 +566,49 @@ void TraceCommand::refusals()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
 }
 
+void TraceCommand::closedOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+
+    QTest::newRow("a run") << QStringList{"--circuit", "div", "--g", "1011", "--a", "11"};
+    QTest::newRow("a picture") << QStringList{"--circuit", "div", "--g", "1011", "--a", "11", "--format", "png"};
+    QTest::newRow("help") << QStringList{"--help"};
+}
+
+// With its standard output closed the trace says so, and fails.
+void TraceCommand::closedOutput()
+{
+    QFETCH(QStringList, arguments);
+    QProcess process;
+    process.start("/bin/sh", QStringList{"-c", "exec \"$0\" \"$@\" >&-", LSC_TRACE_PATH} << arguments);
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(process.readAllStandardError()),
+             QStringLiteral("lsc-trace: не удалось записать вывод: стандартный вывод закрыт\n"));
+}
+
+// Run bare, the trace says how to call it, on stderr, as bad usage.
+void TraceCommand::bare()
+{
+    const Run run = trace({});
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith(QStringLiteral("Использование: lsc-trace --circuit")), qPrintable(run.err));
+}
+
+// The help is Russian, every option in it; --help-all is the same.
 void TraceCommand::helpAll()
 {
-    const Run run = trace({"--help-all"});
-    QCOMPARE(run.exitCode, 0);
-    QVERIFY(run.out.contains("--circuit <circuit>"));
-    QVERIFY(run.err.isEmpty());
+    const Run help = trace({"--help"});
+    QCOMPARE(help.exitCode, 0);
+    QVERIFY(help.err.isEmpty());
+    const QString text = QString::fromUtf8(help.out);
+    for (const char *option : {"--circuit СХЕМА", "-g, --g МНОГОЧЛЕН", "-a, --a МНОГОЧЛЕН", "--init ЯЧЕЙКИ",
+                               "--format ФОРМАТ", "--cell НОМЕР", "-h, --help", "-v, --version"})
+        QVERIFY2(text.contains(QString::fromUtf8(option)), option);
+    QVERIFY(text.startsWith(QStringLiteral("Использование: lsc-trace")));
+    QCOMPARE(trace({"--help-all"}).out, help.out);
+    QCOMPARE(trace({"--version"}).out, QByteArray("lsc-trace " LSC_VERSION "\n"));
 }
 
 QTEST_GUILESS_MAIN(TraceCommand)

@@ -72,11 +72,29 @@ void Program::addCircuitRows()
 Program::Program()
     : windows_(startProgram())
     , previousHook_(MessageBox::setHook([this](const QString &text) { messages << text; }))
+    , previousPrompts_(ReportPrompts::setHooks({
+          .student =
+              [this](const Student &remembered) {
+                  prompts << QStringLiteral("student %1 / %2").arg(remembered.name, remembered.group);
+                  return reportAnswers.student;
+              },
+          .saveFile =
+              [this](const QString &suggested) {
+                  prompts << QStringLiteral("file %1").arg(suggested);
+                  return reportAnswers.file;
+              },
+          .print =
+              [this](QPrinter &printer) {
+                  prompts << QStringLiteral("print");
+                  return reportAnswers.print && reportAnswers.print(printer);
+              },
+      }))
 {
 }
 
 Program::~Program()
 {
+    ReportPrompts::setHooks(previousPrompts_);
     MessageBox::setHook(previousHook_);
 }
 

@@ -7,6 +7,7 @@
 // drawing, the terms of a result.
 
 #include "common/circuitwindow.h"
+#include "report/reportprompts.h"
 #include "shell/windowset.h"
 #include "widgets/drawing.h"
 #include "widgets/form.h"
@@ -124,9 +125,24 @@ public:
 
     QStringList messages;
 
+    // How the report's questions are answered, none on screen: the
+    // student's name and group, the file to save to, and what the print
+    // dialog does with the printer (true: print). By default each is
+    // cancelled.
+    struct ReportAnswers {
+        std::optional<Student> student;
+        std::optional<QString> file;
+        std::function<bool(QPrinter &)> print;
+    };
+    ReportAnswers reportAnswers;
+    // The questions asked, in order: "student NAME / GROUP" with what was
+    // remembered, "file SUGGESTED", "print".
+    QStringList prompts;
+
 private:
     std::unique_ptr<WindowSet> windows_;
     MessageBox::Hook previousHook_;
+    ReportPrompts::Hooks previousPrompts_;
 };
 
 Q_DECLARE_METATYPE(Program::Circuit)

@@ -227,6 +227,9 @@ void Keyboard::menuCaptions_data()
                                  "Начать &заново",
                                  "&До конца",
                                  "Другая &схема…]",
+                                 "&Отчёт",
+                                 "[&Сохранить в PDF…",
+                                 "&Печать…]",
                                  "&Справка",
                                  "&Выход"};
     QTest::newRow("division") << "Tform6" << circuit;

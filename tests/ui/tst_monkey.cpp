@@ -518,6 +518,7 @@ QString Walk::run()
             newMood();
         Form *window = program_->form(program_->visible().constFirst().toLatin1());
         const int messages = program_->messages.size();
+        const int prompts = program_->prompts.size();
         ++actionsIn_[window->objectName()];
         // The circuit window as the user sees it before he leaves it.
         if (qobject_cast<CircuitWindow *>(window))
@@ -542,6 +543,17 @@ QString Walk::run()
         }
         for (int m = messages; m < program_->messages.size(); ++m)
             remembered_.back() += QStringLiteral(" -> message \"%1\"").arg(program_->messages[m]).toStdString();
+        for (int p = prompts; p < program_->prompts.size(); ++p) {
+            remembered_.back() += QStringLiteral(" -> %1, cancelled").arg(program_->prompts[p]).toStdString();
+            // The report's questions are left with Cancel: the name and
+            // group one time, the file or the printer the next.
+            if (program_->prompts[p].startsWith(QLatin1String("student")))
+                program_->reportAnswers.student =
+                    program_->reportAnswers.student ? std::nullopt : std::optional(Student{});
+        }
+        if (program_->prompts.size() != prompts && program_->form(program_->visible().value(0).toLatin1()) == window
+            && lookOf(window) != lookBefore_)
+            return report(QStringLiteral("%1 changed with the report's questions").arg(window->objectName()));
 
         if (QString failure = check(window->objectName()); !failure.isEmpty())
             return report(failure);

@@ -15,7 +15,7 @@ PolynomialParse failed(std::string message)
 PolynomialParse parseBits(std::string_view bits)
 {
     if (static_cast<int>(bits.size()) > kMaxDegree + 1)
-        return failed("degree " + std::to_string(bits.size() - 1) + " is above 10");
+        return failed("степень " + std::to_string(bits.size() - 1) + " больше 10");
     Polynomial p;
     p.degree = static_cast<int>(bits.size()) - 1;
     for (int i = 0; i <= p.degree; ++i)
@@ -57,11 +57,11 @@ PolynomialParse parseAlgebraic(std::string_view text)
         const std::string term(text.substr(start, plus - start));
         int exponent = 0;
         if (!parseTerm(term, exponent))
-            return failed("'" + term + "' is not a term such as 1, x or x^3");
+            return failed("«" + term + "» — не член многочлена вида 1, x или x^3");
         if (exponent > kMaxDegree)
-            return failed("degree " + std::to_string(exponent) + " is above 10");
+            return failed("степень " + std::to_string(exponent) + " больше 10");
         if (p.coefficients[exponent] != 0)
-            return failed("the term '" + term + "' appears twice");
+            return failed("член «" + term + "» встречается дважды");
         p.coefficients[exponent] = 1;
         p.degree = std::max(p.degree, exponent);
         start = plus + 1;
@@ -79,13 +79,20 @@ PolynomialParse parsePolynomial(std::string_view text)
             compact += c;
     }
     if (compact.empty())
-        return failed("no polynomial given");
+        return failed("многочлен не задан");
 
+    // Digits alone are a bit string, and a bit string holds only 0 and 1.
+    if (compact.find_first_not_of("0123456789") == std::string::npos) {
+        const std::size_t wrong = compact.find_first_not_of("01");
+        if (wrong != std::string::npos)
+            return failed("в строке битов «" + compact + "» есть цифра " + compact[wrong]
+                          + ", а коэффициенты — только 0 и 1");
+    }
     const bool bits = compact.find_first_not_of("01") == std::string::npos;
     PolynomialParse parse = bits ? parseBits(compact) : parseAlgebraic(compact);
     if (parse.error.empty()
         && std::ranges::none_of(parse.polynomial.coefficients, [](int c) { return c != 0; }))
-        return failed("no coefficient is 1");
+        return failed("ни один коэффициент не равен 1");
     return parse;
 }
 

@@ -44,28 +44,69 @@ void addCircuitLevels(const Mult2Engine &engine, int k, std::vector<Lane> &level
         levels.push_back({cellLevelName("adder", cell), levelText(engine.adderOutput(cell))});
 }
 
-// The wires of a standard-cell view, as the trace names them.
-constexpr std::pair<CellSignal, const char *> kViewWires[] = {
-    {CellSignal::ClockPhase1, "clock1"},
-    {CellSignal::ClockPhase2, "clock2"},
-    {CellSignal::InputBit, "input"},
-    {CellSignal::Incoming, "incoming"},
-    {CellSignal::Feedback, "feedback"},
-    {CellSignal::Coefficient, "coefficient"},
-    {CellSignal::SecondCoefficient, "secondCoefficient"},
-    {CellSignal::SumIn, "sumIn"},
-    {CellSignal::XorOutput, "xor"},
-    {CellSignal::FirstFlipFlop, "ff1"},
-    {CellSignal::SecondFlipFlop, "ff2"},
-    {CellSignal::OutputRegister, "register"},
+// The index i of the coefficient g_i that a cell's AND gate weighs with:
+// the cell's own, or the second one of cell 1 or of the last cell.
+int coefficientIndex(Circuit circuit, CellSignal signal, int cell, int k)
+{
+    const bool own = signal == CellSignal::Coefficient;
+    switch (circuit) {
+    case Circuit::Division:
+        return own ? cell - 1 : k;
+    case Circuit::Multiplication1:
+        return own ? k - cell : k;
+    case Circuit::Multiplication2:
+        return own ? cell : 0;
+    }
+    return 0;
+}
+
+// A wire of a standard-cell view by the name the view gives it: the clock
+// lines C1 and C2 and the flip-flops as captioned, a coefficient as g_i,
+// the XOR gate by its symbol, the rest by what it carries.
+std::string wireName(CellSignal signal, const CellView &view, Circuit circuit, int k)
+{
+    switch (signal) {
+    case CellSignal::ClockPhase1:
+        return "C1";
+    case CellSignal::ClockPhase2:
+        return "C2";
+    case CellSignal::InputBit:
+        return "вход";
+    case CellSignal::Incoming:
+        return "в_ячейку";
+    case CellSignal::Feedback:
+        return "ОС";
+    case CellSignal::Coefficient:
+    case CellSignal::SecondCoefficient:
+        return "g" + std::to_string(coefficientIndex(circuit, signal, view.cell, k));
+    case CellSignal::SumIn:
+        return "сумма";
+    case CellSignal::XorOutput:
+        return "=1";
+    case CellSignal::FirstFlipFlop:
+        return view.firstFlipFlop;
+    case CellSignal::SecondFlipFlop:
+        return view.secondFlipFlop;
+    case CellSignal::OutputRegister:
+        return "выход";
+    }
+    return {};
+}
+
+// In the order the trace writes them.
+constexpr CellSignal kViewWires[] = {
+    CellSignal::ClockPhase1, CellSignal::ClockPhase2,       CellSignal::InputBit, CellSignal::Incoming,
+    CellSignal::Feedback,    CellSignal::Coefficient,       CellSignal::SecondCoefficient,
+    CellSignal::SumIn,       CellSignal::XorOutput,         CellSignal::FirstFlipFlop,
+    CellSignal::SecondFlipFlop, CellSignal::OutputRegister,
 };
 
-void addCellView(const ClockedEngine &engine, int cell, std::vector<Lane> &levels)
+void addCellView(const ClockedEngine &engine, Circuit circuit, int k, int cell, std::vector<Lane> &levels)
 {
     const CellView view = engine.cellView(cell);
-    for (const auto &[signal, wire] : kViewWires) {
+    for (const CellSignal signal : kViewWires) {
         if (const std::optional<bool> high = view.level(signal))
-            levels.push_back({cellLevelName("cell", cell, ".") + wire, levelText(*high)});
+            levels.push_back({wireName(signal, view, circuit, k), levelText(*high)});
     }
 }
 
@@ -76,17 +117,11 @@ void run(SharedState &state, int viewedCell, Trace &trace)
     const int k = state.k;
     while (!engine.runEnded()) {
         engine.press();
-        TraceRow row;
-        row.press = engine.pressCount();
-        row.phase = engine.phase();
-        row.step = engine.stepCount();
-        row.input = engine.inputBit();
-        row.cells.assign(state.cells.begin(), state.cells.begin() + k);
-        row.output = engine.outputBit();
+        TraceRow row{PressRecord::of(engine, state), {}, {}};
         addFlipFlops(engine, k, row.levels);
         addCircuitLevels(engine, k, row.levels);
         if (viewedCell >= 1 && viewedCell <= k)
-            addCellView(engine, viewedCell, row.levels);
+            addCellView(engine, trace.circuit, k, viewedCell, row.viewLevels);
         trace.rows.push_back(std::move(row));
     }
     trace.history = engine.history();
@@ -101,6 +136,7 @@ Trace traceRun(Circuit circuit, SharedState state, int viewedCell)
     Trace trace;
     trace.circuit = circuit;
     trace.start = state;
+    trace.viewedCell = viewedCell;
     switch (circuit) {
     case Circuit::Division:
         run<DivisionEngine>(state, viewedCell, trace);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/circuit.h"
+#include "core/pressrecord.h"
 #include "core/sharedstate.h"
 #include "core/signalhistory.h"
 
@@ -13,20 +14,18 @@ struct Lane {
     std::string level;
 };
 
-struct TraceRow {
-    int press = 0;
-    int phase = 0;
-    int step = 0;
-    int input = 0;
-    std::vector<int> cells; // cells 1..k
-    int output = 0;
+// A press with the levels of its flip-flops and of the circuit's own
+// wires, and those of the viewed cell's standard-cell view, if any.
+struct TraceRow : PressRecord {
     std::vector<Lane> levels;
+    std::vector<Lane> viewLevels;
 };
 
 // A whole run of one circuit, press by press, with its result.
 struct Trace {
     Circuit circuit = Circuit::Division;
     SharedState start; // g, a, k, n and the initial cells before the run
+    int viewedCell = 0; // whose standard-cell view the rows add; 0: none
     std::vector<TraceRow> rows;
     SignalHistory history; // what the timing diagram draws
     std::vector<int> b; // highest exponent first
@@ -34,8 +33,8 @@ struct Trace {
 };
 
 // Runs the circuit on the state as the operation choice leaves it until the
-// run ends. A cell 1..k adds, at every press, the
-// levels its standard-cell view shows; 0 adds none.
+// run ends. A cell 1..k adds, at every press, the levels its standard-cell
+// view shows, under the names the view writes; 0 adds none.
 Trace traceRun(Circuit circuit, SharedState state, int viewedCell = 0);
 
 const char *circuitName(Circuit circuit);

@@ -1,10 +1,14 @@
 #include "traceformat.h"
 
 #include "polynomial.h"
+#include "report/replayedrun.h"
+#include "report/reportdocument.h"
+#include "report/reporttext.h"
 #include "trace.h"
 #include "tracepicture.h"
+#include "utf8.h"
 
-#include <iomanip>
+#include <algorithm>
 #include <ostream>
 #include <string>
 
@@ -12,12 +16,7 @@ namespace {
 
 std::vector<int> exponentsOf(const SharedState::Coefficients &p, int degree)
 {
-    std::vector<int> exponents;
-    for (int i = degree; i >= 0; --i) {
-        if (p[i] != 0)
-            exponents.push_back(i);
-    }
-    return exponents;
+    return ReportText::terms(p, degree);
 }
 
 std::string cellBits(const SharedState::Coefficients &cells, int k)
@@ -39,6 +38,15 @@ std::string joined(const std::vector<int> &values, const char *separator)
     return text;
 }
 
+// Every level of a row: the flip-flops and the circuit's wires, then the
+// viewed cell's.
+std::vector<Lane> levelsOf(const TraceRow &row)
+{
+    std::vector<Lane> levels = row.levels;
+    levels.insert(levels.end(), row.viewLevels.begin(), row.viewLevels.end());
+    return levels;
+}
+
 std::vector<std::string> columnNames(const Trace &trace)
 {
     std::vector<std::string> names = {"press", "phase", "step", "input"};
@@ -46,7 +54,7 @@ std::vector<std::string> columnNames(const Trace &trace)
         names.push_back("cell" + std::to_string(cell));
     names.push_back("output");
     if (!trace.rows.empty()) {
-        for (const Lane &lane : trace.rows.front().levels)
+        for (const Lane &lane : levelsOf(trace.rows.front()))
             names.push_back(lane.name);
     }
     return names;
@@ -59,7 +67,7 @@ std::vector<std::string> rowValues(const TraceRow &row)
     for (int cell : row.cells)
         values.push_back(std::to_string(cell));
     values.push_back(std::to_string(row.output));
-    for (const Lane &lane : row.levels)
+    for (const Lane &lane : levelsOf(row))
         values.push_back(lane.level);
     return values;
 }
@@ -75,7 +83,7 @@ void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
         for (std::size_t i = 0; i < values.size(); ++i) {
             out << (i ? separator : "");
             if (padded)
-                out << std::setw(static_cast<int>(names[i].size()));
+                out << std::string(letters(names[i]) - letters(values[i]), ' ');
             out << values[i];
         }
         out << '\n';
@@ -100,8 +108,9 @@ void writeText(std::ostream &out, const Trace &trace)
             << '\n';
 }
 
-// Every name and value written is a fixed identifier or a number, so no
-// JSON string needs escaping.
+// Every name and value written is a fixed identifier, a wire's name or a
+// number, none with a quote or a backslash, so no JSON string needs
+// escaping.
 void writeJson(std::ostream &out, const Trace &trace)
 {
     const SharedState &s = trace.start;
@@ -116,9 +125,9 @@ void writeJson(std::ostream &out, const Trace &trace)
         out << "    {\"press\": " << row.press << ", \"phase\": " << row.phase
             << ", \"step\": " << row.step << ", \"input\": " << row.input << ", \"cells\": ["
             << joined(row.cells, ", ") << "], \"output\": " << row.output << ", \"levels\": {";
-        for (std::size_t j = 0; j < row.levels.size(); ++j)
-            out << (j ? ", " : "") << '"' << row.levels[j].name << "\": \"" << row.levels[j].level
-                << '"';
+        const std::vector<Lane> levels = levelsOf(row);
+        for (std::size_t j = 0; j < levels.size(); ++j)
+            out << (j ? ", " : "") << '"' << levels[j].name << "\": \"" << levels[j].level << '"';
         out << "}}" << (i + 1 < trace.rows.size() ? "," : "") << '\n';
     }
     out << "  ],\n  \"result\": {\"b\": [" << joined(trace.b, ", ") << "], \"bText\": \""
@@ -146,12 +155,20 @@ void writeWaveDrom(std::ostream &out, const Trace &trace)
         lanes.push_back({"TT" + std::to_string(cell) + ".1", {}});
         lanes.push_back({"TT" + std::to_string(cell) + ".2", {}});
     }
+    const std::size_t flipFlops = lanes.size() - 2;
+    if (!trace.rows.empty()) {
+        for (const Lane &lane : trace.rows.front().viewLevels)
+            lanes.push_back({lane.name, {}});
+    }
     for (const TraceRow &row : trace.rows) {
         lanes[0].second.push_back(row.phase == 1 ? "1" : "0");
         lanes[1].second.push_back(row.phase == 2 ? "1" : "0");
-        // The flip-flop levels come first in every row, in lane order.
-        for (std::size_t lane = 2; lane < lanes.size(); ++lane)
-            lanes[lane].second.push_back(row.levels[lane - 2].level);
+        // The flip-flop levels come first in every row, in lane order; the
+        // viewed cell's follow the flip-flops' lanes.
+        for (std::size_t lane = 0; lane < flipFlops; ++lane)
+            lanes[2 + lane].second.push_back(row.levels[lane].level);
+        for (std::size_t lane = 0; lane < row.viewLevels.size(); ++lane)
+            lanes[2 + flipFlops + lane].second.push_back(row.viewLevels[lane].level);
     }
     out << "{\"signal\": [\n";
     for (std::size_t i = 0; i < lanes.size(); ++i)
@@ -178,14 +195,16 @@ bool parseTraceFormat(std::string_view name, TraceFormat &format)
         format = TraceFormat::Svg;
     else if (name == "png")
         format = TraceFormat::Png;
+    else if (name == "pdf")
+        format = TraceFormat::Pdf;
     else
         return false;
     return true;
 }
 
-bool isPicture(TraceFormat format)
+bool isDrawn(TraceFormat format)
 {
-    return format == TraceFormat::Svg || format == TraceFormat::Png;
+    return format == TraceFormat::Svg || format == TraceFormat::Png || format == TraceFormat::Pdf;
 }
 
 void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
@@ -208,6 +227,12 @@ void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
         const QByteArray picture =
             tracePicture(trace, format == TraceFormat::Svg ? PictureFormat::Svg : PictureFormat::Png);
         out.write(picture.constData(), picture.size());
+        break;
+    }
+    case TraceFormat::Pdf: {
+        const ReplayedRun run(trace.circuit, trace.start);
+        const QByteArray pdf = ReportDocument(run, {.student = {}, .group = {}, .date = QDate::currentDate()}).pdf();
+        out.write(pdf.constData(), pdf.size());
         break;
     }
     }

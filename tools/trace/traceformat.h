@@ -5,13 +5,14 @@
 
 struct Trace;
 
-enum class TraceFormat { Text, Csv, Json, WaveDrom, Svg, Png };
+enum class TraceFormat { Text, Csv, Json, WaveDrom, Svg, Png, Pdf };
 
-// Reads "text", "csv", "json", "wavedrom", "svg" or "png"; false for
+// Reads "text", "csv", "json", "wavedrom", "svg", "png" or "pdf"; false for
 // anything else.
 bool parseTraceFormat(std::string_view name, TraceFormat &format);
 
-// The picture formats, which are drawn with the fonts of a QGuiApplication.
-bool isPicture(TraceFormat format);
+// The formats drawn with Qt: the pictures and the report, which need a
+// QApplication.
+bool isDrawn(TraceFormat format);
 
 void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format);

@@ -1,83 +1,83 @@
 #include "tracepicture.h"
 
-#include "common/pulsediagram.h"
+#include "report/reporttext.h"
+#include "report/timingchart.h"
 #include "trace.h"
-#include "widgets/appearance.h"
 
 #include <QBuffer>
-#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include <algorithm>
-
 namespace {
 
-constexpr int kLeft = 16;
-constexpr int kColumnWidth = 12;
-constexpr int kCaptionGap = 4;
-constexpr int kCaptionWidth = 36;
-constexpr int kBottomMargin = 8;
+// Printed at this many pixels an inch, the widest diagram, 42 presses,
+// fills the width of an A4 page and its letters are 9 points high.
+constexpr int kPrintedDpi = 80;
+// The PNG has this many pixels to a pixel of the diagram, for a sharp print.
+constexpr int kPngScale = 2;
 
-struct Geometry {
-    int columns;
-    int rows;
-
-    int lineEnd() const { return kLeft + kColumnWidth * std::max(columns, 1); }
-    QSize size() const
-    {
-        return {lineEnd() + kCaptionGap + kCaptionWidth, PulseDiagram::baseLineY(rows - 1) + kBottomMargin};
-    }
-};
-
-Geometry geometryOf(const Trace &trace)
+QString titleOf(const Trace &trace)
 {
-    return {std::min(trace.history.count(), PulseDiagram::kMaxColumns), 2 + 2 * trace.start.k};
+    const SharedState &s = trace.start;
+    QString title = QStringLiteral("<b>%1</b>: g(x) = %2, a(x) = %3")
+                        .arg(ReportText::circuitTitle(trace.circuit),
+                             ReportText::polynomial(ReportText::terms(s.g, s.k)),
+                             ReportText::polynomial(ReportText::terms(s.a, s.n)));
+    QString cells;
+    for (int i = 0; i < s.k; ++i)
+        cells += QString::number(s.initialCells[i]);
+    if (cells.contains(QLatin1Char('1')))
+        title += QStringLiteral(", начальное содержимое ячеек %1").arg(cells);
+    if (trace.viewedCell != 0)
+        title += QStringLiteral("; ниже TT%1.2 — уровни стандартной ячейки %1").arg(trace.viewedCell);
+    return title;
 }
 
-void draw(QPainter &painter, const Trace &trace, const Geometry &geometry)
+std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
 {
-    painter.fillRect(QRect(QPoint(0, 0), geometry.size()), Appearance::menuColour());
-    PulseDiagram::paint(painter, trace.history, trace.start.k);
-    painter.setPen(Qt::black);
-    // The installed face by its own name, which a program that opens the SVG
-    // file knows.
-    Appearance::substituteFonts();
-    QFont font = Appearance::font(Appearance::Font::Dialog);
-    font.setFamily(QFontInfo(font).family());
-    painter.setFont(font);
-    for (int row = 0; row < geometry.rows; ++row) {
-        const int y = PulseDiagram::baseLineY(row);
-        painter.fillRect(QRect(kLeft, y, geometry.lineEnd() - kLeft, 1), Qt::black);
-        painter.drawText(QRect(geometry.lineEnd() + kCaptionGap, y - 7, kCaptionWidth, 13),
-                         Qt::AlignLeft | Qt::AlignVCenter, PulseDiagram::rowName(row));
+    std::vector<TimingChart::Lane> lanes;
+    if (trace.rows.empty())
+        return lanes;
+    for (const Lane &lane : trace.rows.front().viewLevels)
+        lanes.push_back({QString::fromStdString(lane.name), {}});
+    for (const TraceRow &row : trace.rows) {
+        for (std::size_t i = 0; i < row.viewLevels.size(); ++i)
+            lanes[i].levels.push_back(row.viewLevels[i].level == "1");
     }
+    return lanes;
 }
 
 } // namespace
 
 QByteArray tracePicture(const Trace &trace, PictureFormat format)
 {
-    const Geometry geometry = geometryOf(trace);
+    TimingChart chart(trace.history, trace.start.k, viewLanes(trace));
+    chart.setTitle(titleOf(trace));
+    const QSize size = chart.size();
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     switch (format) {
     case PictureFormat::Svg: {
         QSvgGenerator generator;
         generator.setOutputDevice(&buffer);
-        generator.setSize(geometry.size());
-        generator.setViewBox(QRect(QPoint(0, 0), geometry.size()));
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        generator.setResolution(kPrintedDpi);
         generator.setTitle(QStringLiteral("Временная диаграмма"));
         QPainter painter(&generator);
-        draw(painter, trace, geometry);
+        chart.paint(painter);
         break;
     }
     case PictureFormat::Png: {
-        QImage image(geometry.size(), QImage::Format_RGB32);
+        QImage image(size * kPngScale, QImage::Format_RGB32);
+        const int dotsPerMetre = qRound(kPrintedDpi * kPngScale / 0.0254);
+        image.setDotsPerMeterX(dotsPerMetre);
+        image.setDotsPerMeterY(dotsPerMetre);
         {
             QPainter painter(&image);
-            draw(painter, trace, geometry);
+            painter.scale(kPngScale, kPngScale);
+            chart.paint(painter);
         }
         image.save(&buffer, "PNG");
         break;

@@ -73,6 +73,7 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::uniq
             &CircuitWindow::setAllOnes);
     connect(addMenuItem(modes, menu.userSet, QStringLiteral("Ненулевые начальные условия")), &QAction::triggered, this,
             &CircuitWindow::openUserSet);
+    addReportMenu();
     addRunItems(modes);
     connect(addMenuItem(menu.help, QStringLiteral("Справка")), &QAction::triggered, this,
             &CircuitWindow::helpRequested);
@@ -97,6 +98,40 @@ void CircuitWindow::addRunItems(QMenu *modes)
     connect(addMenuItem(modes, kOtherCircuitItem, QStringLiteral("Другая схема…")), &QAction::triggered, this,
             &CircuitWindow::otherCircuitRequested);
     showProgress();
+}
+
+void CircuitWindow::addReportMenu()
+{
+    reportMenu_ = addMenu("reportMenu", QStringLiteral("Отчёт"));
+    const struct {
+        const char *name;
+        const char *caption;
+        QKeySequence keys;
+        void (CircuitWindow::*request)();
+    } items[] = {
+        {.name = "reportSave", .caption = "Сохранить в PDF…", .keys = QKeySequence::Save,
+         .request = &CircuitWindow::reportSaveRequested},
+        {.name = "reportPrint", .caption = "Печать…", .keys = QKeySequence::Print,
+         .request = &CircuitWindow::reportPrintRequested},
+    };
+    for (const auto &item : items) {
+        QAction *action = addMenuItem(reportMenu_, item.name, QString::fromUtf8(item.caption));
+        action->setShortcut(item.keys);
+        connect(action, &QAction::triggered, this, [this, request = item.request] {
+            if (engine_->runBegun())
+                emit(this->*request)();
+        });
+    }
+    // Whatever changed the run since, the items say on opening whether
+    // there is one to report.
+    connect(reportMenu_, &QMenu::aboutToShow, this, &CircuitWindow::enableReportItems);
+    enableReportItems();
+}
+
+void CircuitWindow::enableReportItems()
+{
+    for (QAction *item : reportMenu_->actions())
+        item->setEnabled(engine_->runBegun());
 }
 
 void CircuitWindow::setUp()
@@ -177,6 +212,7 @@ void CircuitWindow::showProgress()
     progress_.show(*engine_);
     stepBack_->setEnabled(engine_->pressCount() > 0);
     toTheEnd_->setEnabled(!engine_->runEnded());
+    enableReportItems();
 }
 
 void CircuitWindow::showContent(int cell, int bit)

@@ -18,7 +18,7 @@ struct SharedState;
 
 // What the three circuit windows share: the engine they own, the memory
 // cells in a row, the result display, and the menu with the diagram, the
-// initial-condition items, the help and the exit item. Below the
+// initial-condition items, the report, the help and the exit item. Below the
 // initial-condition items the menu "Режимы" holds the items that move the
 // run back and forth, and beside "Шаг" a line tells how far it has come.
 class CircuitWindow : public Form {
@@ -93,6 +93,9 @@ signals:
     // "Другая схема…": leave the window as the exit item does, keeping what
     // the user entered.
     void otherCircuitRequested();
+    // The report items, once the run has begun.
+    void reportSaveRequested();
+    void reportPrintRequested();
 
 protected:
     // Whenever the window is shown, "Шаг" has the keyboard focus.
@@ -118,6 +121,10 @@ private:
     void runToTheEnd();
     void setAllOnes();
     void openUserSet();
+    // "Отчёт" after "Режимы": the report of the run so far, saved as PDF or
+    // printed, offered once the run has begun.
+    void addReportMenu();
+    void enableReportItems();
     // Initial contents may change only before the first step.
     bool refuseOnceRunBegun();
 
@@ -126,6 +133,7 @@ private:
     void showContent(int cell, int bit);
 
     std::unique_ptr<ClockedEngine> engine_;
+    QMenu *reportMenu_ = nullptr;
     CircuitDrawing drawing_;
     QPushButton *stepButton_;
     std::array<Panel *, 10> cellPanels_{};

@@ -41,20 +41,22 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
 {
     const int columns = std::min(history.count(), kMaxColumns);
     const int rows = std::clamp(2 + 2 * cells, 2, kRows);
-    const QColor background = Appearance::menuColour();
+    for (int column = 1; column <= columns; ++column) {
+        for (int row = 0; row < rows; ++row)
+            paintLevel(painter, row, column, high(history, row, column));
+    }
+}
+
+void PulseDiagram::paintLevel(QPainter &painter, int row, int column, bool high)
+{
     // Filled rectangles rather than outlines: the same pixels, drawn several
     // times faster, since this runs on every mouse move.
-    for (int column = 1; column <= columns; ++column) {
-        for (int row = 0; row < rows; ++row) {
-            const QRect box = pulseBox(row, column);
-            if (high(history, row, column)) {
-                painter.fillRect(box, Qt::black);
-                painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
-            } else {
-                // A 0 clears the inside and leaves any border its neighbours
-                // drew.
-                painter.fillRect(QRect(box.left() + 1, box.top() + 1, 10, 13), background);
-            }
-        }
+    const QRect box = pulseBox(row, column);
+    if (high) {
+        painter.fillRect(box, Qt::black);
+        painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
+    } else {
+        // A 0 clears the inside and leaves any border its neighbours drew.
+        painter.fillRect(QRect(box.left() + 1, box.top() + 1, 10, 13), Appearance::menuColour());
     }
 }

@@ -24,4 +24,6 @@ public:
 
     // Draws the columns recorded so far for G1, G2 and cells 1..cells.
     static void paint(QPainter &painter, const SignalHistory &history, int cells);
+    // Draws one level in the box of that row and column.
+    static void paintLevel(QPainter &painter, int row, int column, bool high);
 };

@@ -17,6 +17,7 @@
 #include "mult2/mult2diagramwindow.h"
 #include "mult2/mult2initialcontentsdialog.h"
 #include "mult2/mult2window.h"
+#include "report/reportactions.h"
 #include "shell/startwindow.h"
 #include "widgets/appearance.h"
 
@@ -25,12 +26,15 @@
 #include <algorithm>
 
 const std::array<WindowSet::CircuitWindows, 3> WindowSet::kCircuits = {{
-    {.window = Division, .diagram = DivisionDiagram, .dialog = DivisionDialog, .help = DivisionHelp,
+    {.kind = ::Circuit::Division, .window = Division,
+     .diagram = DivisionDiagram, .dialog = DivisionDialog, .help = DivisionHelp,
      .cells = {.onlyCell = DivisionLast, .firstCell = DivisionOther, .lastCell = DivisionLast,
                .otherCell = DivisionOther}},
-    {.window = Mult1, .diagram = Mult1Diagram, .dialog = Mult1Dialog, .help = Mult1Help,
+    {.kind = ::Circuit::Multiplication1, .window = Mult1,
+     .diagram = Mult1Diagram, .dialog = Mult1Dialog, .help = Mult1Help,
      .cells = {.onlyCell = Mult1Only, .firstCell = Mult1First, .lastCell = Mult1Other, .otherCell = Mult1Other}},
-    {.window = Mult2, .diagram = Mult2Diagram, .dialog = Mult2Dialog, .help = Mult2Help,
+    {.kind = ::Circuit::Multiplication2, .window = Mult2,
+     .diagram = Mult2Diagram, .dialog = Mult2Dialog, .help = Mult2Help,
      .cells = {.onlyCell = Mult2Only, .firstCell = Mult2First, .lastCell = Mult2Last, .otherCell = Mult2Other}},
 }};
 
@@ -44,6 +48,7 @@ const std::array<const char *, 27> &WindowSet::names()
 }
 
 WindowSet::WindowSet()
+    : reports_(std::make_unique<ReportActions>())
 {
     window(Start);
 }
@@ -195,9 +200,7 @@ void WindowSet::connectChoice()
     connect(choice, &OperationChoiceWindow::returnRequested, this, [this] { move(Choice, AEntry); });
     connect(choice, &OperationChoiceWindow::refused, this, [this] { move(Choice, GEntry); });
     connect(choice, &OperationChoiceWindow::circuitChosen, this, [this](::Circuit chosen) {
-        const CircuitWindows &circuit = chosen == ::Circuit::Division          ? kCircuits[0]
-                                        : chosen == ::Circuit::Multiplication1 ? kCircuits[1]
-                                                                               : kCircuits[2];
+        const CircuitWindows &circuit = *std::ranges::find(kCircuits, chosen, &CircuitWindows::kind);
         // The set-up runs after the window is shown, so that the user sees
         // only its result.
         move(Choice, circuit.window);
@@ -236,6 +239,12 @@ void WindowSet::connectCircuit(const CircuitWindows &circuit)
     connect(circuitWindow, &CircuitWindow::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
     connect(circuitWindow, &CircuitWindow::otherCircuitRequested, this,
             [this, circuit] { chooseOtherCircuit(circuit); });
+    connect(circuitWindow, &CircuitWindow::reportSaveRequested, this, [this, circuitWindow, circuit] {
+        reports_->save(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount());
+    });
+    connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, circuit] {
+        reports_->print(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount());
+    });
 }
 
 void WindowSet::setUpCircuit(const CircuitWindows &circuit)

@@ -5,12 +5,15 @@
 // SharedState; the chosen circuit window (DivisionWindow, Mult1Window, Mult2Window) owns its
 // engine, which steps on that state; the secondary windows of a circuit
 // (standard cells, timing diagram, initial contents, help) read its engine
-// and return to it. The window set moves between the 27 windows: exactly one
-// is visible at a time.
+// and return to it. The report menu of a circuit window hands the entries
+// and the press count to ReportActions, which replays the run in a window of
+// its own and never touches the user's. The window set moves between the 27
+// windows: exactly one is visible at a time.
 //
 // Only the start window is made at start-up. Every other window is made, and
 // wired to the others, the first time it is needed, and kept from then on.
 
+#include "core/circuit.h"
 #include "core/sharedstate.h"
 
 #include <QObject>
@@ -20,6 +23,7 @@
 #include <vector>
 
 class Form;
+class ReportActions;
 class StartWindow;
 
 class WindowSet : public QObject {
@@ -59,6 +63,7 @@ private:
 
     // A circuit window with the windows it opens.
     struct CircuitWindows {
+        ::Circuit kind;
         Id window;
         Id diagram;
         Id dialog;
@@ -99,6 +104,7 @@ private:
 
     SharedState state_;
     std::array<std::unique_ptr<Form>, Count> windows_;
+    std::unique_ptr<ReportActions> reports_;
 };
 
 // Start-up: the classic look, the window set, the start window shown. The

@@ -1,0 +1,42 @@
+// A report written as the program writes one: the run replayed in a window
+// of its own, laid out on pages and drawn into a PDF file in memory. The
+// largest case: multiplication 1 with k = n = 10, 42 presses.
+
+#include "core/sharedstate.h"
+#include "report/replayedrun.h"
+#include "report/reportdocument.h"
+#include "widgets/appearance.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void wholeReport(benchmark::State &bench)
+{
+    Appearance::apply(*qApp);
+    SharedState entered;
+    entered.k = 10;
+    entered.n = 10;
+    entered.g.fill(1);
+    for (int i = 0; i <= 10; i += 2)
+        entered.a[i] = 1;
+    const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
+                                .date = QDate(2025, 5, 21)};
+    qsizetype bytes = 0;
+    int presses = 0;
+    for (auto _ : bench) {
+        const ReplayedRun run(Circuit::Multiplication1, entered);
+        const QByteArray pdf = ReportDocument(run, heading).pdf();
+        bytes = pdf.size();
+        presses = static_cast<int>(run.presses().size());
+        benchmark::DoNotOptimize(pdf.constData());
+    }
+    bench.counters["presses"] = presses;
+    bench.counters["bytes"] = static_cast<double>(bytes);
+}
+
+BENCHMARK(wholeReport)->Name("report/pdf/mult1-k10-42presses")->Unit(benchmark::kMillisecond);
+
+} // namespace

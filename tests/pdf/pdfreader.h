@@ -1,0 +1,59 @@
+#pragma once
+
+// What a PDF file shows, read back with the poppler tools: its text page by
+// page, its page size and count, and the pictures it holds. Header only,
+// for the tests of the program and of the trace.
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace PdfReader {
+
+// The output of a poppler tool on the file; empty where the tool is
+// missing or fails.
+inline QString run(const char *tool, QStringList arguments)
+{
+    QProcess process;
+    process.start(QString::fromLocal8Bit(tool), arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return {};
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of pages first..last (0: the last page), laid out as on the
+// page, each line with its blanks run together.
+inline QStringList lines(const QString &file, int first = 1, int last = 0)
+{
+    QStringList arguments = {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(first)};
+    if (last > 0)
+        arguments << QStringLiteral("-l") << QString::number(last);
+    QStringList text;
+    for (const QString &line : run(LSC_PDFTOTEXT, arguments << file << QStringLiteral("-")).split(QLatin1Char('\n')))
+        text << line.simplified();
+    return text;
+}
+
+inline int pageCount(const QString &file)
+{
+    const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
+    return pages.match(run(LSC_PDFINFO, {file})).captured(1).toInt();
+}
+
+// "595.276 x 841.89 pts (A4)" for an A4 page.
+inline QString pageSize(const QString &file)
+{
+    const QRegularExpression size(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption);
+    return size.match(run(LSC_PDFINFO, {file})).captured(1).trimmed();
+}
+
+// The bitmaps the file holds: none where everything is drawn as vectors.
+inline int imageCount(const QString &file)
+{
+    // A header of two lines, then one line an image.
+    const QStringList list =
+        run(LSC_PDFIMAGES, {QStringLiteral("-list"), file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    return list.size() < 2 ? -1 : static_cast<int>(list.size()) - 2;
+}
+
+} // namespace PdfReader

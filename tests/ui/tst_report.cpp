@@ -1,0 +1,505 @@
+// The report menu of the circuit windows: the items and when they are
+// offered, the questions asked through the hooks, the PDF written and
+// printed, read back with the poppler tools, and the files that cannot be
+// written.
+
+#include "circuitmodel.h"
+#include "common/resultdisplay.h"
+#include "core/clockedengine.h"
+#include "pdfreader.h"
+#include "program.h"
+#include "widgets/appearance.h"
+
+#include <QAction>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+
+// A run of a circuit, as the user enters it.
+struct Run {
+    int k;
+    unsigned g; // bit i: x^i
+    int n;
+    unsigned a;
+    int presses = -1; // -1: to the end
+};
+Q_DECLARE_METATYPE(Run)
+Q_DECLARE_METATYPE(gf2::Expected)
+
+namespace {
+
+// (x^3 + x + 1) and x^4 + x, the worked division; (x^3 + x + 1)(x + 1) for
+// the multiplications.
+constexpr Run kDivision{.k = 3, .g = 0b1011, .n = 4, .a = 0b10010};
+constexpr Run kProduct{.k = 3, .g = 0b1011, .n = 1, .a = 0b11};
+
+// What a row of the report's table reads: press, step, phase, input bit,
+// cells 1..k, output bit, as the window showed them after that press.
+using Rows = QStringList;
+
+// The exponents as the PDF's text has them: the raised exponent right
+// after its x.
+QString flattened(const std::vector<int> &exponents)
+{
+    if (exponents.empty())
+        return QStringLiteral("0");
+    QStringList terms;
+    for (int e : exponents)
+        terms << (e == 0 ? QStringLiteral("1") : e == 1 ? QStringLiteral("x") : QStringLiteral("x%1").arg(e));
+    return terms.join(QStringLiteral(" + "));
+}
+
+bool contains(const QStringList &lines, const QString &text)
+{
+    return std::ranges::any_of(lines, [&](const QString &line) { return line.contains(text); });
+}
+
+int indexOf(const QStringList &lines, const QString &line)
+{
+    return static_cast<int>(lines.indexOf(line));
+}
+
+} // namespace
+
+class ReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void items_data();
+    void items();
+    void content_data();
+    void content();
+    void midRun();
+    void secondPage();
+    void initialContents_data();
+    void initialContents();
+    void print();
+    void cancelled_data();
+    void cancelled();
+    void rememberedStudent();
+    void studentDialog();
+    void shortcut();
+    void unwritable_data();
+    void unwritable();
+
+private:
+    // Opens the circuit and presses "Шаг" as the run says, recording after
+    // each press what the window shows.
+    Rows play(const Program::Circuit &circuit, const Run &run);
+    // Saves the report through the menu with the student given, into
+    // `file`.
+    void save(const Program::Circuit &circuit, const QString &file);
+    // From the g(x) entry window, where the exit item leaves the user, to
+    // the circuit window again.
+    void reopen(const Program::Circuit &circuit, const Run &run);
+
+    std::unique_ptr<Program> program_;
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+void ReportTest::init()
+{
+    QVERIFY2(QFile::exists(QStringLiteral(LSC_PDFTOTEXT)), "pdftotext is missing: run tools/install-deps.sh");
+    // The program before goes first: it puts back the hooks it found.
+    program_.reset();
+    program_ = std::make_unique<Program>();
+    folder_ = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder_->isValid());
+}
+
+Rows ReportTest::play(const Program::Circuit &circuit, const Run &run)
+{
+    program_->openCircuit(circuit, run.k, run.g, run.n, run.a);
+    auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
+    auto *step = program_->control<QWidget>(circuit.window, "Button1");
+    Rows rows;
+    for (int press = 1; run.presses < 0 ? step->isEnabled() : press <= run.presses; ++press) {
+        program_->press(circuit.window);
+        QStringList row = {QString::number(press), QString::number((press + 1) / 2),
+                           press % 2 == 1 ? QStringLiteral("G1") : QStringLiteral("G2"),
+                           program_->text(circuit.window, "Label32")};
+        for (int cell = 1; cell <= run.k; ++cell)
+            row << program_->text(circuit.window, circuit.contents[cell - 1]);
+        row << window->display().outputLabel(run.k)->text();
+        rows << row.join(QLatin1Char(' '));
+    }
+    return rows;
+}
+
+void ReportTest::save(const Program::Circuit &circuit, const QString &file)
+{
+    program_->reportAnswers.student =
+        Student{.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")};
+    program_->reportAnswers.file = file;
+    program_->choose(circuit.window, "reportSave");
+}
+
+void ReportTest::reopen(const Program::Circuit &circuit, const Run &run)
+{
+    program_->enterPolynomials(run.k, run.g, run.n, run.a);
+    program_->click("TForm7", circuit.radio);
+    program_->click("TForm7", "Button2");
+}
+
+void ReportTest::items_data()
+{
+    Program::addCircuitRows();
+}
+
+// "Отчёт" stands after "Режимы"; its items are offered once the run has
+// begun, with their keys, and no longer after the exit item.
+void ReportTest::items()
+{
+    QFETCH(Program::Circuit, circuit);
+    program_->openCircuit(circuit, kProduct.k, kProduct.g, kProduct.n, kProduct.a);
+    QStringList menus;
+    for (QAction *menu : program_->form(circuit.window)->menuBar()->actions())
+        menus << menu->text().remove(QLatin1Char('&'));
+    QCOMPARE(menus, QStringList({"Диаграмма", "Режимы", "Отчёт", "Справка", "Выход"}));
+
+    auto *save = program_->control<QAction>(circuit.window, "reportSave");
+    auto *print = program_->control<QAction>(circuit.window, "reportPrint");
+    QVERIFY(save && print);
+    QCOMPARE(save->text().remove(QLatin1Char('&')), QStringLiteral("Сохранить в PDF…"));
+    QCOMPARE(print->text().remove(QLatin1Char('&')), QStringLiteral("Печать…"));
+    QCOMPARE(save->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(print->shortcut(), QKeySequence(QStringLiteral("Ctrl+P")));
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+
+    program_->press(circuit.window);
+    QVERIFY(save->isEnabled());
+    QVERIFY(print->isEnabled());
+
+    program_->choose(circuit.window, circuit.menu.exit);
+    reopen(circuit, kProduct);
+    QVERIFY(!save->isEnabled());
+    QVERIFY(!print->isEnabled());
+}
+
+void ReportTest::content_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("setUp");
+    QTest::addColumn<gf2::Expected>("expected");
+    QTest::addColumn<QString>("check");
+
+    const auto problem = [](const Run &run) {
+        return gf2::Problem{.k = run.k, .g = run.g, .n = run.n, .a = run.a};
+    };
+    const QStringList product = {"g(x) = x3 + x + 1, k = 3", "a(x) = x + 1, n = 1",
+                                 "Начальное содержимое ячеек 1–3: 0 0 0", "Нажатий «Шаг»: 10, работа схемы закончена"};
+    QTest::newRow("division") << Program::division << kDivision << "Схема деления"
+                              << QStringList{"g(x) = x3 + x + 1, k = 3", "a(x) = x4 + x, n = 4",
+                                             "Начальное содержимое ячеек 1–3: 0 0 0",
+                                             "Нажатий «Шаг»: 10, работа схемы закончена"}
+                              << gf2::divisionOracle(problem(kDivision))
+                              << "Равенство b(x)·g(x) + r(x) = a(x) выполняется.";
+    QTest::newRow("multiplication 1") << Program::mult1 << kProduct << "Схема умножения (вариант 1)" << product
+                                      << gf2::mult1Oracle(problem(kProduct))
+                                      << "Равенство b(x) = a(x)·g(x) выполняется.";
+    QTest::newRow("multiplication 2") << Program::mult2 << kProduct << "Схема умножения (вариант 2)" << product
+                                      << gf2::mult2Oracle(problem(kProduct))
+                                      << "Равенство b(x) = a(x)·g(x) выполняется.";
+}
+
+// A whole run: the header with the student, the set-up, every press as the
+// window showed it, in order, the result and its check; the circuit and the
+// diagram drawn as vectors.
+void ReportTest::content()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(Run, run);
+    QFETCH(QString, title);
+    QFETCH(QStringList, setUp);
+    QFETCH(gf2::Expected, expected);
+    QFETCH(QString, check);
+
+    const Rows rows = play(circuit, run);
+    QCOMPARE(rows.size(), expected.presses);
+    const QString file = folder_->filePath(QStringLiteral("отчёт.pdf"));
+    save(circuit, file);
+    QCOMPARE(program_->messages, QStringList());
+
+    const QStringList text = PdfReader::lines(file);
+    QVERIFY2(!text.isEmpty(), "no text in the report");
+    QCOMPARE(text.value(0), QStringLiteral("Линейные переключательные схемы"));
+    QVERIFY(contains(text, QStringLiteral("Отчёт о работе схемы, ") + QDate::currentDate().toString("dd.MM.yyyy")));
+    QVERIFY(text.contains(QStringLiteral("Студент: Иванова Мария")));
+    QVERIFY(text.contains(QStringLiteral("Группа: ИУ5-31")));
+    QVERIFY(text.contains(title));
+    for (const QString &line : setUp)
+        QVERIFY2(text.contains(line), qPrintable(line));
+
+    int previous = -1;
+    for (const QString &row : rows) {
+        const int at = indexOf(text, row);
+        QVERIFY2(at > previous, qPrintable(QStringLiteral("row \"%1\" missing or out of order").arg(row)));
+        previous = at;
+    }
+    QVERIFY(text.contains(QStringLiteral("b(x) = ") + flattened(gf2::exponents(expected.b))));
+    if (circuit.window == Program::division.window)
+        QVERIFY(text.contains(QStringLiteral("r(x) = ") + flattened(gf2::exponents(expected.r))));
+    QVERIFY2(text.contains(check), qPrintable(text.join('\n')));
+
+    QCOMPARE(PdfReader::pageSize(file), QStringLiteral("595 x 842 pts (A4)"));
+    QCOMPARE(PdfReader::imageCount(file), 0);
+}
+
+// Part-way through the worked division: the presses so far, the diagram
+// up to them and no result; the user's window is left as it was and its
+// run goes on to the end.
+void ReportTest::midRun()
+{
+    Run run = kDivision;
+    run.presses = 7;
+    const Rows rows = play(Program::division, run);
+    const QStringList cells = {program_->text("Tform6", "Label12"), program_->text("Tform6", "Label13"),
+                               program_->text("Tform6", "Label14")};
+    const QString file = folder_->filePath(QStringLiteral("half.pdf"));
+    save(Program::division, file);
+
+    const QStringList text = PdfReader::lines(file);
+    QVERIFY(text.contains(QStringLiteral("Нажатий «Шаг»: 7, работа схемы ещё не закончена, результата пока нет")));
+    QVERIFY(text.contains(QStringLiteral("Схема после нажатия 7")));
+    for (const QString &row : rows)
+        QVERIFY2(text.contains(row), qPrintable(row));
+    QCOMPARE(rows.last(), QStringLiteral("7 4 G1 1 0 1 0 1"));
+    // The press numbers under the diagram's columns.
+    QVERIFY(text.contains(QStringLiteral("1 2 3 4 5 6 7")));
+    QVERIFY(!contains(text, QStringLiteral("8 4 G2")));
+    QVERIFY(!text.contains(QStringLiteral("Результат")));
+    QVERIFY(!contains(text, QStringLiteral("b(x) =")));
+    QVERIFY(!contains(text, QStringLiteral("Равенство")));
+
+    QCOMPARE(static_cast<CircuitWindow *>(program_->form("Tform6"))->engine().pressCount(), 7);
+    const QStringList after = {program_->text("Tform6", "Label12"), program_->text("Tform6", "Label13"),
+                               program_->text("Tform6", "Label14")};
+    QCOMPARE(after, cells);
+    QCOMPARE(program_->pressToTheEnd("Tform6"), 3);
+    QCOMPARE(program_->shownTerms("Tform6", 0), std::vector<int>{1});
+}
+
+// The longest run, multiplication 2 with k = n = 10, takes two pages: the
+// table continues on the second under its header again.
+void ReportTest::secondPage()
+{
+    const Run run{.k = 10, .g = 0b10000001011, .n = 10, .a = 0b11111111111};
+    const Rows rows = play(Program::mult2, run);
+    QCOMPARE(rows.size(), 42);
+    const QString file = folder_->filePath(QStringLiteral("long.pdf"));
+    save(Program::mult2, file);
+
+    const int pages = PdfReader::pageCount(file);
+    QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
+    const QStringList first = PdfReader::lines(file, 1, 1);
+    const QStringList second = PdfReader::lines(file, 2, 2);
+    QVERIFY(first.contains(QStringLiteral("Линейные переключательные схемы Страница 1 из %1").arg(pages)));
+    QVERIFY(second.contains(QStringLiteral("Линейные переключательные схемы Страница 2 из %1").arg(pages)));
+    QVERIFY(first.contains(rows.first()));
+    QVERIFY(second.contains(rows.last()));
+    QVERIFY(contains(second, QStringLiteral("Нажатие Шаг Фаза Вход")));
+    const QStringList all = PdfReader::lines(file);
+    for (const QString &row : rows)
+        QCOMPARE(all.count(row), 1);
+}
+
+void ReportTest::initialContents_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<QString>("relation");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("right");
+
+    // With all ones in three cells, c(x) = x^2 + x + 1 enters above a_n as
+    // x^(n+1)·c(x): x^7 + x^6 + x^5 for the division, x^4 + x^3 + x^2 for
+    // the products; (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
+    QTest::newRow("division") << Program::division
+                              << "Равенство b(x)·g(x) + r(x) = a(x) + x5·c(x) выполняется."
+                              << "b(x)·g(x) + r(x) = x7 + x6 + x5 + x4 + x"
+                              << "a(x) + x5·c(x) = x7 + x6 + x5 + x4 + x";
+    QTest::newRow("multiplication 1") << Program::mult1
+                                      << "Равенство b(x) = (a(x) + x2·c(x))·g(x) mod x5 выполняется."
+                                      << "b(x) = x4 + x3 + 1" << "(a(x) + x2·c(x))·g(x) mod x5 = x4 + x3 + 1";
+    QTest::newRow("multiplication 2") << Program::mult2 << "Равенство b(x) = a(x)·g(x) + x2·c(x) выполняется."
+                                      << "b(x) = 1" << "a(x)·g(x) + x2·c(x) = 1";
+}
+
+// With initial contents the check states the relation that holds, with
+// c(x) explained.
+void ReportTest::initialContents()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(QString, relation);
+    QFETCH(QString, left);
+    QFETCH(QString, right);
+
+    const Run run = circuit.window == Program::division.window ? kDivision : kProduct;
+    program_->openCircuit(circuit, run.k, run.g, run.n, run.a);
+    program_->choose(circuit.window, circuit.menu.allOnes);
+    program_->pressToTheEnd(circuit.window);
+    const QString file = folder_->filePath(QStringLiteral("ones.pdf"));
+    save(circuit, file);
+
+    const QStringList text = PdfReader::lines(file);
+    QVERIFY(text.contains(QStringLiteral("Начальное содержимое ячеек 1–3: 1 1 1")));
+    QVERIFY2(text.contains(relation), qPrintable(text.join('\n')));
+    QVERIFY2(text.contains(left), qPrintable(left));
+    QVERIFY2(text.contains(right), qPrintable(right));
+    QVERIFY(contains(text, QStringLiteral("c(x) = x2 + x + 1 — начальное содержимое ячеек")));
+}
+
+// "Печать…" prints the same pages on the printer the dialog leaves.
+void ReportTest::print()
+{
+    play(Program::mult2, kProduct);
+    const QString file = folder_->filePath(QStringLiteral("printed.pdf"));
+    program_->reportAnswers.student = Student{.name = QStringLiteral("Петров Пётр"), .group = {}};
+    program_->reportAnswers.print = [&file](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(file);
+        return true;
+    };
+    program_->choose("TForm3", "reportPrint");
+    QCOMPARE(program_->prompts, QStringList({"student  / ", "print"}));
+    QCOMPARE(program_->messages, QStringList());
+
+    const QStringList text = PdfReader::lines(file);
+    QVERIFY(text.contains(QStringLiteral("Студент: Петров Пётр")));
+    QVERIFY(!contains(text, QStringLiteral("Группа:")));
+    QVERIFY(text.contains(QStringLiteral("Схема умножения (вариант 2)")));
+    QVERIFY(text.contains(QStringLiteral("Равенство b(x) = a(x)·g(x) выполняется.")));
+    QCOMPARE(PdfReader::pageSize(file), QStringLiteral("595 x 842 pts (A4)"));
+}
+
+void ReportTest::cancelled_data()
+{
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("studentGiven");
+    QTest::addColumn<QStringList>("prompts");
+
+    QTest::newRow("save, name cancelled") << "reportSave" << false << QStringList{"student  / "};
+    QTest::newRow("save, file cancelled") << "reportSave" << true
+                                          << QStringList{"student  / ",
+                                                         "file " + QDir::home().filePath(
+                                                                       "Отчёт — Схема деления.pdf")};
+    QTest::newRow("print, name cancelled") << "reportPrint" << false << QStringList{"student  / "};
+    QTest::newRow("print, dialog cancelled") << "reportPrint" << true << QStringList{"student  / ", "print"};
+}
+
+// Cancel at any question makes no report, writes nothing and says nothing.
+void ReportTest::cancelled()
+{
+    QFETCH(QString, item);
+    QFETCH(bool, studentGiven);
+    QFETCH(QStringList, prompts);
+
+    play(Program::division, kDivision);
+    if (studentGiven)
+        program_->reportAnswers.student = Student{};
+    program_->choose("Tform6", item.toLatin1());
+    QCOMPARE(program_->prompts, prompts);
+    QCOMPARE(program_->messages, QStringList());
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+// The name and group given once are offered again, also in another
+// circuit; the folder saved to is suggested again.
+void ReportTest::rememberedStudent()
+{
+    play(Program::division, kDivision);
+    const QString file = folder_->filePath(QStringLiteral("first.pdf"));
+    save(Program::division, file);
+    program_->choose("Tform6", Program::division.menu.exit);
+    reopen(Program::mult1, kProduct);
+    program_->press("TForm4");
+    program_->prompts.clear();
+    program_->reportAnswers.file.reset();
+    program_->choose("TForm4", "reportSave");
+    QCOMPARE(program_->prompts,
+             QStringList({"student Иванова Мария / ИУ5-31",
+                          "file " + folder_->filePath("Отчёт — Схема умножения (вариант 1).pdf")}));
+}
+
+// The name dialog in the program's look: both fields start from what was
+// remembered; "ОК" takes them trimmed, "Отмена" takes nothing.
+void ReportTest::studentDialog()
+{
+    for (const bool accept : {true, false}) {
+        StudentDialog dialog(program_->form("TForm24"),
+                             {.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")});
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Отчёт"));
+        QCOMPARE(dialog.palette().color(QPalette::Window), Appearance::silver());
+        QCOMPARE(dialog.findChild<QLabel *>("nameCaption")->text(), QStringLiteral("&Фамилия, имя:"));
+        QCOMPARE(dialog.findChild<QLabel *>("groupCaption")->text(), QStringLiteral("&Группа:"));
+        auto *name = dialog.findChild<QLineEdit *>("studentName");
+        auto *group = dialog.findChild<QLineEdit *>("studentGroup");
+        QCOMPARE(name->text(), QStringLiteral("Иванова Мария"));
+        QCOMPARE(group->text(), QStringLiteral("ИУ5-31"));
+        auto *ok = dialog.findChild<QPushButton *>("acceptButton");
+        auto *cancel = dialog.findChild<QPushButton *>("cancelButton");
+        QCOMPARE(ok->text(), QStringLiteral("ОК"));
+        QCOMPARE(cancel->text(), QStringLiteral("Отмена"));
+
+        dialog.show();
+        name->setText(QStringLiteral("  Петров Пётр "));
+        group->clear();
+        QTest::mouseClick(accept ? ok : cancel, Qt::LeftButton);
+        QCOMPARE(dialog.result(), accept ? QDialog::Accepted : QDialog::Rejected);
+        QCOMPARE(dialog.student().name, QStringLiteral("Петров Пётр"));
+        QCOMPARE(dialog.student().group, QString());
+    }
+}
+
+// Ctrl+S in the circuit window asks as the menu item does.
+void ReportTest::shortcut()
+{
+    play(Program::mult1, kProduct);
+    QWidget *window = program_->form("TForm4");
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(program_->prompts, QStringList({"student  / "}));
+    QTest::keyClick(window, Qt::Key_P, Qt::ControlModifier);
+    QCOMPARE(program_->prompts, QStringList({"student  / ", "student  / "}));
+}
+
+void ReportTest::unwritable_data()
+{
+    QTest::addColumn<QString>("file"); // a name in the temporary folder, or a path of its own
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("folder gone") << "gone/отчёт.pdf" << "такой папки нет";
+    QTest::newRow("a folder") << "" << "это папка, а не файл";
+    QTest::newRow("disk full") << "/dev/full" << "на диске нет места";
+}
+
+// A file that cannot be written is named in a message with the reason, and
+// nothing is left behind.
+void ReportTest::unwritable()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+
+    const QString path = file.startsWith('/') ? file : QDir::cleanPath(folder_->filePath(file));
+    play(Program::division, kDivision);
+    save(Program::division, path);
+    QCOMPARE(program_->messages,
+             QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
+    QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+QTEST_MAIN(ReportTest)
+#include "tst_report.moc"

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// The command line of lsc-trace: options with a value, each given at most
+// once, and the flags for the help and the version; nothing else. Values
+// are checked elsewhere. Every message is Russian, as the program's are.
+class CommandLine {
+public:
+    enum class Request { Run, Help, Version };
+
+    // The arguments after the program's name; the message that refuses
+    // them, where they are not a command line of the trace.
+    static std::variant<CommandLine, std::string> parse(const std::vector<std::string> &arguments);
+
+    Request request() const { return request_; }
+    // The value of an option by its long name ("circuit", "g", ...).
+    std::optional<std::string> value(const std::string &option) const;
+
+    // What a bare run prints: how to call the trace, in short.
+    static std::string usage();
+    // --help.
+    static std::string help();
+
+private:
+    Request request_ = Request::Run;
+    std::map<std::string, std::string> values_;
+};

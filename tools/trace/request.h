@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/circuit.h"
+#include "core/sharedstate.h"
+#include "traceformat.h"
+
+#include <string>
+#include <variant>
+
+class CommandLine;
+
+// What the trace is asked to run and how to write it.
+struct TraceRequest {
+    Circuit circuit = Circuit::Division;
+    SharedState state; // g(x), a(x), their degrees and the initial contents
+    TraceFormat format = TraceFormat::Text;
+    int viewedCell = 0; // 0: none
+};
+
+// The request from the values of the command line, or the message that
+// refuses them, naming the option.
+std::variant<TraceRequest, std::string> readRequest(const CommandLine &line);

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/circuit.h"
+#include "core/pressrecord.h"
+#include "core/sharedstate.h"
+
+#include <climits>
+#include <memory>
+#include <vector>
+
+class CircuitWindow;
+class ClockedEngine;
+class QWidget;
+
+// A run replayed from what the user entered, up to a given press, in a
+// circuit window of its own that is never shown. Runs are deterministic, so
+// the replay stands where the user's window stood at that press: the report
+// reads its presses and draws its window. The user's window, engine and
+// state are left alone.
+class ReplayedRun {
+public:
+    static constexpr int kWholeRun = INT_MAX;
+
+    // Takes g(x), a(x), k, n and the initial contents from `entered`.
+    ReplayedRun(Circuit circuit, const SharedState &entered, int presses = kWholeRun);
+    ~ReplayedRun();
+    ReplayedRun(const ReplayedRun &) = delete;
+    ReplayedRun &operator=(const ReplayedRun &) = delete;
+
+    Circuit circuit() const { return circuit_; }
+    const SharedState &entered() const { return entered_; }
+    const std::vector<PressRecord> &presses() const { return presses_; }
+    const ClockedEngine &engine() const;
+    // The window's client area, as the window shows the run, without the
+    // buttons.
+    QWidget &view() const;
+
+private:
+    Circuit circuit_;
+    SharedState entered_;
+    SharedState state_; // what the replay's engine reads and writes
+    std::unique_ptr<CircuitWindow> window_;
+    std::vector<PressRecord> presses_;
+};

@@ -1,0 +1,60 @@
+#include "report/reportactions.h"
+
+#include "report/replayedrun.h"
+#include "report/reportdocument.h"
+#include "report/reportfile.h"
+#include "report/reportprompts.h"
+#include "report/reporttext.h"
+#include "widgets/messagebox.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPrinter>
+
+std::optional<ReportHeading> ReportActions::askHeading(QWidget *window)
+{
+    const std::optional<Student> student = ReportPrompts::askStudent(window, student_);
+    if (!student)
+        return std::nullopt;
+    student_ = *student;
+    return ReportHeading{.student = student_.name, .group = student_.group, .date = QDate::currentDate()};
+}
+
+void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &entered, int presses)
+{
+    const std::optional<ReportHeading> heading = askHeading(window);
+    if (!heading)
+        return;
+    const QString folder = folder_.isEmpty() ? QDir::homePath() : folder_;
+    const QString name = QStringLiteral("Отчёт — %1.pdf").arg(ReportText::circuitTitle(circuit));
+    const std::optional<QString> path = ReportPrompts::askSaveFile(window, QDir(folder).filePath(name));
+    if (!path)
+        return;
+    folder_ = QFileInfo(*path).absolutePath();
+
+    const ReplayedRun run(circuit, entered, presses);
+    const QByteArray pdf = ReportDocument(run, *heading).pdf();
+    if (const std::optional<QString> failure = writeReportFile(*path, pdf))
+        MessageBox::information(window, QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.")
+                                            .arg(QDir::toNativeSeparators(*path), *failure));
+}
+
+void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &entered, int presses)
+{
+    const std::optional<ReportHeading> heading = askHeading(window);
+    if (!heading)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    // The report keeps its own margins, drawn from the corner of the sheet.
+    printer.setFullPage(true);
+    printer.setDocName(QStringLiteral("Отчёт — %1").arg(ReportText::circuitTitle(circuit)));
+    if (!ReportPrompts::askPrint(window, printer))
+        return;
+
+    const ReplayedRun run(circuit, entered, presses);
+    if (!ReportDocument(run, *heading).print(printer))
+        MessageBox::information(window, QStringLiteral("Не удалось напечатать отчёт: принтер «%1» не принял его.")
+                                            .arg(printer.printerName()));
+}

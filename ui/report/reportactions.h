@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/circuit.h"
+#include "report/reportdocument.h"
+#include "report/studentdialog.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+struct SharedState;
+
+// What the report menu of a circuit window does. Both items first ask for
+// the student's name and group, remembered while the program runs; then
+// "Сохранить в PDF…" asks for a file through the standard save dialog and
+// writes the report of the run, up to its present press, into it, and
+// "Печать…" prints the same pages through the system's print dialog. What
+// fails is told in a message naming the file or the printer and the
+// reason; nothing is claimed that did not happen.
+class ReportActions {
+public:
+    void save(QWidget *window, Circuit circuit, const SharedState &entered, int presses);
+    void print(QWidget *window, Circuit circuit, const SharedState &entered, int presses);
+
+private:
+    // The heading of a report for today, or nothing where the user cancels.
+    std::optional<ReportHeading> askHeading(QWidget *window);
+
+    Student student_;
+    QString folder_; // where the last report was saved
+};
