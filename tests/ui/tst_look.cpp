@@ -1,11 +1,77 @@
-// The installed fonts that stand in for the designed ones must let every
-// caption fit the width its control was designed with.
+// How the windows read: the installed fonts that stand in for the designed
+// ones must let every caption fit the width its control was designed with,
+// and no caption of a standard-cell view may touch a wire or a box.
 
+#include "common/circuitwindow.h"
+#include "common/standardcellview.h"
 #include "program.h"
+#include "widgets/drawing.h"
+#include "widgets/panel.h"
+#include "widgets/returnform.h"
+#include "widgets/shape.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
+
+namespace {
+
+// The pixels of a label that its text inks, in its parent's coordinates:
+// whatever stands out from the silver beneath.
+QRect inkRect(QLabel *label)
+{
+    const QImage image = label->grab().toImage();
+    const QColor silver = label->palette().color(QPalette::Window);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            const int difference = std::max({std::abs(c.red() - silver.red()), std::abs(c.green() - silver.green()),
+                                             std::abs(c.blue() - silver.blue())});
+            if (difference > 0x18)
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return ink.translated(label->pos());
+}
+
+// What a caption must keep clear of: on the view, every wire shown and
+// every box; in a box, the box's border and the lines drawn inside it.
+// Empty where a caption has a pixel of clearance all round.
+QStringList touched(const StandardCellView &view, QLabel *label)
+{
+    const QRect ink = inkRect(label);
+    if (ink.isEmpty())
+        return {};
+    const QRect around = ink.adjusted(-1, -1, 1, 1);
+    QStringList lines;
+    QWidget *parent = label->parentWidget();
+    if (auto *box = qobject_cast<Panel *>(parent)) {
+        if (!box->rect().adjusted(1, 1, -1, -1).contains(around))
+            lines << QStringLiteral("the border of ") + box->objectName();
+        for (Shape *inside : box->findChildren<Shape *>()) {
+            if (inside->geometry().intersects(around))
+                lines << QStringLiteral("a line in ") + box->objectName();
+        }
+        return lines;
+    }
+    const Drawing &wires = view.wires();
+    for (int i = 0; i < wires.count(); ++i) {
+        const Drawing::Element &wire = wires.at(i);
+        if (!wire.visible || !wire.geometry.intersects(around))
+            continue;
+        const QPoint at = wire.geometry.topLeft();
+        lines << (wire.name.isEmpty() ? QStringLiteral("a wire at %1, %2").arg(at.x()).arg(at.y()) : wire.name);
+    }
+    for (Panel *box : parent->findChildren<Panel *>(Qt::FindDirectChildrenOnly)) {
+        if (box->isVisibleTo(parent) && box->geometry().intersects(around))
+            lines << box->objectName();
+    }
+    return lines;
+}
+
+} // namespace
 
 class Look : public QObject {
     Q_OBJECT
@@ -13,6 +79,8 @@ class Look : public QObject {
 private slots:
     void captionsFitTheirDesignedWidths_data();
     void captionsFitTheirDesignedWidths();
+    void cellViewCaptionsClearTheirLines_data();
+    void cellViewCaptionsClearTheirLines();
 };
 
 void Look::captionsFitTheirDesignedWidths_data()
@@ -47,6 +115,68 @@ void Look::captionsFitTheirDesignedWidths()
     // A pixel of slack: the designed widths were measured on bitmap fonts.
     QVERIFY2(w->sizeHint().width() <= width + 1,
              qPrintable(QStringLiteral("%1 wide, designed %2").arg(w->sizeHint().width()).arg(width)));
+}
+
+void Look::cellViewCaptionsClearTheirLines_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<int>("k");
+    const struct {
+        const char *name;
+        const char *radio;
+        const char *window;
+    } circuits[] = {
+        {"division", "RadioButton3", "Tform6"},
+        {"multiplication 1", "RadioButton1", "TForm4"},
+        {"multiplication 2", "RadioButton2", "TForm3"},
+    };
+    // One cell, and ten: the first, the middle and the last cells' views
+    // with one- and two-digit cell numbers in the flip-flop names.
+    for (const auto &c : circuits) {
+        for (int k : {1, 10})
+            QTest::addRow("%s, k = %d", c.name, k) << c.radio << c.window << k;
+    }
+}
+
+// Every caption, level and flip-flop name of every view, opened on every
+// cell, keeps a pixel of silver between its text and any line.
+void Look::cellViewCaptionsClearTheirLines()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, window);
+    QFETCH(int, k);
+    const QByteArray circuit = window.toLatin1();
+
+    Program p;
+    p.openCircuit(radio.toLatin1(), k, 1u << k | 1u, 1, 0b11);
+    QStringList faults;
+    // At an odd press and at an even one, so that every level has shown
+    // both of its digits' places.
+    for (int press = 1; press <= 2; ++press) {
+        p.press(circuit);
+        for (int cell = 1; cell <= k; ++cell) {
+            auto *owner = static_cast<CircuitWindow *>(p.form(circuit));
+            p.click(circuit, owner->cellPanel(cell)->objectName().toLatin1());
+            const QStringList shown = p.visible();
+            QCOMPARE(shown.size(), 1);
+            auto *view = qobject_cast<StandardCellView *>(p.form(shown.front().toLatin1()));
+            QVERIFY(view != nullptr);
+            for (QLabel *label : view->client()->findChildren<QLabel *>()) {
+                if (!label->isVisibleTo(view) || label->text().isEmpty())
+                    continue;
+                const QStringList lines = touched(*view, label);
+                if (!lines.isEmpty())
+                    faults << QStringLiteral("%1 of cell %2, %3 \"%4\": %5")
+                                  .arg(view->objectName())
+                                  .arg(cell)
+                                  .arg(label->objectName(), label->text(), lines.join(QStringLiteral(", ")));
+            }
+            view->returnItem()->trigger();
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("touching a line:\n") + faults.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(Look)
