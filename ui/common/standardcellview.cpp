@@ -5,7 +5,7 @@
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 
-#include <QFontMetricsF>
+#include <QImage>
 #include <QLabel>
 
 #include <algorithm>
@@ -22,14 +22,27 @@ QLabel *caption(QWidget *parent, const char *name, QPoint at, const char *text)
 }
 
 // The pixels the text covers where the label stands, in its parent's
-// coordinates: the glyphs' bounds as the label lays the line out, its top
-// at the label's top.
+// coordinates. The font's metrics say where a line of text goes, not which
+// of its pixels the glyphs ink, so a label like this one draws the text
+// and the inked pixels are read back.
 QRect textRect(const QLabel *label, const QString &text)
 {
-    const QFontMetricsF metrics(label->font());
-    const qreal left =
-        label->alignment() & Qt::AlignHCenter ? (label->width() - metrics.horizontalAdvance(text)) / 2 : 0;
-    return metrics.boundingRect(text).translated(left, metrics.ascent()).toAlignedRect().translated(label->pos());
+    QLabel probe;
+    probe.setFont(label->font());
+    probe.setAlignment(label->alignment());
+    probe.setText(text);
+    probe.resize(label->size());
+    QImage image(probe.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    probe.render(&image, {}, {}, QWidget::RenderFlags());
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    return inked.translated(label->pos());
 }
 
 // How far a caption may move to clear its lines, in pixels; beyond that it
@@ -184,11 +197,11 @@ void StandardCellView::keepCaptionsClear()
     const QPoint directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
     for (const Caption &c : captions_) {
         c.label->move(c.designed);
-        if (c.label->text().isEmpty())
-            continue;
         QRect text;
         for (const QString &shown : c.texts.isEmpty() ? QStringList{c.label->text()} : c.texts)
             text |= textRect(c.label, shown);
+        if (text.isNull())
+            continue;
         for (int distance = 0; distance <= kFurthestMove; ++distance) {
             const auto clear = std::ranges::find_if(directions, [&](QPoint direction) {
                 return isClear(c.label, text.translated(direction * distance));
