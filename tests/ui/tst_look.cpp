@@ -71,6 +71,37 @@ QStringList touched(const StandardCellView &view, QLabel *label)
     return lines;
 }
 
+// The pixels that one element of a drawing paints within an area, with
+// every other element hidden, on silver.
+std::vector<QPoint> paintedAlone(Drawing &drawing, int index, const QRect &area)
+{
+    std::vector<bool> shown;
+    for (int i = 0; i < drawing.count(); ++i) {
+        shown.push_back(drawing.at(i).visible);
+        drawing.setVisible(i, false);
+    }
+    const auto paint = [&] {
+        QImage image(area.size(), QImage::Format_RGB32);
+        image.fill(QColor(0xC0, 0xC0, 0xC0));
+        drawing.render(&image, {}, QRegion(area), {});
+        return image;
+    };
+    const QImage none = paint();
+    drawing.setVisible(index, true);
+    const QImage alone = paint();
+    for (int i = 0; i < drawing.count(); ++i)
+        drawing.setVisible(i, shown[i]);
+
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < area.height(); ++y) {
+        for (int x = 0; x < area.width(); ++x) {
+            if (alone.pixel(x, y) != none.pixel(x, y))
+                pixels.push_back(area.topLeft() + QPoint(x, y));
+        }
+    }
+    return pixels;
+}
+
 } // namespace
 
 class Look : public QObject {
@@ -81,6 +112,8 @@ private slots:
     void captionsFitTheirDesignedWidths();
     void cellViewCaptionsClearTheirLines_data();
     void cellViewCaptionsClearTheirLines();
+    void arrowHeadsStopShortOfCircles_data();
+    void arrowHeadsStopShortOfCircles();
 };
 
 void Look::captionsFitTheirDesignedWidths_data()
@@ -177,6 +210,58 @@ void Look::cellViewCaptionsClearTheirLines()
     }
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(QStringLiteral("touching a line:\n") + faults.join(QLatin1Char('\n'))));
+}
+
+void Look::arrowHeadsStopShortOfCircles_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("window");
+    QTest::newRow("division") << "RadioButton3" << "Tform6";
+    QTest::newRow("multiplication 1") << "RadioButton1" << "TForm4";
+    QTest::newRow("multiplication 2") << "RadioButton2" << "TForm3";
+}
+
+// Every arrow head of a circuit, black or red, keeps a pixel of background
+// between its chevron and any circle it points into, so that it never
+// merges with the circle into a cross.
+void Look::arrowHeadsStopShortOfCircles()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, window);
+    Program p;
+    p.openCircuit(radio.toLatin1(), 10, 0b10000000001, 1, 0b11);
+    Drawing &drawing = *static_cast<CircuitWindow *>(p.form(window.toLatin1()))->circuitDrawing().drawing();
+
+    const auto isArrow = [](Drawing::Kind kind) {
+        return kind == Drawing::Kind::ArrowDown || kind == Drawing::Kind::ArrowUp || kind == Drawing::Kind::ArrowRight;
+    };
+    int pairs = 0;
+    for (int a = 0; a < drawing.count(); ++a) {
+        if (!isArrow(drawing.at(a).kind))
+            continue;
+        for (int c = 0; c < drawing.count(); ++c) {
+            const Drawing::Element &circle = drawing.at(c);
+            const QRect arrowBox = drawing.at(a).geometry;
+            if (circle.kind != Drawing::Kind::Circle || !arrowBox.adjusted(-3, -3, 3, 3).intersects(circle.geometry))
+                continue;
+            ++pairs;
+            const QRect area = arrowBox.united(circle.geometry).adjusted(-4, -4, 4, 4);
+            const std::vector<QPoint> chevron = paintedAlone(drawing, a, area);
+            const std::vector<QPoint> outline = paintedAlone(drawing, c, area);
+            QVERIFY(!chevron.empty() && !outline.empty());
+            int nearest = area.width();
+            for (QPoint q : chevron) {
+                for (QPoint r : outline)
+                    nearest = std::min(nearest, std::max(std::abs(q.x() - r.x()), std::abs(q.y() - r.y())));
+            }
+            QVERIFY2(nearest >= 2, qPrintable(QStringLiteral("%1 is %2 pixels from %3")
+                                                  .arg(drawing.at(a).name)
+                                                  .arg(nearest)
+                                                  .arg(circle.name)));
+        }
+    }
+    // Every cell's arrows into its adder or multiplier.
+    QVERIFY(pairs >= 10);
 }
 
 QTEST_MAIN(Look)

@@ -94,11 +94,25 @@ void paintArrowHead(QPainter &painter, QPoint at, Direction direction, const QCo
     // Two strokes rather than pixels, so that a finer screen draws them
     // finer instead of in blocks.
     painter.setPen(colour);
-    const QPoint tip(8, up ? 1 : 8);
+    const QPoint tip = arrowTip(up ? Direction::Up : Direction::Down);
     const int back = up ? 6 : 3;
     painter.drawLine(tip, {3, back});
     painter.drawLine(tip, {13, back});
     painter.restore();
+}
+
+QPoint arrowTip(Direction direction)
+{
+    switch (direction) {
+    case Direction::Up:
+        return {8, 1};
+    case Direction::Left:
+        return {1, 8};
+    case Direction::Down:
+    case Direction::Right:
+        break;
+    }
+    return {8, 8};
 }
 
 } // namespace Glyphs

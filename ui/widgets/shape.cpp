@@ -37,9 +37,13 @@ void Shape::paint(QPainter &painter, const QRect &box, Kind kind, PenMode mode, 
         else
             painter.drawRect(box.adjusted(0, 0, -1, -1));
     } else {
-        // A circle of the smaller side's diameter, centred in the box.
-        const int d = std::min(box.width(), box.height());
-        painter.drawEllipse(QRect(box.x() + (box.width() - d) / 2, box.y() + (box.height() - d) / 2, d - 1, d - 1));
+        painter.drawEllipse(circleIn(box).adjusted(0, 0, -1, -1));
     }
     painter.restore();
+}
+
+QRect Shape::circleIn(const QRect &box)
+{
+    const int d = std::min(box.width(), box.height());
+    return {box.x() + (box.width() - d) / 2, box.y() + (box.height() - d) / 2, d, d};
 }
