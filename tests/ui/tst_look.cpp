@@ -71,27 +71,30 @@ QStringList touched(const StandardCellView &view, QLabel *label)
     return lines;
 }
 
-// The pixels that one element of a drawing paints within an area, with
-// every other element hidden, on silver.
-std::vector<QPoint> paintedAlone(Drawing &drawing, int index, const QRect &area)
+// One element of a drawing painted on its own, every other element hidden:
+// the device pixels of an area, on a screen of `scale` device pixels per
+// pixel, on silver; with `index` -1, none at all.
+QImage paintedAlone(Drawing &drawing, int index, const QRect &area, qreal scale = 1)
 {
     std::vector<bool> shown;
     for (int i = 0; i < drawing.count(); ++i) {
         shown.push_back(drawing.at(i).visible);
-        drawing.setVisible(i, false);
+        drawing.setVisible(i, i == index);
     }
-    const auto paint = [&] {
-        QImage image(area.size(), QImage::Format_RGB32);
-        image.fill(QColor(0xC0, 0xC0, 0xC0));
-        drawing.render(&image, {}, QRegion(area), {});
-        return image;
-    };
-    const QImage none = paint();
-    drawing.setVisible(index, true);
-    const QImage alone = paint();
+    QImage image(QSizeF(area.size() * scale).toSize(), QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    image.fill(QColor(0xC0, 0xC0, 0xC0));
+    drawing.render(&image, {}, QRegion(area), {});
     for (int i = 0; i < drawing.count(); ++i)
         drawing.setVisible(i, shown[i]);
+    return image;
+}
 
+// The pixels, at one device pixel per pixel, that an element paints.
+std::vector<QPoint> pixelsOf(Drawing &drawing, int index, const QRect &area)
+{
+    const QImage none = paintedAlone(drawing, -1, area);
+    const QImage alone = paintedAlone(drawing, index, area);
     std::vector<QPoint> pixels;
     for (int y = 0; y < area.height(); ++y) {
         for (int x = 0; x < area.width(); ++x) {
@@ -100,6 +103,25 @@ std::vector<QPoint> paintedAlone(Drawing &drawing, int index, const QRect &area)
         }
     }
     return pixels;
+}
+
+// How many device pixels wide a line is, at each device pixel along it.
+QList<int> widthsAlong(Drawing &drawing, int index, qreal scale)
+{
+    const QRect line = drawing.at(index).geometry;
+    const bool across = line.height() == 1;
+    const QImage image = paintedAlone(drawing, index, line.adjusted(-2, -2, 2, 2), scale);
+    QList<int> widths;
+    const int along = across ? image.width() : image.height();
+    const int thick = across ? image.height() : image.width();
+    for (int i = 0; i < along; ++i) {
+        int width = 0;
+        for (int j = 0; j < thick; ++j)
+            width += qGray(across ? image.pixel(i, j) : image.pixel(j, i)) < 0x80;
+        if (width > 0)
+            widths << width;
+    }
+    return widths;
 }
 
 } // namespace
@@ -114,6 +136,8 @@ private slots:
     void cellViewCaptionsClearTheirLines();
     void arrowHeadsStopShortOfCircles_data();
     void arrowHeadsStopShortOfCircles();
+    void wiresHaveOneWidthAtEveryScale_data();
+    void wiresHaveOneWidthAtEveryScale();
 };
 
 void Look::captionsFitTheirDesignedWidths_data()
@@ -246,8 +270,8 @@ void Look::arrowHeadsStopShortOfCircles()
                 continue;
             ++pairs;
             const QRect area = arrowBox.united(circle.geometry).adjusted(-4, -4, 4, 4);
-            const std::vector<QPoint> chevron = paintedAlone(drawing, a, area);
-            const std::vector<QPoint> outline = paintedAlone(drawing, c, area);
+            const std::vector<QPoint> chevron = pixelsOf(drawing, a, area);
+            const std::vector<QPoint> outline = pixelsOf(drawing, c, area);
             QVERIFY(!chevron.empty() && !outline.empty());
             int nearest = area.width();
             for (QPoint q : chevron) {
@@ -262,6 +286,64 @@ void Look::arrowHeadsStopShortOfCircles()
     }
     // Every cell's arrows into its adder or multiplier.
     QVERIFY(pairs >= 10);
+}
+
+void Look::wiresHaveOneWidthAtEveryScale_data()
+{
+    QTest::addColumn<QString>("radio");
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("width"); // device pixels
+    const struct {
+        const char *name;
+        const char *radio;
+        const char *window;
+    } circuits[] = {
+        {"division", "RadioButton3", "Tform6"},
+        {"multiplication 1", "RadioButton1", "TForm4"},
+        {"multiplication 2", "RadioButton2", "TForm3"},
+    };
+    const struct {
+        qreal scale;
+        int width;
+    } screens[] = {{1, 1}, {1.25, 1}, {1.5, 1}, {1.75, 1}, {2, 2}, {2.5, 2}};
+    for (const auto &c : circuits) {
+        for (const auto &screen : screens)
+            QTest::addRow("%s at %g", c.name, screen.scale) << c.radio << c.window << screen.scale << screen.width;
+    }
+}
+
+// Every line of a circuit's drawing, wherever it stands, is the same whole
+// number of device pixels wide all along, on screens of whole and of
+// fractional scale.
+void Look::wiresHaveOneWidthAtEveryScale()
+{
+    QFETCH(QString, radio);
+    QFETCH(QString, window);
+    QFETCH(qreal, scale);
+    QFETCH(int, width);
+    Program p;
+    p.openCircuit(radio.toLatin1(), 10, 0b10000000001, 1, 0b11);
+    Drawing &drawing = *static_cast<CircuitWindow *>(p.form(window.toLatin1()))->circuitDrawing().drawing();
+
+    int lines = 0;
+    for (int i = 0; i < drawing.count(); ++i) {
+        const Drawing::Element &e = drawing.at(i);
+        const QSize size = e.geometry.size();
+        if (e.kind != Drawing::Kind::Rectangle || (size.width() != 1) == (size.height() != 1))
+            continue;
+        ++lines;
+        const QList<int> widths = widthsAlong(drawing, i, scale);
+        QVERIFY2(!widths.isEmpty(), qPrintable(e.name));
+        for (int w : widths) {
+            QVERIFY2(w == width, qPrintable(QStringLiteral("%1 at %2, %3 is %4 device pixels wide in places")
+                                                .arg(e.name)
+                                                .arg(e.geometry.x())
+                                                .arg(e.geometry.y())
+                                                .arg(w)));
+        }
+    }
+    QVERIFY(lines > 50);
 }
 
 QTEST_MAIN(Look)
