@@ -1,6 +1,7 @@
 // The program driven from the keyboard: "Шаг" holds the focus in every
 // circuit window, so Space or Enter steps the circuit, and every menu entry
-// has an Alt accelerator of its own without a change to what it reads.
+// has an Alt accelerator of its own without a change to what it reads, on
+// the Russian layout and on a Latin one.
 
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
@@ -87,20 +88,35 @@ void spaceOnStep(Program &p, const char *window, int press)
     QCOMPARE(presses(p, window), press);
 }
 
+// A key as one layout or another reports it: its key code and the text it
+// types.
+struct Key {
+    Qt::Key key;
+    QString text;
+};
+
 // A Cyrillic letter typed on a Russian layout: the key is the capital
-// letter, the text the letter as typed.
-void type(QWidget *target, QChar letter, Qt::KeyboardModifiers modifiers)
+// letter, the text the letter as typed. On a Latin layout, a key and its
+// letter; the menus' letters are on the keys that carry them on the Russian
+// layout ("Д" on L).
+Key russian(QChar letter)
 {
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
-                        modifiers);
+    return {Qt::Key(letter.toUpper().unicode()), QString(letter.toLower())};
 }
 
-void typeWithAlt(QWidget *target, QChar letter)
+Key latin(Qt::Key key)
 {
-    type(target, letter, Qt::AltModifier);
+    return {key, QString(QChar(key).toLower())};
+}
+
+void typeKey(QWidget *target, const Key &key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, target, key.key, key.text, modifiers);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Key)
 
 class Keyboard : public QObject {
     Q_OBJECT
@@ -120,7 +136,10 @@ private slots:
     void acceleratorsAreUniquePerMenu();
     void altChoosesTheItem_data();
     void altChoosesTheItem();
+    void altOpensASubmenuAndChoosesInIt_data();
     void altOpensASubmenuAndChoosesInIt();
+    void altReleasedThenTheLetterOpensTheMenu_data() { altOpensASubmenuAndChoosesInIt_data(); }
+    void altReleasedThenTheLetterOpensTheMenu();
     void underlinesShowOnceAltIsHeld();
     void focusRectangleShowsBeforeAlt();
 };
@@ -305,42 +324,92 @@ void Keyboard::acceleratorsAreUniquePerMenu()
     }
 }
 
+// Alt with a menu's letter on the Russian layout, and with the key that
+// carries it there on a Latin layout, which some desktops report with the
+// Russian letter as its text.
 void Keyboard::altChoosesTheItem_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("presses");
-    QTest::addColumn<QString>("letter");
+    QTest::addColumn<Key>("key");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("division: diagram") << "Tform6" << 1 << "д" << "TForm14";
-    QTest::newRow("division: diagram before the run") << "Tform6" << 0 << "д" << "Tform6";
-    QTest::newRow("multiplication 1: help") << "TForm4" << 0 << "с" << "TForm23";
-    QTest::newRow("multiplication 2: exit") << "TForm3" << 2 << "в" << "TForm1";
+    const struct {
+        const char *name;
+        const char *window;
+        int presses;
+        char16_t letter;
+        Qt::Key latinKey;
+        const char *opened;
+    } items[] = {
+        {"division: diagram", "Tform6", 1, u'д', Qt::Key_L, "TForm14"},
+        {"division: diagram before the run", "Tform6", 0, u'д', Qt::Key_L, "Tform6"},
+        {"multiplication 1: help", "TForm4", 0, u'с', Qt::Key_C, "TForm23"},
+        {"multiplication 2: exit", "TForm3", 2, u'в', Qt::Key_D, "TForm1"},
+    };
+    for (const auto &item : items) {
+        const QChar letter(item.letter);
+        QTest::addRow("%s, Russian layout", item.name)
+            << item.window << item.presses << russian(letter) << item.opened;
+        QTest::addRow("%s, Latin layout", item.name)
+            << item.window << item.presses << latin(item.latinKey) << item.opened;
+        QTest::addRow("%s, Latin key with the Russian letter", item.name)
+            << item.window << item.presses << Key{item.latinKey, QString(letter)} << item.opened;
+    }
+    // Й is on Q, and no menu has it; nor has any menu the Latin letter.
+    QTest::newRow("a key of no menu") << "Tform6" << 1 << latin(Qt::Key_Q) << "Tform6";
 }
 
 void Keyboard::altChoosesTheItem()
 {
     QFETCH(QString, window);
     QFETCH(int, presses);
-    QFETCH(QString, letter);
+    QFETCH(Key, key);
     QFETCH(QString, opened);
     const Circuit &c = circuit(window);
     Program p;
     p.openCircuit(c.radio, 3, kG, 4, kA);
     for (int i = 0; i < presses; ++i)
         p.press(c.window);
-    typeWithAlt(activated(p, c.window), letter.front());
+    typeKey(keyTarget(p, c.window), key, Qt::AltModifier);
     QCOMPARE(p.visible(), QStringList{opened});
+}
+
+// Alt with the letter of "Режимы" opens the menu, and the letter of
+// "Ненулевые начальные условия" chooses in it, on either layout.
+void Keyboard::altOpensASubmenuAndChoosesInIt_data()
+{
+    QTest::addColumn<Key>("menu");
+    QTest::addColumn<Key>("item");
+    QTest::newRow("Russian layout") << russian(u'р') << russian(u'н');
+    QTest::newRow("Latin layout") << latin(Qt::Key_H) << latin(Qt::Key_Y);
 }
 
 void Keyboard::altOpensASubmenuAndChoosesInIt()
 {
+    QFETCH(Key, menu);
+    QFETCH(Key, item);
     Program p;
     p.openCircuit("RadioButton3", 3, kG, 4, kA);
-    typeWithAlt(activated(p, "Tform6"), u'р');
+    typeKey(keyTarget(p, "Tform6"), menu, Qt::AltModifier);
     auto *modes = p.control<QMenu>("Tform6", "N16");
     QTRY_VERIFY(modes->isVisible());
-    type(modes, u'н', Qt::NoModifier);
+    typeKey(modes, item, Qt::NoModifier);
     QTRY_COMPARE(p.visible(), QStringList{"TForm27"});
+}
+
+// Alt pressed and let go hands the keyboard to the menu bar, where the
+// letter alone opens the menu.
+void Keyboard::altReleasedThenTheLetterOpensTheMenu()
+{
+    QFETCH(Key, menu);
+    Program p;
+    p.openCircuit("RadioButton3", 3, kG, 4, kA);
+    QWidget *target = keyTarget(p, "Tform6");
+    QTest::keyClick(target, Qt::Key_Alt);
+    QWidget *menuBar = p.form("Tform6")->menuWidget();
+    QTRY_VERIFY(menuBar->hasFocus());
+    typeKey(menuBar, menu, Qt::NoModifier);
+    QTRY_VERIFY(p.control<QMenu>("Tform6", "N16")->isVisible());
 }
 
 // A user of the mouse sees the menus as designed; the accelerator letters
