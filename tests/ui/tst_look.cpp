@@ -124,6 +124,19 @@ QList<int> widthsAlong(Drawing &drawing, int index, qreal scale)
     return widths;
 }
 
+// The circuit windows, as the operation choice names them.
+struct Circuit {
+    const char *name;
+    const char *radio;
+    const char *window;
+};
+
+const Circuit kCircuits[] = {
+    {.name = "division", .radio = "RadioButton3", .window = "Tform6"},
+    {.name = "multiplication 1", .radio = "RadioButton1", .window = "TForm4"},
+    {.name = "multiplication 2", .radio = "RadioButton2", .window = "TForm3"},
+};
+
 } // namespace
 
 class Look : public QObject {
@@ -179,18 +192,9 @@ void Look::cellViewCaptionsClearTheirLines_data()
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("k");
-    const struct {
-        const char *name;
-        const char *radio;
-        const char *window;
-    } circuits[] = {
-        {"division", "RadioButton3", "Tform6"},
-        {"multiplication 1", "RadioButton1", "TForm4"},
-        {"multiplication 2", "RadioButton2", "TForm3"},
-    };
     // One cell, and ten: the first, the middle and the last cells' views
     // with one- and two-digit cell numbers in the flip-flop names.
-    for (const auto &c : circuits) {
+    for (const Circuit &c : kCircuits) {
         for (int k : {1, 10})
             QTest::addRow("%s, k = %d", c.name, k) << c.radio << c.window << k;
     }
@@ -208,8 +212,8 @@ void Look::cellViewCaptionsClearTheirLines()
     Program p;
     p.openCircuit(radio.toLatin1(), k, 1u << k | 1u, 1, 0b11);
     QStringList faults;
-    // At an odd press and at an even one, so that every level has shown
-    // both of its digits' places.
+    // At an odd press and at an even one: the levels change, and with them
+    // the pixels their digits ink.
     for (int press = 1; press <= 2; ++press) {
         p.press(circuit);
         for (int cell = 1; cell <= k; ++cell) {
@@ -240,9 +244,8 @@ void Look::arrowHeadsStopShortOfCircles_data()
 {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("window");
-    QTest::newRow("division") << "RadioButton3" << "Tform6";
-    QTest::newRow("multiplication 1") << "RadioButton1" << "TForm4";
-    QTest::newRow("multiplication 2") << "RadioButton2" << "TForm3";
+    for (const Circuit &c : kCircuits)
+        QTest::newRow(c.name) << c.radio << c.window;
 }
 
 // Every arrow head of a circuit, black or red, keeps a pixel of background
@@ -295,19 +298,10 @@ void Look::wiresHaveOneWidthAtEveryScale_data()
     QTest::addColumn<qreal>("scale");
     QTest::addColumn<int>("width"); // device pixels
     const struct {
-        const char *name;
-        const char *radio;
-        const char *window;
-    } circuits[] = {
-        {"division", "RadioButton3", "Tform6"},
-        {"multiplication 1", "RadioButton1", "TForm4"},
-        {"multiplication 2", "RadioButton2", "TForm3"},
-    };
-    const struct {
         qreal scale;
         int width;
     } screens[] = {{1, 1}, {1.25, 1}, {1.5, 1}, {1.75, 1}, {2, 2}, {2.5, 2}};
-    for (const auto &c : circuits) {
+    for (const Circuit &c : kCircuits) {
         for (const auto &screen : screens)
             QTest::addRow("%s at %g", c.name, screen.scale) << c.radio << c.window << screen.scale << screen.width;
     }
