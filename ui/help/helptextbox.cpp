@@ -90,7 +90,7 @@ void HelpTextBox::fitWholeLines()
         if (line.bottom <= room)
             shown = line.bottom;
     }
-    setViewportMargins(0, kInset, 0, room - shown);
+    setViewportMargins(0, kInset, 0, std::max(0, room - shown));
     // A hidden box learns its new text area only when shown; its range
     // holds from now.
     QScrollBar *bar = verticalScrollBar();

@@ -42,7 +42,7 @@ int Drawing::add(const Element &element)
     items_.push_back({element, element.geometry});
     if (element.kind == Kind::Circle || isArrow(element.kind))
         placeArrowHeads();
-    repaint(items_.back());
+    updateItem(items_.back());
     return static_cast<int>(items_.size()) - 1;
 }
 
@@ -60,7 +60,7 @@ void Drawing::setVisible(int index, bool visible)
     Item &item = items_[index];
     if (item.element.visible != visible) {
         item.element.visible = visible;
-        repaint(item);
+        updateItem(item);
     }
 }
 
@@ -69,7 +69,7 @@ void Drawing::setColour(int index, const QColor &colour)
     Item &item = items_[index];
     if (item.element.colour != colour) {
         item.element.colour = colour;
-        repaint(item);
+        updateItem(item);
     }
 }
 
@@ -77,17 +77,17 @@ void Drawing::setBounds(int index, const QRect &geometry)
 {
     Item &item = items_[index];
     if (item.element.geometry != geometry) {
-        repaint(item);
+        updateItem(item);
         item.element.geometry = geometry;
         item.painted = geometry;
         const Kind kind = item.element.kind;
         if (kind == Kind::Circle || isArrow(kind))
             placeArrowHeads();
-        repaint(items_[index]);
+        updateItem(items_[index]);
     }
 }
 
-void Drawing::repaint(const Item &item)
+void Drawing::updateItem(const Item &item)
 {
     update(item.painted | item.element.geometry);
 }
@@ -98,9 +98,9 @@ void Drawing::placeArrowHeads()
         if (isArrow(item.element.kind)) {
             const QRect painted = placed(item.element);
             if (painted != item.painted) {
-                repaint(item);
+                updateItem(item);
                 item.painted = painted;
-                repaint(item);
+                updateItem(item);
             }
         }
     }

@@ -71,7 +71,7 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void placeArrowHeads();
     QRect placed(const Element &arrow) const;
-    void repaint(const Item &item);
+    void updateItem(const Item &item);
 
     std::vector<Item> items_;
 };
