@@ -6,16 +6,23 @@
 #include "help/svgpicture.h"
 #include "program.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QLabel>
+#include <QAbstractTextDocumentLayout>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextEdit>
 #include <QUrl>
+#include <QWheelEvent>
+
+#include <functional>
 
 namespace {
 
@@ -80,6 +87,8 @@ class Help : public QObject {
 private slots:
     void boxesShowTheirTextFiles_data();
     void boxesShowTheirTextFiles();
+    void boxesShowWholeLines_data() { boxesShowTheirTextFiles_data(); }
+    void boxesShowWholeLines();
     void aHelpDiffersOnlyInItsPolynomial();
     void textFilesHoldTheDesignedLines_data();
     void textFilesHoldTheDesignedLines();
@@ -125,6 +134,80 @@ void Help::boxesShowTheirTextFiles()
     const QStringList expected = fileLines(text);
     QVERIFY(!expected.isEmpty());
     compareLines(boxLines(edit), expected);
+}
+
+// Wherever the text is scrolled to, every line of a box is seen whole or not
+// at all, and the box shows as many lines as fit.
+void Help::boxesShowWholeLines()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, box);
+    Program p;
+    Form *help = p.form(window.toLatin1());
+    auto *edit = p.control<QTextEdit>(window.toLatin1(), box.toLatin1());
+    help->showForm();
+    if (auto *tabs = p.control<QTabWidget>(window.toLatin1(), "PageControl1"))
+        tabs->setCurrentWidget(edit->parentWidget());
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+
+    // The lines as laid out, in the text's pixels.
+    QList<QPair<qreal, qreal>> lines;
+    const QAbstractTextDocumentLayout *layout = edit->document()->documentLayout();
+    for (QTextBlock block = edit->document()->begin(); block.isValid(); block = block.next()) {
+        for (int i = 0; i < block.layout()->lineCount(); ++i) {
+            const QTextLine line = block.layout()->lineAt(i);
+            const qreal top = layout->blockBoundingRect(block).top() + line.y();
+            lines << qMakePair(top, top + line.height());
+        }
+    }
+    QVERIFY(lines.size() > 1);
+    const qreal pitch = lines[1].first - lines[0].first;
+
+
+    const QRect area = edit->viewport()->geometry();
+    if (lines.back().second > area.height())
+        QVERIFY2(edit->contentsRect().bottom() - area.bottom() < pitch, "room for one more line is left blank");
+    QScrollBar *bar = edit->verticalScrollBar();
+    const auto allWholeOrUnseen = [&](const QString &where) {
+        for (const auto &[top, bottom] : lines) {
+            // Where the line stands in the box; a part of a pixel is no cut.
+            const qreal from = area.top() + top - bar->value();
+            const qreal to = area.top() + bottom - bar->value();
+            const bool whole = from > area.top() - 0.5 && to < area.bottom() + 1.5;
+            const bool unseen = to < area.top() + 0.5 || from > area.bottom() + 0.5;
+            if (!whole && !unseen)
+                return QStringLiteral("%1: the line at %2..%3 is cut by the area %4..%5")
+                    .arg(where)
+                    .arg(from)
+                    .arg(to)
+                    .arg(area.top())
+                    .arg(area.bottom() + 1);
+        }
+        return QString();
+    };
+    QString cut = allWholeOrUnseen(QStringLiteral("at the top"));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    if (!bar->isEnabled() || bar->maximum() == 0)
+        return;
+    const struct {
+        const char *where;
+        std::function<void()> scroll;
+    } moves[] = {
+        {"a line down", [bar] { bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); }},
+        {"a page down", [bar] { bar->triggerAction(QAbstractSlider::SliderPageStepAdd); }},
+        {"dragged to 37", [bar] { bar->setValue(37); }},
+        {"the wheel turned", [edit] {
+             QWheelEvent wheel(QPointF(10, 10), edit->mapToGlobal(QPointF(10, 10)), {}, {0, -120}, Qt::NoButton,
+                               Qt::NoModifier, Qt::NoScrollPhase, false);
+             QApplication::sendEvent(edit->viewport(), &wheel);
+         }},
+        {"at the end", [bar] { bar->setValue(bar->maximum()); }},
+    };
+    for (const auto &move : moves) {
+        move.scroll();
+        cut = allWholeOrUnseen(QString::fromLatin1(move.where));
+        QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
 }
 
 void Help::aHelpDiffersOnlyInItsPolynomial()

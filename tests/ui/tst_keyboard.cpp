@@ -1,6 +1,7 @@
 // The program driven from the keyboard: "Шаг" holds the focus in every
 // circuit window, so Space or Enter steps the circuit, and every menu entry
-// has an Alt accelerator of its own without a change to what it reads.
+// has an Alt accelerator of its own without a change to what it reads, on
+// the Russian layout and on a Latin one.
 
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
@@ -66,20 +67,35 @@ void spaceOnStep(Program &p, const char *window, int press)
     QCOMPARE(presses(p, window), press);
 }
 
+// A key as one layout or another reports it: its key code and the text it
+// types.
+struct Key {
+    Qt::Key key;
+    QString text;
+};
+
 // A Cyrillic letter typed on a Russian layout: the key is the capital
-// letter, the text the letter as typed.
-void type(QWidget *target, QChar letter, Qt::KeyboardModifiers modifiers)
+// letter, the text the letter as typed. On a Latin layout, a key and its
+// letter; the menus' letters are on the keys that carry them on the Russian
+// layout ("Д" on L).
+Key russian(QChar letter)
 {
-    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(letter.toUpper().unicode()), QString(letter.toLower()),
-                        modifiers);
+    return {Qt::Key(letter.toUpper().unicode()), QString(letter.toLower())};
 }
 
-void typeWithAlt(QWidget *target, QChar letter)
+Key latin(Qt::Key key)
 {
-    type(target, letter, Qt::AltModifier);
+    return {key, QString(QChar(key).toLower())};
+}
+
+void typeKey(QWidget *target, const Key &key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::sendKeyEvent(QTest::Click, target, key.key, key.text, modifiers);
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(Key)
 
 class Keyboard : public QObject {
     Q_OBJECT
@@ -99,7 +115,10 @@ private slots:
     void acceleratorsAreUniquePerMenu();
     void altChoosesTheItem_data();
     void altChoosesTheItem();
+    void altOpensASubmenuAndChoosesInIt_data();
     void altOpensASubmenuAndChoosesInIt();
+    void altReleasedThenTheLetterOpensTheMenu_data() { altOpensASubmenuAndChoosesInIt_data(); }
+    void altReleasedThenTheLetterOpensTheMenu();
     void underlinesShowOnceAltIsHeld();
     void focusRectangleShowsBeforeAlt();
 };
@@ -293,40 +312,90 @@ void Keyboard::acceleratorsAreUniquePerMenu()
     }
 }
 
+// Alt with a menu's letter on the Russian layout, and with the key that
+// carries it there on a Latin layout, which some desktops report with the
+// Russian letter as its text.
 void Keyboard::altChoosesTheItem_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("presses");
-    QTest::addColumn<QString>("letter");
+    QTest::addColumn<Key>("key");
     QTest::addColumn<QString>("opened");
-    QTest::newRow("division: diagram") << Program::division << 1 << "д" << "TForm14";
-    QTest::newRow("division: diagram before the run") << Program::division << 0 << "д" << "Tform6";
-    QTest::newRow("multiplication 1: help") << Program::mult1 << 0 << "с" << "TForm23";
-    QTest::newRow("multiplication 2: exit") << Program::mult2 << 2 << "в" << "TForm1";
+    const struct {
+        const char *name;
+        const Program::Circuit &circuit;
+        int presses;
+        char16_t letter;
+        Qt::Key latinKey;
+        const char *opened;
+    } items[] = {
+        {"division: diagram", Program::division, 1, u'д', Qt::Key_L, "TForm14"},
+        {"division: diagram before the run", Program::division, 0, u'д', Qt::Key_L, "Tform6"},
+        {"multiplication 1: help", Program::mult1, 0, u'с', Qt::Key_C, "TForm23"},
+        {"multiplication 2: exit", Program::mult2, 2, u'в', Qt::Key_D, "TForm1"},
+    };
+    for (const auto &item : items) {
+        const QChar letter(item.letter);
+        QTest::addRow("%s, Russian layout", item.name)
+            << item.circuit << item.presses << russian(letter) << QString(item.opened);
+        QTest::addRow("%s, Latin layout", item.name)
+            << item.circuit << item.presses << latin(item.latinKey) << QString(item.opened);
+        QTest::addRow("%s, Latin key with the Russian letter", item.name)
+            << item.circuit << item.presses << Key{item.latinKey, QString(letter)} << QString(item.opened);
+    }
+    // Й is on Q, and no menu has it; nor has any menu the Latin letter.
+    QTest::newRow("a key of no menu") << Program::division << 1 << latin(Qt::Key_Q) << QString("Tform6");
 }
 
 void Keyboard::altChoosesTheItem()
 {
     QFETCH(Program::Circuit, circuit);
     QFETCH(int, presses);
-    QFETCH(QString, letter);
+    QFETCH(Key, key);
     QFETCH(QString, opened);
     Program p;
     p.openCircuit(circuit, 3, kG, 4, kA);
     p.press(circuit.window, presses);
-    typeWithAlt(activated(p, circuit.window), letter.front());
+    typeKey(keyTarget(p, circuit.window), key, Qt::AltModifier);
     QCOMPARE(p.visible(), QStringList{opened});
+}
+
+// Alt with the letter of "Режимы" opens the menu, and the letter of
+// "Ненулевые начальные условия" chooses in it, on either layout.
+void Keyboard::altOpensASubmenuAndChoosesInIt_data()
+{
+    QTest::addColumn<Key>("menu");
+    QTest::addColumn<Key>("item");
+    QTest::newRow("Russian layout") << russian(u'р') << russian(u'н');
+    QTest::newRow("Latin layout") << latin(Qt::Key_H) << latin(Qt::Key_Y);
 }
 
 void Keyboard::altOpensASubmenuAndChoosesInIt()
 {
+    QFETCH(Key, menu);
+    QFETCH(Key, item);
     Program p;
     p.openCircuit(Program::division, 3, kG, 4, kA);
-    typeWithAlt(activated(p, "Tform6"), u'р');
+    typeKey(keyTarget(p, "Tform6"), menu, Qt::AltModifier);
     auto *modes = p.control<QMenu>("Tform6", Program::division.menu.modes);
     QTRY_VERIFY(modes->isVisible());
-    type(modes, u'н', Qt::NoModifier);
+    typeKey(modes, item, Qt::NoModifier);
     QTRY_COMPARE(p.visible(), QStringList{"TForm27"});
+}
+
+// Alt pressed and let go hands the keyboard to the menu bar, where the
+// letter alone opens the menu.
+void Keyboard::altReleasedThenTheLetterOpensTheMenu()
+{
+    QFETCH(Key, menu);
+    Program p;
+    p.openCircuit(Program::division, 3, kG, 4, kA);
+    QWidget *target = keyTarget(p, "Tform6");
+    QTest::keyClick(target, Qt::Key_Alt);
+    QWidget *menuBar = p.form("Tform6")->menuWidget();
+    QTRY_VERIFY(menuBar->hasFocus());
+    typeKey(menuBar, menu, Qt::NoModifier);
+    QTRY_VERIFY(p.control<QMenu>("Tform6", Program::division.menu.modes)->isVisible());
 }
 
 // A user of the mouse sees the menus as designed; the accelerator letters

@@ -2,6 +2,8 @@
 // at the windows without a screen. Writes <folder>/<class name>.png.
 //
 //   lsc-render [--scale N] [FOLDER]
+//
+// N may be fractional: --scale 1.5 draws as a screen of 150 %.
 
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
@@ -103,6 +105,12 @@ const Scene kScenes[] = {
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10-start", .k = 10, .g = 0b10000001011, .presses = 0},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10-end", .k = 10, .g = 0b10000001011, .n = 10,
      .a = kAllTen},
+    // The longest lines of the result: a quotient of eleven terms, and a
+    // remainder of ten, both from chosen initial contents.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-eleven-terms", .k = 10, .g = 0b10100011001, .n = 10,
+     .a = 0b11110001000, .init = 0b1100001000},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-remainder-ten", .k = 10, .g = 0b11111001111, .n = 10,
+     .a = 0b10000000101, .init = 0b1100111010},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10-hover10", .k = 10, .g = 0b10000001011, .presses = 0,
      .hover = 10},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10-hover5", .k = 10, .g = 0b10000001011, .presses = 0,
@@ -137,6 +145,9 @@ const Scene kScenes[] = {
     {.choice = "RadioButton1", .window = "TForm4", .name = "k10-start", .k = 10, .g = 0b10100110111, .presses = 0},
     {.choice = "RadioButton1", .window = "TForm4", .name = "k10-end", .k = 10, .g = 0b10100110111, .n = 10,
      .a = kAllTen},
+    // Twenty-one terms on two lines, which only initial contents can give.
+    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-twenty-one-terms", .k = 10, .g = 0b10110011011,
+     .n = 10, .a = 0b11000111101, .init = 0b1001101010},
     {.choice = "RadioButton1", .window = "TForm4", .name = "k10-hover1", .k = 10, .g = 0b10100110111, .presses = 0,
      .hover = 1},
     {.choice = "RadioButton1", .window = "TForm4", .name = "k10-hover5", .k = 10, .g = 0b10100110111, .presses = 0,
@@ -298,7 +309,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     // --scale N draws every window as a screen of N device pixels per pixel
-    // shows it.
+    // shows it; N = 1.5 as well as 2.
     std::vector<char *> args(argv, argv + argc);
     if (args.size() > 2 && std::strcmp(args[1], "--scale") == 0) {
         qputenv("QT_SCALE_FACTOR", args[2]);

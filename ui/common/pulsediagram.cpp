@@ -2,6 +2,7 @@
 
 #include "core/signalhistory.h"
 #include "widgets/appearance.h"
+#include "widgets/pixelgrid.h"
 
 #include <QPainter>
 
@@ -49,14 +50,16 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
 
 void PulseDiagram::paintLevel(QPainter &painter, int row, int column, bool high)
 {
-    // Filled rectangles rather than outlines: the same pixels, drawn several
-    // times faster, since this runs on every mouse move.
+    // The grid draws boxes as filled rectangles rather than outlines where it
+    // can: the same pixels, drawn several times faster, since this runs on
+    // every mouse move.
+    const PixelGrid grid(painter);
     const QRect box = pulseBox(row, column);
     if (high) {
-        painter.fillRect(box, Qt::black);
-        painter.fillRect(box.adjusted(1, 1, -1, -1), Qt::white);
+        grid.box(box, Qt::black, Qt::white);
     } else {
-        // A 0 clears the inside and leaves any border its neighbours drew.
-        painter.fillRect(QRect(box.left() + 1, box.top() + 1, 10, 13), Appearance::menuColour());
+        // A 0 clears the inside and leaves any border its neighbours drew:
+        // the inside of a box one pixel narrower.
+        grid.inside(box.adjusted(0, 0, -1, 0), Appearance::menuColour());
     }
 }

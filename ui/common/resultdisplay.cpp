@@ -2,6 +2,7 @@
 
 #include "widgets/appearance.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <span>
@@ -80,12 +81,9 @@ ResultDisplay::PolynomialLabels ResultDisplay::createPolynomial(QWidget *parent,
         l.text->setFont(Appearance::font(Appearance::Font::Serif11));
         Controls::setCaption(l.text, l.text->text());
         for (int t = 0; t < 11; ++t) {
-            const ExponentSlot &slot = line.exponents[t];
-            const bool right = slot.rightEdge != 0;
-            const int width = right ? slot.rightEdge - slot.left + 1 : 5;
             const QByteArray caption = QByteArray::number(t);
-            l.exponents[t] = Controls::label(parent, {slot.name, {slot.left, line.exponentTop, width, 10}, caption.constData()},
-                                             right ? Qt::AlignRight : Qt::AlignLeft);
+            const QRect unplaced(line.position.x(), line.exponentTop, 5, 10);
+            l.exponents[t] = Controls::label(parent, {line.exponents[t], unplaced, caption.constData()});
             l.exponents[t]->setFont(Appearance::font(Appearance::Font::Small8));
             Controls::setCaption(l.exponents[t], l.exponents[t]->text());
         }
@@ -155,6 +153,23 @@ void ResultDisplay::showPolynomial(const PolynomialLabels &labels, const QString
         QLabel *exponent = labels[line].exponents[line == 0 ? t : t - kTermsPerLine];
         Controls::setCaption(exponent, QString::number(terms[t]));
         exponent->show();
+    }
+    placeExponents(labels[0], onFirst);
+    if (twoLines)
+        placeExponents(labels[1], count - kTermsPerLine);
+}
+
+void ResultDisplay::placeExponents(const LineLabels &line, int terms)
+{
+    // The advance of the text up to and including an X is where that X ends
+    // as the line label draws it.
+    const QFontMetrics metrics(line.text->font());
+    const QString text = line.text->text();
+    qsizetype x = -1;
+    for (int t = 0; t < terms; ++t) {
+        x = text.indexOf(QLatin1Char('X'), x + 1);
+        QLabel *exponent = line.exponents[t];
+        exponent->move(line.text->x() + metrics.horizontalAdvance(text.left(x + 1)), exponent->y());
     }
 }
 

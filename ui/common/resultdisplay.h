@@ -18,19 +18,16 @@ class QWidget;
 // on a second line.
 class ResultDisplay {
 public:
-    struct ExponentSlot {
-        const char *name;
-        int left;
-        int rightEdge = 0; // set for right-justified labels
-    };
-    // One line of X letters with its exponent labels; the eleventh slot is
-    // for a line that must carry an eleventh term.
+    // One line of X letters with its exponent labels, in term order; the
+    // eleventh label is for a line that must carry an eleventh term. Each
+    // exponent stands where the line's own font ends its X, so the labels
+    // have no left of their own.
     struct Line {
         const char *name;
         QPoint position;
         const char *designCaption;
         int exponentTop;
-        std::array<ExponentSlot, 11> exponents;
+        std::array<const char *, 11> exponents;
     };
     // A polynomial on one line, or on two lines.
     using Polynomial = std::vector<Line>;
@@ -66,6 +63,9 @@ private:
     using PolynomialLabels = std::vector<LineLabels>;
 
     static PolynomialLabels createPolynomial(QWidget *parent, const Polynomial &layout);
+    // Moves the exponent labels of the first `terms` X letters of a line to
+    // the top right of their X.
+    static void placeExponents(const LineLabels &line, int terms);
     // `name` is how a screen reader announces it: "b(x)" or "r(x)".
     static void showPolynomial(const PolynomialLabels &labels, const QString &name, const std::vector<int> &terms);
     static void hide(const PolynomialLabels &labels);
@@ -77,21 +77,20 @@ private:
 };
 
 // What the circuits' layouts share: the design caption of a line, and the
-// exponent labels of the first and of the second line. The eleventh slot of
-// the first row stands where an eleventh X of a one-line display ends;
-// Label60 follows in the next slot under the eleventh "+ X" of a full second
-// line.
+// exponent labels of the first and of the second line, which the division's
+// remainder line uses too. Label47 serves an eleventh X of a one-line
+// display, Label60 the eleventh "+ X" of a full second line.
 namespace ResultRows {
 
 inline constexpr const char *kLineCaption = "X + X + X + X + X + X + X + X + X + X + X   ";
 inline constexpr const char *kSecondLineCaption = "+ X + X + X + X + X + X + X + X + X + X + X   ";
-inline constexpr std::array<ResultDisplay::ExponentSlot, 11> kProductRow = {{
-    {"label48", 176}, {"label38", 192}, {"Label39", 216}, {"Label40", 232}, {"Label41", 256}, {"Label42", 272},
-    {"Label43", 296}, {"Label44", 312}, {"Label45", 336}, {"Label46", 352}, {"Label47", 376},
-}};
-inline constexpr std::array<ResultDisplay::ExponentSlot, 11> kSecondRow = {{
-    {"Label61", 184}, {"Label55", 200}, {"Label53", 224}, {"Label52", 248}, {"Label51", 264}, {"Label50", 288},
-    {"Label56", 304}, {"Label57", 328}, {"Label58", 344}, {"Label59", 360}, {"Label60", 384},
-}};
+inline constexpr std::array<const char *, 11> kProductRow = {
+    "label48", "label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44", "Label45", "Label46",
+    "Label47",
+};
+inline constexpr std::array<const char *, 11> kSecondRow = {
+    "Label61", "Label55", "Label53", "Label52", "Label51", "Label50", "Label56", "Label57", "Label58", "Label59",
+    "Label60",
+};
 
 } // namespace ResultRows

@@ -5,6 +5,7 @@
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 
+#include <QImage>
 #include <QLabel>
 
 #include <algorithm>
@@ -19,6 +20,34 @@ QLabel *caption(QWidget *parent, const char *name, QPoint at, const char *text)
 {
     return Controls::label(parent, {name, QRect(at, QSize(1, 1)), text});
 }
+
+// The pixels the text covers where the label stands, in its parent's
+// coordinates. The font's metrics say where a line of text goes, not which
+// of its pixels the glyphs ink, so a label like this one draws the text
+// and the inked pixels are read back.
+QRect textRect(const QLabel *label, const QString &text)
+{
+    QLabel probe;
+    probe.setFont(label->font());
+    probe.setAlignment(label->alignment());
+    probe.setText(text);
+    probe.resize(label->size());
+    QImage image(probe.size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    probe.render(&image, {}, {}, QWidget::RenderFlags());
+    QRect inked;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qAlpha(image.pixel(x, y)) != 0)
+                inked |= QRect(x, y, 1, 1);
+        }
+    }
+    return inked.translated(label->pos());
+}
+
+// How far a caption may move to clear its lines, in pixels; beyond that it
+// would stand by another wire than the one it names.
+constexpr int kFurthestMove = 4;
 
 // Unnamed elements match nothing.
 bool named(const char *name, const char *wanted)
@@ -103,15 +132,16 @@ StandardCellView::StandardCellView(const Layout &layout)
         auto *panel = new Panel(client(), box.name, box.geometry);
         if (box.kind == BoxKind::FlipFlop) {
             new Shape(panel, "", QRect(16, 0, 1, 65));
-            caption(panel, "", QPoint(8, 8), "D");
-            caption(panel, "", box.clockAt, "C");
-            caption(panel, "", QPoint(24, 8), "TT");
+            for (QLabel *label : {caption(panel, "", QPoint(8, 8), "D"), caption(panel, "", box.clockAt, "C"),
+                                  caption(panel, "", QPoint(24, 8), "TT")})
+                captions_.push_back({label, label->pos()});
         }
         if (*box.symbol != '\0') {
             // "&&" is how a label is told to show one ampersand.
             const QString symbol = QString::fromUtf8(box.symbol).replace(QStringLiteral("&&"), QStringLiteral("&"));
             QLabel *label = caption(panel, box.symbolLabel != nullptr ? box.symbolLabel : "", box.symbolAt, "");
             Controls::setCaption(label, symbol);
+            captions_.push_back({label, label->pos()});
         }
         boxes_.push_back(panel);
         if (box.onlyLastCell)
@@ -125,12 +155,14 @@ StandardCellView::StandardCellView(const Layout &layout)
             Controls::setCaption(label, label->text());
             Controls::setTextColour(label, Qt::red);
         }
+        captions_.push_back({label, label->pos()});
     }
 
     for (const Level &level : layout.levels) {
         QLabel *label = caption(parentFor(level.box), level.name, level.at, "0");
         Controls::setTextColour(label, Qt::blue);
         levels_.push_back({label, level.signal, level.spoken});
+        captions_.push_back({label, label->pos(), {QStringLiteral("0"), QStringLiteral("1")}});
         if (level.onlyLastCell)
             lastCellControls_.push_back(label);
     }
@@ -142,8 +174,10 @@ StandardCellView::StandardCellView(const Layout &layout)
             label->setGeometry(name.geometry);
         }
         names_.push_back({label, name.flipFlop});
+        captions_.push_back({label, label->pos()});
     }
     showLastCell(false);
+    keepCaptionsClear();
 }
 
 void StandardCellView::showLastCell(bool last)
@@ -154,6 +188,51 @@ void StandardCellView::showLastCell(bool last)
     }
     for (QWidget *control : lastCellControls_)
         control->setVisible(last);
+}
+
+void StandardCellView::keepCaptionsClear()
+{
+    // Nearest first; at equal distance down and right before up and left,
+    // as a caption mostly stands below or right of the line it names.
+    const QPoint directions[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    for (const Caption &c : captions_) {
+        c.label->move(c.designed);
+        QRect text;
+        for (const QString &shown : c.texts.isEmpty() ? QStringList{c.label->text()} : c.texts)
+            text |= textRect(c.label, shown);
+        if (text.isNull())
+            continue;
+        for (int distance = 0; distance <= kFurthestMove; ++distance) {
+            const auto clear = std::ranges::find_if(directions, [&](QPoint direction) {
+                return isClear(c.label, text.translated(direction * distance));
+            });
+            if (clear != std::end(directions)) {
+                c.label->move(c.designed + *clear * distance);
+                break;
+            }
+        }
+    }
+}
+
+bool StandardCellView::isClear(const QLabel *label, const QRect &text) const
+{
+    const QRect around = text.adjusted(-1, -1, 1, 1);
+    QWidget *parent = label->parentWidget();
+    if (parent != client()) {
+        // In a box: inside its border, and clear of the lines drawn in it.
+        if (!parent->rect().adjusted(1, 1, -1, -1).contains(around))
+            return false;
+        const auto lines = parent->findChildren<Shape *>(Qt::FindDirectChildrenOnly);
+        return std::ranges::none_of(lines, [&](const Shape *line) { return line->geometry().intersects(around); });
+    }
+    for (int i = 0; i < wires_->count(); ++i) {
+        const Drawing::Element &wire = wires_->at(i);
+        if (wire.visible && wire.geometry.intersects(around))
+            return false;
+    }
+    return std::ranges::none_of(boxes_, [&](const Panel *box) {
+        return box->isVisibleTo(client()) && box->geometry().intersects(around);
+    });
 }
 
 QWidget *StandardCellView::parentFor(const char *box) const
@@ -189,4 +268,7 @@ void StandardCellView::showCell(const CellView &view)
         else
             Controls::setCaption(name.label, caption);
     }
+    // The names differ from cell to cell, and the last cell's wires stand
+    // elsewhere.
+    keepCaptionsClear();
 }

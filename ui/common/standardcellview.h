@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QStringList>
 
 #include <vector>
 
@@ -142,9 +143,22 @@ private:
         bool onlyLastCell;
     };
 
+    // A label the view made, where the table puts it, and the texts it may
+    // show; none for a label whose text is its own.
+    struct Caption {
+        QLabel *label;
+        QPoint designed;
+        QStringList texts = {};
+    };
+
     QWidget *parentFor(const char *box) const;
     // Elements that only the last cell shows start hidden.
     void showLastCell(bool last);
+    // Moves every caption the least distance that leaves a pixel between
+    // its text and the wires and boxes around it; one that is clear stays
+    // where it is designed.
+    void keepCaptionsClear();
+    bool isClear(const QLabel *label, const QRect &text) const;
 
     Drawing *wires_;
     std::vector<Panel *> boxes_;
@@ -152,6 +166,7 @@ private:
     std::vector<BoundName> names_;
     std::vector<LastCellWire> lastCellWires_;
     std::vector<QWidget *> lastCellControls_;
+    std::vector<Caption> captions_;
 };
 
 // Short names for writing the views' tables.

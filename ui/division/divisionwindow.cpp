@@ -15,21 +15,7 @@ const ResultDisplay::Layout kResult{
                  {"Label34", {16, 176, 45, 13}, "Остаток:"},
                  {"Label49", {64, 176, 20, 13}, "r(x)="}},
     .product = {{"Label37", {168, 152}, ResultRows::kLineCaption, 144, ResultRows::kProductRow}},
-    .remainder = {{"Label54",
-                   {88, 176},
-                   ResultRows::kLineCaption,
-                   168,
-                   {{{"Label61", 96},
-                     {"Label55", 112},
-                     {"Label53", 136},
-                     {"Label52", 152},
-                     {"Label51", 176},
-                     {"Label50", 192},
-                     {"Label56", 216},
-                     {"Label57", 232},
-                     {"Label58", 256},
-                     {"Label59", 272},
-                     {"Label60", 296}}}}},
+    .remainder = {{"Label54", {88, 176}, ResultRows::kLineCaption, 168, ResultRows::kSecondRow}},
 };
 
 // The caption's "Co" is a Latin C and o, and it has no blank before "(":

@@ -2,10 +2,14 @@
 
 #include <QTextEdit>
 
+#include <vector>
+
 struct ControlSpec;
 
 // A borderless rich-text box holding one help text: each line of the text is
 // a line of the box, and a line wider than the box wraps at its right edge.
+// The box shows whole lines only: its text area ends where the last line
+// that fits ends, and it scrolls from line to line.
 class HelpTextBox : public QTextEdit {
     Q_OBJECT
 
@@ -19,4 +23,18 @@ public:
 
     // The lines of a help text kept as UTF-8, each ended by a line feed.
     static QStringList read(const QString &resource);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    // Where each line of the box begins and ends, in the text's pixels from
+    // its top, wrapped lines included.
+    struct LineSpan {
+        int top;
+        int bottom;
+    };
+    std::vector<LineSpan> lineSpans() const;
+    void fitWholeLines();
+    void scrollToLine(int value);
 };

@@ -5,23 +5,15 @@
 
 namespace {
 
-const ResultDisplay::Layout kResult = [] {
-    ResultDisplay::Layout l{
-        .outputNames = {"Label25", "Label23", "Label24", "Label2", "Label26", "Label27", "Label28", "Label29",
-                        "Label30", "Label31"},
-        .firstOutput = {72, 16},
-        .input = {"Label32", {16, 112, 6, 13}, "0"},
-        .captions = {{"Label33", {16, 136, 124, 13}, "Получаемый многочлен:"},
-                     {"Label35", {144, 136, 23, 13}, "b(x)="}},
-        .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
-                    {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
-    };
-    // Two labels of this window are right-justified at their designed
-    // right edges.
-    l.product[0].exponents[1].rightEdge = 192 + 3 - 1;
-    l.product[1].exponents[1] = {"Label55", 206, 206 + 3 - 1};
-    return l;
-}();
+const ResultDisplay::Layout kResult{
+    .outputNames = {"Label25", "Label23", "Label24", "Label2", "Label26", "Label27", "Label28", "Label29", "Label30",
+                    "Label31"},
+    .firstOutput = {72, 16},
+    .input = {"Label32", {16, 112, 6, 13}, "0"},
+    .captions = {{"Label33", {16, 136, 124, 13}, "Получаемый многочлен:"}, {"Label35", {144, 136, 23, 13}, "b(x)="}},
+    .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
+                {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
+};
 
 // The panels of cells 4 and 5 are Panel5 and Panel4.
 const CircuitWindow::Design kDesign{

@@ -16,10 +16,6 @@ Widget *placed(Widget *widget, const ControlSpec &control)
     return widget;
 }
 
-// Where a label's designed right edge lies, kept in a property so that
-// later captions keep it.
-constexpr const char *kRightEdge = "lscRightEdge";
-
 } // namespace
 
 void place(QWidget *widget, const ControlSpec &control)
@@ -30,12 +26,10 @@ void place(QWidget *widget, const ControlSpec &control)
         widget->setToolTip(QString::fromUtf8(control.hint));
 }
 
-QLabel *label(QWidget *parent, const ControlSpec &control, Qt::Alignment alignment)
+QLabel *label(QWidget *parent, const ControlSpec &control)
 {
     auto *l = placed(new QLabel(parent), control);
-    l->setAlignment(alignment | Qt::AlignTop);
-    if (alignment & Qt::AlignRight)
-        l->setProperty(kRightEdge, control.geometry.right());
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setCaption(l, QString::fromUtf8(control.caption));
     return l;
 }
@@ -44,10 +38,7 @@ void setCaption(QLabel *label, const QString &caption)
 {
     label->setText(caption);
     const QSize fit = label->sizeHint();
-    const QVariant rightEdge = label->property(kRightEdge);
-    const int width = std::max(fit.width(), 1);
-    const int left = rightEdge.isValid() ? rightEdge.toInt() - width + 1 : label->x();
-    label->setGeometry(left, label->y(), width, fit.height());
+    label->setGeometry(label->x(), label->y(), std::max(fit.width(), 1), fit.height());
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)

@@ -25,9 +25,8 @@ namespace Controls {
 void place(QWidget *widget, const ControlSpec &control);
 
 // A label sizes itself to its caption from its designed top-left corner, as
-// the designed labels do; a right-justified one keeps its designed right
-// edge instead.
-QLabel *label(QWidget *parent, const ControlSpec &control, Qt::Alignment alignment = Qt::AlignLeft);
+// the designed labels do.
+QLabel *label(QWidget *parent, const ControlSpec &control);
 QPushButton *button(QWidget *parent, const ControlSpec &control);
 QRadioButton *radioButton(QWidget *parent, const ControlSpec &control);
 // An etched frame, as the designed bevels draw.

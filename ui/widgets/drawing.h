@@ -14,6 +14,10 @@
 // its parent and lies beneath the parent's other controls, as drawn shapes
 // lie beneath a window's panels and buttons. The elements take no clicks and
 // have no widgets of their own; they are found by their names.
+//
+// An arrow head whose point would touch a circle is painted that much
+// further back, box and all, that a pixel of the background stays between
+// them: an arrow into an adder reads as an arrow, not as a cross.
 class Drawing : public QWidget {
     Q_OBJECT
 
@@ -38,8 +42,8 @@ public:
 
     // Returns the element's index.
     int add(const Element &element);
-    int count() const { return static_cast<int>(elements_.size()); }
-    const Element &at(int index) const { return elements_[index]; }
+    int count() const { return static_cast<int>(items_.size()); }
+    const Element &at(int index) const { return items_[index].element; }
     // The element of that name, or nullptr.
     const Element *element(const QString &name) const;
 
@@ -57,7 +61,17 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+    // An element, and where it is painted: its box, or for an arrow head
+    // drawn back from a circle, that box moved back.
+    struct Item {
+        Element element;
+        QRect painted;
+    };
 
-    std::vector<Element> elements_;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void placeArrowHeads();
+    QRect placed(const Element &arrow) const;
+    void updateItem(const Item &item);
+
+    std::vector<Item> items_;
 };

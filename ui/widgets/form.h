@@ -68,15 +68,20 @@ protected:
     // Menus and items keep their designed captions; each gets an Alt
     // accelerator on the first letter of a word of its caption, the first
     // such letter that no earlier entry of the same menu has taken, and none
-    // where every one is taken.
+    // where every one is taken. While a Latin layout is active, the key that
+    // carries the letter on the Russian layout does the same: Alt+L for "Д".
     QMenu *addMenu(const char *name, const QString &caption);
     QAction *addMenuItem(const char *name, const QString &caption);
     static QAction *addMenuItem(QMenu *menu, const char *name, const QString &caption);
 
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    // Letters typed into the menu bar or an open menu on a Latin layout.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     QWidget *client_;
     FormFrame::Border border_;
     bool activatedOnReturn_ = false;

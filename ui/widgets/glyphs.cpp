@@ -1,6 +1,7 @@
 #include "widgets/glyphs.h"
 
 #include "widgets/appearance.h"
+#include "widgets/pixelgrid.h"
 
 #include <QPainter>
 #include <QPolygon>
@@ -90,15 +91,29 @@ void paintArrowHead(QPainter &painter, QPoint at, Direction direction, const QCo
         // 8 pixels below the top of the picture meets it.
         painter.setTransform(QTransform(0, 1, 1, 0, 0, 0), true);
     }
-    painter.fillRect(0, 0, 20, 10, Appearance::silver());
+    const PixelGrid grid(painter);
+    grid.area(QRect(0, 0, 20, 10), Appearance::silver());
     // Two strokes rather than pixels, so that a finer screen draws them
     // finer instead of in blocks.
-    painter.setPen(colour);
-    const QPoint tip(8, up ? 1 : 8);
+    const QPoint tip = arrowTip(up ? Direction::Up : Direction::Down);
     const int back = up ? 6 : 3;
-    painter.drawLine(tip, {3, back});
-    painter.drawLine(tip, {13, back});
+    grid.stroke(tip, {3, back}, colour);
+    grid.stroke(tip, {13, back}, colour);
     painter.restore();
+}
+
+QPoint arrowTip(Direction direction)
+{
+    switch (direction) {
+    case Direction::Up:
+        return {8, 1};
+    case Direction::Left:
+        return {1, 8};
+    case Direction::Down:
+    case Direction::Right:
+        break;
+    }
+    return {8, 8};
 }
 
 } // namespace Glyphs

@@ -21,5 +21,7 @@ QImage arrowGlyph(Direction direction, int scale);
 QPixmap arrowHead(Direction direction, const QColor &colour);
 // The same arrow head painted with its top-left corner at the given point.
 void paintArrowHead(QPainter &painter, QPoint at, Direction direction, const QColor &colour);
+// The pixel of the picture where the arrow head's point lies.
+QPoint arrowTip(Direction direction);
 
 } // namespace Glyphs

@@ -1,5 +1,7 @@
 #include "widgets/shape.h"
 
+#include "widgets/pixelgrid.h"
+
 #include <QPainter>
 
 Shape::Shape(QWidget *parent, const char *name, const QRect &geometry, Kind kind, PenMode mode)
@@ -29,17 +31,19 @@ void Shape::paint(QPainter &painter, const QRect &box, Kind kind, PenMode mode, 
     painter.save();
     if (mode == PenMode::Mask)
         painter.setCompositionMode(QPainter::RasterOp_SourceAndDestination);
-    painter.setPen(pen);
     painter.setBrush(Qt::white);
-    if (kind == Kind::Rectangle) {
-        if (box.width() == 1 || box.height() == 1)
-            painter.fillRect(box, pen);
-        else
-            painter.drawRect(box.adjusted(0, 0, -1, -1));
-    } else {
-        // A circle of the smaller side's diameter, centred in the box.
-        const int d = std::min(box.width(), box.height());
-        painter.drawEllipse(QRect(box.x() + (box.width() - d) / 2, box.y() + (box.height() - d) / 2, d - 1, d - 1));
-    }
+    const PixelGrid grid(painter);
+    if (kind == Kind::Circle)
+        grid.circle(circleIn(box), pen);
+    else if (box.width() == 1 || box.height() == 1)
+        grid.line(box, pen);
+    else
+        grid.box(box, pen, Qt::white);
     painter.restore();
+}
+
+QRect Shape::circleIn(const QRect &box)
+{
+    const int d = std::min(box.width(), box.height());
+    return {box.x() + (box.width() - d) / 2, box.y() + (box.height() - d) / 2, d, d};
 }

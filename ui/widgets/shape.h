@@ -23,6 +23,9 @@ public:
 
     // Paints such an outline into the given box.
     static void paint(QPainter &painter, const QRect &box, Kind kind, PenMode mode, const QColor &pen);
+    // The pixels a circle painted into the box covers: a square of the
+    // box's smaller side, centred in it.
+    static QRect circleIn(const QRect &box);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
