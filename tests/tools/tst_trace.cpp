@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -30,6 +31,8 @@ private slots:
     void pictures_data();
     void pictures();
     void pictureTitle();
+    void cellRowsTitle_data();
+    void cellRowsTitle();
     void report_data();
     void report();
     void noDisplay_data();
@@ -420,6 +423,57 @@ void TraceCommand::pictureTitle()
     QVERIFY2(title.startsWith(QStringLiteral("Схемаумножения(вариант1):g(x)=x3+x+1,a(x)=x+1,"
                                              "начальноесодержимоеячеек101G1")),
              qPrintable(title));
+}
+
+void TraceCommand::cellRowsTitle_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("above"); // the row the cell's rows follow
+
+    QTest::newRow("division, cell 1 of 3")
+        << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "1"} << "TT3.2";
+    QTest::newRow("multiplication 1, cell 2 of 3")
+        << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "11", "--cell", "2"} << "TT3.2";
+    QTest::newRow("multiplication 2, cell 1 of 10")
+        << QStringList{"--circuit", "mul2", "--g", "10000001011", "--a", "11", "--cell", "1"} << "TT10.2";
+    QTest::newRow("multiplication 2, the only cell")
+        << QStringList{"--circuit", "mul2", "--g", "11", "--a", "11", "--cell", "1"} << "TT1.2";
+}
+
+// With --cell the title line says below which row the cell's levels are,
+// and they are drawn there: right after the last flip-flop row.
+void TraceCommand::cellRowsTitle()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, above);
+
+    const QString cell = arguments.value(arguments.indexOf("--cell") + 1);
+    const Run svg = trace(QStringList(arguments) << "--format" << "svg");
+    QCOMPARE(svg.exitCode, 0);
+    const QStringList texts = svgTexts(svg.out);
+    const QString written = texts.join(' ').simplified();
+    const QRegularExpressionMatch said =
+        QRegularExpression(QStringLiteral("ниже (\\S+) — уровни стандартной ячейки (\\d+)")).match(written);
+    QVERIFY2(said.hasMatch(), qPrintable(written));
+    QCOMPARE(said.captured(1), above);
+    QCOMPARE(said.captured(2), cell);
+
+    const QStringList rows = texts.filter(QRegularExpression(QStringLiteral("^(G[12]|TT\\d+\\.[12])$")));
+    QVERIFY(!rows.isEmpty());
+    QCOMPARE(rows.last(), above);
+    // The names of the cell's own rows: the levels --cell adds.
+    const auto levelNames = [](const QStringList &options) {
+        const QJsonArray presses = QJsonDocument::fromJson(trace(QStringList(options) << "--format" << "json").out)
+                                       .object()["presses"]
+                                       .toArray();
+        return presses[0].toObject()["levels"].toObject().keys();
+    };
+    QStringList lanes = levelNames(arguments);
+    for (const QString &name : levelNames(arguments.mid(0, arguments.indexOf("--cell"))))
+        lanes.removeAll(name);
+    QVERIFY(!lanes.isEmpty());
+    const QString next = texts.value(texts.lastIndexOf(above) + 1);
+    QVERIFY2(lanes.contains(next), qPrintable(next));
 }
 
 void TraceCommand::report_data()

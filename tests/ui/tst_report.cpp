@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -67,6 +68,20 @@ bool contains(const QStringList &lines, const QString &text)
 int indexOf(const QStringList &lines, const QString &line)
 {
     return static_cast<int>(lines.indexOf(line));
+}
+
+// The window's progress line, "Шаг 3 из 5" with or without its phase,
+// which belongs to the window's run controls and not to the picture.
+bool showsProgressLine(const QStringList &lines)
+{
+    static const QRegularExpression progress(QStringLiteral("Шаг \\d+ из \\d+"));
+    return std::ranges::any_of(lines, [](const QString &line) { return progress.match(line).hasMatch(); });
+}
+
+// The text as one paragraph, for sentences that wrap across lines.
+QString paragraphOf(const QStringList &lines)
+{
+    return lines.join(QLatin1Char(' ')).simplified();
 }
 
 } // namespace
@@ -255,6 +270,7 @@ void ReportTest::content()
         QVERIFY(text.contains(QStringLiteral("r(x) = ") + flattened(gf2::exponents(expected.r))));
     QVERIFY2(text.contains(check), qPrintable(text.join('\n')));
 
+    QVERIFY2(!showsProgressLine(text), qPrintable(text.join('\n')));
     QCOMPARE(PdfReader::pageSize(file), QStringLiteral("595 x 842 pts (A4)"));
     QCOMPARE(PdfReader::imageCount(file), 0);
 }
@@ -284,6 +300,7 @@ void ReportTest::midRun()
     QVERIFY(!text.contains(QStringLiteral("Результат")));
     QVERIFY(!contains(text, QStringLiteral("b(x) =")));
     QVERIFY(!contains(text, QStringLiteral("Равенство")));
+    QVERIFY2(!showsProgressLine(text), qPrintable(text.join('\n')));
 
     QCOMPARE(static_cast<CircuitWindow *>(program_->form("Tform6"))->engine().pressCount(), 7);
     const QStringList after = {program_->text("Tform6", "Label12"), program_->text("Tform6", "Label13"),
@@ -323,29 +340,36 @@ void ReportTest::initialContents_data()
     QTest::addColumn<QString>("relation");
     QTest::addColumn<QString>("left");
     QTest::addColumn<QString>("right");
+    QTest::addColumn<QString>("role"); // how c(x) enters the run
 
-    // With all ones in three cells, c(x) = x^2 + x + 1 enters above a_n as
-    // x^(n+1)·c(x): x^7 + x^6 + x^5 for the division, x^4 + x^3 + x^2 for
-    // the products; (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
+    // With all ones in three cells, c(x) = x^2 + x + 1 enters as
+    // x^(n+1)·c(x): above a_n in the division and in multiplication 1,
+    // x^7 + x^6 + x^5 and x^4 + x^3 + x^2; added to the product in
+    // multiplication 2, where (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
     QTest::newRow("division") << Program::division
                               << "Равенство b(x)·g(x) + r(x) = a(x) + x5·c(x) выполняется."
                               << "b(x)·g(x) + r(x) = x7 + x6 + x5 + x4 + x"
-                              << "a(x) + x5·c(x) = x7 + x6 + x5 + x4 + x";
+                              << "a(x) + x5·c(x) = x7 + x6 + x5 + x4 + x"
+                              << "Оно входит в схему как коэффициенты a(x) выше a4.";
     QTest::newRow("multiplication 1") << Program::mult1
                                       << "Равенство b(x) = (a(x) + x2·c(x))·g(x) mod x5 выполняется."
-                                      << "b(x) = x4 + x3 + 1" << "(a(x) + x2·c(x))·g(x) mod x5 = x4 + x3 + 1";
+                                      << "b(x) = x4 + x3 + 1" << "(a(x) + x2·c(x))·g(x) mod x5 = x4 + x3 + 1"
+                                      << "Оно входит в схему как коэффициенты a(x) выше a1. Схема выдаёт "
+                                         "n + k + 1 = 5 младших членов произведения.";
     QTest::newRow("multiplication 2") << Program::mult2 << "Равенство b(x) = a(x)·g(x) + x2·c(x) выполняется."
-                                      << "b(x) = 1" << "a(x)·g(x) + x2·c(x) = 1";
+                                      << "b(x) = 1" << "a(x)·g(x) + x2·c(x) = 1"
+                                      << "Оно прибавляется к произведению a(x)·g(x), умноженное на x2.";
 }
 
 // With initial contents the check states the relation that holds, with
-// c(x) explained.
+// c(x) explained as its circuit takes it.
 void ReportTest::initialContents()
 {
     QFETCH(Program::Circuit, circuit);
     QFETCH(QString, relation);
     QFETCH(QString, left);
     QFETCH(QString, right);
+    QFETCH(QString, role);
 
     const Run run = circuit.window == Program::division.window ? kDivision : kProduct;
     program_->openCircuit(circuit, run.k, run.g, run.n, run.a);
@@ -359,30 +383,46 @@ void ReportTest::initialContents()
     QVERIFY2(text.contains(relation), qPrintable(text.join('\n')));
     QVERIFY2(text.contains(left), qPrintable(left));
     QVERIFY2(text.contains(right), qPrintable(right));
-    QVERIFY(contains(text, QStringLiteral("c(x) = x2 + x + 1 — начальное содержимое ячеек")));
+    const QString paragraph = paragraphOf(text);
+    QVERIFY2(paragraph.contains(QStringLiteral("c(x) = x2 + x + 1 — начальное содержимое ячеек: ячейка i задаёт "
+                                               "коэффициент при xi−1. ") +
+                                role),
+             qPrintable(paragraph));
+    // Where c(x) is not fed, the report nowhere speaks of it as a(x)'s.
+    const QString asInput = QStringLiteral("коэффициенты a(x)");
+    if (!role.contains(asInput))
+        QVERIFY2(!paragraph.contains(asInput), qPrintable(paragraph));
 }
 
-// "Печать…" prints the same pages on the printer the dialog leaves.
+// "Печать…" prints on the printer the dialog leaves the pages that
+// "Сохранить в PDF…" saves: the same text, and the circuit drawn as vectors
+// there too, with no bitmap.
 void ReportTest::print()
 {
     play(Program::mult2, kProduct);
-    const QString file = folder_->filePath(QStringLiteral("printed.pdf"));
     program_->reportAnswers.student = Student{.name = QStringLiteral("Петров Пётр"), .group = {}};
-    program_->reportAnswers.print = [&file](QPrinter &printer) {
+    const QString saved = folder_->filePath(QStringLiteral("saved.pdf"));
+    program_->reportAnswers.file = saved;
+    program_->choose("TForm3", "reportSave");
+    const QString printed = folder_->filePath(QStringLiteral("printed.pdf"));
+    program_->reportAnswers.print = [&printed](QPrinter &printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(file);
+        printer.setOutputFileName(printed);
         return true;
     };
+    program_->prompts.clear();
     program_->choose("TForm3", "reportPrint");
-    QCOMPARE(program_->prompts, QStringList({"student  / ", "print"}));
+    QCOMPARE(program_->prompts, QStringList({"student Петров Пётр / ", "print"}));
     QCOMPARE(program_->messages, QStringList());
 
-    const QStringList text = PdfReader::lines(file);
+    const QStringList text = PdfReader::lines(printed);
     QVERIFY(text.contains(QStringLiteral("Студент: Петров Пётр")));
     QVERIFY(!contains(text, QStringLiteral("Группа:")));
     QVERIFY(text.contains(QStringLiteral("Схема умножения (вариант 2)")));
     QVERIFY(text.contains(QStringLiteral("Равенство b(x) = a(x)·g(x) выполняется.")));
-    QCOMPARE(PdfReader::pageSize(file), QStringLiteral("595 x 842 pts (A4)"));
+    QCOMPARE(text, PdfReader::lines(saved));
+    QCOMPARE(PdfReader::pageSize(printed), QStringLiteral("595 x 842 pts (A4)"));
+    QCOMPARE(PdfReader::imageCount(printed), 0);
 }
 
 void ReportTest::cancelled_data()

@@ -2,6 +2,7 @@
 // at the windows without a screen. Writes <folder>/<class name>.png.
 //
 //   lsc-render [--scale N] [FOLDER]
+//   lsc-render --help
 //
 // N may be fractional: --scale 1.5 draws as a screen of 150 %.
 
@@ -22,8 +23,7 @@
 #include <QRadioButton>
 
 #include <cstdio>
-#include <cstring>
-#include <vector>
+#include <optional>
 
 namespace {
 
@@ -303,21 +303,67 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
     return true;
 }
 
+constexpr const char *kUsage =
+    "usage: lsc-render [--scale N] [FOLDER]\n"
+    "       lsc-render --help\n"
+    "Draws every window of the program, and the circuit windows at chosen\n"
+    "moments of a run, to FOLDER/<window>.png (default: windows).\n"
+    "  --scale N  draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
+    "  --help     print this and exit\n";
+
+struct Options {
+    bool help = false;
+    QByteArray scale; // empty: the screen's own
+    QByteArray folder = "windows";
+};
+
+// The options, or nothing where the command line is not one of the
+// usage's. A folder may not begin with "-", so that a misspelt option is
+// never taken for one.
+std::optional<Options> parse(int argc, char *argv[])
+{
+    Options options;
+    bool folderGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray argument(argv[i]);
+        if (argument == "--help" || argument == "-h") {
+            options.help = true;
+        } else if (argument == "--scale" && i + 1 < argc && options.scale.isEmpty()) {
+            options.scale = argv[++i];
+            bool number = false;
+            const double scale = options.scale.toDouble(&number);
+            if (!number || !(scale > 0))
+                return std::nullopt;
+        } else if (!argument.startsWith('-') && !argument.isEmpty() && !folderGiven) {
+            options.folder = argument;
+            folderGiven = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // --scale N draws every window as a screen of N device pixels per pixel
-    // shows it; N = 1.5 as well as 2.
-    std::vector<char *> args(argv, argv + argc);
-    if (args.size() > 2 && std::strcmp(args[1], "--scale") == 0) {
-        qputenv("QT_SCALE_FACTOR", args[2]);
-        args.erase(args.begin() + 1, args.begin() + 3);
+    const std::optional<Options> options = parse(argc, argv);
+    if (!options) {
+        std::fputs(kUsage, stderr);
+        return 2;
     }
-    int count = static_cast<int>(args.size());
-    QApplication app(count, args.data());
-    const QString folder = count > 1 ? QString::fromLocal8Bit(args[1]) : QStringLiteral("windows");
+    if (options->help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (!options->scale.isEmpty())
+        qputenv("QT_SCALE_FACTOR", options->scale);
+    // Qt sees none of the arguments: they are all the tool's own.
+    int count = 1;
+    QApplication app(count, argv);
+    const QString folder = QString::fromLocal8Bit(options->folder);
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "lsc-render: cannot create %s\n", qPrintable(folder));
         return 1;

@@ -1,5 +1,6 @@
 #include "tracepicture.h"
 
+#include "common/pulsediagram.h"
 #include "report/reporttext.h"
 #include "report/timingchart.h"
 #include "trace.h"
@@ -29,8 +30,11 @@ QString titleOf(const Trace &trace)
         cells += QString::number(s.initialCells[i]);
     if (cells.contains(QLatin1Char('1')))
         title += QStringLiteral(", начальное содержимое ячеек %1").arg(cells);
-    if (trace.viewedCell != 0)
-        title += QStringLiteral("; ниже TT%1.2 — уровни стандартной ячейки %1").arg(trace.viewedCell);
+    if (trace.viewedCell != 0) {
+        // The cell's rows come after the flip-flops of every cell.
+        title += QStringLiteral("; ниже %1 — уровни стандартной ячейки %2")
+                     .arg(PulseDiagram::rowName(2 * s.k + 1), QString::number(trace.viewedCell));
+    }
     return title;
 }
 

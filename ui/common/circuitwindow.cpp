@@ -169,6 +169,12 @@ void CircuitWindow::step()
     showRun();
 }
 
+void CircuitWindow::hideRunControls()
+{
+    stepButton_->hide();
+    progress_.hide();
+}
+
 void CircuitWindow::stepBack()
 {
     engine_->takeBack();

@@ -82,6 +82,9 @@ public:
     // One press of "Шаг": the step's bits after an odd press; the result,
     // and "Шаг" disabled, at the press that ends the run.
     void step();
+    // Leaves the circuit and its state alone on view, without "Шаг" and
+    // the progress line, for a picture of the run.
+    void hideRunControls();
 
 signals:
     // A click on cell 1..k once the run has begun.

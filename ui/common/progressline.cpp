@@ -18,3 +18,8 @@ void ProgressLine::show(const ClockedEngine &engine)
     Controls::setCaption(label_, text);
     label_->setAccessibleName(text);
 }
+
+void ProgressLine::hide()
+{
+    label_->hide();
+}

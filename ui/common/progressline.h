@@ -18,6 +18,7 @@ public:
     // The steps made, the steps of the whole run and the phase of the
     // latest press.
     void show(const ClockedEngine &engine);
+    void hide();
 
 private:
     QLabel *label_;

@@ -5,8 +5,6 @@
 #include "mult1/mult1window.h"
 #include "mult2/mult2window.h"
 
-#include <QPushButton>
-
 namespace {
 
 std::unique_ptr<CircuitWindow> windowFor(Circuit circuit, SharedState &state)
@@ -48,9 +46,8 @@ ReplayedRun::ReplayedRun(Circuit circuit, const SharedState &entered, int presse
         window_->step();
         presses_.push_back(PressRecord::of(engine, state_));
     }
-    // A page shows the circuit and its state, not the buttons that step it.
-    for (QPushButton *button : window_->client()->findChildren<QPushButton *>())
-        button->hide();
+    // A page shows the circuit and its state, not the controls that step it.
+    window_->hideRunControls();
 }
 
 ReplayedRun::~ReplayedRun() = default;

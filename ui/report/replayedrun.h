@@ -31,8 +31,8 @@ public:
     const SharedState &entered() const { return entered_; }
     const std::vector<PressRecord> &presses() const { return presses_; }
     const ClockedEngine &engine() const;
-    // The window's client area, as the window shows the run, without the
-    // buttons.
+    // The window's client area, as the window shows the run, without "Шаг"
+    // and the progress line.
     QWidget &view() const;
 
 private:

@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPicture>
 #include <QTextDocument>
 #include <QtMath>
 #include <QWidget>
@@ -148,12 +149,17 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
     flow.add({textBlock(headingText(heading), width)});
     flow.add({textBlock(setUpText(run), width)}, kSectionGap);
 
+    // Recorded as drawing commands, not grabbed, so that lines and letters
+    // stay vectors on every device: rendered straight onto a printer, a
+    // widget comes out as a bitmap.
     QWidget &view = run.view();
+    auto circuit = std::make_shared<QPicture>();
+    {
+        QPainter recorder(circuit.get());
+        view.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
     flow.add({textBlock(sectionTitle(QStringLiteral("Схема после нажатия %1").arg(run.engine().pressCount())), width),
-              scaledBlock(view.size(), width, [&view](QPainter &painter) {
-                  // Rendered, not grabbed: lines and letters stay vectors.
-                  view.render(&painter, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
-              })},
+              scaledBlock(view.size(), width, [circuit](QPainter &painter) { painter.drawPicture(0, 0, *circuit); })},
              kSectionGap);
 
     const auto table = std::make_shared<PressTable>(run.entered().k);

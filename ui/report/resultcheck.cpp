@@ -22,11 +22,17 @@ ResultCheck ResultCheck::of(Circuit circuit, const SharedState &entered, const s
     const Gf2Polynomial c = polynomialOf(entered.initialCells, k - 1);
     const Gf2Polynomial quotient = Gf2Polynomial::fromTerms(b);
 
-    // What the circuit takes in: a(x), and the initial contents above a_n.
+    // What the division and multiplication 1 take in: a(x), and the initial
+    // contents as if fed before a_n. The cells of multiplication 2 hold sums
+    // of the product, so there the contents add to it.
     const bool initial = !c.isZero();
     const Gf2Polynomial input = a + Gf2Polynomial::monomial(n + 1) * c;
     const QString inputText = initial ? QStringLiteral("a(x) + %1·c(x)").arg(ReportText::power(n + 1))
                                       : QStringLiteral("a(x)");
+
+    const QString aboveA =
+        QStringLiteral("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").arg(n);
+    QString contentsRole;
 
     ResultCheck check;
     switch (circuit) {
@@ -35,6 +41,7 @@ ResultCheck ResultCheck::of(Circuit circuit, const SharedState &entered, const s
         check.leftValue = quotient * g + Gf2Polynomial::fromTerms(r);
         check.right = inputText;
         check.rightValue = input;
+        contentsRole = aboveA;
         break;
     case Circuit::Multiplication1:
         check.left = QStringLiteral("b(x)");
@@ -46,6 +53,8 @@ ResultCheck ResultCheck::of(Circuit circuit, const SharedState &entered, const s
             check.right = QStringLiteral("a(x)·g(x)");
             check.rightValue = a * g;
         }
+        contentsRole =
+            aboveA + QStringLiteral(" Схема выдаёт n + k + 1 = %1 младших членов произведения.").arg(n + k + 1);
         break;
     case Circuit::Multiplication2:
         check.left = QStringLiteral("b(x)");
@@ -53,16 +62,14 @@ ResultCheck ResultCheck::of(Circuit circuit, const SharedState &entered, const s
         check.right = initial ? QStringLiteral("a(x)·g(x) + %1·c(x)").arg(ReportText::power(n + 1))
                               : QStringLiteral("a(x)·g(x)");
         check.rightValue = a * g + Gf2Polynomial::monomial(n + 1) * c;
+        contentsRole = QStringLiteral("Оно прибавляется к произведению a(x)·g(x), умноженное на %1.")
+                    .arg(ReportText::power(n + 1));
         break;
     }
     if (initial) {
         check.note = QStringLiteral("c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент "
-                                    "при x<sup>i−1</sup>. Оно входит в схему как коэффициенты "
-                                    "a(x) выше a<sub>%2</sub>.")
-                         .arg(ReportText::polynomial(c.terms()))
-                         .arg(n);
-        if (circuit == Circuit::Multiplication1)
-            check.note += QStringLiteral(" Схема выдаёт n + k + 1 = %1 младших членов произведения.").arg(n + k + 1);
+                                    "при x<sup>i−1</sup>. %2")
+                         .arg(ReportText::polynomial(c.terms()), contentsRole);
     }
     return check;
 }

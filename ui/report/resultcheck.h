@@ -15,10 +15,11 @@ struct SharedState;
 // With zero initial contents the relation is the circuit's own:
 // b(x)·g(x) + r(x) = a(x) for the division, b(x) = a(x)·g(x) for the
 // multiplications. Initial contents c(x) = c1 + c2·x + ... + ck·x^(k-1),
-// cell i holding the coefficient of x^(i-1), act as coefficients of a(x)
-// above a_n: the division divides a(x) + x^(n+1)·c(x), multiplication 2
-// adds x^(n+1)·c(x) to the product, and multiplication 1 multiplies
-// a(x) + x^(n+1)·c(x) by g(x) and gives out the n+k+1 lowest terms.
+// cell i holding the coefficient of x^(i-1), act in the division and in
+// multiplication 1 as coefficients of a(x) above a_n: the division divides
+// a(x) + x^(n+1)·c(x), and multiplication 1 multiplies a(x) + x^(n+1)·c(x)
+// by g(x) and gives out the n+k+1 lowest terms. Multiplication 2 adds
+// x^(n+1)·c(x) to the product.
 struct ResultCheck {
     // The two sides as written, in rich text, and their values.
     QString left;
