@@ -259,6 +259,15 @@ void ReportTest::content()
     for (const QString &line : setUp)
         QVERIFY2(text.contains(line), qPrintable(line));
 
+    // The circuit drawn in its section, at the size of the page: its result
+    // line between the section's title and the table.
+    const int picture = indexOf(text, QStringLiteral("Схема после нажатия %1").arg(rows.size()));
+    const int table = indexOf(text, QStringLiteral("Таблица нажатий «Шаг»"));
+    const auto resultLine = std::ranges::find_if(
+        text, [](const QString &line) { return line.startsWith(QStringLiteral("Получаемый многочлен: b(x)=")); });
+    QVERIFY2(picture >= 0 && resultLine != text.end(), qPrintable(text.join('\n')));
+    QVERIFY2(picture < resultLine - text.begin() && resultLine - text.begin() < table, qPrintable(text.join('\n')));
+
     int previous = -1;
     for (const QString &row : rows) {
         const int at = indexOf(text, row);

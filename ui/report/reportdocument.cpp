@@ -159,7 +159,14 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
         view.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
     }
     flow.add({textBlock(sectionTitle(QStringLiteral("Схема после нажатия %1").arg(run.engine().pressCount())), width),
-              scaledBlock(view.size(), width, [circuit](QPainter &painter) { painter.drawPicture(0, 0, *circuit); })},
+              scaledBlock(view.size(), width, [circuit](QPainter &painter) {
+                  // A picture scales itself from its resolution to the
+                  // device's; the painter already maps the page onto it.
+                  const QPaintDevice &device = *painter.device();
+                  painter.scale(double(circuit->logicalDpiX()) / device.logicalDpiX(),
+                                double(circuit->logicalDpiY()) / device.logicalDpiY());
+                  painter.drawPicture(0, 0, *circuit);
+              })},
              kSectionGap);
 
     const auto table = std::make_shared<PressTable>(run.entered().k);
