@@ -89,6 +89,8 @@ private slots:
     void boxesShowTheirTextFiles();
     void boxesShowWholeLines_data() { boxesShowTheirTextFiles_data(); }
     void boxesShowWholeLines();
+    void formulaLinesStayWhole_data();
+    void formulaLinesStayWhole();
     void aHelpDiffersOnlyInItsPolynomial();
     void textFilesHoldTheDesignedLines_data();
     void textFilesHoldTheDesignedLines();
@@ -208,6 +210,34 @@ void Help::boxesShowWholeLines()
         cut = allWholeOrUnseen(QString::fromLatin1(move.where));
         QVERIFY2(cut.isEmpty(), qPrintable(cut));
     }
+}
+
+void Help::formulaLinesStayWhole_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("division, circuit") << "TForm21" << "c";
+    QTest::newRow("multiplication 1, circuit") << "TForm23" << "e";
+    QTest::newRow("multiplication 2, circuit") << "TForm22" << "g";
+}
+
+// The line that writes g(x) and a(x) term by term still fits its box, so
+// the box breaks its lines where they were designed to break.
+void Help::formulaLinesStayWhole()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, text);
+    Program p;
+    Form *help = p.form(window.toLatin1());
+    auto *edit = p.control<QTextEdit>(window.toLatin1(), "RichEdit2");
+    help->showForm();
+    pages(p, window.toLatin1())->setCurrentWidget(edit->parentWidget());
+    QVERIFY(QTest::qWaitForWindowExposed(help));
+
+    const QTextBlock formula = edit->document()->findBlockByNumber(11);
+    QVERIFY2(formula.text().startsWith(QStringLiteral("многочлены имеют вид: g(x)= g0+g1x1+g2x2+g3x3 и a(x)= a0+ a1x1")),
+             qPrintable(formula.text()));
+    QCOMPARE(formula.layout()->lineCount(), 1);
 }
 
 void Help::aHelpDiffersOnlyInItsPolynomial()
