@@ -306,10 +306,11 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 constexpr const char *kUsage =
     "usage: lsc-render [--scale N] [FOLDER]\n"
     "       lsc-render --help\n"
-    "Draws every window of the program, and the circuit windows at chosen\n"
-    "moments of a run, to FOLDER/<window>.png (default: windows).\n"
-    "  --scale N  draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
-    "  --help     print this and exit\n";
+    "Draws every window of the program to FOLDER/<window>.png, and the\n"
+    "circuit windows at chosen moments of a run to FOLDER/<window>-<moment>.png\n"
+    "(FOLDER: windows if not given; it may not begin with \"-\").\n"
+    "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
+    "  -h, --help  print this and exit\n";
 
 struct Options {
     bool help = false;
