@@ -235,8 +235,8 @@ void Help::formulaLinesStayWhole()
     QVERIFY(QTest::qWaitForWindowExposed(help));
 
     const QTextBlock formula = edit->document()->findBlockByNumber(11);
-    QVERIFY2(formula.text().startsWith(QStringLiteral("многочлены имеют вид: g(x)= g0+g1x1+g2x2+g3x3 и a(x)= a0+ a1x1")),
-             qPrintable(formula.text()));
+    const QString formulas = QStringLiteral("многочлены имеют вид: g(x)= g0+g1x1+g2x2+g3x3 и a(x)= a0+ a1x1");
+    QVERIFY2(formula.text().startsWith(formulas), qPrintable(formula.text()));
     QCOMPARE(formula.layout()->lineCount(), 1);
 }
 

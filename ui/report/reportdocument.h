@@ -23,8 +23,9 @@ struct ReportHeading {
 // run's set-up; the circuit as its window shows it; the table of presses,
 // continued over pages where long; the timing diagram; and, once the run
 // has ended, the result with its check. The program's PDF and print and
-// the trace's PDF are all drawn from here. The run is drawn as it stands
-// when the pages are, so it must outlive the document.
+// the trace's PDF are all drawn from here. The circuit is recorded as the
+// document is made; the timing diagram reads the run as the pages are
+// drawn, so the run must outlive the document.
 class ReportDocument {
 public:
     // The page in the units the report is laid out in: pixels of 1/96 inch.

@@ -30,8 +30,7 @@ ResultCheck ResultCheck::of(Circuit circuit, const SharedState &entered, const s
     const QString inputText = initial ? QStringLiteral("a(x) + %1·c(x)").arg(ReportText::power(n + 1))
                                       : QStringLiteral("a(x)");
 
-    const QString aboveA =
-        QStringLiteral("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").arg(n);
+    const QString aboveA = QStringLiteral("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").arg(n);
     QString contentsRole;
 
     ResultCheck check;
@@ -63,7 +62,7 @@ ResultCheck ResultCheck::of(Circuit circuit, const SharedState &entered, const s
                               : QStringLiteral("a(x)·g(x)");
         check.rightValue = a * g + Gf2Polynomial::monomial(n + 1) * c;
         contentsRole = QStringLiteral("Оно прибавляется к произведению a(x)·g(x), умноженное на %1.")
-                    .arg(ReportText::power(n + 1));
+                           .arg(ReportText::power(n + 1));
         break;
     }
     if (initial) {
