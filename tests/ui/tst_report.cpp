@@ -660,12 +660,13 @@ public:
         QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
         const QByteArray file = QFile::encodeName(report);
-        ::chown(file.constData(), kNobody, kNobody);
+        const bool owned = ::chown(file.constData(), kNobody, kNobody) == 0;
         ::setfsuid(kNobody);
         // setfsuid answers with the user before, so a second call tells
         // whether the first took; and nobody must reach the report.
         struct stat status {};
-        saving_ = static_cast<uid_t>(::setfsuid(kNobody)) == kNobody && ::stat(file.constData(), &status) == 0;
+        saving_ = owned && static_cast<uid_t>(::setfsuid(kNobody)) == kNobody
+                  && ::stat(file.constData(), &status) == 0;
     }
     ~ClosedFolder()
     {
