@@ -717,12 +717,11 @@ void ReportTest::oldReportKept()
     // The folder is entered by whoever saves.
     QFile::setPermissions(folder_->path(), QFile::permissions(folder_->path()) | QFile::ExeGroup | QFile::ExeOther);
     const QString path = QDir(folder).filePath(QStringLiteral("отчёт.pdf"));
-    QByteArray old = "OLD REPORT\n";
-    old = old.repeated(300);
+    const QByteArray old = QByteArray("OLD REPORT\n").repeated(300);
     QFile report(path);
     QVERIFY(report.open(QIODevice::WriteOnly) && report.write(old) == old.size());
     report.close();
-    // Less room than a report takes, more than a block of one.
+    // Less room than the new report takes, some 30 KiB.
     if (full)
         QVERIFY(fill(folder, 8 * 1024));
     const QStringList before = entries(folder);
