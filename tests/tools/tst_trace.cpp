@@ -4,6 +4,8 @@
 #include <QtEndian>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -13,6 +15,7 @@
 #include "pdfreader.h"
 
 #include <algorithm>
+#include <utility>
 
 class TraceCommand : public QObject {
     Q_OBJECT
@@ -37,6 +40,7 @@ private slots:
     void report();
     void noDisplay_data();
     void noDisplay();
+    void noTemporaryFolder();
     void refusals_data();
     void refusals();
     void closedOutput_data();
@@ -221,10 +225,19 @@ void TraceCommand::cellColumns_data()
                                    << QStringList{"C1", "C2", "вход", "g1", "g0", "=1", "TT11", "TT12"};
     QTest::newRow("mult2, middle cell") << (QStringList(mul2) << "--cell" << "2")
                                         << QStringList{"C1", "C2", "вход", "в_ячейку", "g2", "=1", "TT21", "TT22"};
+    // The view of cell 10 names its flip-flops TT10.1 and TT10.2, as the
+    // circuit's own columns are named: they are those columns, written once.
+    QTest::newRow("mult1, cell 10")
+        << QStringList{"--circuit", "mul1", "--g", "11111111111", "--a", "1", "--cell", "10"}
+        << QStringList{"C1", "C2", "в_ячейку", "g0", "сумма", "=1", "выход"};
+    QTest::newRow("mult2, cell 10")
+        << QStringList{"--circuit", "mul2", "--g", "11111111111", "--a", "1", "--cell", "10"}
+        << QStringList{"C1", "C2", "вход", "в_ячейку", "g10", "=1", "выход"};
 }
 
 // The columns --cell adds, after all the others, are named as the cell's
-// view names its wires.
+// view names its wires, and no name is written twice in any format: a
+// JSON reader would keep one value of a repeated key.
 void TraceCommand::cellColumns()
 {
     QFETCH(QStringList, arguments);
@@ -238,6 +251,23 @@ void TraceCommand::cellColumns()
     const Run without = trace(QStringList(plain) << "--format" << "csv");
     QCOMPARE(header.size(), QString::fromUtf8(without.out.left(without.out.indexOf('\n'))).split(',').size()
                                 + columns.size());
+    QStringList unique = header;
+    QCOMPARE(unique.removeDuplicates(), 0);
+
+    const Run text = trace(arguments);
+    QCOMPARE(QString::fromUtf8(text.out).split('\n').value(2).simplified().split(' '), header);
+
+    // The levels follow press, phase, step, input, the k cells and output.
+    const QJsonObject json = QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "json").out).object();
+    const QJsonObject levels = json["presses"].toArray()[0].toObject()["levels"].toObject();
+    QCOMPARE(levels.keys().size(), header.size() - 5 - json["k"].toInt());
+
+    QStringList lanes;
+    for (const QJsonValue &lane :
+         QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "wavedrom").out).object()["signal"].toArray())
+        lanes << lane.toObject()["name"].toString();
+    QCOMPARE(lanes.mid(lanes.size() - columns.size()), columns);
+    QCOMPARE(lanes.removeDuplicates(), 0);
 }
 
 // --cell adds the cell's lanes to the WaveDrom diagram, level by level as
@@ -290,6 +320,9 @@ void TraceCommand::pictures_data()
         << QStringList{"--circuit", "mul1", "--g", "11000000001", "--a", "10100000101", "--init", "ones"};
     QTest::newRow("mult2 leading zero") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"};
     QTest::newRow("division, cell 3") << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"};
+    // The flip-flops of the view of cell 10 are the rows TT10.1 and TT10.2,
+    // drawn once.
+    QTest::newRow("mult2, cell 10") << QStringList{"--circuit", "mul2", "--g", "11000000001", "--a", "101", "--cell", "10"};
 }
 
 namespace {
@@ -512,38 +545,108 @@ void TraceCommand::report()
         QVERIFY2(text.contains(line), qPrintable(line));
 }
 
+namespace {
+
+// What HOME or XDG_RUNTIME_DIR name for a run.
+enum class Folder {
+    AsIs, // as the test was given it
+    Unset,
+    Open, // a folder of the user's with mode 0755, as a home often is
+    Missing, // a folder that is not there
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Folder)
+
 void TraceCommand::noDisplay_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QByteArray>("start"); // of the file written
+    QTest::addColumn<Folder>("home");
+    QTest::addColumn<Folder>("runtime");
 
-    QTest::newRow("svg") << "svg" << QByteArray("<?xml");
-    QTest::newRow("png") << "png" << QByteArray("\x89PNG");
-    QTest::newRow("pdf") << "pdf" << QByteArray("%PDF-");
+    const std::pair<const char *, QByteArray> formats[] = {{"svg", "<?xml"}, {"png", "\x89PNG"}, {"pdf", "%PDF-"}};
+    for (const auto &[format, start] : formats)
+        QTest::newRow(format) << format << start << Folder::AsIs << Folder::Unset;
+    for (const auto &[format, start] : formats) {
+        QTest::addRow("%s, home open to all", format) << format << start << Folder::Open << Folder::Unset;
+        QTest::addRow("%s, no home", format) << format << start << Folder::Missing << Folder::Unset;
+    }
+    QTest::newRow("png, runtime folder open to all") << "png" << QByteArray("\x89PNG") << Folder::Open << Folder::Open;
+    QTest::newRow("png, runtime folder missing") << "png" << QByteArray("\x89PNG") << Folder::AsIs << Folder::Missing;
 }
 
 // A display that has gone, a Wayland one that never was, a platform that
-// cannot start and no runtime folder: the drawn formats are drawn all the
-// same, and nothing is said; bad usage is still bad usage.
+// cannot start, and a home and runtime folder that will not do for Qt: the
+// drawn formats are drawn all the same, and nothing is said. Nothing is
+// left in the temporary folder either: neither the runtime-<user> that Qt
+// would make there nor the trace's own folder for the run. Bad usage is
+// still bad usage.
 void TraceCommand::noDisplay()
 {
     QFETCH(QString, format);
     QFETCH(QByteArray, start);
+    QFETCH(Folder, home);
+    QFETCH(Folder, runtime);
 
+    QTemporaryDir folders;
+    QVERIFY(folders.isValid());
+    const QString temporary = folders.filePath("tmp");
+    const QString open = folders.filePath("open");
+    QVERIFY(QDir().mkdir(temporary) && QDir().mkdir(open));
+    QVERIFY(QFile::setPermissions(open, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", ":77");
     environment.insert("WAYLAND_DISPLAY", "wayland-77");
     environment.insert("QT_QPA_PLATFORM", "xcb");
-    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("TMPDIR", temporary);
+    auto place = [&](const char *name, Folder folder) {
+        switch (folder) {
+        case Folder::AsIs:
+            break;
+        case Folder::Unset:
+            environment.remove(name);
+            break;
+        case Folder::Open:
+            environment.insert(name, open);
+            break;
+        case Folder::Missing:
+            environment.insert(name, folders.filePath("gone"));
+            break;
+        }
+    };
+    place("HOME", home);
+    place("XDG_RUNTIME_DIR", runtime);
     const QStringList arguments = {"--circuit", "div", "-g", "1011", "-a", "10010", "--format", format};
     const Run run = trace(arguments, {}, environment);
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QString());
     QVERIFY(run.out.startsWith(start));
+    QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
+    QCOMPARE(QDir(open).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList());
 
     const Run bad = trace(QStringList(arguments) << "--cell" << "9", {}, environment);
     QCOMPARE(bad.exitCode, 2);
     QVERIFY2(bad.err.startsWith("lsc-trace: --cell:"), qPrintable(bad.err));
+}
+
+// Where no folder for the run can be made, the drawn formats fail with the
+// reason, and draw nothing.
+void TraceCommand::noTemporaryFolder()
+{
+    QTemporaryDir folders;
+    QVERIFY(folders.isValid());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    const QString gone = folders.filePath("gone");
+    environment.insert("TMPDIR", gone);
+    const Run run = trace({"--circuit", "div", "-g", "1011", "-a", "10010", "--format", "svg"}, {}, environment);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(run.err, QStringLiteral("lsc-trace: не удалось создать временную папку в «%1»: такой папки нет\n").arg(gone));
 }
 
 void TraceCommand::refusals_data()

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,10 +22,22 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <sched.h>
+#include <sys/fsuid.h>
+#include <sys/mount.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 // A run of a circuit, as the user enters it.
 struct Run {
@@ -107,6 +120,10 @@ private slots:
     void shortcut();
     void unwritable_data();
     void unwritable();
+    void notAFile_data();
+    void notAFile();
+    void oldReportKept_data();
+    void oldReportKept();
 
 private:
     // Opens the circuit and presses "Шаг" as the run says, recording after
@@ -532,7 +549,8 @@ void ReportTest::unwritable_data()
 
     QTest::newRow("folder gone") << "gone/отчёт.pdf" << "такой папки нет";
     QTest::newRow("a folder") << "" << "это папка, а не файл";
-    QTest::newRow("disk full") << "/dev/full" << "на диске нет места";
+    QTest::newRow("name too long") << QString(300, QLatin1Char('x')) + ".pdf" << "слишком длинное имя файла";
+    QTest::newRow("a device") << "/dev/full" << "это устройство, а не файл";
 }
 
 // A file that cannot be written is named in a message with the reason, and
@@ -548,6 +566,230 @@ void ReportTest::unwritable()
     QCOMPARE(program_->messages,
              QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+}
+
+namespace {
+
+enum class Target { Pipe, Socket, LinkToPipe };
+
+// A pipe, a socket, or a link to a pipe, at `path`.
+bool make(Target target, const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (target) {
+    case Target::Pipe:
+        return ::mkfifo(name.constData(), 0644) == 0;
+    case Target::LinkToPipe:
+        return make(Target::Pipe, path + ".fifo") && QFile::link(path + ".fifo", path);
+    case Target::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (name.size() >= qsizetype(sizeof address.sun_path))
+            return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound = socket >= 0 && ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+        if (socket >= 0)
+            ::close(socket);
+        return bound;
+    }
+    }
+    return false;
+}
+
+// Every entry of a folder with its type, to see that nothing in it changed.
+QStringList entries(const QString &folder)
+{
+    QStringList listed;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        const QFileInfo entry(it.next());
+        struct stat status {};
+        ::lstat(QFile::encodeName(entry.filePath()).constData(), &status);
+        listed << QStringLiteral("%1 %2").arg(entry.fileName()).arg(status.st_mode & S_IFMT, 0, 8);
+    }
+    listed.sort();
+    return listed;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+
+void ReportTest::notAFile_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a pipe") << Target::Pipe << "это канал, а не файл";
+    QTest::newRow("a socket") << Target::Socket << "это сокет, а не файл";
+    QTest::newRow("a link to a pipe") << Target::LinkToPipe << "это канал, а не файл";
+}
+
+// What is not a regular file is refused at once, before anything is
+// opened, and stays as it was: a pipe that nobody reads would otherwise hold
+// the window until the test's time runs out.
+void ReportTest::notAFile()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, reason);
+
+    const QString path = folder_->filePath(QStringLiteral("отчёт.pdf"));
+    QVERIFY(make(target, path));
+    const QStringList before = entries(folder_->path());
+    play(Program::division, kDivision);
+    save(Program::division, path);
+    QCOMPARE(program_->messages,
+             QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
+    QCOMPARE(entries(folder_->path()), before);
+}
+
+namespace {
+
+// A file system of 128 KiB at a folder, for as long as it lives, mounted
+// where only this thread sees it: in a mount namespace of its own, so that
+// nothing is left mounted whatever becomes of the test. Needs the right to
+// mount, as root on a machine or in a privileged container has it.
+class SmallFileSystem {
+public:
+    explicit SmallFileSystem(const QString &folder)
+        : folder_(QFile::encodeName(folder))
+    {
+        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=128k,mode=0755") != 0)
+            failure_ = QString::fromLocal8Bit(std::strerror(errno));
+        else
+            mounted_ = true;
+    }
+    ~SmallFileSystem()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    // Why it could not be mounted; empty when it is.
+    QString failure() const { return failure_; }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+    QString failure_;
+};
+
+// The file system filled but for `left` bytes, give or take a block.
+bool fill(const QString &folder, qint64 left)
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray block(1024, 'f');
+    while (QStorageInfo(folder).bytesAvailable() > left) {
+        if (filler.write(block) != block.size() || !filler.flush())
+            return false;
+    }
+    return true;
+}
+
+// The user the report is saved as, for a folder that takes no new file but
+// holds a report the user may write. Root may write anywhere, so root saves
+// as nobody, who owns the report; anyone else saves as themselves into a
+// folder they have closed to themselves.
+class ClosedFolder {
+public:
+    ClosedFolder(const QString &folder, const QString &report)
+        : folder_(folder)
+    {
+        if (::geteuid() != 0) {
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
+            return;
+        }
+        constexpr uid_t kNobody = 65534;
+        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        const QByteArray file = QFile::encodeName(report);
+        const bool owned = ::chown(file.constData(), kNobody, kNobody) == 0;
+        ::setfsuid(kNobody);
+        // setfsuid answers with the user before, so a second call tells
+        // whether the first took; and nobody must reach the report.
+        struct stat status {};
+        saving_ = owned && static_cast<uid_t>(::setfsuid(kNobody)) == kNobody
+                  && ::stat(file.constData(), &status) == 0;
+    }
+    ~ClosedFolder()
+    {
+        if (::geteuid() == 0)
+            ::setfsuid(0);
+        else
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    ClosedFolder(const ClosedFolder &) = delete;
+    ClosedFolder &operator=(const ClosedFolder &) = delete;
+
+    bool closed() const { return ::geteuid() != 0 || saving_; }
+
+private:
+    QString folder_;
+    bool saving_ = false;
+};
+
+} // namespace
+
+void ReportTest::oldReportKept_data()
+{
+    QTest::addColumn<bool>("full"); // a file system with a few KiB left
+    QTest::addColumn<bool>("closed"); // a folder the user may not write, with a report the user may
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("file system full") << true << false << "на диске нет места";
+    QTest::newRow("folder closed") << false << true << "в этой папке нельзя создать файл";
+    QTest::newRow("folder closed, file system full") << true << true << "в этой папке нельзя создать файл";
+}
+
+// A save that fails leaves the report that was there byte for byte, with
+// the reason, and nothing beside it.
+void ReportTest::oldReportKept()
+{
+    QFETCH(bool, full);
+    QFETCH(bool, closed);
+    QFETCH(QString, reason);
+
+    const QString folder = folder_->filePath(QStringLiteral("отчёты"));
+    QVERIFY(QDir().mkdir(folder));
+    std::optional<SmallFileSystem> fileSystem;
+    if (full) {
+        fileSystem.emplace(folder);
+        if (!fileSystem->failure().isEmpty())
+            QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here: %1").arg(fileSystem->failure())));
+    }
+    // The folder is entered by whoever saves.
+    QFile::setPermissions(folder_->path(), QFile::permissions(folder_->path()) | QFile::ExeGroup | QFile::ExeOther);
+    const QString path = QDir(folder).filePath(QStringLiteral("отчёт.pdf"));
+    const QByteArray old = QByteArray("OLD REPORT\n").repeated(300);
+    QFile report(path);
+    QVERIFY(report.open(QIODevice::WriteOnly) && report.write(old) == old.size());
+    report.close();
+    // Less room than the new report takes, some 30 KiB.
+    if (full)
+        QVERIFY(fill(folder, 8 * 1024));
+    const QStringList before = entries(folder);
+
+    play(Program::division, kDivision);
+    {
+        std::optional<ClosedFolder> closedFolder;
+        if (closed) {
+            closedFolder.emplace(folder, path);
+            if (!closedFolder->closed())
+                QSKIP("the report cannot be saved as another user here");
+        }
+        save(Program::division, path);
+    }
+    QCOMPARE(program_->messages,
+             QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
+    QVERIFY(report.open(QIODevice::ReadOnly));
+    QCOMPARE(report.readAll(), old);
+    QCOMPARE(entries(folder), before);
 }
 
 QTEST_MAIN(ReportTest)

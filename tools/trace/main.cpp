@@ -5,27 +5,28 @@
 // formats start Qt's GUI, and that on the offscreen platform.
 
 #include "commandline.h"
+#include "files/writefailure.h"
 #include "offscreen.h"
-#include "report/writefailure.h"
 #include "request.h"
 #include "standardoutput.h"
 #include "trace.h"
 #include "traceformat.h"
 
-#include <QApplication>
+#include <QString>
 
 #include <cerrno>
 #include <iostream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
 namespace {
 
 constexpr int kDone = 0;
-constexpr int kOutputFailed = 1;
+constexpr int kFailed = 1; // the output could not be made or written
 constexpr int kUsageError = 2;
 
 int refuse(const std::string &message)
@@ -34,10 +35,15 @@ int refuse(const std::string &message)
     return kUsageError;
 }
 
+int failed(const QString &message)
+{
+    std::cerr << "lsc-trace: " << message.toStdString() << '\n';
+    return kFailed;
+}
+
 int outputFailed(const QString &reason)
 {
-    std::cerr << "lsc-trace: не удалось записать вывод: " << reason.toStdString() << '\n';
-    return kOutputFailed;
+    return failed(QStringLiteral("не удалось записать вывод: ") + reason);
 }
 
 // Writes the output whole to the standard output; a failure is the
@@ -83,7 +89,13 @@ int main(int argc, char *argv[])
     if (stdoutClosed)
         return writeOut({}, stdoutClosed);
 
-    const std::unique_ptr<QApplication> app = isDrawn(request.format) ? offscreenApplication() : nullptr;
+    std::unique_ptr<OffscreenApplication> app;
+    if (isDrawn(request.format)) {
+        auto started = OffscreenApplication::start();
+        if (const auto *message = std::get_if<QString>(&started))
+            return failed(*message);
+        app = std::move(std::get<std::unique_ptr<OffscreenApplication>>(started));
+    }
     std::ostringstream output;
     writeTrace(output, traceRun(request.circuit, request.state, request.viewedCell), request.format);
     return writeOut(output.str(), false);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QString>
+
 #include <memory>
+#include <variant>
 
 class QApplication;
 
@@ -9,4 +12,23 @@ class QApplication;
 // draws into files and never needs a display, nor one that has gone. It
 // takes none of the trace's arguments, so that no -platform reaches Qt.
 // The program's look is applied, as the windows have it.
-std::unique_ptr<QApplication> offscreenApplication();
+//
+// Qt is given a runtime folder of the trace's own for the run, made private
+// to the user and removed with the application, whatever HOME and
+// XDG_RUNTIME_DIR name: otherwise Qt warns on stderr and makes
+// /tmp/runtime-<user> where they name none that will do.
+class OffscreenApplication {
+public:
+    // The application started, or why it could not be, in Russian.
+    static std::variant<std::unique_ptr<OffscreenApplication>, QString> start();
+
+    ~OffscreenApplication();
+    OffscreenApplication(const OffscreenApplication &) = delete;
+    OffscreenApplication &operator=(const OffscreenApplication &) = delete;
+
+private:
+    explicit OffscreenApplication(const QString &runtimeFolder);
+
+    QString runtimeFolder_;
+    std::unique_ptr<QApplication> app_;
+};

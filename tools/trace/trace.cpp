@@ -4,6 +4,7 @@
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -101,12 +102,20 @@ constexpr CellSignal kViewWires[] = {
     CellSignal::SecondFlipFlop, CellSignal::OutputRegister,
 };
 
-void addCellView(const ClockedEngine &engine, Circuit circuit, int k, int cell, std::vector<Lane> &levels)
+// A wire of the view named as one of the circuit's own levels is that
+// level (the flip-flops of cell 10 in the multiplications, TT10.1 and
+// TT10.2), so it is not written a second time.
+void addCellView(const ClockedEngine &engine, Circuit circuit, int k, int cell, const std::vector<Lane> &circuitLevels,
+                 std::vector<Lane> &levels)
 {
     const CellView view = engine.cellView(cell);
     for (const CellSignal signal : kViewWires) {
-        if (const std::optional<bool> high = view.level(signal))
-            levels.push_back({wireName(signal, view, circuit, k), levelText(*high)});
+        const std::optional<bool> high = view.level(signal);
+        if (!high)
+            continue;
+        std::string name = wireName(signal, view, circuit, k);
+        if (std::ranges::none_of(circuitLevels, [&name](const Lane &lane) { return lane.name == name; }))
+            levels.push_back({std::move(name), levelText(*high)});
     }
 }
 
@@ -121,7 +130,7 @@ void run(SharedState &state, int viewedCell, Trace &trace)
         addFlipFlops(engine, k, row.levels);
         addCircuitLevels(engine, k, row.levels);
         if (viewedCell >= 1 && viewedCell <= k)
-            addCellView(engine, trace.circuit, k, viewedCell, row.viewLevels);
+            addCellView(engine, trace.circuit, k, viewedCell, row.levels, row.viewLevels);
         trace.rows.push_back(std::move(row));
     }
     trace.history = engine.history();

@@ -34,7 +34,8 @@ struct Trace {
 
 // Runs the circuit on the state as the operation choice leaves it until the
 // run ends. A cell 1..k adds, at every press, the levels its standard-cell
-// view shows, under the names the view writes; 0 adds none.
+// view shows, under the names the view writes, but none that the circuit's
+// own levels hold under the same name; 0 adds none.
 Trace traceRun(Circuit circuit, SharedState state, int viewedCell = 0);
 
 const char *circuitName(Circuit circuit);

@@ -1,51 +1,62 @@
 #include "report/reportfile.h"
 
-#include "report/writefailure.h"
+#include "files/writefailure.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cerrno>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// The reason for a failed step: from the system's error number where it
-// left one, else from Qt.
-QString reasonOf(int errorNumber, const QFileDevice &file)
+QString reasonOf(int errorNumber)
 {
-    return errorNumber != 0 ? writeFailure(errorNumber) : file.errorString();
+    return errorNumber != 0 ? writeFailure(errorNumber) : QStringLiteral("ошибка записи");
 }
 
-template<typename File>
-std::optional<QString> writeThrough(File &file, const QByteArray &contents, bool (*finish)(File &))
+// Why what stands at the path cannot take a report, if it cannot. The path
+// is only looked at, never opened: opening a pipe nobody reads would wait
+// for a reader for ever.
+std::optional<QString> refusedTarget(const QByteArray &path)
 {
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly))
-        return reasonOf(errno, file);
-    errno = 0;
-    if (file.write(contents) != contents.size() || !finish(file))
-        return reasonOf(errno, file);
-    return std::nullopt;
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0)
+        return errno == ENOENT ? std::nullopt : std::optional(writeFailure(errno));
+    if (S_ISREG(status.st_mode))
+        return ::access(path.constData(), W_OK) == 0 ? std::nullopt : std::optional(writeFailure(errno));
+    if (S_ISDIR(status.st_mode))
+        return writeFailure(EISDIR);
+    if (S_ISFIFO(status.st_mode))
+        return QStringLiteral("это канал, а не файл");
+    if (S_ISSOCK(status.st_mode))
+        return QStringLiteral("это сокет, а не файл");
+    return QStringLiteral("это устройство, а не файл");
 }
 
 } // namespace
 
 std::optional<QString> writeReportFile(const QString &path, const QByteArray &contents)
 {
-    const QFileInfo target(path);
-    if (target.isDir())
-        return writeFailure(EISDIR);
-    if (!target.dir().exists())
-        return writeFailure(ENOENT);
-    if (target.exists() && !target.isFile()) {
-        QFile device(path);
-        return writeThrough<QFile>(device, contents, [](QFile &file) { return file.flush(); });
-    }
+    if (std::optional<QString> refusal = refusedTarget(QFile::encodeName(path)))
+        return refusal;
+    // The file itself is never opened: the temporary file is new, and the
+    // rename replaces whatever stands at the path by then, even a pipe put
+    // there since the look above, without waiting on it.
     QSaveFile file(path);
-    // Where the folder takes no new file but the file itself may be
-    // written, it is written in place.
-    file.setDirectWriteFallback(true);
-    return writeThrough<QSaveFile>(file, contents, [](QSaveFile &saved) { return saved.commit(); });
+    errno = 0;
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (errno == EACCES || errno == EPERM)
+            return QStringLiteral("в этой папке нельзя создать файл");
+        return reasonOf(errno);
+    }
+    errno = 0;
+    if (file.write(contents) != contents.size())
+        return reasonOf(errno);
+    errno = 0;
+    if (!file.commit())
+        return reasonOf(errno);
+    return std::nullopt;
 }
