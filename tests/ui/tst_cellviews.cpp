@@ -20,7 +20,7 @@ using Levels = QList<QPair<QString, QString>>;
 // Controls the view shows (true) or hides (false).
 using Visibility = QList<QPair<QString, bool>>;
 
-struct CellView {
+struct ViewCase {
     const Program::Circuit *circuit = nullptr;
     int k = 0;
     unsigned g = 0;
@@ -36,7 +36,7 @@ struct CellView {
 
 constexpr unsigned kG = 0b1011; // x^3 + x + 1
 
-const CellView kCellViews[] = {
+const ViewCase kCellViews[] = {
     // x^4 + x by x^3 + x + 1: press 7 feeds a_1 with cell 3 holding 1, which
     // is put out and fed back. At press 8 T32 has taken the new 0 of cell 3,
     // so the feedback line reads 0, and the output register holds the 1.
@@ -193,7 +193,7 @@ bool leavesBox(const std::vector<QRect> &wires, const QRect &box)
 
 } // namespace
 
-Q_DECLARE_METATYPE(CellView)
+Q_DECLARE_METATYPE(ViewCase)
 
 class CellViews : public QObject {
     Q_OBJECT
@@ -209,8 +209,8 @@ private slots:
 
 void CellViews::levels_data()
 {
-    QTest::addColumn<CellView>("cellView");
-    for (const CellView &v : kCellViews) {
+    QTest::addColumn<ViewCase>("cellView");
+    for (const ViewCase &v : kCellViews) {
         const QString name = QStringLiteral("%1, cell %2 of %3, press %4")
                                  .arg(QLatin1String(v.circuit->name))
                                  .arg(v.cell)
@@ -222,7 +222,7 @@ void CellViews::levels_data()
 
 void CellViews::levels()
 {
-    QFETCH(CellView, cellView);
+    QFETCH(ViewCase, cellView);
     const Program::Circuit &circuit = *cellView.circuit;
     Program p;
     p.openCircuit(circuit, cellView.k, cellView.g, cellView.n, cellView.a);
