@@ -235,10 +235,22 @@ struct CircuitGates {
 };
 
 // Every cell's second flip-flop copies its first at C2.
-const FlipFlop kSecondFlipFlop{"TTi.2", S::ClockPhase2, S::SecondFlipFlop,
-                               [](const Views &v, int i) -> std::optional<bool> {
+const FlipFlop kSecondFlipFlop{.name = "TTi.2",
+                               .clock = S::ClockPhase2,
+                               .output = S::SecondFlipFlop,
+                               .input = [](const Views &v, int i) -> std::optional<bool> {
                                    return shownLevel(v, i, S::FirstFlipFlop);
                                }};
+
+// The wire w of the cell before, from which a cell takes its input; cell 1
+// has none.
+template<CellSignal w>
+std::optional<bool> ofCellBefore(const Views &v, int i)
+{
+    if (i == 1)
+        return std::nullopt;
+    return shownLevel(v, i - 1, w);
+}
 
 // The D input of the output register, which only the last cell has: the
 // wire d of that cell.
@@ -254,84 +266,88 @@ const CircuitGates kCircuitGates[] = {
     {.name = "division",
      .engine = kDivision,
      .leadingOne = true,
-     .gates = {{"XOR gate", S::XorOutput,
-                [](const Views &v, int i) -> std::optional<bool> {
+     .gates = {{.name = "XOR gate",
+                .output = S::XorOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
                     return shownLevel(v, i, S::Incoming) !=
                            (shownLevel(v, i, S::Coefficient) && shownLevel(v, i, S::Feedback));
                 }},
-               {"AND gate of g_k onto the feedback line", S::Feedback,
-                [](const Views &v, int) -> std::optional<bool> {
+               {.name = "AND gate of g_k onto the feedback line",
+                .output = S::Feedback,
+                .drive = [](const Views &v, int) -> std::optional<bool> {
                     const int k = static_cast<int>(v.size());
                     return shownLevel(v, k, S::SecondCoefficient) && shownLevel(v, k, S::SecondFlipFlop);
                 }},
-               {"wire from the cell before", S::Incoming,
-                [](const Views &v, int i) -> std::optional<bool> {
-                    if (i == 1)
-                        return std::nullopt;
-                    return shownLevel(v, i - 1, S::SecondFlipFlop);
-                }}},
-     .flipFlops = {{"TTi.1", S::ClockPhase1, S::FirstFlipFlop,
-                    [](const Views &v, int i) -> std::optional<bool> { return shownLevel(v, i, S::XorOutput); }},
+               {.name = "wire from the cell before", .output = S::Incoming, .drive = &ofCellBefore<S::SecondFlipFlop>}},
+     .flipFlops = {{.name = "TTi.1",
+                    .clock = S::ClockPhase1,
+                    .output = S::FirstFlipFlop,
+                    .input = [](const Views &v, int i) -> std::optional<bool> {
+                        return shownLevel(v, i, S::XorOutput);
+                    }},
                    kSecondFlipFlop,
-                   {"output register", S::ClockPhase1, S::OutputRegister, &lastCellInput<S::Feedback>,
-                    false}}},
+                   {.name = "output register",
+                    .clock = S::ClockPhase1,
+                    .output = S::OutputRegister,
+                    .input = &lastCellInput<S::Feedback>,
+                    .startsWithTheContent = false}}},
     {.name = "multiplication 1",
      .engine = kMult1,
      .leadingOne = false,
-     .gates = {{"XOR gate", S::XorOutput,
-                [](const Views &v, int i) -> std::optional<bool> {
+     .gates = {{.name = "XOR gate",
+                .output = S::XorOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
                     const bool sumIn = i == 1 ? shownLevel(v, i, S::SecondCoefficient) && shownLevel(v, i, S::InputBit)
                                               : shownLevel(v, i, S::SumIn);
                     return sumIn != (shownLevel(v, i, S::Coefficient) && shownLevel(v, i, S::SecondFlipFlop));
                 }},
-               {"sum from the cell before", S::SumIn,
-                [](const Views &v, int i) -> std::optional<bool> {
-                    if (i == 1)
-                        return std::nullopt;
-                    return shownLevel(v, i - 1, S::XorOutput);
-                }},
-               {"link from the cell before", S::Incoming,
-                [](const Views &v, int i) -> std::optional<bool> {
-                    if (i == 1)
-                        return std::nullopt;
-                    return shownLevel(v, i - 1, S::SecondFlipFlop);
-                }}},
-     .flipFlops = {{"TTi.1", S::ClockPhase1, S::FirstFlipFlop,
-                    [](const Views &v, int i) -> std::optional<bool> {
+               {.name = "sum from the cell before", .output = S::SumIn, .drive = &ofCellBefore<S::XorOutput>},
+               {.name = "link from the cell before",
+                .output = S::Incoming,
+                .drive = &ofCellBefore<S::SecondFlipFlop>}},
+     .flipFlops = {{.name = "TTi.1",
+                    .clock = S::ClockPhase1,
+                    .output = S::FirstFlipFlop,
+                    .input = [](const Views &v, int i) -> std::optional<bool> {
                         return shownLevel(v, i, i == 1 ? S::InputBit : S::Incoming);
                     }},
                    kSecondFlipFlop,
-                   {"output register", S::ClockPhase1, S::OutputRegister, &lastCellInput<S::XorOutput>,
-                    false}}},
+                   {.name = "output register",
+                    .clock = S::ClockPhase1,
+                    .output = S::OutputRegister,
+                    .input = &lastCellInput<S::XorOutput>,
+                    .startsWithTheContent = false}}},
     {.name = "multiplication 2",
      .engine = kMult2,
      .leadingOne = false,
-     .gates = {{"adder", S::XorOutput,
-                [](const Views &v, int i) -> std::optional<bool> {
+     .gates = {{.name = "adder",
+                .output = S::XorOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
                     return shownLevel(v, i, S::SecondFlipFlop) !=
                            (shownLevel(v, i, S::Coefficient) && shownLevel(v, i, S::InputBit));
                 }},
-               {"wire from the adder before", S::Incoming,
-                [](const Views &v, int i) -> std::optional<bool> {
-                    if (i == 1)
-                        return std::nullopt;
-                    return shownLevel(v, i - 1, S::XorOutput);
-                }},
-               {"the one input line", S::InputBit,
-                [](const Views &v, int i) -> std::optional<bool> {
+               {.name = "wire from the adder before", .output = S::Incoming, .drive = &ofCellBefore<S::XorOutput>},
+               {.name = "the one input line",
+                .output = S::InputBit,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
                     if (i == 1)
                         return std::nullopt;
                     return shownLevel(v, 1, S::InputBit);
                 }}},
-     .flipFlops = {{"TTi.1", S::ClockPhase1, S::FirstFlipFlop,
-                    [](const Views &v, int i) -> std::optional<bool> {
+     .flipFlops = {{.name = "TTi.1",
+                    .clock = S::ClockPhase1,
+                    .output = S::FirstFlipFlop,
+                    .input = [](const Views &v, int i) -> std::optional<bool> {
                         if (i == 1)
                             return shownLevel(v, i, S::SecondCoefficient) && shownLevel(v, i, S::InputBit);
                         return shownLevel(v, i, S::Incoming);
                     }},
                    kSecondFlipFlop,
-                   {"output register", S::ClockPhase1, S::OutputRegister, &lastCellInput<S::XorOutput>,
-                    false}}},
+                   {.name = "output register",
+                    .clock = S::ClockPhase1,
+                    .output = S::OutputRegister,
+                    .input = &lastCellInput<S::XorOutput>,
+                    .startsWithTheContent = false}}},
 };
 
 // A random problem of degree 1..10; where the circuit needs it, g_k is 1.
@@ -388,8 +404,9 @@ TEST(CellViewGates, AgreeWithTheLevelsOnTheirInputsAtEveryPress)
                     EXPECT_EQ(shownLevel(views, cell, S::ClockPhase1), press % 2 == 1);
                     EXPECT_EQ(shownLevel(views, cell, S::ClockPhase2), press % 2 == 0);
                     for (const Gate &gate : circuit.gates) {
-                        if (const std::optional<bool> driven = gate.drive(views, cell))
+                        if (const std::optional<bool> driven = gate.drive(views, cell)) {
                             EXPECT_EQ(shownLevel(views, cell, gate.output), *driven) << gate.name;
+                        }
                     }
                     for (std::size_t f = 0; f < circuit.flipFlops.size(); ++f) {
                         const FlipFlop &flipFlop = circuit.flipFlops[f];
