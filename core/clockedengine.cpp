@@ -86,6 +86,13 @@ int ClockedEngine::stepsOfRun() const
     return run->stepCount();
 }
 
+int ClockedEngine::content(int cell) const
+{
+    if (cell < 1 || cell > state_.k || cell > kMaxCells)
+        return 0;
+    return runBegun() ? registers_[cell - 1] : state_.initialCells[cell - 1];
+}
+
 bool ClockedEngine::firstFlipFlop(int cell) const
 {
     return cell >= 1 && cell <= kMaxCells && firstFlipFlops_[cell];
@@ -119,6 +126,11 @@ CellView ClockedEngine::cellView(int cell) const
     view.set(CellSignal::ClockPhase2, phase_ == 2);
     view.set(CellSignal::FirstFlipFlop, firstFlipFlop(cell));
     view.set(CellSignal::SecondFlipFlop, secondFlipFlop(cell));
+    // The register after the last cell is clocked by C1 with the first
+    // flip-flops: it takes the output bit of the step and holds it through
+    // C2.
+    if (view.lastCell)
+        view.set(CellSignal::OutputRegister, outputBit_);
     describeCell(view);
     return view;
 }

@@ -57,6 +57,10 @@ public:
     int inputBit() const { return inputBit_; }
     int outputBit() const { return outputBit_; }
 
+    // The content of cell i as the circuit window shows it: the initial
+    // content entered until the first step, from then on the content after
+    // the latest step.
+    int content(int cell) const;
     // The outputs of the flip-flops TTi.1 and TTi.2 of cell i.
     bool firstFlipFlop(int cell) const;
     bool secondFlipFlop(int cell) const;
@@ -69,7 +73,8 @@ public:
     virtual std::vector<int> remainderTerms() const { return {}; }
 
     // The standard-cell view of cell 1..k at the latest press. Every view
-    // shows the clock lines and both flip-flops; the circuit adds the rest.
+    // shows the clock lines and both flip-flops, the view of the last cell
+    // also the output register; the circuit adds the rest.
     CellView cellView(int cell) const;
 
 protected:

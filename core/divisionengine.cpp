@@ -39,6 +39,9 @@ ClockedEngine::StepBits DivisionEngine::step(Registers &next)
 
 bool DivisionEngine::settle()
 {
+    const int k = entered().k;
+    if (k >= 1)
+        feedback_ = entered().g[k] & secondFlipFlop(k);
     return inputFed();
 }
 
@@ -53,9 +56,6 @@ void DivisionEngine::describeCell(CellView &view) const
     view.set(CellSignal::Feedback, feedback_);
     view.set(CellSignal::Coefficient, g);
     view.set(CellSignal::XorOutput, incoming ^ (g & feedback_));
-    if (view.lastCell) {
+    if (view.lastCell)
         view.set(CellSignal::SecondCoefficient, coefficient(entered().g, entered().k));
-        // The output register takes the fed-back bit on the second phase.
-        view.set(CellSignal::OutputRegister, phase() == 2 && feedback_ != 0);
-    }
 }

@@ -14,8 +14,9 @@ class DivisionEngine : public ClockedEngine {
 public:
     using ClockedEngine::ClockedEngine;
 
-    // The level on the feedback line at the latest step, the same for every
-    // cell: 1 when g_k and the fed-back content are both 1.
+    // The level on the feedback line, the same for every cell: the AND of
+    // g_k and TTk.2. At an odd press it is what the step feeds back; once
+    // TTk.2 has taken the new content, what the next step will.
     bool feedback() const { return feedback_ != 0; }
     std::vector<int> remainderTerms() const override;
 

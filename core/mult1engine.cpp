@@ -74,6 +74,4 @@ void Mult1Engine::describeCell(CellView &view) const
         view.set(CellSignal::Incoming, secondFlipFlop(cell - 1));
         view.set(CellSignal::SumIn, sum(cell - 1));
     }
-    if (view.lastCell)
-        view.set(CellSignal::OutputRegister, phase() == 2 && outputBit() != 0);
 }

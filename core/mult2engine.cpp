@@ -40,12 +40,11 @@ ClockedEngine::StepBits Mult2Engine::step(Registers &next)
 
 bool Mult2Engine::settle()
 {
-    // The products wait for the coefficient the next step feeds. Right after
-    // a_0 they still show a_0; from the first zero step on they read 0.
-    const int product = inputFed() && zeroSteps_ == 0 ? coefficient(entered().a, 0) : nextCoefficient();
+    // TTi.2 has taken the new content of cell i, and the adder after it adds
+    // that to the product of g_i with the bit the input line still carries.
     adderOutputs_.fill(0);
     for (int i = 1; i <= entered().k; ++i)
-        adderOutputs_[i] = static_cast<std::uint8_t>(entered().g[i] & product);
+        adderOutputs_[i] = static_cast<std::uint8_t>(secondFlipFlop(i) != ((entered().g[i] & inputBit()) != 0));
     // All of a(x) must have been fed: with cells, the k zero steps come only
     // after a_0 anyway; without cells this makes b(x) = g0·a(x).
     return inputFed() && zeroSteps_ == entered().k;
@@ -63,6 +62,4 @@ void Mult2Engine::describeCell(CellView &view) const
         view.set(CellSignal::SecondCoefficient, coefficient(entered().g, 0));
     else
         view.set(CellSignal::Incoming, adderOutput(cell - 1));
-    if (view.lastCell)
-        view.set(CellSignal::OutputRegister, phase() == 2 && coefficient(registers(), entered().k) != 0);
 }

@@ -13,8 +13,8 @@ public:
     using ClockedEngine::ClockedEngine;
 
     // The output of the adder after cell i, which is also the input of cell
-    // i+1: at an odd press the sum the step loaded, at an even press the
-    // product of g_i with the coefficient the next step feeds.
+    // i+1: TTi.2 plus g_i times the input bit of the latest step. At an odd
+    // press it is the sum the step loads into cell i+1.
     bool adderOutput(int cell) const;
 
     void reset() override;

@@ -10,6 +10,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -26,11 +27,6 @@ std::string shown(const CellView &view, CellSignal signal)
 {
     const std::optional<bool> level = view.level(signal);
     return level ? (*level ? "1" : "0") : "";
-}
-
-bool isOne(const CellView &view, CellSignal signal)
-{
-    return view.level(signal).value_or(false);
 }
 
 struct ViewCase {
@@ -80,7 +76,8 @@ constexpr EngineMaker kMult1 = &makeEngine<Mult1Engine>;
 constexpr EngineMaker kMult2 = &makeEngine<Mult2Engine>;
 
 // x^4 + x divided by x^3 + x + 1; press 7 is the step that feeds a_1 with
-// cell 3 holding 1.
+// cell 3 holding 1, so it puts out 1 and feeds it back. At press 8 T32 has
+// taken the new 0 of cell 3, and the feedback line reads 0.
 const Problem kExample{.k = 3, .g = 0b1011, .n = 4, .a = 0b10010};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -93,10 +90,14 @@ INSTANTIATE_TEST_SUITE_P(
         ViewCase{"LastCellAfterPress7", kDivision, kExample, 7, 3, "T31", "T32",
                  {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
                   {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "1"}, {S::SecondCoefficient, "1"},
-                  {S::OutputRegister, "0"}}},
+                  {S::OutputRegister, "1"}}},
         ViewCase{"LastCellAfterPress8", kDivision, kExample, 8, 3, "T31", "T32",
-                 {{S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"},
-                  {S::ClockPhase2, "1"}, {S::OutputRegister, "1"}}},
+                 {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "0"},
+                  {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"}, {S::ClockPhase2, "1"},
+                  {S::OutputRegister, "1"}}},
+        ViewCase{"MiddleCellAfterPress8", kDivision, kExample, 8, 2, "T21", "T22",
+                 {{S::Incoming, "0"}, {S::Feedback, "0"}, {S::Coefficient, "1"}, {S::XorOutput, "0"},
+                  {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::OutputRegister, ""}}},
         // Cell 10 takes its incoming level from the second flip-flop of
         // cell 9, which holds the initial 1 at the first press.
         ViewCase{"TenthCell", kDivision,
@@ -106,54 +107,6 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::SecondCoefficient, "1"}}}),
     caseName);
 
-// Runs random problems to their end and hands every view of every press,
-// with its engine and shared state, to check. Where the circuit needs it,
-// g_k is 1.
-template<typename Engine, typename Check>
-void checkEveryViewOfRandomRuns(unsigned seed, bool leadingOne, Check check)
-{
-    std::mt19937 random(seed);
-    for (int run = 0; run < 2000 && !testing::Test::HasFatalFailure(); ++run) {
-        Problem problem;
-        problem.k = 1 + static_cast<int>(random() % 10);
-        problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (leadingOne ? 1u << problem.k : 0u);
-        problem.n = static_cast<int>(random() % 11);
-        problem.a = random() & ((1u << (problem.n + 1)) - 1);
-        problem.init = random() & ((1u << problem.k) - 1);
-        SharedState state;
-        load(state, problem);
-        Engine engine(state);
-        SCOPED_TRACE(testing::Message() << "k=" << problem.k << " g=" << problem.g << " a=" << problem.a
-                                        << " init=" << problem.init);
-
-        while (!engine.runEnded() && !testing::Test::HasFatalFailure()) {
-            engine.press();
-            for (int cell = 1; cell <= problem.k && !testing::Test::HasFatalFailure(); ++cell)
-                check(engine, state, engine.cellView(cell));
-        }
-    }
-}
-
-// The view is checked against the gates it draws: the XOR output is what its
-// inputs give, each cell's incoming level is the second flip-flop of the cell
-// before, and at a step the XOR output is what the cell receives, whatever
-// the initial contents.
-TEST(DivisionCellViewGates, AgreeWithTheirInputsOnRandomRuns)
-{
-    checkEveryViewOfRandomRuns<DivisionEngine>(
-        20261215, true, [](const DivisionEngine &engine, const SharedState &state, const CellView &view) {
-            const int cell = view.cell;
-            const bool received = isOne(view, S::Incoming) != (isOne(view, S::Coefficient) && isOne(view, S::Feedback));
-            ASSERT_EQ(isOne(view, S::XorOutput), received) << "cell " << cell << " press " << engine.pressCount();
-            if (cell >= 2) {
-                ASSERT_EQ(view.level(S::Incoming), engine.cellView(cell - 1).level(S::SecondFlipFlop));
-            }
-            if (engine.phase() == 1) {
-                ASSERT_EQ(received, state.cells[cell - 1] != 0) << "cell " << cell << " press " << engine.pressCount();
-            }
-        });
-}
-
 // (1 + x + x^3)(1 + x): cells 1, 1, 0 after step 1, and 1, 0, 1 after step 2.
 const Problem kProductExample{.k = 3, .g = 0b1011, .n = 1, .a = 0b11};
 // 1 + x^2 times 1 from all-ones contents: outputs 0, 1, 1.
@@ -162,16 +115,18 @@ const Problem kAllOnes{.k = 2, .g = 0b101, .n = 0, .a = 1, .init = 0b11};
 INSTANTIATE_TEST_SUITE_P(
     Mult2, CellViewCase,
     testing::Values(
-        // At a step the flip-flops still hold the initial content, and the
-        // adder gives it plus g1 times the input bit.
+        // At a step the flip-flops still hold the initial content, the
+        // adder gives it plus g1 times the input bit, and the register takes
+        // that as the output bit.
         ViewCase{"OnlyCellAtAStep", kMult2,
                  {.k = 1, .g = 0b11, .n = 1, .a = 0b11, .init = 1},
                  1, 1, "TT11", "TT12",
                  {{S::ClockPhase1, "1"}, {S::ClockPhase2, "0"}, {S::FirstFlipFlop, "1"},
                   {S::SecondFlipFlop, "1"}, {S::InputBit, "1"}, {S::SecondCoefficient, "1"},
                   {S::Coefficient, "1"}, {S::XorOutput, "0"}, {S::OutputRegister, "0"}, {S::Incoming, ""}}},
-        // After it the flip-flops hold the new content, the adder shows g1
-        // times the next input bit, and the register the output bit.
+        // After it the flip-flops hold the new content, the adder adds g1
+        // times the input bit still on the line, and the register holds the
+        // output bit.
         ViewCase{"OnlyCellAfterTheStep", kMult2,
                  {.k = 1, .g = 0b11, .n = 1, .a = 0b10},
                  2, 1, "TT11", "TT12",
@@ -183,44 +138,19 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::InputBit, "1"}, {S::Coefficient, "0"}, {S::XorOutput, "1"}, {S::OutputRegister, ""},
                   {S::SecondCoefficient, ""}}},
         ViewCase{"MiddleCellAfterTheStep", kMult2, kProductExample, 2, 2, "TT21", "TT22",
-                 {{S::ClockPhase1, "0"}, {S::ClockPhase2, "1"}, {S::Incoming, "1"}, {S::FirstFlipFlop, "1"},
-                  {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
+                 {{S::ClockPhase1, "0"}, {S::ClockPhase2, "1"}, {S::Incoming, "0"}, {S::FirstFlipFlop, "1"},
+                  {S::SecondFlipFlop, "1"}, {S::XorOutput, "1"}}},
         ViewCase{"LastCellAtAStep", kMult2, kAllOnes, 3, 2, "TT21", "TT22",
                  {{S::ClockPhase1, "1"}, {S::Incoming, "1"}, {S::FirstFlipFlop, "1"}, {S::InputBit, "0"},
-                  {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}},
-        // a_0 has been fed, so the adder shows 0 while the register takes
-        // the output bit 1.
+                  {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "1"}}},
+        // The line carries the 0 of the zero step, so the adder passes on
+        // the 1 of TT22; the register holds the output bit 1.
         ViewCase{"LastCellAfterTheStep", kMult2, kAllOnes, 4, 2, "TT21", "TT22",
-                 {{S::ClockPhase2, "1"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"},
-                  {S::OutputRegister, "1"}}},
+                 {{S::ClockPhase2, "1"}, {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "1"}, {S::InputBit, "0"},
+                  {S::XorOutput, "1"}, {S::OutputRegister, "1"}}},
         ViewCase{"TenthCell", kMult2, {.k = 10, .g = 0b10000000001, .n = 0, .a = 1}, 1, 10, "TT10.1", "TT10.2",
-                 {{S::Incoming, "0"}, {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}}),
+                 {{S::Incoming, "0"}, {S::Coefficient, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "1"}}}),
     caseName);
-
-// Every view agrees with the gates it draws. At a step the adder output is
-// the second flip-flop plus g_i times the input bit, and it is what the step
-// loads into the next cell (the output bit after the last); the D input of a
-// cell is always the adder output of the cell before; the register shows the
-// output bit once the step is over.
-TEST(Mult2CellViewGates, AgreeWithTheirInputsOnRandomRuns)
-{
-    checkEveryViewOfRandomRuns<Mult2Engine>(
-        20261217, false, [](const Mult2Engine &engine, const SharedState &state, const CellView &view) {
-            const int cell = view.cell;
-            if (cell >= 2) {
-                ASSERT_EQ(view.level(S::Incoming), engine.cellView(cell - 1).level(S::XorOutput));
-            }
-            if (view.lastCell) {
-                ASSERT_EQ(isOne(view, S::OutputRegister), engine.phase() == 2 && engine.outputBit() != 0);
-            }
-            if (engine.phase() == 1) {
-                const bool sum =
-                    isOne(view, S::SecondFlipFlop) != (isOne(view, S::Coefficient) && isOne(view, S::InputBit));
-                ASSERT_EQ(isOne(view, S::XorOutput), sum) << "cell " << cell << " press " << engine.pressCount();
-                ASSERT_EQ(sum, state.cells[cell] != 0) << "cell " << cell << " press " << engine.pressCount();
-            }
-        });
-}
 
 // (1 + x + x^3)(1 + x); press 3 is the step that feeds a_0 = 1.
 const Problem kProduct{.k = 3, .g = 0b1011, .n = 1, .a = 0b11};
@@ -236,7 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {{S::Incoming, "1"}, {S::SumIn, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
                   {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::ClockPhase1, "0"}, {S::ClockPhase2, "1"},
                   {S::OutputRegister, "1"}}},
-        ViewCase{"LastCellAfterPress3", kMult1, kProduct, 3, 3, "TT31", "TT32", {{S::OutputRegister, "0"}}},
+        // The register takes the output bit of step 2 with the step.
+        ViewCase{"LastCellAfterPress3", kMult1, kProduct, 3, 3, "TT31", "TT32", {{S::OutputRegister, "1"}}},
         // The input line carries what the XOR gate adds: a_0 at its own
         // step, and 0 from the even press after it on.
         ViewCase{"FirstCellAtTheStepOfA0", kMult1, kProduct, 3, 1, "TT11", "TT12",
@@ -252,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {{S::InputBit, "0"}, {S::SecondFlipFlop, "1"}, {S::XorOutput, "0"}}},
         ViewCase{"OnlyCellAtAnOddPress", kMult1, {.k = 1, .g = 0b11, .n = 0, .a = 1}, 1, 1, "TT11", "TT12",
                  {{S::InputBit, "1"}, {S::SecondCoefficient, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
-                  {S::OutputRegister, "0"}}},
+                  {S::OutputRegister, "1"}}},
         ViewCase{"OnlyCellAtAnEvenPress", kMult1, {.k = 1, .g = 0b11, .n = 0, .a = 1}, 2, 1, "TT11", "TT12",
                  {{S::InputBit, "0"}, {S::XorOutput, "1"}, {S::OutputRegister, "1"}}},
         // Cell 10 after the first step, with an initial 1 in cells 9 and 10.
@@ -262,97 +193,238 @@ INSTANTIATE_TEST_SUITE_P(
                   {S::SecondFlipFlop, "1"}, {S::XorOutput, "1"}, {S::OutputRegister, "0"}}}),
     caseName);
 
-// Every view agrees with the gates it draws: each XOR output is what its
-// inputs give, a cell's input is what the cell before gives out on its
-// second flip-flop and its incoming sum what that cell's adder gives, and at a step the input line carries the bit fed and the last
-// cell's sum is the output bit.
-TEST(Mult1CellViewGates, AgreeWithTheirInputsOnRandomRuns)
+// The views of cells 1..k at one press; views[i - 1] is the view of cell i.
+using Views = std::vector<CellView>;
+
+// The level the view of a cell shows on a wire; a wire it shows no level on
+// fails the test.
+bool shownLevel(const Views &views, int cell, CellSignal signal)
 {
-    checkEveryViewOfRandomRuns<Mult1Engine>(
-        20261216, false, [](const Mult1Engine &engine, const SharedState &state, const CellView &view) {
-            const int cell = view.cell;
-            const bool before = cell == 1 ? isOne(view, S::SecondCoefficient) && isOne(view, S::InputBit)
-                                          : isOne(view, S::SumIn);
-            const bool sum = before != (isOne(view, S::Coefficient) && isOne(view, S::SecondFlipFlop));
-            ASSERT_EQ(isOne(view, S::XorOutput), sum) << "cell " << cell << " press " << engine.pressCount();
-            if (cell >= 2) {
-                const CellView previous = engine.cellView(cell - 1);
-                ASSERT_EQ(view.level(S::Incoming), previous.level(S::SecondFlipFlop));
-                ASSERT_EQ(view.level(S::SumIn), previous.level(S::XorOutput));
-            }
-            if (engine.phase() == 1 && cell == 1) {
-                ASSERT_EQ(isOne(view, S::InputBit), engine.inputBit() != 0) << "press " << engine.pressCount();
-            }
-            if (engine.phase() == 1 && cell == state.k) {
-                ASSERT_EQ(sum, engine.outputBit() != 0) << "press " << engine.pressCount();
-            }
-        });
+    const std::optional<bool> level = views[cell - 1].level(signal);
+    EXPECT_TRUE(level.has_value()) << "cell " << cell << " shows no level on wire " << static_cast<int>(signal);
+    return level.value_or(false);
 }
 
-// What the D input of a cell's first flip-flop carries, as the view shows
-// it: the XOR output in front of the cell in the division, the input line
-// or the cell before in the multiplications.
-struct FlipFlopCircuit {
+// A gate, or a wire from one cell to the next, as the views draw it: the
+// wire it drives, and what the levels shown on its inputs give it. None
+// where the cell has no such gate.
+struct Gate {
+    const char *name;
+    CellSignal output;
+    std::optional<bool> (*drive)(const Views &views, int cell);
+};
+
+// A flip-flop as the views draw it: the clock line it hangs on, the wire it
+// gives out on, and the level its D input shows; none where the cell has no
+// such flip-flop.
+struct FlipFlop {
+    const char *name;
+    CellSignal clock;
+    CellSignal output;
+    std::optional<bool> (*input)(const Views &views, int cell);
+    // Before its first clock edge it gives out the cell's initial content.
+    bool startsWithTheContent = true;
+};
+
+struct CircuitGates {
     const char *name;
     EngineMaker engine;
-    bool leadingOne;
-    bool (*firstInput)(const CellView &view);
+    bool leadingOne; // the circuit needs g_k = 1
+    std::vector<Gate> gates;
+    std::vector<FlipFlop> flipFlops;
 };
 
-const FlipFlopCircuit kFlipFlopCircuits[] = {
-    {"division", kDivision, true, [](const CellView &view) { return isOne(view, S::XorOutput); }},
-    {"mult1", kMult1, false,
-     [](const CellView &view) { return view.cell == 1 ? isOne(view, S::InputBit) : isOne(view, S::Incoming); }},
-    {"mult2", kMult2, false,
-     [](const CellView &view) {
-         return view.cell == 1 ? isOne(view, S::SecondCoefficient) && isOne(view, S::InputBit)
-                               : isOne(view, S::Incoming);
-     }},
-};
+// Every cell's second flip-flop copies its first at C2.
+const FlipFlop kSecondFlipFlop{.name = "TTi.2",
+                               .clock = S::ClockPhase2,
+                               .output = S::SecondFlipFlop,
+                               .input = [](const Views &v, int i) -> std::optional<bool> {
+                                   return shownLevel(v, i, S::FirstFlipFlop);
+                               }};
 
-// Every flip-flop of every cell gives out what its D input carried at its
-// own last clock edge: the first at C1 (the odd presses), the second, whose
-// D input is the first's output, at C2 (the even presses). Before the first
-// edge of each, a flip-flop holds the cell's initial content. The timing
-// diagram's history says the same.
-TEST(FlipFlops, HoldWhatTheirInputCarriedAtTheirOwnClockEdge)
+// The wire w of the cell before, from which a cell takes its input; cell 1
+// has none.
+template<CellSignal w>
+std::optional<bool> ofCellBefore(const Views &v, int i)
 {
-    for (const FlipFlopCircuit &circuit : kFlipFlopCircuits) {
+    if (i == 1)
+        return std::nullopt;
+    return shownLevel(v, i - 1, w);
+}
+
+// The D input of the output register, which only the last cell has: the
+// wire d of that cell.
+template<CellSignal d>
+std::optional<bool> lastCellInput(const Views &v, int i)
+{
+    if (i != static_cast<int>(v.size()))
+        return std::nullopt;
+    return shownLevel(v, i, d);
+}
+
+const CircuitGates kCircuitGates[] = {
+    {.name = "division",
+     .engine = kDivision,
+     .leadingOne = true,
+     .gates = {{.name = "XOR gate",
+                .output = S::XorOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    return shownLevel(v, i, S::Incoming) !=
+                           (shownLevel(v, i, S::Coefficient) && shownLevel(v, i, S::Feedback));
+                }},
+               {.name = "AND gate of g_k onto the feedback line",
+                .output = S::Feedback,
+                .drive = [](const Views &v, int) -> std::optional<bool> {
+                    const int k = static_cast<int>(v.size());
+                    return shownLevel(v, k, S::SecondCoefficient) && shownLevel(v, k, S::SecondFlipFlop);
+                }},
+               {.name = "wire from the cell before", .output = S::Incoming, .drive = &ofCellBefore<S::SecondFlipFlop>}},
+     .flipFlops = {{.name = "TTi.1",
+                    .clock = S::ClockPhase1,
+                    .output = S::FirstFlipFlop,
+                    .input = [](const Views &v, int i) -> std::optional<bool> {
+                        return shownLevel(v, i, S::XorOutput);
+                    }},
+                   kSecondFlipFlop,
+                   {.name = "output register",
+                    .clock = S::ClockPhase1,
+                    .output = S::OutputRegister,
+                    .input = &lastCellInput<S::Feedback>,
+                    .startsWithTheContent = false}}},
+    {.name = "multiplication 1",
+     .engine = kMult1,
+     .leadingOne = false,
+     .gates = {{.name = "XOR gate",
+                .output = S::XorOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    const bool sumIn = i == 1 ? shownLevel(v, i, S::SecondCoefficient) && shownLevel(v, i, S::InputBit)
+                                              : shownLevel(v, i, S::SumIn);
+                    return sumIn != (shownLevel(v, i, S::Coefficient) && shownLevel(v, i, S::SecondFlipFlop));
+                }},
+               {.name = "sum from the cell before", .output = S::SumIn, .drive = &ofCellBefore<S::XorOutput>},
+               {.name = "link from the cell before",
+                .output = S::Incoming,
+                .drive = &ofCellBefore<S::SecondFlipFlop>}},
+     .flipFlops = {{.name = "TTi.1",
+                    .clock = S::ClockPhase1,
+                    .output = S::FirstFlipFlop,
+                    .input = [](const Views &v, int i) -> std::optional<bool> {
+                        return shownLevel(v, i, i == 1 ? S::InputBit : S::Incoming);
+                    }},
+                   kSecondFlipFlop,
+                   {.name = "output register",
+                    .clock = S::ClockPhase1,
+                    .output = S::OutputRegister,
+                    .input = &lastCellInput<S::XorOutput>,
+                    .startsWithTheContent = false}}},
+    {.name = "multiplication 2",
+     .engine = kMult2,
+     .leadingOne = false,
+     .gates = {{.name = "adder",
+                .output = S::XorOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    return shownLevel(v, i, S::SecondFlipFlop) !=
+                           (shownLevel(v, i, S::Coefficient) && shownLevel(v, i, S::InputBit));
+                }},
+               {.name = "wire from the adder before", .output = S::Incoming, .drive = &ofCellBefore<S::XorOutput>},
+               {.name = "the one input line",
+                .output = S::InputBit,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    if (i == 1)
+                        return std::nullopt;
+                    return shownLevel(v, 1, S::InputBit);
+                }}},
+     .flipFlops = {{.name = "TTi.1",
+                    .clock = S::ClockPhase1,
+                    .output = S::FirstFlipFlop,
+                    .input = [](const Views &v, int i) -> std::optional<bool> {
+                        if (i == 1)
+                            return shownLevel(v, i, S::SecondCoefficient) && shownLevel(v, i, S::InputBit);
+                        return shownLevel(v, i, S::Incoming);
+                    }},
+                   kSecondFlipFlop,
+                   {.name = "output register",
+                    .clock = S::ClockPhase1,
+                    .output = S::OutputRegister,
+                    .input = &lastCellInput<S::XorOutput>,
+                    .startsWithTheContent = false}}},
+};
+
+// A random problem of degree 1..10; where the circuit needs it, g_k is 1.
+Problem randomProblem(std::mt19937 &random, bool leadingOne, bool withContents)
+{
+    Problem problem;
+    problem.k = 1 + static_cast<int>(random() % 10);
+    problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (leadingOne ? 1u << problem.k : 0u);
+    problem.n = static_cast<int>(random() % 11);
+    problem.a = random() & ((1u << (problem.n + 1)) - 1);
+    problem.init = withContents ? random() & ((1u << problem.k) - 1) : 0;
+    return problem;
+}
+
+// Every gate shows what the levels shown on its inputs give, in every view
+// at every press, odd and even, recomputed here from those levels alone.
+// Every flip-flop, the output register too, gives out what its D input
+// showed at the latest press that raised its clock line, and holds it
+// through the other; before its first edge a flip-flop of a cell holds the
+// cell's initial content. The views agree with the circuit window (the
+// contents of the cells, the output bit) and with the timing diagram.
+TEST(CellViewGates, AgreeWithTheLevelsOnTheirInputsAtEveryPress)
+{
+    for (const CircuitGates &circuit : kCircuitGates) {
         SCOPED_TRACE(circuit.name);
-        std::mt19937 random(20261218);
-        for (int run = 0; run < 1000 && !HasFatalFailure(); ++run) {
-            Problem problem;
-            problem.k = 1 + static_cast<int>(random() % 10);
-            problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (circuit.leadingOne ? 1u << problem.k : 0u);
-            problem.n = static_cast<int>(random() % 11);
-            problem.a = random() & ((1u << (problem.n + 1)) - 1);
-            problem.init = random() & ((1u << problem.k) - 1);
+        std::mt19937 random(20261219);
+        for (int run = 0; run < 1000 && !HasFailure(); ++run) {
+            const Problem problem = randomProblem(random, circuit.leadingOne, run % 2 == 1);
+            const int k = problem.k;
             SharedState state;
             load(state, problem);
             const std::unique_ptr<ClockedEngine> engine = circuit.engine(state);
-            SCOPED_TRACE(testing::Message() << "k=" << problem.k << " g=" << problem.g << " a=" << problem.a
-                                            << " init=" << problem.init);
-            // What each flip-flop latched at its last edge, cell i at i-1.
-            std::vector<bool> first(problem.k), second(problem.k);
-            for (int i = 0; i < problem.k; ++i)
-                first[i] = second[i] = (problem.init >> i & 1) != 0;
+            SCOPED_TRACE(testing::Message() << "k=" << k << " g=" << problem.g << " n=" << problem.n
+                                            << " a=" << problem.a << " init=" << problem.init);
+            // What each flip-flop of each cell gave out at the press before.
+            std::vector<std::vector<std::optional<bool>>> held;
+            for (const FlipFlop &flipFlop : circuit.flipFlops) {
+                std::vector<std::optional<bool>> cells(k);
+                for (int i = 0; i < k && flipFlop.startsWithTheContent; ++i)
+                    cells[i] = (problem.init >> i & 1) != 0;
+                held.push_back(cells);
+            }
 
-            while (!engine->runEnded() && !HasFatalFailure()) {
+            while (!engine->runEnded() && !HasFailure()) {
                 engine->press();
                 const int press = engine->pressCount();
-                for (int cell = 1; cell <= problem.k; ++cell) {
-                    const CellView view = engine->cellView(cell);
-                    if (engine->phase() == 1)
-                        first[cell - 1] = circuit.firstInput(view);
-                    else
-                        second[cell - 1] = isOne(view, S::FirstFlipFlop);
-                    ASSERT_EQ(isOne(view, S::FirstFlipFlop), first[cell - 1])
-                        << "first flip-flop of cell " << cell << " at press " << press;
-                    ASSERT_EQ(isOne(view, S::SecondFlipFlop), second[cell - 1])
-                        << "second flip-flop of cell " << cell << " at press " << press;
-                    ASSERT_EQ(engine->history().tt1(cell, press), first[cell - 1]);
-                    ASSERT_EQ(engine->history().tt2(cell, press), second[cell - 1]);
+                SCOPED_TRACE(testing::Message() << "press " << press);
+                Views views;
+                for (int cell = 1; cell <= k; ++cell)
+                    views.push_back(engine->cellView(cell));
+
+                for (int cell = 1; cell <= k; ++cell) {
+                    SCOPED_TRACE(testing::Message() << "cell " << cell);
+                    EXPECT_EQ(shownLevel(views, cell, S::ClockPhase1), press % 2 == 1);
+                    EXPECT_EQ(shownLevel(views, cell, S::ClockPhase2), press % 2 == 0);
+                    for (const Gate &gate : circuit.gates) {
+                        if (const std::optional<bool> driven = gate.drive(views, cell)) {
+                            EXPECT_EQ(shownLevel(views, cell, gate.output), *driven) << gate.name;
+                        }
+                    }
+                    for (std::size_t f = 0; f < circuit.flipFlops.size(); ++f) {
+                        const FlipFlop &flipFlop = circuit.flipFlops[f];
+                        const std::optional<bool> input = flipFlop.input(views, cell);
+                        if (!input)
+                            continue;
+                        std::optional<bool> &last = held[f][cell - 1];
+                        const std::optional<bool> expected = shownLevel(views, cell, flipFlop.clock) ? input : last;
+                        ASSERT_TRUE(expected.has_value()) << flipFlop.name << " holds nothing before its first edge";
+                        EXPECT_EQ(shownLevel(views, cell, flipFlop.output), *expected) << flipFlop.name;
+                        last = shownLevel(views, cell, flipFlop.output);
+                    }
+
+                    EXPECT_EQ(shownLevel(views, cell, S::FirstFlipFlop), engine->content(cell) != 0);
+                    EXPECT_EQ(engine->history().tt1(cell, press), shownLevel(views, cell, S::FirstFlipFlop));
+                    EXPECT_EQ(engine->history().tt2(cell, press), shownLevel(views, cell, S::SecondFlipFlop));
                 }
+                EXPECT_EQ(shownLevel(views, k, S::OutputRegister), engine->outputBit() != 0);
             }
         }
     }

@@ -37,18 +37,19 @@ struct DivisionRow {
 
 TEST(DivisionWorkedExample, PressByPress)
 {
-    // x^4 + x divided by x^3 + x + 1.
+    // x^4 + x divided by x^3 + x + 1. The feedback line is g3 AND T32, so
+    // at an even press it already carries what the next step feeds back.
     const DivisionRow rows[] = {
         {1, 1, {1, 0, 0}, 0, false, "100", "000"},
         {2, 1, {1, 0, 0}, 0, false, "100", "100"},
         {3, 0, {0, 1, 0}, 0, false, "010", "100"},
         {4, 0, {0, 1, 0}, 0, false, "010", "010"},
         {5, 0, {0, 0, 1}, 0, false, "001", "010"},
-        {6, 0, {0, 0, 1}, 0, false, "001", "001"},
+        {6, 0, {0, 0, 1}, 0, true, "001", "001"},
         {7, 1, {0, 1, 0}, 1, true, "010", "001"},
-        {8, 1, {0, 1, 0}, 1, true, "010", "010"},
+        {8, 1, {0, 1, 0}, 1, false, "010", "010"},
         {9, 0, {0, 0, 1}, 0, false, "001", "010"},
-        {10, 0, {0, 0, 1}, 0, false, "001", "001"},
+        {10, 0, {0, 0, 1}, 0, true, "001", "001"},
     };
     SharedState state;
     load(state, Problem{3, kG, 4, 0b10010});
@@ -179,13 +180,15 @@ TEST(Mult2WorkedExample, PressByPress)
     }
 }
 
-// The adder levels at an even press are the products with the next input.
-TEST(Mult2WorkedExample, AdderLevelsFollowTheNextInput)
+// Each adder adds g_i times the input bit of the latest step to what TTi.2
+// gives out: at a step the content before it, at the even press after it
+// the new content.
+TEST(Mult2WorkedExample, AdderLevelsAddTheInputToTheSecondFlipFlop)
 {
     SharedState state;
     load(state, Problem{3, kG, 1, 0b11});
     Mult2Engine engine(state);
-    const char *const expected[] = {"101", "101", "011", "101", "101", "000", "010", "000"};
+    const char *const expected[] = {"101", "011", "011", "000", "101", "010", "010", "001"};
     for (int press = 1; press <= 8; ++press) {
         engine.press();
         EXPECT_EQ(cellLevels(engine, &Mult2Engine::adderOutput), expected[press - 1]) << "press " << press;

@@ -161,17 +161,19 @@ void TraceCommand::cellView_data()
     QTest::addColumn<QString>("absent");
 
     // The last cell of the worked division at press 8: both flip-flops have
-    // taken the new content 0, and the output register the fed-back 1.
+    // taken the new content 0, so the feedback line reads 0, and the output
+    // register holds the output bit 1 of step 4.
     QTest::newRow("division, last cell")
         << QStringList{"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"} << 8
-        << Levels{{"C1", "0"}, {"C2", "1"}, {"в_ячейку", "1"}, {"ОС", "1"}, {"g2", "0"},
+        << Levels{{"C1", "0"}, {"C2", "1"}, {"в_ячейку", "1"}, {"ОС", "0"}, {"g2", "0"},
                   {"g3", "1"}, {"=1", "1"}, {"T31", "0"}, {"T32", "0"}, {"выход", "1"}}
         << "сумма";
     // The last cell of (1 + x + x^3)(1 + x) after step 1: the register
-    // holds the output bit, the adder the product g3·a0 of the next step.
+    // holds the output bit; the adders add the input bit a1 still on the
+    // line, times g2 and g3, to the new contents 1 of cell 2 and 0 of cell 3.
     QTest::newRow("mult2, last cell")
         << QStringList{"--circuit", "mul2", "--g", "1011", "--a", "x+1", "--cell", "3"} << 2
-        << Levels{{"C1", "0"}, {"C2", "1"}, {"вход", "1"}, {"в_ячейку", "0"}, {"g3", "1"},
+        << Levels{{"C1", "0"}, {"C2", "1"}, {"вход", "1"}, {"в_ячейку", "1"}, {"g3", "1"},
                   {"=1", "1"}, {"TT31", "0"}, {"TT32", "0"}, {"выход", "1"}}
         << "ОС";
     // Cell 1 of (1 + x + x^3)(1 + x) at the step that feeds a0 and at the

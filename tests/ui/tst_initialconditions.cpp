@@ -21,6 +21,20 @@ QPushButton *toggle(Program &p, const char *dialog, int cell)
     return p.control<QPushButton>(dialog, QByteArray("Button" + QByteArray::number(cell)).constData());
 }
 
+// The contents of cells 1..k as the circuit window shows them, cell 1
+// first, and how a screen reader names the cells that show otherwise.
+QString shownCells(Program &p, const Program::Circuit &circuit, int k)
+{
+    QStringList shown;
+    for (int cell = 1; cell <= k; ++cell) {
+        const QString text = p.text(circuit.window, circuit.contents[cell - 1]);
+        const QString spoken = p.control<QWidget>(circuit.window, circuit.panels[cell - 1])->accessibleName();
+        const QString expected = QStringLiteral("Ячейка %1: %2").arg(cell).arg(text);
+        shown << (spoken == expected ? text : text + QStringLiteral(" read as \"") + spoken + QLatin1Char('"'));
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
 } // namespace
 
 class InitialConditions : public QObject {
@@ -31,6 +45,8 @@ private slots:
     void dialogAlwaysOpensFromZero_data();
     void dialogAlwaysOpensFromZero();
     void dialogButtonsFlipTheCells();
+    void contentsShowFromTheMomentTheyAreSet_data();
+    void contentsShowFromTheMomentTheyAreSet();
     void refusedOnceTheRunHasBegun_data();
     void refusedOnceTheRunHasBegun();
     void tabOrders();
@@ -99,6 +115,59 @@ void InitialConditions::dialogButtonsFlipTheCells()
     QCOMPARE(p.state().cells[1], 0);
     QCOMPARE(p.state().cells[2], 0);
     QCOMPARE(p.text("TForm4", "Label24"), QString::number(1 ^ 1));
+}
+
+void InitialConditions::contentsShowFromTheMomentTheyAreSet_data()
+{
+    Program::addCircuitRows();
+}
+
+// At "Шаг 0" the cells show the contents the first step starts from: set
+// by either item, and again after a new start or a press taken back.
+// Leaving the circuit clears them.
+void InitialConditions::contentsShowFromTheMomentTheyAreSet()
+{
+    QFETCH(Program::Circuit, circuit);
+    Program p;
+    p.openCircuit(circuit, 3, kG, 1, 0b11);
+    const QString start = p.text(circuit.window, "ProgressLabel");
+    QVERIFY2(start.startsWith(QStringLiteral("Шаг 0 из ")) && !start.contains(QLatin1Char(',')), qPrintable(start));
+    QCOMPARE(shownCells(p, circuit, 3), "0 0 0");
+
+    p.choose(circuit.window, circuit.menu.allOnes);
+    QCOMPARE(shownCells(p, circuit, 3), "1 1 1");
+    QCOMPARE(p.text(circuit.window, "ProgressLabel"), start);
+
+    p.choose(circuit.window, circuit.menu.userSet);
+    p.click(circuit.dialog, "Button2");
+    p.choose(circuit.dialog, "N1");
+    QCOMPARE(p.visible(), QStringList{circuit.window});
+    QCOMPARE(shownCells(p, circuit, 3), "0 1 0");
+
+    p.press(circuit.window, 3);
+    p.choose(circuit.window, CircuitWindow::kRestartItem);
+    QCOMPARE(shownCells(p, circuit, 3), "0 1 0");
+    QCOMPARE(p.text(circuit.window, "ProgressLabel"), start);
+    p.press(circuit.window);
+    p.choose(circuit.window, CircuitWindow::kStepBackItem);
+    QCOMPARE(shownCells(p, circuit, 3), "0 1 0");
+    QCOMPARE(p.text(circuit.window, "ProgressLabel"), start);
+
+    // Another circuit, and back to this one: from zero again.
+    p.choose(circuit.window, CircuitWindow::kOtherCircuitItem);
+    QCOMPARE(p.visible(), QStringList{"TForm7"});
+    QCOMPARE(shownCells(p, circuit, 3), "0 0 0");
+    p.click("TForm7", circuit.radio);
+    p.click("TForm7", "Button2");
+    QCOMPARE(shownCells(p, circuit, 3), "0 0 0");
+
+    p.choose(circuit.window, circuit.menu.allOnes);
+    p.choose(circuit.window, circuit.menu.exit);
+    QCOMPARE(shownCells(p, circuit, 3), "0 0 0");
+    p.enterPolynomials(3, kG, 1, 0b11);
+    p.click("TForm7", circuit.radio);
+    p.click("TForm7", "Button2");
+    QCOMPARE(shownCells(p, circuit, 3), "0 0 0");
 }
 
 void InitialConditions::refusedOnceTheRunHasBegun_data()

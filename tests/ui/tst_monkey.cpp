@@ -686,14 +686,24 @@ QString Walk::checkTransition(Form *from, Form *to)
         if (from != secondary_ || to != pass_->window)
             return QStringLiteral("%1 went to %2, not back to %3")
                 .arg(from->objectName(), to->objectName(), pass_->window->objectName());
+        // Back from the dialog the cells show the contents set there; all
+        // else comes back as it was left.
+        const bool fromDialog = qobject_cast<InitialContentsDialog *>(from) != nullptr;
+        const auto isCellContent = [&](const QString &line) {
+            return std::ranges::any_of(pass_->model->circuit.contents, [&](const char *name) {
+                return line.startsWith(QStringLiteral("QLabel %1 ").arg(QLatin1String(name)));
+            });
+        };
         const QStringList look = lookOf(to);
         for (qsizetype i = 0; i < look.size(); ++i) {
+            if (fromDialog && i < leftLook_->size() && isCellContent(leftLook_->at(i)) && isCellContent(look[i]))
+                continue;
             if (i >= leftLook_->size() || look[i] != leftLook_->at(i))
                 return QStringLiteral("%1 came back changed: \"%2\", was \"%3\"")
                     .arg(to->objectName(), look[i], i < leftLook_->size() ? leftLook_->at(i) : QString());
         }
         // What the user set in the dialog is what the next run starts from.
-        if (qobject_cast<InitialContentsDialog *>(from)) {
+        if (fromDialog) {
             unsigned init = 0;
             for (int cell = 1; cell <= 10; ++cell) {
                 const QByteArray name = "Button" + QByteArray::number(cell);
@@ -706,6 +716,8 @@ QString Walk::checkTransition(Form *from, Form *to)
                     init |= 1u << (cell - 1);
             }
             pass_->problem.init = init;
+            if (QString failure = checkReplay(); !failure.isEmpty())
+                return failure;
         }
         secondary_ = nullptr;
         leftLook_.reset();
@@ -762,10 +774,12 @@ QString Walk::checkProgress()
         return {};
     Pass &pass = *pass_;
     const int k = pass.problem.k;
-    if (chosenItem_ && chosenItem_->iconText() == QStringLiteral("Единичные начальные условия") && pass.presses == 0)
+    const bool allOnes = chosenItem_ && chosenItem_->iconText() == QStringLiteral("Единичные начальные условия")
+                         && pass.presses == 0;
+    if (allOnes)
         pass.problem.init = (1u << k) - 1;
     const bool pressed = stepClicks_ != 0;
-    const bool moved = pressed || takenBack_ != 0 || restarted_;
+    const bool moved = pressed || takenBack_ != 0 || restarted_ || allOnes;
     if (std::exchange(restarted_, false))
         pass.presses = 0;
     pass.presses -= std::exchange(takenBack_, 0);
@@ -852,7 +866,8 @@ QString Walk::checkReplay() const
     QStringList shown, expected;
     for (int cell = 1; cell <= p.k; ++cell) {
         shown << program_->text(window, pass.model->circuit.contents[cell - 1]);
-        expected << QString::number(state.cells[cell - 1]);
+        // Before the first step the cells show the initial contents.
+        expected << QString::number(pass.presses == 0 ? int(p.init >> (cell - 1) & 1) : state.cells[cell - 1]);
     }
     shown << program_->text(window, "Label32") << pass.window->display().outputLabel(p.k)->text();
     expected << QString::number(replayed->inputBit()) << QString::number(replayed->outputBit());

@@ -290,22 +290,25 @@ void Mult1::viewOfCellsTwoToTenTakesTheLastCellsLookBack()
     p.press("TForm4");
     const Drawing &wires = static_cast<StandardCellView *>(p.form("TForm8"))->wires();
     const char *const registerWires[] = {"Shape20", "Shape21", "Shape22", "Shape23", "Shape24", "Shape25", "Shape26"};
+    const char *const linkWires[] = {"toNextCellDown", "toNextCell"};
 
     p.click("TForm4", "Panel3");
     QCOMPARE(wires.element("Shape5")->geometry, QRect(24, 136, 81, 1));
     QCOMPARE(wires.element("Shape6")->geometry, QRect(24, 216, 161, 1));
-    QCOMPARE(wires.element("Shape8")->geometry, QRect(104, 160, 9, 1));
     for (const char *wire : registerWires)
         QVERIFY2(wires.element(wire)->visible, wire);
-    QCOMPARE(p.text("TForm8", "Label18"), "0"); // an odd press
+    for (const char *wire : linkWires)
+        QVERIFY2(!wires.element(wire)->visible, wire);
+    QCOMPARE(p.text("TForm8", "Label18"), "1"); // the output bit of step 1
     p.choose("TForm8", "G1");
 
     p.click("TForm4", "Panel2");
     QCOMPARE(wires.element("Shape5")->geometry, QRect(24, 136, 265, 1));
     QCOMPARE(wires.element("Shape6")->geometry, QRect(24, 216, 265, 1));
-    QCOMPARE(wires.element("Shape8")->geometry, QRect(104, 160, 185, 1));
     for (const char *wire : registerWires)
         QVERIFY2(!wires.element(wire)->visible, wire);
+    for (const char *wire : linkWires)
+        QVERIFY2(wires.element(wire)->visible, wire);
     QVERIFY(!p.shows("TForm8", "Panel5"));
     QVERIFY(!p.shows("TForm8", "Label18"));
 }

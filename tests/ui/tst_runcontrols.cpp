@@ -246,8 +246,8 @@ void RunControls::stepBackFromTheEnd()
 }
 
 // "Начать заново" goes back to before the first press with the same
-// entries; the initial contents may be set again, and the next run starts
-// from them.
+// entries and initial contents, which the cells show; the initial contents
+// may be set again, and the next run starts from them.
 void RunControls::startAgainWithNewInitialContents()
 {
     QFETCH(Program::Circuit, circuit);
@@ -265,6 +265,12 @@ void RunControls::startAgainWithNewInitialContents()
     p.click(circuit.dialog, "Button3");
     p.choose(circuit.dialog, "N1");
     QCOMPARE(p.visible(), QStringList{circuit.window});
+    // The cells show the contents set; nothing else has changed.
+    const QStringList set = seen(p, circuit);
+    QCOMPARE(set.mid(0, 3), (QStringList{QStringLiteral("cell 1: 1, read \"Ячейка 1: 1\""),
+                                         QStringLiteral("cell 2: 0, read \"Ячейка 2: 0\""),
+                                         QStringLiteral("cell 3: 1, read \"Ячейка 3: 1\"")}));
+    QCOMPARE(set.mid(3), before.mid(3));
     p.pressToTheEnd(circuit.window);
     compareResult(p, circuit, {.k = 3, .g = kG, .n = 4, .a = kA, .init = 0b101});
 
@@ -272,7 +278,7 @@ void RunControls::startAgainWithNewInitialContents()
     p.choose(circuit.window, CircuitWindow::kRestartItem);
     p.press(circuit.window, 3);
     p.choose(circuit.window, CircuitWindow::kRestartItem);
-    QCOMPARE(seen(p, circuit), before);
+    QCOMPARE(seen(p, circuit), set);
     p.choose(circuit.window, circuit.menu.allOnes);
     p.pressToTheEnd(circuit.window);
     compareResult(p, circuit, {.k = 3, .g = kG, .n = 4, .a = kA, .init = 0b111});

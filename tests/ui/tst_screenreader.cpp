@@ -157,7 +157,7 @@ void ScreenReader::names_data()
     const QStringList cell3 = {kDivision, "press Tform6 7", "click Tform6 Panel3"};
     row("division last cell: leading coefficient", cell3, "TForm13", "Label22", "Старший коэффициент: 1");
     row("division last cell: flip-flop", cell3, "TForm13", "Label4", "Триггер T32: 1");
-    row("division last cell: output", cell3, "TForm13", "Label20", "Выход схемы: 0");
+    row("division last cell: output", cell3, "TForm13", "Label20", "Выход схемы: 1");
     row("division last cell after press 8: output", {kDivision, "press Tform6 8", "click Tform6 Panel3"}, "TForm13",
         "Label20", "Выход схемы: 1");
     row("division last cell after press 8: C1", {kDivision, "press Tform6 8", "click Tform6 Panel3"}, "TForm13",

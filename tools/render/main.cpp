@@ -102,6 +102,13 @@ const Scene kScenes[] = {
      .presses = 7, .openCell = 1},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
      .presses = 7, .openCell = 3},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell2-even", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 8, .openCell = 2},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell3-even", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 8, .openCell = 3},
+    // The initial contents show from the moment the menu item sets them.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-start-ones", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 0, .openItem = "N41"},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10-start", .k = 10, .g = 0b10000001011, .presses = 0},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10-end", .k = 10, .g = 0b10000001011, .n = 10,
      .a = kAllTen},
@@ -140,6 +147,16 @@ const Scene kScenes[] = {
      .presses = 3, .openCell = 1},
     {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell2", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011,
      .presses = 3, .openCell = 2},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell3", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011,
+     .presses = 3, .openCell = 3},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell1-even", .k = 4, .g = 0b11011, .n = 3,
+     .a = 0b1011, .presses = 4, .openCell = 1},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell2-even", .k = 4, .g = 0b11011, .n = 3,
+     .a = 0b1011, .presses = 4, .openCell = 2},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell4-odd", .k = 4, .g = 0b11011, .n = 3,
+     .a = 0b1011, .presses = 9, .openCell = 4},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-start-init", .k = 4, .g = 0b11011, .n = 3,
+     .a = 0b1011, .init = 0b1011, .presses = 0},
     {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell4", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011,
      .presses = 10, .openCell = 4},
     {.choice = "RadioButton1", .window = "TForm4", .name = "k10-start", .k = 10, .g = 0b10100110111, .presses = 0},
@@ -167,6 +184,8 @@ const Scene kScenes[] = {
     {.choice = "RadioButton2", .window = "TForm3", .name = "k1-hover1", .k = 1, .g = 0b11, .presses = 0, .hover = 1},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k1-cell1", .k = 1, .g = 0b11, .n = 1, .a = 0b11,
      .presses = 2, .openCell = 1},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "k1-cell1-odd", .k = 1, .g = 0b11, .n = 1, .a = 0b11,
+     .presses = 1, .openCell = 1},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k2-start", .k = 2, .g = 0b101, .presses = 0},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k2-end", .k = 2, .g = 0b101, .n = 3, .a = 0b1101},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k2-hover2", .k = 2, .g = 0b101, .presses = 0,
@@ -175,6 +194,12 @@ const Scene kScenes[] = {
      .presses = 3, .openCell = 1},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k2-cell2", .k = 2, .g = 0b111, .n = 3, .a = 0b1101,
      .presses = 4, .openCell = 2},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-cell1-even", .k = 2, .g = 0b111, .n = 3,
+     .a = 0b1101, .presses = 4, .openCell = 1},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-cell2-odd", .k = 2, .g = 0b111, .n = 3, .a = 0b1101,
+     .presses = 3, .openCell = 2},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "k3-start-init", .k = 3, .g = kDivisor3, .n = 1,
+     .a = 0b11, .init = 0b101, .presses = 0},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k10-start", .k = 10, .g = 0b10000001011, .presses = 0},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k10-end", .k = 10, .g = 0b10100001111, .n = 10,
      .a = 0b11000010001, .init = 0b110001},
@@ -184,6 +209,8 @@ const Scene kScenes[] = {
      .hover = 6},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k10-cell5", .k = 10, .g = 0b10000011011, .n = 10,
      .a = kAllTen, .presses = 9, .openCell = 5},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-cell5-even", .k = 10, .g = 0b10000011011, .n = 10,
+     .a = kAllTen, .presses = 10, .openCell = 5},
     {.choice = "RadioButton2", .window = "TForm3", .name = "k10-cell10", .k = 10, .g = 0b10000001011, .n = 10,
      .a = kAllTen, .presses = 14, .openCell = 10},
 };
@@ -215,11 +242,13 @@ Form *play(WindowSet &windows, const Scene &scene)
         state.g[i] = scene.g >> i & 1;
         state.a[i] = scene.a >> i & 1;
     }
+    // Set before the circuit is chosen, so that its cells show them from
+    // the start.
+    for (int i = 0; i < scene.k; ++i)
+        state.initialCells[i] = scene.init >> i & 1;
     windows.form(QStringLiteral("TForm7"))->showForm();
     child<QRadioButton>(windows, "TForm7", scene.choice)->setChecked(true);
     child<QPushButton>(windows, "TForm7", "Button2")->click();
-    for (int i = 0; i < scene.k; ++i)
-        state.initialCells[i] = scene.init >> i & 1;
 
     auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
     for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)

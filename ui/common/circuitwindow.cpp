@@ -143,6 +143,7 @@ void CircuitWindow::setUp()
         cellContents_[cell - 1]->show();
     }
     display_.setLastCell(state_.k);
+    showCells();
     showProgress();
 }
 
@@ -196,9 +197,8 @@ void CircuitWindow::runToTheEnd()
 void CircuitWindow::showRun()
 {
     // An even press changes none of these: the engine keeps the contents
-    // and bits of the step before it. Before the first press they are 0.
-    for (int cell = 1; cell <= state_.k; ++cell)
-        showContent(cell, state_.cells[cell - 1]);
+    // and bits of the step before it. Before the first press the bits are 0.
+    showCells();
     display_.showStepBits(engine_->outputBit(), engine_->inputBit());
     const bool ended = engine_->runEnded();
     stepButton_->setEnabled(!ended);
@@ -221,6 +221,12 @@ void CircuitWindow::showProgress()
     enableReportItems();
 }
 
+void CircuitWindow::showCells()
+{
+    for (int cell = 1; cell <= state_.k; ++cell)
+        showContent(cell, engine_->content(cell));
+}
+
 void CircuitWindow::showContent(int cell, int bit)
 {
     const QString text = QString::number(bit);
@@ -232,6 +238,11 @@ void CircuitWindow::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
     stepButton_->setFocus();
+}
+
+void CircuitWindow::activated()
+{
+    showCells();
 }
 
 void CircuitWindow::showResult()
@@ -262,6 +273,7 @@ void CircuitWindow::setAllOnes()
         return;
     for (int i = 0; i < state_.k; ++i)
         state_.initialCells[i] = 1;
+    showCells();
 }
 
 void CircuitWindow::openUserSet()

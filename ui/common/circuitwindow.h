@@ -103,6 +103,8 @@ signals:
 protected:
     // Whenever the window is shown, "Шаг" has the keyboard focus.
     void showEvent(QShowEvent *event) override;
+    // Back from the initial-contents dialog the cells show what was set.
+    void activated() override;
 
     SharedState &state_;
 
@@ -111,6 +113,9 @@ private:
     // back or a new start: the cells and bits of the latest step, and at the
     // end the result with "Шаг" disabled.
     void showRun();
+    // The contents of cells 1..k where the run stands: before the first
+    // step, the initial contents.
+    void showCells();
     // Shows the result of the run that has just ended: b(x), and r(x) where
     // the circuit leaves one.
     void showResult();

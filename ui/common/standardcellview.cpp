@@ -124,8 +124,9 @@ StandardCellView::StandardCellView(const Layout &layout)
     for (const Wire &wire : layout.wires) {
         const int element = wires_->add({QString::fromLatin1(wire.name), Drawing::Kind::Rectangle, wire.geometry,
                                          wire.clock ? kClockGreen : QColor(Qt::black)});
-        if (wire.onlyLastCell || !wire.atLastCell.isEmpty())
-            lastCellWires_.push_back({element, wire.geometry, wire.atLastCell, wire.onlyLastCell});
+        if (wire.onlyLastCell || wire.exceptLastCell || !wire.atLastCell.isEmpty())
+            lastCellWires_.push_back(
+                {element, wire.geometry, wire.atLastCell, wire.onlyLastCell, wire.exceptLastCell});
     }
 
     for (const Box &box : layout.boxes) {
@@ -183,7 +184,7 @@ StandardCellView::StandardCellView(const Layout &layout)
 void StandardCellView::showLastCell(bool last)
 {
     for (const LastCellWire &wire : lastCellWires_) {
-        wires_->setVisible(wire.element, last || !wire.onlyLastCell);
+        wires_->setVisible(wire.element, last ? !wire.exceptLastCell : !wire.onlyLastCell);
         wires_->setBounds(wire.element, last && !wire.atLastCell.isEmpty() ? wire.atLastCell : wire.geometry);
     }
     for (QWidget *control : lastCellControls_)

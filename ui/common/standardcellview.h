@@ -31,13 +31,14 @@ public:
 
     // A line one pixel wide or high; larger, an empty rectangle. Clock
     // wires are green. A view that serves the last cell among others may
-    // draw a wire elsewhere for it, or only for it.
+    // draw a wire elsewhere for it, only for it, or for every cell but it.
     struct Wire {
         const char *name;
         QRect geometry;
         bool clock = false;
         QRect atLastCell = {}; // empty: where it stands for every cell
         bool onlyLastCell = false;
+        bool exceptLastCell = false;
     };
 
     enum class BoxKind {
@@ -141,6 +142,7 @@ private:
         QRect geometry;
         QRect atLastCell;
         bool onlyLastCell;
+        bool exceptLastCell;
     };
 
     // A label the view made, where the table puts it, and the texts it may

@@ -10,7 +10,9 @@ constexpr QPoint kClockLow{8, 48};
 constexpr QPoint kFlipFlopName{16, 40};
 
 // Cell 1 when k >= 2: the input goes into TT11 and, weighed by g(k) in
-// its own AND gate, into the XOR gate; TT11's output leaves for cell 2.
+// its own AND gate, into the XOR gate. TT12's output goes to the cell's AND
+// gate and on, down and along the bottom, to cell 2, which takes its input
+// from there at C1 while TT12 still holds the content before the step.
 // The wires without a designed name that the view for k = 1 changes carry
 // names of ours, so that its patch can name them.
 const StandardCellView::Layout kFirstCell{
@@ -24,10 +26,12 @@ const StandardCellView::Layout kFirstCell{
               {.name = nullptr, .geometry = {64, 32, 17, 1}},
               {.name = nullptr, .geometry = {80, 32, 17, 1}},
               {.name = nullptr, .geometry = {112, 40, 121, 1}},
-              {.name = "firstFlipFlopOut", .geometry = {104, 160, 185, 1}},
+              {.name = nullptr, .geometry = {104, 160, 9, 1}},
               {.name = "riseToSecond", .geometry = {112, 88, 1, 73}},
               {.name = "intoSecond", .geometry = {112, 88, 17, 1}},
               {.name = nullptr, .geometry = {168, 80, 17, 1}},
+              {.name = "toNextCellDown", .geometry = {172, 80, 1, 81}},
+              {.name = "toNextCell", .geometry = {172, 160, 117, 1}},
               {.name = nullptr, .geometry = {168, 56, 17, 1}},
               {.name = nullptr, .geometry = {216, 64, 17, 1}},
               {.name = "xorOut", .geometry = {264, 48, 25, 1}},
@@ -69,9 +73,8 @@ const StandardCellView::Layout kFirstCell{
 // output register, and nothing leaves for a next cell.
 const StandardCellView::Patch kOnlyCell{
     .frame = {.name = "TForm16", .caption = kCaption, .position = {286, 108}, .size = {334, 282}, .border = kSizeable},
-    .removed = {"Label20", "Label21", "Label22"},
-    .wires = {{.name = "firstFlipFlopOut", .geometry = {104, 160, 9, 1}},
-              {.name = "riseToSecond", .geometry = {112, 80, 1, 81}},
+    .removed = {"Label20", "Label21", "Label22", "toNextCellDown", "toNextCell"},
+    .wires = {{.name = "riseToSecond", .geometry = {112, 80, 1, 81}},
               {.name = "intoSecond", .geometry = {112, 80, 9, 1}},
               {.name = "xorOut", .geometry = {264, 48, 17, 1}},
               {.name = "lowerClock", .geometry = {8, 216, 177, 1}, .clock = true},
@@ -104,9 +107,9 @@ const StandardCellView::Patch kOnlyCell{
                Level{.name = "Label21", .at = {264, 144}, .signal = S::OutputRegister}},
 };
 
-// Cells 2..10: the input comes from TT1 of the cell before, the running
-// sum along the top. The last cell k also has the output register, and its
-// clock lines and outgoing wire stop short.
+// Cells 2..10: the input comes from TT2 of the cell before, the running
+// sum along the top. The last cell k has no wire to a next cell but the
+// output register, and its clock lines stop short.
 const StandardCellView::Layout kOtherCell{
     .frame = {.name = "TForm8",
               .caption = kCaption,
@@ -118,10 +121,12 @@ const StandardCellView::Layout kOtherCell{
     .wires = {{.name = nullptr, .geometry = {8, 1, 305, 7}},
               {.name = nullptr, .geometry = {40, 40, 193, 1}},
               {.name = nullptr, .geometry = {24, 160, 33, 1}},
-              {.name = "Shape8", .geometry = {104, 160, 185, 1}, .atLastCell = {104, 160, 9, 1}},
+              {.name = "Shape8", .geometry = {104, 160, 9, 1}},
               {.name = nullptr, .geometry = {112, 88, 1, 73}},
               {.name = nullptr, .geometry = {112, 88, 9, 1}},
               {.name = nullptr, .geometry = {168, 80, 17, 1}},
+              {.name = "toNextCellDown", .geometry = {172, 80, 1, 81}, .exceptLastCell = true},
+              {.name = "toNextCell", .geometry = {172, 160, 117, 1}, .exceptLastCell = true},
               {.name = nullptr, .geometry = {168, 56, 17, 1}},
               {.name = nullptr, .geometry = {216, 64, 17, 1}},
               {.name = nullptr, .geometry = {264, 48, 25, 1}},
