@@ -14,6 +14,8 @@ class DivisionEngine : public ClockedEngine {
 public:
     using ClockedEngine::ClockedEngine;
 
+    Circuit circuit() const override { return Circuit::Division; }
+
     // The level on the feedback line at the latest step, the same for every
     // cell: 1 when g_k and the fed-back content are both 1.
     bool feedback() const { return feedback_ != 0; }
@@ -26,10 +28,6 @@ protected:
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "T"; }
-    std::unique_ptr<ClockedEngine> fresh(SharedState &state) const override
-    {
-        return std::make_unique<DivisionEngine>(state);
-    }
 
 private:
     int feedback_ = 0;

@@ -35,7 +35,7 @@ bool isOne(const CellView &view, CellSignal signal)
 
 struct ViewCase {
     const char *name;
-    EngineMaker engine;
+    Circuit circuit;
     Problem problem;
     int presses;
     int cell;
@@ -62,7 +62,7 @@ TEST_P(CellViewCase, ShowsTheLevelsOfTheLatestPress)
     const ViewCase &c = GetParam();
     SharedState state;
     load(state, c.problem);
-    const std::unique_ptr<ClockedEngine> engine = c.engine(state);
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(c.circuit, state);
     for (int p = 0; p < c.presses; ++p)
         engine->press();
 
@@ -75,9 +75,9 @@ TEST_P(CellViewCase, ShowsTheLevelsOfTheLatestPress)
     }
 }
 
-constexpr EngineMaker kDivision = &makeEngine<DivisionEngine>;
-constexpr EngineMaker kMult1 = &makeEngine<Mult1Engine>;
-constexpr EngineMaker kMult2 = &makeEngine<Mult2Engine>;
+constexpr Circuit kDivision = Circuit::Division;
+constexpr Circuit kMult1 = Circuit::Multiplication1;
+constexpr Circuit kMult2 = Circuit::Multiplication2;
 
 // x^4 + x divided by x^3 + x + 1; press 7 is the step that feeds a_1 with
 // cell 3 holding 1.
@@ -293,17 +293,15 @@ TEST(Mult1CellViewGates, AgreeWithTheirInputsOnRandomRuns)
 // it: the XOR output in front of the cell in the division, the input line
 // or the cell before in the multiplications.
 struct FlipFlopCircuit {
-    const char *name;
-    EngineMaker engine;
-    bool leadingOne;
+    Circuit circuit;
     bool (*firstInput)(const CellView &view);
 };
 
 const FlipFlopCircuit kFlipFlopCircuits[] = {
-    {"division", kDivision, true, [](const CellView &view) { return isOne(view, S::XorOutput); }},
-    {"mult1", kMult1, false,
+    {kDivision, [](const CellView &view) { return isOne(view, S::XorOutput); }},
+    {kMult1,
      [](const CellView &view) { return view.cell == 1 ? isOne(view, S::InputBit) : isOne(view, S::Incoming); }},
-    {"mult2", kMult2, false,
+    {kMult2,
      [](const CellView &view) {
          return view.cell == 1 ? isOne(view, S::SecondCoefficient) && isOne(view, S::InputBit)
                                : isOne(view, S::Incoming);
@@ -318,18 +316,20 @@ const FlipFlopCircuit kFlipFlopCircuits[] = {
 TEST(FlipFlops, HoldWhatTheirInputCarriedAtTheirOwnClockEdge)
 {
     for (const FlipFlopCircuit &circuit : kFlipFlopCircuits) {
-        SCOPED_TRACE(circuit.name);
+        const CircuitDescription &description = CircuitRegistry::of(circuit.circuit);
+        SCOPED_TRACE(description.traceName);
         std::mt19937 random(20261218);
         for (int run = 0; run < 1000 && !HasFatalFailure(); ++run) {
             Problem problem;
             problem.k = 1 + static_cast<int>(random() % 10);
-            problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (circuit.leadingOne ? 1u << problem.k : 0u);
+            problem.g =
+                (random() & ((1u << (problem.k + 1)) - 1)) | (description.needsLeadingOne ? 1u << problem.k : 0u);
             problem.n = static_cast<int>(random() % 11);
             problem.a = random() & ((1u << (problem.n + 1)) - 1);
             problem.init = random() & ((1u << problem.k) - 1);
             SharedState state;
             load(state, problem);
-            const std::unique_ptr<ClockedEngine> engine = circuit.engine(state);
+            const std::unique_ptr<ClockedEngine> engine = description.makeEngine(state);
             SCOPED_TRACE(testing::Message() << "k=" << problem.k << " g=" << problem.g << " a=" << problem.a
                                             << " init=" << problem.init);
             // What each flip-flop latched at its last edge, cell i at i-1.

@@ -36,5 +36,3 @@ struct Trace {
 // run ends. A cell 1..k adds, at every press, the levels its standard-cell
 // view shows, under the names the view writes; 0 adds none.
 Trace traceRun(Circuit circuit, SharedState state, int viewedCell = 0);
-
-const char *circuitName(Circuit circuit);
