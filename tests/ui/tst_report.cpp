@@ -5,6 +5,7 @@
 
 #include "circuitoracle.h"
 #include "common/resultdisplay.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "pdfreader.h"
 #include "program.h"
@@ -251,7 +252,7 @@ void ReportTest::content()
         previous = at;
     }
     QVERIFY(text.contains(QStringLiteral("b(x) = ") + flattened(gf2::exponents(expected.b))));
-    if (circuit.window == Program::division.window)
+    if (CircuitRegistry::of(circuit.id).leavesRemainder)
         QVERIFY(text.contains(QStringLiteral("r(x) = ") + flattened(gf2::exponents(expected.r))));
     QVERIFY2(text.contains(check), qPrintable(text.join('\n')));
 
