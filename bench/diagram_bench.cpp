@@ -2,13 +2,16 @@
 // does: the largest case, k = 10 and 42 presses.
 
 #include "common/pulsediagram.h"
-#include "core/mult1engine.h"
+#include "core/circuitregistry.h"
+#include "core/clockedengine.h"
 #include "core/sharedstate.h"
 
 #include <QImage>
 #include <QPainter>
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -20,17 +23,17 @@ void fullRedraw(benchmark::State &bench)
     state.g.fill(1);
     for (int i = 0; i <= 10; i += 2)
         state.a[i] = 1;
-    Mult1Engine engine(state);
-    while (!engine.runEnded())
-        engine.press();
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(Circuit::Multiplication1).makeEngine(state);
+    while (!engine->runEnded())
+        engine->press();
 
     QImage canvas(583, 389, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::lightGray);
     for (auto _ : bench) {
         QPainter painter(&canvas);
-        PulseDiagram::paint(painter, engine.history(), state.k);
+        PulseDiagram::paint(painter, engine->history(), state.k);
     }
-    bench.counters["presses"] = engine.history().count();
+    bench.counters["presses"] = engine->history().count();
 }
 
 BENCHMARK(fullRedraw)->Name("diagram/full-redraw/k10-42presses")->Unit(benchmark::kMicrosecond);

@@ -1,12 +1,13 @@
 // How long one press and one whole run of each circuit take at the largest
 // degrees the program allows.
 
-#include "core/divisionengine.h"
-#include "core/mult1engine.h"
-#include "core/mult2engine.h"
+#include "core/circuitregistry.h"
+#include "core/clockedengine.h"
 #include "core/sharedstate.h"
 
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 namespace {
 
@@ -22,42 +23,40 @@ void loadLargest(SharedState &state)
 
 // One press, over and over: the engine is reset whenever a run ends,
 // outside the timing.
-template<typename Engine>
-void onePress(benchmark::State &bench)
+void onePress(benchmark::State &bench, Circuit circuit)
 {
     SharedState state;
     loadLargest(state);
-    Engine engine(state);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit).makeEngine(state);
     for (auto _ : bench) {
-        engine.press();
-        if (engine.runEnded()) {
+        engine->press();
+        if (engine->runEnded()) {
             bench.PauseTiming();
-            engine.reset();
+            engine->reset();
             bench.ResumeTiming();
         }
     }
 }
 
-template<typename Engine>
-void wholeRun(benchmark::State &bench)
+void wholeRun(benchmark::State &bench, Circuit circuit)
 {
     SharedState state;
     loadLargest(state);
-    Engine engine(state);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit).makeEngine(state);
     for (auto _ : bench) {
-        engine.reset();
-        while (!engine.runEnded())
-            engine.press();
-        benchmark::DoNotOptimize(engine.resultTerms());
+        engine->reset();
+        while (!engine->runEnded())
+            engine->press();
+        benchmark::DoNotOptimize(engine->resultTerms());
     }
 }
 
-BENCHMARK(onePress<DivisionEngine>)->Name("press/division");
-BENCHMARK(onePress<Mult1Engine>)->Name("press/mult1");
-BENCHMARK(onePress<Mult2Engine>)->Name("press/mult2");
-BENCHMARK(wholeRun<DivisionEngine>)->Name("run/division");
-BENCHMARK(wholeRun<Mult1Engine>)->Name("run/mult1");
-BENCHMARK(wholeRun<Mult2Engine>)->Name("run/mult2");
+BENCHMARK_CAPTURE(onePress, division, Circuit::Division)->Name("press/division");
+BENCHMARK_CAPTURE(onePress, mult1, Circuit::Multiplication1)->Name("press/mult1");
+BENCHMARK_CAPTURE(onePress, mult2, Circuit::Multiplication2)->Name("press/mult2");
+BENCHMARK_CAPTURE(wholeRun, division, Circuit::Division)->Name("run/division");
+BENCHMARK_CAPTURE(wholeRun, mult1, Circuit::Multiplication1)->Name("run/mult1");
+BENCHMARK_CAPTURE(wholeRun, mult2, Circuit::Multiplication2)->Name("run/mult2");
 
 } // namespace
 

@@ -1,12 +1,5 @@
 #pragma once
 
-#include <optional>
-#include <string>
-
-struct SharedState;
-
+// The three circuits; what the program knows of each is in its description
+// (core/circuitregistry.h).
 enum class Circuit { Multiplication1, Multiplication2, Division };
-
-// What the operation choice checks before a circuit runs on the entered
-// g(x): the message that refuses it, or nothing when it may run.
-std::optional<std::string> circuitRefusal(const SharedState &state, Circuit circuit);

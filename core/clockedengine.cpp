@@ -75,15 +75,7 @@ void ClockedEngine::takeBack()
 
 int ClockedEngine::stepsOfRun() const
 {
-    // The copy takes the fresh engine's cells, so the user's state is left
-    // as it is.
-    SharedState scratch = state_;
-    const std::unique_ptr<ClockedEngine> run = fresh(scratch);
-    // Every run ends well within the history; the bound only guards a
-    // circuit that would not.
-    for (int presses = 0; !run->runEnded() && presses < 2 * kMaxSteps; ++presses)
-        run->press();
-    return run->stepCount();
+    return description().runLength(state_.k, state_.n);
 }
 
 int ClockedEngine::content(int cell) const
@@ -138,6 +130,11 @@ CellView ClockedEngine::cellView(int cell) const
 int ClockedEngine::coefficient(const SharedState::Coefficients &p, int i)
 {
     return i >= 0 && i < static_cast<int>(p.size()) ? p[i] : 0;
+}
+
+int ClockedEngine::coefficientAt(CellGate gate, int cell) const
+{
+    return coefficient(state_.g, description().coefficientIndex(gate, cell, state_.k));
 }
 
 void ClockedEngine::latch(const Registers &first, const Registers &second)

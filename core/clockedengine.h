@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/cellview.h"
+#include "core/circuitregistry.h"
 #include "core/sharedstate.h"
 #include "core/signalhistory.h"
 
 #include <array>
-#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -45,9 +45,12 @@ public:
     // the first time; a run has at most 42 presses. Nothing happens before
     // the first press.
     void takeBack();
-    // The steps of the whole run on the present entries, counted by a fresh
-    // engine of the same circuit on a copy of them.
+    // The steps of the whole run on the present entries.
     int stepsOfRun() const;
+
+    // The circuit the engine runs, and what the program knows of it.
+    virtual Circuit circuit() const = 0;
+    const CircuitDescription &description() const { return CircuitRegistry::of(circuit()); }
 
     bool runBegun() const { return stepCount_ != 0; }
     bool runEnded() const { return runEnded_; }
@@ -97,8 +100,6 @@ protected:
     virtual void describeCell(CellView &view) const = 0;
     // The flip-flops of cell i are named this prefix, i, and "1" or "2".
     virtual std::string_view flipFlopPrefix() const = 0;
-    // An engine of the same circuit on state, before its first press.
-    virtual std::unique_ptr<ClockedEngine> fresh(SharedState &state) const = 0;
 
     // What the user entered.
     const SharedState &entered() const { return state_; }
@@ -112,6 +113,8 @@ protected:
 
     // Coefficient i of p, or 0 where i lies outside 0..10.
     static int coefficient(const SharedState::Coefficients &p, int i);
+    // The coefficient of g(x) that a gate of cell 1..k weighs with.
+    int coefficientAt(CellGate gate, int cell) const;
 
 private:
     // The first step starts from the initial contents of cells 1..k and

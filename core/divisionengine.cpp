@@ -51,11 +51,11 @@ void DivisionEngine::describeCell(CellView &view) const
     // Cell 1 takes the input; every other cell the second flip-flop of the
     // cell before it.
     const int incoming = cell == 1 ? inputBit() : secondFlipFlop(cell - 1);
-    const int g = coefficient(entered().g, cell - 1);
+    const int g = coefficientAt(CellGate::Own, cell);
     view.set(CellSignal::Incoming, incoming);
     view.set(CellSignal::Feedback, feedback_);
     view.set(CellSignal::Coefficient, g);
     view.set(CellSignal::XorOutput, incoming ^ (g & feedback_));
     if (view.lastCell)
-        view.set(CellSignal::SecondCoefficient, coefficient(entered().g, entered().k));
+        view.set(CellSignal::SecondCoefficient, coefficientAt(CellGate::Second, cell));
 }

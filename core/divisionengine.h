@@ -14,6 +14,8 @@ class DivisionEngine : public ClockedEngine {
 public:
     using ClockedEngine::ClockedEngine;
 
+    Circuit circuit() const override { return Circuit::Division; }
+
     // The level on the feedback line, the same for every cell: the AND of
     // g_k and TTk.2. At an odd press it is what the step feeds back; once
     // TTk.2 has taken the new content, what the next step will.
@@ -27,10 +29,6 @@ protected:
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "T"; }
-    std::unique_ptr<ClockedEngine> fresh(SharedState &state) const override
-    {
-        return std::make_unique<DivisionEngine>(state);
-    }
 
 private:
     int feedback_ = 0;

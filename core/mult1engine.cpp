@@ -59,15 +59,14 @@ bool Mult1Engine::settle()
 void Mult1Engine::describeCell(CellView &view) const
 {
     const int cell = view.cell;
-    const int k = entered().k;
-    view.set(CellSignal::Coefficient, coefficient(entered().g, k - cell));
+    view.set(CellSignal::Coefficient, coefficientAt(CellGate::Own, cell));
     view.set(CellSignal::XorOutput, sum(cell));
     if (cell == 1) {
         // The input line carries what the XOR gate adds: the step's input
         // at an odd press, the next coefficient at an even one, so 0 from
         // the even press after the step that feeds a_0 on.
         view.set(CellSignal::InputBit, sumInput_);
-        view.set(CellSignal::SecondCoefficient, coefficient(entered().g, k));
+        view.set(CellSignal::SecondCoefficient, coefficientAt(CellGate::Second, cell));
     } else {
         // What the first flip-flop takes at C1 is the content the cell
         // before gives out, on its second flip-flop.

@@ -14,6 +14,8 @@ class Mult1Engine : public ClockedEngine {
 public:
     using ClockedEngine::ClockedEngine;
 
+    Circuit circuit() const override { return Circuit::Multiplication1; }
+
     // The running sum leaving the adder of cell j: at an odd press with the
     // input of the step and the contents before it, at an even press with
     // the next input and the present contents.
@@ -26,10 +28,6 @@ protected:
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "TT"; }
-    std::unique_ptr<ClockedEngine> fresh(SharedState &state) const override
-    {
-        return std::make_unique<Mult1Engine>(state);
-    }
 
 private:
     // Fills the sum levels for input u and the present contents of the

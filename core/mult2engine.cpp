@@ -54,12 +54,12 @@ void Mult2Engine::describeCell(CellView &view) const
 {
     const int cell = view.cell;
     view.set(CellSignal::InputBit, inputBit());
-    view.set(CellSignal::Coefficient, coefficient(entered().g, cell));
+    view.set(CellSignal::Coefficient, coefficientAt(CellGate::Own, cell));
     view.set(CellSignal::XorOutput, adderOutput(cell));
     // Cell 1 takes the product of g_0 and the input; every other cell the
     // adder after the cell before it.
     if (cell == 1)
-        view.set(CellSignal::SecondCoefficient, coefficient(entered().g, 0));
+        view.set(CellSignal::SecondCoefficient, coefficientAt(CellGate::Second, cell));
     else
         view.set(CellSignal::Incoming, adderOutput(cell - 1));
 }

@@ -12,6 +12,8 @@ class Mult2Engine : public ClockedEngine {
 public:
     using ClockedEngine::ClockedEngine;
 
+    Circuit circuit() const override { return Circuit::Multiplication2; }
+
     // The output of the adder after cell i, which is also the input of cell
     // i+1: TTi.2 plus g_i times the input bit of the latest step. At an odd
     // press it is the sum the step loads into cell i+1.
@@ -24,10 +26,6 @@ protected:
     bool settle() override;
     void describeCell(CellView &view) const override;
     std::string_view flipFlopPrefix() const override { return "TT"; }
-    std::unique_ptr<ClockedEngine> fresh(SharedState &state) const override
-    {
-        return std::make_unique<Mult2Engine>(state);
-    }
 
 private:
     CellLevels adderOutputs_{};

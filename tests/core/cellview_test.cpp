@@ -31,7 +31,7 @@ std::string shown(const CellView &view, CellSignal signal)
 
 struct ViewCase {
     const char *name;
-    EngineMaker engine;
+    Circuit circuit;
     Problem problem;
     int presses;
     int cell;
@@ -58,7 +58,7 @@ TEST_P(CellViewCase, ShowsTheLevelsOfTheLatestPress)
     const ViewCase &c = GetParam();
     SharedState state;
     load(state, c.problem);
-    const std::unique_ptr<ClockedEngine> engine = c.engine(state);
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(c.circuit, state);
     for (int p = 0; p < c.presses; ++p)
         engine->press();
 
@@ -71,9 +71,9 @@ TEST_P(CellViewCase, ShowsTheLevelsOfTheLatestPress)
     }
 }
 
-constexpr EngineMaker kDivision = &makeEngine<DivisionEngine>;
-constexpr EngineMaker kMult1 = &makeEngine<Mult1Engine>;
-constexpr EngineMaker kMult2 = &makeEngine<Mult2Engine>;
+constexpr Circuit kDivision = Circuit::Division;
+constexpr Circuit kMult1 = Circuit::Multiplication1;
+constexpr Circuit kMult2 = Circuit::Multiplication2;
 
 // x^4 + x divided by x^3 + x + 1; press 7 is the step that feeds a_1 with
 // cell 3 holding 1, so it puts out 1 and feeds it back. At press 8 T32 has
@@ -228,8 +228,7 @@ struct FlipFlop {
 
 struct CircuitGates {
     const char *name;
-    EngineMaker engine;
-    bool leadingOne; // the circuit needs g_k = 1
+    Circuit circuit;
     std::vector<Gate> gates;
     std::vector<FlipFlop> flipFlops;
 };
@@ -264,8 +263,7 @@ std::optional<bool> lastCellInput(const Views &v, int i)
 
 const CircuitGates kCircuitGates[] = {
     {.name = "division",
-     .engine = kDivision,
-     .leadingOne = true,
+     .circuit = kDivision,
      .gates = {{.name = "XOR gate",
                 .output = S::XorOutput,
                 .drive = [](const Views &v, int i) -> std::optional<bool> {
@@ -292,8 +290,7 @@ const CircuitGates kCircuitGates[] = {
                     .input = &lastCellInput<S::Feedback>,
                     .startsWithTheContent = false}}},
     {.name = "multiplication 1",
-     .engine = kMult1,
-     .leadingOne = false,
+     .circuit = kMult1,
      .gates = {{.name = "XOR gate",
                 .output = S::XorOutput,
                 .drive = [](const Views &v, int i) -> std::optional<bool> {
@@ -318,8 +315,7 @@ const CircuitGates kCircuitGates[] = {
                     .input = &lastCellInput<S::XorOutput>,
                     .startsWithTheContent = false}}},
     {.name = "multiplication 2",
-     .engine = kMult2,
-     .leadingOne = false,
+     .circuit = kMult2,
      .gates = {{.name = "adder",
                 .output = S::XorOutput,
                 .drive = [](const Views &v, int i) -> std::optional<bool> {
@@ -375,11 +371,12 @@ TEST(CellViewGates, AgreeWithTheLevelsOnTheirInputsAtEveryPress)
         SCOPED_TRACE(circuit.name);
         std::mt19937 random(20261219);
         for (int run = 0; run < 1000 && !HasFailure(); ++run) {
-            const Problem problem = randomProblem(random, circuit.leadingOne, run % 2 == 1);
+            const Problem problem =
+                randomProblem(random, CircuitRegistry::of(circuit.circuit).needsLeadingOne, run % 2 == 1);
             const int k = problem.k;
             SharedState state;
             load(state, problem);
-            const std::unique_ptr<ClockedEngine> engine = circuit.engine(state);
+            const std::unique_ptr<ClockedEngine> engine = makeEngine(circuit.circuit, state);
             SCOPED_TRACE(testing::Message() << "k=" << k << " g=" << problem.g << " n=" << problem.n
                                             << " a=" << problem.a << " init=" << problem.init);
             // What each flip-flop of each cell gave out at the press before.

@@ -1,9 +1,6 @@
 // Levels, run boundaries, reset and the degenerate degree 0.
 
-#include "core/circuit.h"
 #include "core/divisionengine.h"
-#include "core/mult1engine.h"
-#include "core/mult2engine.h"
 #include "problem.h"
 
 #include <gtest/gtest.h>
@@ -44,94 +41,91 @@ TEST(DivisionEngine, ShortDividendIsTheRemainder)
     EXPECT_EQ(engine.remainderTerms(), (std::vector<int>{0, 1}));
 }
 
-template<typename Engine>
-class EveryEngine : public ::testing::Test {};
-using Engines = ::testing::Types<DivisionEngine, Mult1Engine, Mult2Engine>;
-TYPED_TEST_SUITE(EveryEngine, Engines);
+class EveryCircuit : public ::testing::TestWithParam<Circuit> {};
 
 // At the first press the second flip-flop of every cell, the last one
 // included, still gives out the initial content, while the first has taken
 // the new content; cells outside the circuit read low.
-TYPED_TEST(EveryEngine, FirstPressShowsTheInitialContents)
+TEST_P(EveryCircuit, FirstPressShowsTheInitialContents)
 {
     SharedState state;
     load(state, Problem{10, 0b11111111111, 2, 0b101, 0b1000000101});
-    TypeParam engine(state);
-    engine.press();
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
+    engine->press();
     for (int cell = 1; cell <= 10; ++cell) {
-        EXPECT_EQ(engine.secondFlipFlop(cell), cell == 1 || cell == 3 || cell == 10) << "cell " << cell;
-        EXPECT_EQ(engine.firstFlipFlop(cell), state.cells[cell - 1] != 0) << "cell " << cell;
+        EXPECT_EQ(engine->secondFlipFlop(cell), cell == 1 || cell == 3 || cell == 10) << "cell " << cell;
+        EXPECT_EQ(engine->firstFlipFlop(cell), state.cells[cell - 1] != 0) << "cell " << cell;
     }
 
     load(state, Problem{2, 0b111, 2, 0b101, 0b11});
-    TypeParam small(state);
-    small.press();
-    small.press();
+    const std::unique_ptr<ClockedEngine> small = makeEngine(GetParam(), state);
+    small->press();
+    small->press();
     for (int cell = 3; cell <= 10; ++cell)
-        EXPECT_FALSE(small.firstFlipFlop(cell)) << "cell " << cell;
+        EXPECT_FALSE(small->firstFlipFlop(cell)) << "cell " << cell;
 }
 
-TYPED_TEST(EveryEngine, LongestRunFitsItsStorage)
+TEST_P(EveryCircuit, LongestRunFitsItsStorage)
 {
     SharedState state;
     load(state, Problem{10, 0b11111111111, 10, 0b11111111111, 0b1111111111});
-    TypeParam engine(state);
-    const int presses = runToEnd(engine);
-    EXPECT_EQ(engine.history().count(), presses);
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
+    const int presses = runToEnd(*engine);
+    EXPECT_EQ(engine->history().count(), presses);
     EXPECT_LE(presses, 42);
-    EXPECT_FALSE(engine.history().g1(presses + 1)); // never recorded
+    EXPECT_FALSE(engine->history().g1(presses + 1)); // never recorded
 }
 
-TYPED_TEST(EveryEngine, ResetReturnsToIdle)
+TEST_P(EveryCircuit, ResetReturnsToIdle)
 {
     SharedState state;
     load(state, Problem{3, 0b1011, 4, 0b10010});
-    TypeParam engine(state);
-    runToEnd(engine);
-    ASSERT_TRUE(engine.runEnded());
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
+    runToEnd(*engine);
+    ASSERT_TRUE(engine->runEnded());
 
-    engine.reset();
+    engine->reset();
     state.reset();
-    EXPECT_FALSE(engine.runBegun());
-    EXPECT_FALSE(engine.runEnded());
-    EXPECT_EQ(engine.pressCount(), 0);
-    EXPECT_EQ(engine.history().count(), 0);
-    EXPECT_TRUE(engine.resultTerms().empty());
+    EXPECT_FALSE(engine->runBegun());
+    EXPECT_FALSE(engine->runEnded());
+    EXPECT_EQ(engine->pressCount(), 0);
+    EXPECT_EQ(engine->history().count(), 0);
+    EXPECT_TRUE(engine->resultTerms().empty());
 
     // A second run on the same engine gives the same result as a first one.
     load(state, Problem{3, 0b1011, 1, 0b11});
-    runToEnd(engine);
+    runToEnd(*engine);
     SharedState fresh;
     load(fresh, Problem{3, 0b1011, 1, 0b11});
-    TypeParam first(fresh);
-    runToEnd(first);
-    EXPECT_EQ(engine.resultTerms(), first.resultTerms());
-    EXPECT_EQ(engine.history().count(), first.history().count());
+    const std::unique_ptr<ClockedEngine> first = makeEngine(GetParam(), fresh);
+    runToEnd(*first);
+    EXPECT_EQ(engine->resultTerms(), first->resultTerms());
+    EXPECT_EQ(engine->history().count(), first->history().count());
 }
 
 // Without cells (g(x) = 1) no engine may reach outside its arrays; each
 // ends after the coefficients of a(x) and gives b(x) = a(x). Presses after
 // the end change nothing.
-TYPED_TEST(EveryEngine, DegreeZeroEndsAndStaysInBounds)
+TEST_P(EveryCircuit, DegreeZeroEndsAndStaysInBounds)
 {
     SharedState state;
     load(state, Problem{0, 0b1, 10, 0b10000000101});
-    TypeParam engine(state);
-    EXPECT_EQ(runToEnd(engine), 22);
-    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{10, 2, 0}));
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
+    EXPECT_EQ(runToEnd(*engine), 22);
+    EXPECT_EQ(engine->resultTerms(), (std::vector<int>{10, 2, 0}));
 
     const SharedState ended = state;
     for (int i = 0; i < 200; ++i)
-        engine.press();
-    EXPECT_EQ(engine.pressCount(), 22);
-    EXPECT_EQ(engine.history().count(), 22);
+        engine->press();
+    EXPECT_EQ(engine->pressCount(), 22);
+    EXPECT_EQ(engine->history().count(), 22);
     EXPECT_EQ(state.cells, ended.cells);
 }
 
 // A run reads what the user entered and leaves it as it was, so that the
 // same entries can be run again: g, a, k, n and the initial contents, over
 // every degree and every kind of a(x), from every kind of start.
-TYPED_TEST(EveryEngine, LeavesTheEntriesAsEntered)
+TEST_P(EveryCircuit, LeavesTheEntriesAsEntered)
 {
     const Problem problems[] = {
         {1, 0b11, 0, 0b1},
@@ -147,9 +141,9 @@ TYPED_TEST(EveryEngine, LeavesTheEntriesAsEntered)
         SharedState state;
         load(state, p);
         const SharedState entered = state;
-        TypeParam engine(state);
-        runToEnd(engine);
-        ASSERT_TRUE(engine.runEnded());
+        const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
+        runToEnd(*engine);
+        ASSERT_TRUE(engine->runEnded());
         EXPECT_EQ(state.k, entered.k);
         EXPECT_EQ(state.n, entered.n);
         EXPECT_EQ(state.g, entered.g);
@@ -157,14 +151,16 @@ TYPED_TEST(EveryEngine, LeavesTheEntriesAsEntered)
         EXPECT_EQ(state.initialCells, entered.initialCells);
 
         // And so the same engine, reset, runs them again to the same end.
-        const std::vector<int> first = engine.resultTerms();
-        const std::vector<int> firstRemainder = engine.remainderTerms();
-        engine.reset();
-        runToEnd(engine);
-        EXPECT_EQ(engine.resultTerms(), first);
-        EXPECT_EQ(engine.remainderTerms(), firstRemainder);
+        const std::vector<int> first = engine->resultTerms();
+        const std::vector<int> firstRemainder = engine->remainderTerms();
+        engine->reset();
+        runToEnd(*engine);
+        EXPECT_EQ(engine->resultTerms(), first);
+        EXPECT_EQ(engine->remainderTerms(), firstRemainder);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Circuits, EveryCircuit, ::testing::ValuesIn(everyCircuit()), circuitName);
 
 TEST(SharedState, ResetClearsEverything)
 {
@@ -196,7 +192,7 @@ TEST_P(CircuitRefusal, MessageOrAcceptance)
     const RefusalCase &c = GetParam();
     SharedState state;
     load(state, Problem{c.k, c.g, 0, 1});
-    const std::optional<std::string> refusal = circuitRefusal(state, c.circuit);
+    const std::optional<std::string> refusal = CircuitRegistry::of(c.circuit).refusal(state);
     if (c.message == nullptr)
         EXPECT_FALSE(refusal.has_value()) << *refusal;
     else

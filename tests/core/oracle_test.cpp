@@ -2,9 +2,6 @@
 // degrees, and a fixed-seed random sample over the full range with random
 // initial contents.
 
-#include "core/divisionengine.h"
-#include "core/mult1engine.h"
-#include "core/mult2engine.h"
 #include "problem.h"
 
 #include <gtest/gtest.h>
@@ -18,31 +15,29 @@ using gf2::Expected;
 using gf2::Poly;
 using gf2::Problem;
 
-struct CircuitCase {
-    const char *name;
-    EngineMaker make;
-    Expected (*oracle)(const Problem &);
-    bool leadingOneOnly;
-};
-
-const CircuitCase kCircuits[] = {
-    {"Division", &makeEngine<DivisionEngine>, &gf2::divisionOracle, true},
-    {"Mult1", &makeEngine<Mult1Engine>, &gf2::mult1Oracle, false},
-    {"Mult2", &makeEngine<Mult2Engine>, &gf2::mult2Oracle, false},
-};
-
-::testing::AssertionResult runMatchesOracle(const CircuitCase &circuit, const Problem &p)
+// Whether the circuit runs on g(x) at all, as the operation choice checks.
+bool accepts(Circuit circuit, const Problem &p)
 {
     SharedState state;
     load(state, p);
-    const std::unique_ptr<ClockedEngine> engine = circuit.make(state);
-    const Expected expected = circuit.oracle(p);
+    return !CircuitRegistry::of(circuit).refusal(state);
+}
+
+::testing::AssertionResult runMatchesOracle(Circuit circuit, const Problem &p)
+{
+    SharedState state;
+    load(state, p);
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(circuit, state);
+    const Expected expected = expectedRun(circuit, p);
     auto failure = [&]() {
         return ::testing::AssertionFailure()
-            << circuit.name << " k=" << p.k << " g=" << p.g << " n=" << p.n << " a=" << p.a
+            << CircuitRegistry::of(circuit).traceName << " k=" << p.k << " g=" << p.g << " n=" << p.n << " a=" << p.a
             << " init=" << p.init << ": ";
     };
 
+    // The progress line tells the steps of the run before the first press.
+    if (engine->stepsOfRun() != expected.presses / 2)
+        return failure() << "a run of " << engine->stepsOfRun() << " steps, expected " << expected.presses / 2;
     int presses = 0;
     while (!engine->runEnded() && presses < 100) {
         const SharedState before = state;
@@ -68,14 +63,14 @@ const CircuitCase kCircuits[] = {
     return ::testing::AssertionSuccess();
 }
 
-class CircuitOracle : public ::testing::TestWithParam<CircuitCase> {};
+class CircuitOracle : public ::testing::TestWithParam<Circuit> {};
 
 TEST_P(CircuitOracle, EveryPairOfSmallDegrees)
 {
-    const CircuitCase &circuit = GetParam();
+    const Circuit circuit = GetParam();
     for (int k = 1; k <= 8; ++k) {
         for (Poly g = 0; g < (Poly{1} << (k + 1)); ++g) {
-            if (circuit.leadingOneOnly && gf2::degree(g) != k)
+            if (!accepts(circuit, {k, g}))
                 continue;
             for (int n = 0; n <= 8; ++n) {
                 for (Poly a = 0; a < (Poly{1} << (n + 1)); ++a)
@@ -87,10 +82,10 @@ TEST_P(CircuitOracle, EveryPairOfSmallDegrees)
 
 TEST_P(CircuitOracle, InitialContentsOfSmallDegrees)
 {
-    const CircuitCase &circuit = GetParam();
+    const Circuit circuit = GetParam();
     for (int k = 1; k <= 4; ++k) {
         for (Poly g = 0; g < (Poly{1} << (k + 1)); ++g) {
-            if (circuit.leadingOneOnly && gf2::degree(g) != k)
+            if (!accepts(circuit, {k, g}))
                 continue;
             for (unsigned init = 1; init < (1u << k); ++init) {
                 for (int n = 0; n <= 3; ++n) {
@@ -104,7 +99,7 @@ TEST_P(CircuitOracle, InitialContentsOfSmallDegrees)
 
 TEST_P(CircuitOracle, RandomSampleOverTheFullRange)
 {
-    const CircuitCase &circuit = GetParam();
+    const Circuit circuit = GetParam();
     std::mt19937 random(20261215);
     std::uniform_int_distribution<int> degree(1, 10);
     std::uniform_int_distribution<int> inputDegree(0, 10);
@@ -115,7 +110,8 @@ TEST_P(CircuitOracle, RandomSampleOverTheFullRange)
         p.n = inputDegree(random);
         for (int i = 0; i <= p.k; ++i)
             p.g |= Poly(bit(random)) << i;
-        if (circuit.leadingOneOnly)
+        // A circuit that refuses g(x) runs once g_k is 1.
+        if (!accepts(circuit, p))
             p.g |= Poly{1} << p.k;
         for (int i = 0; i <= p.n; ++i)
             p.a |= Poly(bit(random)) << i;
@@ -126,7 +122,6 @@ TEST_P(CircuitOracle, RandomSampleOverTheFullRange)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Circuits, CircuitOracle, ::testing::ValuesIn(kCircuits),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Circuits, CircuitOracle, ::testing::ValuesIn(everyCircuit()), circuitName);
 
 } // namespace

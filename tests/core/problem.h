@@ -2,11 +2,15 @@
 
 // The model's problems put into the shared state, and run by an engine.
 
-#include "circuitmodel.h"
+#include "circuitoracle.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/sharedstate.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
+#include <string>
 #include <vector>
 
 using gf2::Problem;
@@ -41,10 +45,22 @@ inline std::vector<int> cellContents(const SharedState &state)
     return {state.cells.begin(), state.cells.begin() + state.k};
 }
 
-// A circuit's engine on the state, for tables of cases over the circuits.
-template<typename Engine>
-std::unique_ptr<ClockedEngine> makeEngine(SharedState &state)
+inline std::unique_ptr<ClockedEngine> makeEngine(Circuit circuit, SharedState &state)
 {
-    return std::make_unique<Engine>(state);
+    return CircuitRegistry::of(circuit).makeEngine(state);
 }
-using EngineMaker = std::unique_ptr<ClockedEngine> (*)(SharedState &);
+
+// Every circuit, for a test that runs for each, named as lsc-trace names
+// it.
+inline std::vector<Circuit> everyCircuit()
+{
+    std::vector<Circuit> circuits;
+    for (const CircuitDescription &circuit : CircuitRegistry::all())
+        circuits.push_back(circuit.id);
+    return circuits;
+}
+
+inline std::string circuitName(const ::testing::TestParamInfo<Circuit> &info)
+{
+    return CircuitRegistry::of(info.param).traceName;
+}

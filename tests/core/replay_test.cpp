@@ -1,9 +1,6 @@
 // A press taken back, a run started again, and the length of a run counted
 // before it is made.
 
-#include "core/divisionengine.h"
-#include "core/mult1engine.h"
-#include "core/mult2engine.h"
 #include "problem.h"
 
 #include <gtest/gtest.h>
@@ -56,18 +53,6 @@ std::vector<std::string> shown(const ClockedEngine &engine, const SharedState &s
     return lines;
 }
 
-struct Circuit {
-    const char *name;
-    EngineMaker make;
-    gf2::Expected (*expected)(const Problem &);
-};
-
-const Circuit kCircuits[] = {
-    {.name = "division", .make = &makeEngine<DivisionEngine>, .expected = &gf2::divisionOracle},
-    {.name = "multiplication 1", .make = &makeEngine<Mult1Engine>, .expected = &gf2::mult1Oracle},
-    {.name = "multiplication 2", .make = &makeEngine<Mult2Engine>, .expected = &gf2::mult2Oracle},
-};
-
 const Problem kProblems[] = {
     {.k = 3, .g = 0b1011, .n = 4, .a = 0b10010, .init = 0b101},
     {.k = 1, .g = 0b11, .n = 0, .a = 0b1},
@@ -84,15 +69,15 @@ TEST_P(Replay, TakingBackAPressIsThePressBefore)
         SCOPED_TRACE(::testing::Message() << "k " << p.k << " n " << p.n);
         SharedState state;
         load(state, p);
-        const std::unique_ptr<ClockedEngine> engine = GetParam().make(state);
-        const int presses = GetParam().expected(p).presses;
+        const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
+        const int presses = expectedRun(GetParam(), p).presses;
         for (int press = 1; press <= presses; ++press) {
             SCOPED_TRACE(::testing::Message() << "press " << press);
             engine->press();
             engine->takeBack();
             SharedState freshState;
             load(freshState, p);
-            const std::unique_ptr<ClockedEngine> fresh = GetParam().make(freshState);
+            const std::unique_ptr<ClockedEngine> fresh = makeEngine(GetParam(), freshState);
             for (int i = 1; i < press; ++i)
                 fresh->press();
             EXPECT_EQ(shown(*engine, state), shown(*fresh, freshState));
@@ -106,7 +91,7 @@ TEST_P(Replay, NothingToTakeBackBeforeTheFirstPress)
 {
     SharedState state;
     load(state, kProblems[0]);
-    const std::unique_ptr<ClockedEngine> engine = GetParam().make(state);
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
     const std::vector<std::string> idle = shown(*engine, state);
     engine->takeBack();
     EXPECT_EQ(shown(*engine, state), idle);
@@ -119,7 +104,7 @@ TEST_P(Replay, ResetStartsTheSameRunAgain)
 {
     SharedState state;
     load(state, kProblems[0]);
-    const std::unique_ptr<ClockedEngine> engine = GetParam().make(state);
+    const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
     const std::vector<std::string> idle = shown(*engine, state);
     runToEnd(*engine);
     const std::vector<std::string> ended = shown(*engine, state);
@@ -138,8 +123,8 @@ TEST_P(Replay, StepsOfTheRunAreCountedAhead)
         SCOPED_TRACE(::testing::Message() << "k " << p.k << " n " << p.n);
         SharedState state;
         load(state, p);
-        const std::unique_ptr<ClockedEngine> engine = GetParam().make(state);
-        const int steps = GetParam().expected(p).presses / 2;
+        const std::unique_ptr<ClockedEngine> engine = makeEngine(GetParam(), state);
+        const int steps = expectedRun(GetParam(), p).presses / 2;
         while (!engine->runEnded()) {
             const SharedState before = state;
             EXPECT_EQ(engine->stepsOfRun(), steps);
@@ -152,10 +137,6 @@ TEST_P(Replay, StepsOfTheRunAreCountedAhead)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Circuits, Replay, ::testing::ValuesIn(kCircuits), [](const auto &info) {
-    std::string name = info.param.name;
-    std::erase(name, ' ');
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(Circuits, Replay, ::testing::ValuesIn(everyCircuit()), circuitName);
 
 } // namespace

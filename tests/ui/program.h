@@ -30,6 +30,7 @@ public:
     // chooses and of the windows that open.
     struct Circuit {
         const char *name;  // "division", "multiplication 1", "multiplication 2": for naming rows
+        ::Circuit id;
         const char *radio; // its radio button on the operation choice TForm7
         const char *window;
         const char *diagram; // the timing-diagram window

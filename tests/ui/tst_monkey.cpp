@@ -5,13 +5,11 @@
 // names the seed and the last actions; LSC_MONKEY_SEED replays a walk and
 // LSC_MONKEY_ACTIONS sets its length.
 
-#include "circuitmodel.h"
+#include "circuitoracle.h"
 #include "common/circuitwindow.h"
 #include "common/initialcontentsdialog.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
-#include "core/divisionengine.h"
-#include "core/mult1engine.h"
-#include "core/mult2engine.h"
 #include "program.h"
 #include "shell/startwindow.h"
 #include "widgets/panel.h"
@@ -61,29 +59,6 @@ void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
     g_testHandler(type, context, message);
 }
 
-template<typename Engine>
-std::unique_ptr<ClockedEngine> makeEngine(SharedState &state)
-{
-    return std::make_unique<Engine>(state);
-}
-
-// What a circuit computes, and an engine of it to replay a run on.
-struct CircuitModel {
-    const Program::Circuit &circuit;
-    gf2::Expected (*expected)(const gf2::Problem &);
-    bool remainder; // the second result line is r(x), not more of b(x)
-    std::unique_ptr<ClockedEngine> (*engine)(SharedState &);
-};
-
-const CircuitModel kCircuits[] = {
-    {.circuit = Program::division, .expected = &gf2::divisionOracle, .remainder = true,
-     .engine = &makeEngine<DivisionEngine>},
-    {.circuit = Program::mult1, .expected = &gf2::mult1Oracle, .remainder = false,
-     .engine = &makeEngine<Mult1Engine>},
-    {.circuit = Program::mult2, .expected = &gf2::mult2Oracle, .remainder = false,
-     .engine = &makeEngine<Mult2Engine>},
-};
-
 // The keys a user types: "Шаг" takes Space and Enter, the run controls
 // their own keys, and Tab moves the focus where there is more than one
 // control to take it.
@@ -114,10 +89,10 @@ SharedState entered(const gf2::Problem &p)
     return state;
 }
 
-const CircuitModel *modelOf(const Form *window)
+const Program::Circuit *circuitOf(const Form *window)
 {
-    for (const CircuitModel &c : kCircuits) {
-        if (window->objectName() == QLatin1String(c.circuit.window))
+    for (const Program::Circuit &c : Program::circuits) {
+        if (window->objectName() == QLatin1String(c.window))
             return &c;
     }
     return nullptr;
@@ -191,7 +166,7 @@ QStringList lookOf(const Form *window)
 // it was chosen, and what the user has done in it since.
 struct Pass {
     CircuitWindow *window = nullptr;
-    const CircuitModel *model = nullptr;
+    const Program::Circuit *circuit = nullptr;
     gf2::Problem problem;
     int presses = 0;
 };
@@ -307,8 +282,8 @@ void Walk::start()
     restarted_ = false;
     startClosed_ = false;
     QObject::connect(program_->windows().startWindow(), &StartWindow::closed, [this] { startClosed_ = true; });
-    for (const CircuitModel &c : kCircuits) {
-        const char *window = c.circuit.window;
+    for (const Program::Circuit &c : Program::circuits) {
+        const char *window = c.window;
         QObject::connect(program_->control<QAbstractButton>(window, "Button1"), &QAbstractButton::clicked,
                          [this] { ++stepClicks_; });
         QObject::connect(program_->control<QAction>(window, CircuitWindow::kStepBackItem), &QAction::triggered,
@@ -728,7 +703,7 @@ QString Walk::checkTransition(Form *from, Form *to)
         const int k = degreeShown(Program::gEntry);
         const int n = degreeShown(Program::aEntry);
         pass_ = Pass{.window = circuitTo,
-                     .model = modelOf(circuitTo),
+                     .circuit = circuitOf(circuitTo),
                      .problem = {.k = k,
                                  .g = polynomialShown(Program::gEntry, k),
                                  .n = n,
@@ -789,8 +764,8 @@ QString Walk::checkProgress()
             return failure;
     }
 
-    const gf2::Expected expected = pass.model->expected(pass.problem);
-    const char *window = pass.model->circuit.window;
+    const gf2::Expected expected = expectedRun(pass.circuit->id, pass.problem);
+    const char *window = pass.circuit->window;
     const bool stepEnabled = program_->control<QAbstractButton>(window, "Button1")->isEnabled();
     std::vector<int> b = program_->shownTerms(window, 0);
     std::vector<int> second = program_->shownTerms(window, 1);
@@ -810,7 +785,9 @@ QString Walk::checkProgress()
         return QStringLiteral("\"Шаг\" still enabled at the end of the run");
 
     std::vector<int> r;
-    if (pass.model->remainder)
+    // The second line is r(x) where the circuit leaves one, more of b(x)
+    // where not.
+    if (CircuitRegistry::of(pass.circuit->id).leavesRemainder)
         r = second;
     else
         b.insert(b.end(), second.cbegin(), second.cend());
@@ -849,11 +826,11 @@ QString Walk::checkReplay() const
     const Pass &pass = *pass_;
     const gf2::Problem &p = pass.problem;
     SharedState state = entered(p);
-    const std::unique_ptr<ClockedEngine> replayed = pass.model->engine(state);
+    const std::unique_ptr<ClockedEngine> replayed = CircuitRegistry::of(pass.circuit->id).makeEngine(state);
     for (int press = 0; press < pass.presses; ++press)
         replayed->press();
     const ClockedEngine &engine = pass.window->engine();
-    const char *window = pass.model->circuit.window;
+    const char *window = pass.circuit->window;
     const QString where = QStringLiteral("%1 at press %2 (k=%3 g=%4 n=%5 a=%6 init=%7): ")
                               .arg(QLatin1String(window))
                               .arg(pass.presses)
@@ -865,7 +842,7 @@ QString Walk::checkReplay() const
 
     QStringList shown, expected;
     for (int cell = 1; cell <= p.k; ++cell) {
-        shown << program_->text(window, pass.model->circuit.contents[cell - 1]);
+        shown << program_->text(window, pass.circuit->contents[cell - 1]);
         // Before the first step the cells show the initial contents.
         expected << QString::number(pass.presses == 0 ? int(p.init >> (cell - 1) & 1) : state.cells[cell - 1]);
     }
@@ -875,7 +852,7 @@ QString Walk::checkReplay() const
         return where + QStringLiteral("cells, input and output show %1, replayed %2")
                            .arg(shown.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
 
-    const int steps = pass.model->expected(p).presses / 2;
+    const int steps = expectedRun(pass.circuit->id, p).presses / 2;
     QString progress = QStringLiteral("Шаг %1 из %2").arg(replayed->stepCount()).arg(steps);
     if (pass.presses > 0)
         progress += QStringLiteral(", фаза %1").arg(replayed->phase());

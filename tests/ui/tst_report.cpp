@@ -3,8 +3,9 @@
 // printed, read back with the poppler tools, and the files that cannot be
 // written.
 
-#include "circuitmodel.h"
+#include "circuitoracle.h"
 #include "common/resultdisplay.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "pdfreader.h"
 #include "program.h"
@@ -238,13 +239,13 @@ void ReportTest::content_data()
                               << QStringList{"g(x) = x3 + x + 1, k = 3", "a(x) = x4 + x, n = 4",
                                              "Начальное содержимое ячеек 1–3: 0 0 0",
                                              "Нажатий «Шаг»: 10, работа схемы закончена"}
-                              << gf2::divisionOracle(problem(kDivision))
+                              << expectedRun(Program::division.id, problem(kDivision))
                               << "Равенство b(x)·g(x) + r(x) = a(x) выполняется.";
     QTest::newRow("multiplication 1") << Program::mult1 << kProduct << "Схема умножения (вариант 1)" << product
-                                      << gf2::mult1Oracle(problem(kProduct))
+                                      << expectedRun(Program::mult1.id, problem(kProduct))
                                       << "Равенство b(x) = a(x)·g(x) выполняется.";
     QTest::newRow("multiplication 2") << Program::mult2 << kProduct << "Схема умножения (вариант 2)" << product
-                                      << gf2::mult2Oracle(problem(kProduct))
+                                      << expectedRun(Program::mult2.id, problem(kProduct))
                                       << "Равенство b(x) = a(x)·g(x) выполняется.";
 }
 
@@ -292,7 +293,7 @@ void ReportTest::content()
         previous = at;
     }
     QVERIFY(text.contains(QStringLiteral("b(x) = ") + flattened(gf2::exponents(expected.b))));
-    if (circuit.window == Program::division.window)
+    if (CircuitRegistry::of(circuit.id).leavesRemainder)
         QVERIFY(text.contains(QStringLiteral("r(x) = ") + flattened(gf2::exponents(expected.r))));
     QVERIFY2(text.contains(check), qPrintable(text.join('\n')));
 

@@ -2,9 +2,10 @@
 // "До конца" and "Другая схема…" in the menu "Режимы", their keys, and the
 // progress line beside "Шаг".
 
-#include "circuitmodel.h"
+#include "circuitoracle.h"
 #include "common/circuitwindow.h"
 #include "common/pulsediagram.h"
+#include "core/circuitregistry.h"
 #include "program.h"
 #include "widgets/panel.h"
 #include "widgets/returnform.h"
@@ -26,14 +27,6 @@ constexpr unsigned kA = 0b10010; // x^4 + x
 constexpr gf2::Problem kWorked{.k = 3, .g = kG, .n = 4, .a = kA};
 
 const char *const kProgress = "ProgressLabel";
-
-gf2::Expected expectedRun(const Program::Circuit &circuit, const gf2::Problem &problem)
-{
-    const QByteArray window = circuit.window;
-    if (window == Program::division.window)
-        return gf2::divisionOracle(problem);
-    return window == Program::mult1.window ? gf2::mult1Oracle(problem) : gf2::mult2Oracle(problem);
-}
 
 // The progress line after that many presses of a run of that many steps.
 QString progressAfter(int presses, int steps)
@@ -124,8 +117,8 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
 // term first where the division leaves one.
 void compareResult(Program &p, const Program::Circuit &circuit, const gf2::Problem &problem)
 {
-    const gf2::Expected expected = expectedRun(circuit, problem);
-    if (QByteArray(circuit.window) == Program::division.window) {
+    const gf2::Expected expected = expectedRun(circuit.id, problem);
+    if (CircuitRegistry::of(circuit.id).leavesRemainder) {
         QCOMPARE(p.shownTerms(circuit.window, 0), gf2::exponents(expected.b));
         std::vector<int> lowestFirst = gf2::exponents(expected.r);
         std::ranges::reverse(lowestFirst);
@@ -211,7 +204,8 @@ void RunControls::stepBackShowsThePressBefore()
         p.press(circuit.window);
         after.push_back(seen(p, circuit));
     }
-    QCOMPARE(int(after.size()) - 1, expectedRun(circuit, {.k = 3, .g = kG, .n = 4, .a = kA, .init = 0b111}).presses);
+    QCOMPARE(int(after.size()) - 1,
+             expectedRun(circuit.id, {.k = 3, .g = kG, .n = 4, .a = kA, .init = 0b111}).presses);
 
     for (int press = int(after.size()) - 1; press > 0; --press) {
         p.choose(circuit.window, CircuitWindow::kStepBackItem);
@@ -338,7 +332,7 @@ void RunControls::toTheEndAgainstTheModel()
     arrange(p);
     p.choose(circuit.window, CircuitWindow::kToTheEndItem);
     compareResult(p, circuit, problem);
-    const int steps = expectedRun(circuit, problem).presses / 2;
+    const int steps = expectedRun(circuit.id, problem).presses / 2;
     QCOMPARE(progressShown(p, circuit), QStringLiteral("Шаг %1 из %1, фаза 2").arg(steps));
     QVERIFY(!p.control<QWidget>(circuit.window, "Button1")->isEnabled());
     QVERIFY(!p.control<QAction>(circuit.window, CircuitWindow::kToTheEndItem)->isEnabled());
@@ -387,7 +381,7 @@ void RunControls::anotherCircuitKeepsTheEntries()
     p.click("TForm7", to.radio);
     p.click("TForm7", "Button2");
     QCOMPARE(p.visible(), QStringList{to.window});
-    QCOMPARE(progressShown(p, to), progressAfter(0, expectedRun(to, kWorked).presses / 2));
+    QCOMPARE(progressShown(p, to), progressAfter(0, expectedRun(to.id, kWorked).presses / 2));
     p.pressToTheEnd(to.window);
     compareResult(p, to, kWorked);
 
@@ -429,7 +423,7 @@ void RunControls::progressLine()
     QFETCH(Program::Circuit, circuit);
     Program p;
     p.openCircuit(circuit, 3, kG, 4, kA);
-    const int steps = expectedRun(circuit, kWorked).presses / 2;
+    const int steps = expectedRun(circuit.id, kWorked).presses / 2;
     QCOMPARE(progressShown(p, circuit), QStringLiteral("Шаг 0 из %1").arg(steps));
     p.press(circuit.window);
     QCOMPARE(progressShown(p, circuit), QStringLiteral("Шаг 1 из %1, фаза 1").arg(steps));
@@ -519,7 +513,7 @@ void RunControls::keys()
     QFETCH(int, pressedBefore);
     QFETCH(int, pressedAfter);
     QStringList expected;
-    const int presses = expectedRun(circuit, kWorked).presses;
+    const int presses = expectedRun(circuit.id, kWorked).presses;
     {
         Program byHand;
         byHand.openCircuit(circuit, 3, kG, 4, kA);
@@ -555,7 +549,7 @@ void RunControls::keysOnlyInTheCircuitWindow()
         QTest::keyClick(keyTarget(p, circuit.diagram), key[0].key(), key[0].keyboardModifiers());
     QCOMPARE(p.visible(), QStringList{circuit.diagram});
     static_cast<ReturnForm *>(p.form(circuit.diagram))->returnItem()->trigger();
-    QCOMPARE(progressShown(p, circuit), progressAfter(3, expectedRun(circuit, kWorked).presses / 2));
+    QCOMPARE(progressShown(p, circuit), progressAfter(3, expectedRun(circuit.id, kWorked).presses / 2));
 }
 
 QTEST_MAIN(RunControls)

@@ -1,6 +1,7 @@
 #include "request.h"
 
 #include "commandline.h"
+#include "core/circuitregistry.h"
 #include "polynomial.h"
 
 #include <optional>
@@ -10,17 +11,6 @@ namespace {
 std::string quoted(const std::string &text)
 {
     return "«" + text + "»";
-}
-
-std::optional<Circuit> circuitNamed(const std::string &name)
-{
-    if (name == "div")
-        return Circuit::Division;
-    if (name == "mul1")
-        return Circuit::Multiplication1;
-    if (name == "mul2")
-        return Circuit::Multiplication2;
-    return std::nullopt;
 }
 
 // "3 бита", "5 бит", "1 бит".
@@ -57,10 +47,10 @@ std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
     const std::optional<std::string> circuitName = line.value("circuit");
     if (!circuitName)
         return "--circuit: не указана схема: div, mul1 или mul2";
-    const std::optional<Circuit> circuit = circuitNamed(*circuitName);
-    if (!circuit)
+    const CircuitDescription *circuit = CircuitRegistry::byTraceName(*circuitName);
+    if (circuit == nullptr)
         return "--circuit: ожидается div, mul1 или mul2, а не " + quoted(*circuitName);
-    request.circuit = *circuit;
+    request.circuit = circuit->id;
 
     SharedState &state = request.state;
     const struct {
@@ -79,7 +69,7 @@ std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
         p.degree = parse.polynomial.degree;
         p.coefficients = parse.polynomial.coefficients;
     }
-    if (const std::optional<std::string> refusal = circuitRefusal(state, request.circuit))
+    if (const std::optional<std::string> refusal = circuit->refusal(state))
         return "--g: " + *refusal;
 
     if (const std::optional<std::string> init = line.value("init")) {

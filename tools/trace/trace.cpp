@@ -1,10 +1,10 @@
 #include "trace.h"
 
-#include "core/divisionengine.h"
-#include "core/mult1engine.h"
-#include "core/mult2engine.h"
+#include "core/circuitregistry.h"
+#include "core/clockedengine.h"
 
 #include <algorithm>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -28,43 +28,22 @@ void addFlipFlops(const ClockedEngine &engine, int k, std::vector<Lane> &levels)
     }
 }
 
-void addCircuitLevels(const DivisionEngine &engine, int, std::vector<Lane> &levels)
+// The circuit's own lines: one for the circuit, or one for each cell.
+void addCircuitLevels(const ClockedEngine &engine, int k, std::vector<Lane> &levels)
 {
-    levels.push_back({"feedback", levelText(engine.feedback())});
-}
-
-void addCircuitLevels(const Mult1Engine &engine, int k, std::vector<Lane> &levels)
-{
-    for (int cell = 1; cell <= k; ++cell)
-        levels.push_back({cellLevelName("sum", cell), levelText(engine.sum(cell))});
-}
-
-void addCircuitLevels(const Mult2Engine &engine, int k, std::vector<Lane> &levels)
-{
-    for (int cell = 1; cell <= k; ++cell)
-        levels.push_back({cellLevelName("adder", cell), levelText(engine.adderOutput(cell))});
-}
-
-// The index i of the coefficient g_i that a cell's AND gate weighs with:
-// the cell's own, or the second one of cell 1 or of the last cell.
-int coefficientIndex(Circuit circuit, CellSignal signal, int cell, int k)
-{
-    const bool own = signal == CellSignal::Coefficient;
-    switch (circuit) {
-    case Circuit::Division:
-        return own ? cell - 1 : k;
-    case Circuit::Multiplication1:
-        return own ? k - cell : k;
-    case Circuit::Multiplication2:
-        return own ? cell : 0;
+    const CircuitLine &line = engine.description().line;
+    if (!line.eachCell) {
+        levels.push_back({line.name, levelText(line.level(engine, 0))});
+        return;
     }
-    return 0;
+    for (int cell = 1; cell <= k; ++cell)
+        levels.push_back({cellLevelName(line.name, cell), levelText(line.level(engine, cell))});
 }
 
 // A wire of a standard-cell view by the name the view gives it: the clock
 // lines C1 and C2 and the flip-flops as captioned, a coefficient as g_i,
 // the XOR gate by its symbol, the rest by what it carries.
-std::string wireName(CellSignal signal, const CellView &view, Circuit circuit, int k)
+std::string wireName(CellSignal signal, const CellView &view, const CircuitDescription &circuit, int k)
 {
     switch (signal) {
     case CellSignal::ClockPhase1:
@@ -78,8 +57,9 @@ std::string wireName(CellSignal signal, const CellView &view, Circuit circuit, i
     case CellSignal::Feedback:
         return "ОС";
     case CellSignal::Coefficient:
+        return "g" + std::to_string(circuit.coefficientIndex(CellGate::Own, view.cell, k));
     case CellSignal::SecondCoefficient:
-        return "g" + std::to_string(coefficientIndex(circuit, signal, view.cell, k));
+        return "g" + std::to_string(circuit.coefficientIndex(CellGate::Second, view.cell, k));
     case CellSignal::SumIn:
         return "сумма";
     case CellSignal::XorOutput:
@@ -105,7 +85,7 @@ constexpr CellSignal kViewWires[] = {
 // A wire of the view named as one of the circuit's own levels is that
 // level (the flip-flops of cell 10 in the multiplications, TT10.1 and
 // TT10.2), so it is not written a second time.
-void addCellView(const ClockedEngine &engine, Circuit circuit, int k, int cell, const std::vector<Lane> &circuitLevels,
+void addCellView(const ClockedEngine &engine, int k, int cell, const std::vector<Lane> &circuitLevels,
                  std::vector<Lane> &levels)
 {
     const CellView view = engine.cellView(cell);
@@ -113,29 +93,10 @@ void addCellView(const ClockedEngine &engine, Circuit circuit, int k, int cell, 
         const std::optional<bool> high = view.level(signal);
         if (!high)
             continue;
-        std::string name = wireName(signal, view, circuit, k);
+        std::string name = wireName(signal, view, engine.description(), k);
         if (std::ranges::none_of(circuitLevels, [&name](const Lane &lane) { return lane.name == name; }))
             levels.push_back({std::move(name), levelText(*high)});
     }
-}
-
-template<typename Engine>
-void run(SharedState &state, int viewedCell, Trace &trace)
-{
-    Engine engine(state);
-    const int k = state.k;
-    while (!engine.runEnded()) {
-        engine.press();
-        TraceRow row{PressRecord::of(engine, state), {}, {}};
-        addFlipFlops(engine, k, row.levels);
-        addCircuitLevels(engine, k, row.levels);
-        if (viewedCell >= 1 && viewedCell <= k)
-            addCellView(engine, trace.circuit, k, viewedCell, row.levels, row.viewLevels);
-        trace.rows.push_back(std::move(row));
-    }
-    trace.history = engine.history();
-    trace.b = engine.resultTerms();
-    trace.r = engine.remainderTerms();
 }
 
 } // namespace
@@ -146,29 +107,19 @@ Trace traceRun(Circuit circuit, SharedState state, int viewedCell)
     trace.circuit = circuit;
     trace.start = state;
     trace.viewedCell = viewedCell;
-    switch (circuit) {
-    case Circuit::Division:
-        run<DivisionEngine>(state, viewedCell, trace);
-        break;
-    case Circuit::Multiplication1:
-        run<Mult1Engine>(state, viewedCell, trace);
-        break;
-    case Circuit::Multiplication2:
-        run<Mult2Engine>(state, viewedCell, trace);
-        break;
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit).makeEngine(state);
+    const int k = state.k;
+    while (!engine->runEnded()) {
+        engine->press();
+        TraceRow row{PressRecord::of(*engine, state), {}, {}};
+        addFlipFlops(*engine, k, row.levels);
+        addCircuitLevels(*engine, k, row.levels);
+        if (viewedCell >= 1 && viewedCell <= k)
+            addCellView(*engine, k, viewedCell, row.levels, row.viewLevels);
+        trace.rows.push_back(std::move(row));
     }
+    trace.history = engine->history();
+    trace.b = engine->resultTerms();
+    trace.r = engine->remainderTerms();
     return trace;
-}
-
-const char *circuitName(Circuit circuit)
-{
-    switch (circuit) {
-    case Circuit::Division:
-        return "div";
-    case Circuit::Multiplication1:
-        return "mul1";
-    case Circuit::Multiplication2:
-        return "mul2";
-    }
-    return "";
 }

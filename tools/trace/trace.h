@@ -37,5 +37,3 @@ struct Trace {
 // view shows, under the names the view writes, but none that the circuit's
 // own levels hold under the same name; 0 adds none.
 Trace traceRun(Circuit circuit, SharedState state, int viewedCell = 0);
-
-const char *circuitName(Circuit circuit);

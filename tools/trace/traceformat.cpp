@@ -1,5 +1,6 @@
 #include "traceformat.h"
 
+#include "core/circuitregistry.h"
 #include "polynomial.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
@@ -96,14 +97,14 @@ void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
 void writeText(std::ostream &out, const Trace &trace)
 {
     const SharedState &s = trace.start;
-    out << "circuit " << circuitName(trace.circuit) << ", g(x) = "
+    out << "circuit " << CircuitRegistry::of(trace.circuit).traceName << ", g(x) = "
         << formatPolynomial(exponentsOf(s.g, s.k)) << " (k = " << s.k << "), a(x) = "
         << formatPolynomial(exponentsOf(s.a, s.n)) << " (n = " << s.n << "), initial cells "
         << cellBits(s.initialCells, s.k) << "\n\n";
     writeTable(out, trace, TraceFormat::Text);
     out << "\nb(x) = " << formatPolynomial(trace.b) << "    exponents: " << joined(trace.b, " ")
         << '\n';
-    if (trace.circuit == Circuit::Division)
+    if (CircuitRegistry::of(trace.circuit).leavesRemainder)
         out << "r(x) = " << formatPolynomial(trace.r) << "    exponents: " << joined(trace.r, " ")
             << '\n';
 }
@@ -114,7 +115,7 @@ void writeText(std::ostream &out, const Trace &trace)
 void writeJson(std::ostream &out, const Trace &trace)
 {
     const SharedState &s = trace.start;
-    out << "{\n  \"circuit\": \"" << circuitName(trace.circuit) << "\",\n"
+    out << "{\n  \"circuit\": \"" << CircuitRegistry::of(trace.circuit).traceName << "\",\n"
         << "  \"k\": " << s.k << ",\n  \"n\": " << s.n << ",\n"
         << "  \"g\": \"" << formatPolynomial(exponentsOf(s.g, s.k)) << "\",\n"
         << "  \"a\": \"" << formatPolynomial(exponentsOf(s.a, s.n)) << "\",\n"
@@ -132,7 +133,7 @@ void writeJson(std::ostream &out, const Trace &trace)
     }
     out << "  ],\n  \"result\": {\"b\": [" << joined(trace.b, ", ") << "], \"bText\": \""
         << formatPolynomial(trace.b) << '"';
-    if (trace.circuit == Circuit::Division)
+    if (CircuitRegistry::of(trace.circuit).leavesRemainder)
         out << ", \"r\": [" << joined(trace.r, ", ") << "], \"rText\": \""
             << formatPolynomial(trace.r) << '"';
     out << "}\n}\n";
@@ -174,7 +175,7 @@ void writeWaveDrom(std::ostream &out, const Trace &trace)
     for (std::size_t i = 0; i < lanes.size(); ++i)
         out << "  {\"name\": \"" << lanes[i].first << "\", \"wave\": \"" << wave(lanes[i].second)
             << "\"}" << (i + 1 < lanes.size() ? "," : "") << '\n';
-    out << "],\n \"head\": {\"text\": \"" << circuitName(trace.circuit) << ", g(x) = "
+    out << "],\n \"head\": {\"text\": \"" << CircuitRegistry::of(trace.circuit).traceName << ", g(x) = "
         << formatPolynomial(exponentsOf(trace.start.g, trace.start.k)) << ", a(x) = "
         << formatPolynomial(exponentsOf(trace.start.a, trace.start.n)) << "\"}}\n";
 }

@@ -1,6 +1,7 @@
 #include "tracepicture.h"
 
 #include "common/pulsediagram.h"
+#include "core/circuitregistry.h"
 #include "report/reporttext.h"
 #include "report/timingchart.h"
 #include "trace.h"
@@ -22,7 +23,7 @@ QString titleOf(const Trace &trace)
 {
     const SharedState &s = trace.start;
     QString title = QStringLiteral("<b>%1</b>: g(x) = %2, a(x) = %3")
-                        .arg(ReportText::circuitTitle(trace.circuit),
+                        .arg(QString::fromUtf8(CircuitRegistry::of(trace.circuit).title),
                              ReportText::polynomial(ReportText::terms(s.g, s.k)),
                              ReportText::polynomial(ReportText::terms(s.a, s.n)));
     QString cells;

@@ -52,8 +52,9 @@ CircuitDrawing::Row CircuitDrawing::pointLabel(const char *caption, std::array<c
             .font = Appearance::Font::Small9};
 }
 
-CircuitDrawing::CircuitDrawing(QWidget *parent, const Layout &layout)
-    : drawing_(new Drawing(parent))
+CircuitDrawing::CircuitDrawing(QWidget *parent, const Layout &layout, const CircuitDescription &circuit)
+    : circuit_(circuit)
+    , drawing_(new Drawing(parent))
     , cellStep_(layout.cellStep)
 {
     for (const Row &row : layout.rows) {
@@ -108,8 +109,8 @@ void CircuitDrawing::setShown(const Copy &copy, bool shown)
 void CircuitDrawing::showCoefficients(const SharedState &state)
 {
     for (const Copy &copy : copies_) {
-        if (copy.label != nullptr && copy.row->coefficient != nullptr) {
-            const int i = copy.row->coefficient(copy.cell, state.k);
+        if (copy.label != nullptr && copy.row->coefficient) {
+            const int i = circuit_.coefficientIndex(*copy.row->coefficient, copy.cell, state.k);
             const bool one = i >= 0 && i <= SharedState::kMaxDegree && state.g[i] != 0;
             const QString text = one ? QStringLiteral("1") : QStringLiteral("0");
             Controls::setCaption(copy.label, text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/circuitregistry.h"
 #include "widgets/appearance.h"
 #include "widgets/drawing.h"
 
@@ -9,6 +10,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -42,7 +44,7 @@ public:
         ArrowDown,
         ArrowUp,
         ArrowRight,
-        Label, // a caption; with a coefficient, the coefficient of g(x) it shows
+        Label, // a caption; with a gate, the coefficient of g(x) at that gate
     };
 
     // How copy i+1 of a row stands beside copy i.
@@ -81,9 +83,9 @@ public:
         // Labels.
         const char *caption = "";
         Appearance::Font font = Appearance::Font::Dialog;
-        // The index i of the coefficient g_i that copy `cell` shows, or
-        // nullptr for a fixed caption.
-        int (*coefficient)(int cell, int k) = nullptr;
+        // The gate of cell `cell` whose coefficient copy `cell` shows, or
+        // none for a fixed caption.
+        std::optional<CellGate> coefficient = std::nullopt;
     };
 
     struct Layout {
@@ -96,7 +98,8 @@ public:
     static Row pointLabel(const char *caption, std::array<const char *, kCopies> names, QPoint at,
                           std::vector<Placement> exceptions = {});
 
-    CircuitDrawing(QWidget *parent, const Layout &layout);
+    // The circuit tells which coefficient of g(x) each gate weighs with.
+    CircuitDrawing(QWidget *parent, const Layout &layout, const CircuitDescription &circuit);
 
     Drawing *drawing() const { return drawing_; }
 
@@ -125,6 +128,7 @@ private:
     void setShown(const Copy &copy, bool shown);
     bool isRedArrow(const Copy &copy) const;
 
+    const CircuitDescription &circuit_;
     Drawing *drawing_;
     QPoint cellStep_;
     std::vector<Copy> copies_;

@@ -1,5 +1,6 @@
 #include "common/circuitwindow.h"
 
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/sharedstate.h"
 #include "widgets/appearance.h"
@@ -21,11 +22,11 @@ constexpr QPoint kProgressFromStepButton(kStepButtonSize.width() + 16, 6);
 
 } // namespace
 
-CircuitWindow::CircuitWindow(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine)
+CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     : Form(design.frame)
     , state_(state)
-    , engine_(std::move(engine))
-    , drawing_(client(), design.drawing)
+    , engine_(CircuitRegistry::of(design.circuit).makeEngine(state))
+    , drawing_(client(), design.drawing, engine_->description())
     , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, kStepButtonSize}, "Шаг"}))
     , display_(client(), design.result)
     , progress_(client(), design.stepButton + kProgressFromStepButton)

@@ -3,6 +3,7 @@
 #include "common/circuitdrawing.h"
 #include "common/progressline.h"
 #include "common/resultdisplay.h"
+#include "core/circuit.h"
 #include "widgets/form.h"
 
 #include <array>
@@ -56,6 +57,7 @@ public:
     };
 
     struct Design {
+        Circuit circuit; // whose engine the window runs
         FormFrame frame;
         Menu menu;
         Cells cells;
@@ -64,7 +66,7 @@ public:
         const CircuitDrawing::Layout &drawing;
     };
 
-    CircuitWindow(const Design &design, SharedState &state, std::unique_ptr<ClockedEngine> engine);
+    CircuitWindow(const Design &design, SharedState &state);
     ~CircuitWindow() override;
 
     const ClockedEngine &engine() const { return *engine_; }

@@ -10,11 +10,6 @@ constexpr unsigned kLast = CircuitDrawing::Last;
 constexpr unsigned kMultiplier = CircuitDrawing::Middle | CircuitDrawing::Last | CircuitDrawing::NextInLast;
 constexpr unsigned kCell = kMiddle | kLast;
 
-int coefficientOfCell(int cell, int)
-{
-    return cell - 1;
-}
-
 } // namespace
 
 const CircuitDrawing::Layout &divisionDrawing()
@@ -94,7 +89,7 @@ const CircuitDrawing::Layout &divisionDrawing()
              .shown = kMultiplier,
              .colour = Qt::blue,
              .caption = "0",
-             .coefficient = coefficientOfCell},
+             .coefficient = CellGate::Own},
             {.names = {"Shape74", "Shape83", "Shape82", "Shape81", "Shape80", "Shape79", "Shape78", "Shape77",
                        "Shape76", "Shape75", "Shape73"},
              .atFirstCell = {32, 32, 1, 17},

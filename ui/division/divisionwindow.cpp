@@ -1,6 +1,5 @@
 #include "division/divisionwindow.h"
 
-#include "core/divisionengine.h"
 #include "division/divisiondrawing.h"
 
 namespace {
@@ -21,6 +20,7 @@ const ResultDisplay::Layout kResult{
 // The caption's "Co" is a Latin C and o, and it has no blank before "(":
 // kept as designed.
 const CircuitWindow::Design kDesign{
+    .circuit = Circuit::Division,
     .frame = {.name = "Tform6", .caption = "Coстояние выходов(схема деления)",
               .position = {117, 99}, .size = {461, 236}},
     .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
@@ -43,6 +43,6 @@ const ResultDisplay::Layout &DivisionWindow::resultLayout()
 }
 
 DivisionWindow::DivisionWindow(SharedState &state)
-    : CircuitWindow(kDesign, state, std::make_unique<DivisionEngine>(state))
+    : CircuitWindow(kDesign, state)
 {
 }

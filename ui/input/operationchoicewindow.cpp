@@ -1,11 +1,14 @@
 #include "input/operationchoicewindow.h"
 
+#include "core/circuitregistry.h"
 #include "core/sharedstate.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -15,6 +18,17 @@ constexpr FormFrame kFrame{.name = "TForm7", .caption = "Выбор операц
                            .buttons = FormFrame::NoButtons,
                            .hasMenu = false};
 
+// The radio buttons from the top, each captioned with its circuit's title.
+const struct Choice {
+    Circuit circuit;
+    const char *name;
+    QRect geometry;
+} kChoices[] = {
+    {.circuit = Circuit::Multiplication1, .name = "RadioButton1", .geometry = {16, 16, 169, 17}},
+    {.circuit = Circuit::Multiplication2, .name = "RadioButton2", .geometry = {16, 40, 177, 17}},
+    {.circuit = Circuit::Division, .name = "RadioButton3", .geometry = {16, 64, 113, 17}},
+};
+
 } // namespace
 
 OperationChoiceWindow::OperationChoiceWindow(SharedState &state)
@@ -22,9 +36,11 @@ OperationChoiceWindow::OperationChoiceWindow(SharedState &state)
     , state_(state)
 {
     QWidget *c = client();
-    mult1_ = Controls::radioButton(c, {"RadioButton1", {16, 16, 169, 17}, "Схема умножения (вариант 1)"});
-    mult2_ = Controls::radioButton(c, {"RadioButton2", {16, 40, 177, 17}, "Схема умножения (вариант 2)"});
-    division_ = Controls::radioButton(c, {"RadioButton3", {16, 64, 113, 17}, "Схема деления"});
+    for (const Choice &choice : kChoices) {
+        const char *title = CircuitRegistry::of(choice.circuit).title;
+        buttons_.push_back({.circuit = choice.circuit,
+                            .button = Controls::radioButton(c, {choice.name, choice.geometry, title})});
+    }
     auto *accept = Controls::button(c, {"Button2", {16, 104, 65, 25}, "Принять", "Утверждение выбранной операции"});
     auto *back = Controls::button(c, {"Button1", {120, 104, 65, 25}, "Вернуться", "Показать предыдущую панель"});
     connect(accept, &QPushButton::clicked, this, &OperationChoiceWindow::accept);
@@ -33,18 +49,13 @@ OperationChoiceWindow::OperationChoiceWindow(SharedState &state)
 
 void OperationChoiceWindow::accept()
 {
-    // The radio buttons are tested in this order; none chosen does nothing.
-    Circuit circuit;
-    if (division_->isChecked())
-        circuit = Circuit::Division;
-    else if (mult1_->isChecked())
-        circuit = Circuit::Multiplication1;
-    else if (mult2_->isChecked())
-        circuit = Circuit::Multiplication2;
-    else
+    // None chosen does nothing.
+    const auto chosen = std::ranges::find_if(buttons_, [](const ChoiceButton &b) { return b.button->isChecked(); });
+    if (chosen == buttons_.end())
         return;
 
-    if (const std::optional<std::string> refusal = circuitRefusal(state_, circuit)) {
+    const Circuit circuit = chosen->circuit;
+    if (const std::optional<std::string> refusal = CircuitRegistry::of(circuit).refusal(state_)) {
         MessageBox::information(this, QString::fromStdString(*refusal));
         emit refused();
         return;

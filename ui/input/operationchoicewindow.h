@@ -3,6 +3,8 @@
 #include "core/circuit.h"
 #include "widgets/form.h"
 
+#include <vector>
+
 class QRadioButton;
 struct SharedState;
 
@@ -23,8 +25,11 @@ signals:
 private:
     void accept();
 
+    struct ChoiceButton {
+        Circuit circuit;
+        QRadioButton *button;
+    };
+
     SharedState &state_;
-    QRadioButton *mult1_;
-    QRadioButton *mult2_;
-    QRadioButton *division_;
+    std::vector<ChoiceButton> buttons_;
 };

@@ -8,17 +8,6 @@ constexpr unsigned kCell = CircuitDrawing::Middle | CircuitDrawing::Last;
 // the cell after it.
 constexpr unsigned kWithPrevious = kCell | CircuitDrawing::NextInMiddle | CircuitDrawing::NextInLast;
 
-// The multiplier after cell i holds g(k-i).
-int coefficientAfterCell(int cell, int k)
-{
-    return k - cell;
-}
-
-int leadingCoefficient(int, int k)
-{
-    return k;
-}
-
 } // namespace
 
 const CircuitDrawing::Layout &mult1Drawing()
@@ -77,7 +66,7 @@ const CircuitDrawing::Layout &mult1Drawing()
              .shown = kCell,
              .colour = Qt::blue,
              .caption = "0",
-             .coefficient = coefficientAfterCell},
+             .coefficient = CellGate::Own},
             {.names = {"Shape6", "Shape13", "Shape59", "Shape60", "Shape61", "Shape62", "Shape63", "Shape64",
                        "Shape65", "Shape66"},
              .atFirstCell = {64, 32, 1, 33},
@@ -112,7 +101,7 @@ const CircuitDrawing::Layout &mult1Drawing()
              .shown = kCell,
              .colour = Qt::blue,
              .caption = "0",
-             .coefficient = leadingCoefficient},
+             .coefficient = CellGate::Second},
             {.names = {"Shape74"}, .atFirstCell = {24, 40, 1, 25}, .shown = kCell, .highlighted = kCell},
 
             // The points 1, 2 and 3 that the standard-cell views mark too;

@@ -1,6 +1,5 @@
 #include "mult1/mult1window.h"
 
-#include "core/mult1engine.h"
 #include "mult1/mult1drawing.h"
 
 namespace {
@@ -17,6 +16,7 @@ const ResultDisplay::Layout kResult{
 
 // The panels of cells 4 and 5 are Panel5 and Panel4.
 const CircuitWindow::Design kDesign{
+    .circuit = Circuit::Multiplication1,
     .frame = {.name = "TForm4", .caption = "Состояние выходов (схема умножения 1)",
               .position = {120, 114}, .size = {447, 230}},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
@@ -41,6 +41,6 @@ const ResultDisplay::Layout &Mult1Window::resultLayout()
 }
 
 Mult1Window::Mult1Window(SharedState &state)
-    : CircuitWindow(kDesign, state, std::make_unique<Mult1Engine>(state))
+    : CircuitWindow(kDesign, state)
 {
 }

@@ -7,16 +7,6 @@ using Numbered = CircuitDrawing::Numbered;
 // Every element belongs to one cell only, whether or not it is the last.
 constexpr unsigned kCell = CircuitDrawing::Middle | CircuitDrawing::Last;
 
-int coefficientOfCell(int cell, int)
-{
-    return cell;
-}
-
-int firstCoefficient(int, int)
-{
-    return 0;
-}
-
 // The green numbers of the points 1, 2 and 3: by a formula from cell 2 on,
 // written out for cell 1.
 CircuitDrawing::Row pointLabel(const char *caption, QPoint at, Numbered numbered, const char *inFirstCell = nullptr)
@@ -67,7 +57,7 @@ const CircuitDrawing::Layout &mult2Drawing()
              .shown = kCell,
              .colour = Qt::blue,
              .caption = "0",
-             .coefficient = firstCoefficient},
+             .coefficient = CellGate::Second},
             {.names = {"Shape33"}, .atFirstCell = {24, 64, 1, 25}, .shown = kCell, .highlighted = kCell},
             {.names = {"Shape34"}, .atFirstCell = {24, 64, 9, 1}, .shown = kCell, .highlighted = kCell},
 
@@ -111,7 +101,7 @@ const CircuitDrawing::Layout &mult2Drawing()
              .shown = kCell,
              .colour = Qt::blue,
              .caption = "0",
-             .coefficient = coefficientOfCell},
+             .coefficient = CellGate::Own},
             {.names = {"Shape38"},
              .numbered = {.prefix = "Shape", .times = 5, .plus = 33, .from = 2},
              .atFirstCell = {64, 112, 1, 25},

@@ -1,6 +1,5 @@
 #include "mult2/mult2window.h"
 
-#include "core/mult2engine.h"
 #include "mult2/mult2drawing.h"
 
 namespace {
@@ -16,6 +15,7 @@ const ResultDisplay::Layout kResult{
 };
 
 const CircuitWindow::Design kDesign{
+    .circuit = Circuit::Multiplication2,
     .frame = {.name = "TForm3",
               .caption = "Состояние выходов (схема умножения 2)",
               .position = {104, 94},
@@ -40,6 +40,6 @@ const ResultDisplay::Layout &Mult2Window::resultLayout()
 }
 
 Mult2Window::Mult2Window(SharedState &state)
-    : CircuitWindow(kDesign, state, std::make_unique<Mult2Engine>(state))
+    : CircuitWindow(kDesign, state)
 {
 }

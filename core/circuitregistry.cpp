@@ -1,0 +1,124 @@
+#include "core/circuitregistry.h"
+
+#include "core/divisionengine.h"
+#include "core/mult1engine.h"
+#include "core/mult2engine.h"
+#include "core/sharedstate.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+template<typename Engine>
+std::unique_ptr<ClockedEngine> make(SharedState &state)
+{
+    return std::make_unique<Engine>(state);
+}
+
+// A run feeds a_n .. a_0; the multiplications then push the last product
+// out through the k cells.
+int feedOnly(int, int n)
+{
+    return n + 1;
+}
+
+int feedAndEmpty(int k, int n)
+{
+    return n + k + 1;
+}
+
+// The descriptions make the engines, so each level reads an engine of its
+// own circuit.
+bool feedbackLine(const ClockedEngine &engine, int)
+{
+    return static_cast<const DivisionEngine &>(engine).feedback();
+}
+
+bool sumLine(const ClockedEngine &engine, int cell)
+{
+    return static_cast<const Mult1Engine &>(engine).sum(cell);
+}
+
+bool adderLine(const ClockedEngine &engine, int cell)
+{
+    return static_cast<const Mult2Engine &>(engine).adderOutput(cell);
+}
+
+// The order of the operation choice, from the top.
+constexpr std::array<CircuitDescription, 3> kCircuits = {{
+    {.id = Circuit::Multiplication1,
+     .title = "Схема умножения (вариант 1)",
+     .traceName = "mul1",
+     .makeEngine = &make<Mult1Engine>,
+     // g_k weighs the input, g_(k-i) the content of cell i.
+     .ownCoefficient = [](int cell, int k) { return k - cell; },
+     .secondCoefficient = [](int k) { return k; },
+     .runLength = &feedAndEmpty,
+     .needsLeadingOne = false,
+     .leavesRemainder = false,
+     .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
+    {.id = Circuit::Multiplication2,
+     .title = "Схема умножения (вариант 2)",
+     .traceName = "mul2",
+     .makeEngine = &make<Mult2Engine>,
+     // g_0 weighs the input into cell 1, g_i the input into the adder after
+     // cell i.
+     .ownCoefficient = [](int cell, int) { return cell; },
+     .secondCoefficient = [](int) { return 0; },
+     .runLength = &feedAndEmpty,
+     .needsLeadingOne = false,
+     .leavesRemainder = false,
+     .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
+    {.id = Circuit::Division,
+     .title = "Схема деления",
+     .traceName = "div",
+     .makeEngine = &make<DivisionEngine>,
+     // g_(i-1) weighs the feedback into cell i, g_k the feedback itself.
+     .ownCoefficient = [](int cell, int) { return cell - 1; },
+     .secondCoefficient = [](int k) { return k; },
+     .runLength = &feedOnly,
+     // The circuit feeds back only through a leading coefficient 1.
+     .needsLeadingOne = true,
+     .leavesRemainder = true,
+     .line = {.name = "feedback", .eachCell = false, .level = &feedbackLine}},
+}};
+
+} // namespace
+
+int CircuitDescription::coefficientIndex(CellGate gate, int cell, int k) const
+{
+    return gate == CellGate::Own ? ownCoefficient(cell, k) : secondCoefficient(k);
+}
+
+std::optional<std::string> CircuitDescription::refusal(const SharedState &state) const
+{
+    // Every circuit needs at least one memory cell.
+    if (state.k < 1)
+        return "Степень многочлена g(x) должна быть не меньше 1";
+    if (needsLeadingOne && state.g[state.k] != 1)
+        return "Последний коэффициент многочлена g(x), должен быть установлен в 1";
+    return std::nullopt;
+}
+
+namespace CircuitRegistry {
+
+const CircuitDescription &of(Circuit id)
+{
+    return *std::ranges::find(kCircuits, id, &CircuitDescription::id);
+}
+
+std::span<const CircuitDescription> all()
+{
+    return kCircuits;
+}
+
+const CircuitDescription *byTraceName(std::string_view name)
+{
+    const auto found = std::ranges::find(kCircuits, name, [](const CircuitDescription &c) {
+        return std::string_view(c.traceName);
+    });
+    return found == kCircuits.end() ? nullptr : &*found;
+}
+
+} // namespace CircuitRegistry

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "core/circuit.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+class ClockedEngine;
+struct SharedState;
+
+// The AND gates of a cell that weigh with a coefficient of g(x): the cell's
+// own, and the second one that cell 1 or the last cell has.
+enum class CellGate { Own, Second };
+
+// A line of the circuit's own, written by the trace at every press beside
+// the flip-flops: one for the whole circuit, or one for each cell.
+struct CircuitLine {
+    const char *name;  // for each cell followed by its number: "sum3"
+    bool eachCell;
+    // The level at the latest press, on an engine this circuit's description
+    // made; cell is 1..k for a line of each cell, 0 for one of the circuit.
+    bool (*level)(const ClockedEngine &engine, int cell);
+};
+
+// Everything the program knows of one circuit apart from its engine's steps
+// and its windows' designs. Every part of the program that treats the
+// circuits alike reads it here.
+struct CircuitDescription {
+    Circuit id;
+    const char *title;     // as the operation choice offers it
+    const char *traceName; // as lsc-trace's --circuit names it
+    std::unique_ptr<ClockedEngine> (*makeEngine)(SharedState &state);
+    // The index j of the coefficient g_j at a gate of cell 1..k, for g(x) of
+    // degree k.
+    int (*ownCoefficient)(int cell, int k);
+    int (*secondCoefficient)(int k);
+    // The steps of a run of g(x) of degree k on a(x) of degree n.
+    int (*runLength)(int k, int n);
+    // Whether the circuit runs only on g(x) with g_k = 1.
+    bool needsLeadingOne;
+    // Whether the cells hold a remainder r(x) at the end of the run.
+    bool leavesRemainder;
+    CircuitLine line;
+
+    int coefficientIndex(CellGate gate, int cell, int k) const;
+    // What the operation choice checks before the circuit runs on the
+    // entered g(x): the message that refuses it, or nothing when it may run.
+    std::optional<std::string> refusal(const SharedState &state) const;
+};
+
+namespace CircuitRegistry {
+
+const CircuitDescription &of(Circuit id);
+// Every circuit, in the order the operation choice offers them.
+std::span<const CircuitDescription> all();
+// The circuit lsc-trace names so; nullptr for a name of none.
+const CircuitDescription *byTraceName(std::string_view name);
+
+} // namespace CircuitRegistry
