@@ -1,9 +1,15 @@
-# Every library and program of the project that tests run against is built
-# twice: as it ships, and as NAME_sanitized under the sanitizers
-# (LscSanitize.cmake), linked to the sanitized twins of the project's
-# libraries. These helpers write that once.
+# The libraries and programs of the project that tests run against are
+# built as they ship and, with LSC_SANITIZED, a second time as
+# NAME_sanitized under the sanitizers (LscSanitize.cmake), linked to the
+# sanitized twins of the project's libraries. These helpers write that once.
 
-set(LSC_VARIANTS "" "_sanitized")
+# The suffix of the second build, empty without one. A CMake list cannot
+# hold a lone empty element, so a loop over the builds reads
+#   foreach(variant IN ITEMS "" ${LSC_SANITIZED_VARIANT})
+set(LSC_SANITIZED_VARIANT)
+if(LSC_SANITIZED)
+    set(LSC_SANITIZED_VARIANT _sanitized)
+endif()
 
 # lsc_variant_links(OUT VARIANT <libraries>)
 # The libraries for one variant: those with a twin of that variant take it.
@@ -19,28 +25,55 @@ function(lsc_variant_links out variant)
     set(${out} ${links} PARENT_SCOPE)
 endfunction()
 
-# lsc_twin_target(TARGET VARIANT LINKS <libraries>)
-# What both kinds of twin share: the links of the variant and the
-# sanitizers for the sanitized one.
+# lsc_reuse_precompiled(TARGET OWNER)
+# TARGET reuses the headers precompiled for OWNER, which must be compiled
+# with the same flags. A program keeps its classes in its .cpp files, so
+# the file that AUTOMOC compiles for its headers is empty and would only
+# pay for loading the precompiled headers.
+function(lsc_reuse_precompiled target owner)
+    target_precompile_headers(${target} REUSE_FROM ${owner})
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE")
+        set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+    endif()
+endfunction()
+
+# lsc_twin_target(TARGET VARIANT [LINKS <libraries>]
+#                 [PRECOMPILE <headers> | REUSE_PRECOMPILED <target>])
+# What both kinds of twin share: the links of the variant, the sanitizers
+# for the sanitized one, and the precompiled headers. PRECOMPILE compiles
+# the headers once for TARGET; REUSE_PRECOMPILED takes those of the twin of
+# the same variant of another target, which must be compiled with the same
+# flags: the sanitized build has its own.
 function(lsc_twin_target target variant)
-    lsc_variant_links(links "${variant}" ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "REUSE_PRECOMPILED" "LINKS;PRECOMPILE")
+    lsc_variant_links(links "${variant}" ${arg_LINKS})
     target_link_libraries(${target} PUBLIC ${links})
     if(variant)
         lsc_sanitize(${target})
     endif()
+    if(arg_PRECOMPILE)
+        target_precompile_headers(${target} PRIVATE ${arg_PRECOMPILE})
+    elseif(arg_REUSE_PRECOMPILED)
+        lsc_reuse_precompiled(${target} ${arg_REUSE_PRECOMPILED}${variant})
+    endif()
 endfunction()
 
 # lsc_library(NAME [PLAIN] [FOLDER <folder>] [LINKS <libraries>]
+#             [PRECOMPILE <headers> | REUSE_PRECOMPILED <target>]
 #             SOURCES <files> [RESOURCES <files> RESOURCE_BASE <folder>]
 #             [GENERATED <folder> GENERATED_BY <target>])
 # A static library and its sanitized twin. PLAIN: no Qt code generators.
 # FOLDER: its headers are reachable as "<folder name>/<header>" by whatever
-# links it. RESOURCES: compiled in under ":/lsc/", named from RESOURCE_BASE.
-# GENERATED: a folder of headers that GENERATED_BY writes at the build.
+# links it. PRECOMPILE, REUSE_PRECOMPILED: as lsc_twin_target. RESOURCES:
+# compiled in under ":/lsc/", named from RESOURCE_BASE. GENERATED: a folder
+# of headers that GENERATED_BY writes at the build.
 function(lsc_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "FOLDER;RESOURCE_BASE;GENERATED;GENERATED_BY"
-        "LINKS;SOURCES;RESOURCES")
-    foreach(variant IN LISTS LSC_VARIANTS)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN"
+        "FOLDER;REUSE_PRECOMPILED;RESOURCE_BASE;GENERATED;GENERATED_BY"
+        "LINKS;PRECOMPILE;SOURCES;RESOURCES")
+    foreach(variant IN ITEMS "" ${LSC_SANITIZED_VARIANT})
         set(target ${name}${variant})
         if(arg_PLAIN)
             add_library(${target} STATIC ${arg_SOURCES})
@@ -59,21 +92,25 @@ function(lsc_library name)
             add_dependencies(${target} ${arg_GENERATED_BY})
             target_include_directories(${target} PUBLIC "${arg_GENERATED}")
         endif()
-        lsc_twin_target(${target} "${variant}" ${arg_LINKS})
+        lsc_twin_target(${target} "${variant}" LINKS ${arg_LINKS}
+            PRECOMPILE ${arg_PRECOMPILE} REUSE_PRECOMPILED ${arg_REUSE_PRECOMPILED})
     endforeach()
 endfunction()
 
-# lsc_executable(NAME [PLAIN] LINKS <libraries> SOURCES <files>)
+# lsc_executable(NAME [PLAIN] LINKS <libraries>
+#                [PRECOMPILE <headers> | REUSE_PRECOMPILED <target>]
+#                SOURCES <files>)
 # A program and its sanitized twin.
 function(lsc_executable name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "" "LINKS;SOURCES")
-    foreach(variant IN LISTS LSC_VARIANTS)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN" "REUSE_PRECOMPILED" "LINKS;PRECOMPILE;SOURCES")
+    foreach(variant IN ITEMS "" ${LSC_SANITIZED_VARIANT})
         set(target ${name}${variant})
         if(arg_PLAIN)
             add_executable(${target} ${arg_SOURCES})
         else()
             qt_add_executable(${target} ${arg_SOURCES})
         endif()
-        lsc_twin_target(${target} "${variant}" ${arg_LINKS})
+        lsc_twin_target(${target} "${variant}" LINKS ${arg_LINKS}
+            PRECOMPILE ${arg_PRECOMPILE} REUSE_PRECOMPILED ${arg_REUSE_PRECOMPILED})
     endforeach()
 endfunction()

@@ -1,22 +1,45 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing the program
-# need, skipping those already installed. Works as root or through sudo.
+# Installs the Debian packages that a part of the work needs, skipping those
+# already installed. Works as root or through sudo.
+#
+#   tools/install-deps.sh [program] [package] [tests]
+#
+# program: building and running the program; package: making its Debian
+# package with CPack; tests: building and running the tests and benchmarks,
+# and checking the package. Without a part, all of them.
 set -euo pipefail
 
-packages=(
+program=(
     g++ cmake ninja-build
     qt6-base-dev qt6-svg-dev libgl-dev
-    libgtest-dev libbenchmark-dev
-    xvfb xauth libxcb1-dev
     fonts-liberation fonts-dejavu-core
-    dpkg-dev file                              # cpack -G DEB
-    lintian appstream desktop-file-utils       # the package checked
-    poppler-utils                              # the reports read back and drawn in the tests
 )
+package=(
+    dpkg-dev file
+)
+tests=(
+    libgtest-dev libbenchmark-dev
+    xvfb xauth libxcb1-dev pkg-config          # programs started on X and watched there
+    lintian appstream desktop-file-utils       # the package checked
+    poppler-utils                              # the reports read back and drawn
+)
+
+parts=("$@")
+[ ${#parts[@]} -gt 0 ] || parts=(program package tests)
+packages=()
+for part in "${parts[@]}"; do
+    case $part in
+        program) packages+=("${program[@]}") ;;
+        package) packages+=("${package[@]}") ;;
+        tests) packages+=("${package[@]}" "${tests[@]}") ;;
+        *) echo "Unknown part: $part (program, package or tests)" >&2; exit 2 ;;
+    esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" \
+        && [[ " ${missing[*]} " != *" $package "* ]]; then
         missing+=("$package")
     fi
 done
