@@ -665,7 +665,7 @@ QString Walk::checkTransition(Form *from, Form *to)
         // else comes back as it was left.
         const bool fromDialog = qobject_cast<InitialContentsDialog *>(from) != nullptr;
         const auto isCellContent = [&](const QString &line) {
-            return std::ranges::any_of(pass_->model->circuit.contents, [&](const char *name) {
+            return std::ranges::any_of(pass_->circuit->contents, [&](const char *name) {
                 return line.startsWith(QStringLiteral("QLabel %1 ").arg(QLatin1String(name)));
             });
         };
