@@ -170,7 +170,8 @@ void Mult2::allOnesItem()
     QCOMPARE(p.state().initialCells[0], 1);
     QCOMPARE(p.state().initialCells[1], 1);
     QCOMPARE(p.state().initialCells[2], 0);
-    QCOMPARE(shownCells(p, 2), "00");
+    // The cells show the contents from the moment they are set.
+    QCOMPARE(shownCells(p, 2), "11");
 
     p.press("TForm3");
     QCOMPARE(shownCells(p, 2), "11");
