@@ -385,7 +385,7 @@ void ReportTest::initialContents_data()
                                          "n + k + 1 = 5 младших членов произведения.";
     QTest::newRow("multiplication 2") << Program::mult2 << "Равенство b(x) = a(x)·g(x) + x2·c(x) выполняется."
                                       << "b(x) = 1" << "a(x)·g(x) + x2·c(x) = 1"
-                                      << "Оно прибавляется к произведению a(x)·g(x), умноженное на x2.";
+                                      << "Умноженное на x2, оно прибавляется к произведению a(x)·g(x).";
 }
 
 // With initial contents the check states the relation that holds, with

@@ -61,7 +61,7 @@ ResultCheck ResultCheck::of(Circuit circuit, const SharedState &entered, const s
         check.right = initial ? QStringLiteral("a(x)·g(x) + %1·c(x)").arg(ReportText::power(n + 1))
                               : QStringLiteral("a(x)·g(x)");
         check.rightValue = a * g + Gf2Polynomial::monomial(n + 1) * c;
-        contentsRole = QStringLiteral("Оно прибавляется к произведению a(x)·g(x), умноженное на %1.")
+        contentsRole = QStringLiteral("Умноженное на %1, оно прибавляется к произведению a(x)·g(x).")
                            .arg(ReportText::power(n + 1));
         break;
     }
