@@ -261,6 +261,15 @@ std::optional<bool> lastCellInput(const Views &v, int i)
     return shownLevel(v, i, d);
 }
 
+// The register after the last cell hangs on C1 with the first flip-flops
+// and takes the wire d of the last cell.
+template<CellSignal d>
+const FlipFlop kOutputRegister{.name = "output register",
+                               .clock = S::ClockPhase1,
+                               .output = S::OutputRegister,
+                               .input = &lastCellInput<d>,
+                               .startsWithTheContent = false};
+
 const CircuitGates kCircuitGates[] = {
     {.name = "division",
      .circuit = kDivision,
@@ -284,11 +293,7 @@ const CircuitGates kCircuitGates[] = {
                         return shownLevel(v, i, S::XorOutput);
                     }},
                    kSecondFlipFlop,
-                   {.name = "output register",
-                    .clock = S::ClockPhase1,
-                    .output = S::OutputRegister,
-                    .input = &lastCellInput<S::Feedback>,
-                    .startsWithTheContent = false}}},
+                   kOutputRegister<S::Feedback>}},
     {.name = "multiplication 1",
      .circuit = kMult1,
      .gates = {{.name = "XOR gate",
@@ -309,11 +314,7 @@ const CircuitGates kCircuitGates[] = {
                         return shownLevel(v, i, i == 1 ? S::InputBit : S::Incoming);
                     }},
                    kSecondFlipFlop,
-                   {.name = "output register",
-                    .clock = S::ClockPhase1,
-                    .output = S::OutputRegister,
-                    .input = &lastCellInput<S::XorOutput>,
-                    .startsWithTheContent = false}}},
+                   kOutputRegister<S::XorOutput>}},
     {.name = "multiplication 2",
      .circuit = kMult2,
      .gates = {{.name = "adder",
@@ -339,11 +340,7 @@ const CircuitGates kCircuitGates[] = {
                         return shownLevel(v, i, S::Incoming);
                     }},
                    kSecondFlipFlop,
-                   {.name = "output register",
-                    .clock = S::ClockPhase1,
-                    .output = S::OutputRegister,
-                    .input = &lastCellInput<S::XorOutput>,
-                    .startsWithTheContent = false}}},
+                   kOutputRegister<S::XorOutput>}},
 };
 
 // A random problem of degree 1..10; where the circuit needs it, g_k is 1.
