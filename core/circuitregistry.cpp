@@ -11,7 +11,7 @@
 namespace {
 
 template<typename Engine>
-std::unique_ptr<ClockedEngine> make(SharedState &state)
+std::unique_ptr<ClockedEngine> make(const SharedState &state)
 {
     return std::make_unique<Engine>(state);
 }
@@ -56,7 +56,8 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .secondCoefficient = [](int k) { return k; },
      .runLength = &feedAndEmpty,
      .needsLeadingOne = false,
-     .leavesRemainder = false,
+     .relation = {.operation = CircuitRelation::Operation::Multiply,
+                  .contents = CircuitRelation::Contents::AboveInput},
      .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
     {.id = Circuit::Multiplication2,
      .title = "Схема умножения (вариант 2)",
@@ -68,7 +69,8 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .secondCoefficient = [](int) { return 0; },
      .runLength = &feedAndEmpty,
      .needsLeadingOne = false,
-     .leavesRemainder = false,
+     .relation = {.operation = CircuitRelation::Operation::Multiply,
+                  .contents = CircuitRelation::Contents::AddedToProduct},
      .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
     {.id = Circuit::Division,
      .title = "Схема деления",
@@ -80,7 +82,8 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .runLength = &feedOnly,
      // The circuit feeds back only through a leading coefficient 1.
      .needsLeadingOne = true,
-     .leavesRemainder = true,
+     .relation = {.operation = CircuitRelation::Operation::Divide,
+                  .contents = CircuitRelation::Contents::AboveInput},
      .line = {.name = "feedback", .eachCell = false, .level = &feedbackLine}},
 }};
 

@@ -25,6 +25,28 @@ struct CircuitLine {
     bool (*level)(const ClockedEngine &engine, int cell);
 };
 
+// What a run computes from g(x), a(x) of degree n and the initial contents
+// c(x) = c1 + c2·x + ... + ck·x^(k-1) of the cells, as the check of a result
+// works it out apart from the engine.
+struct CircuitRelation {
+    enum class Operation {
+        // b(x)·g(x) + r(x) is what the circuit takes in.
+        Divide,
+        // b(x) is the product of what it takes in and g(x), to the terms
+        // the steps of the run give out.
+        Multiply,
+    };
+    enum class Contents {
+        // The contents enter as coefficients of a(x) above a_n: the circuit
+        // takes in a(x) + x^(n+1)·c(x).
+        AboveInput,
+        // The cells hold sums of the product, so x^(n+1)·c(x) adds to it.
+        AddedToProduct,
+    };
+    Operation operation;
+    Contents contents;
+};
+
 // Everything the program knows of one circuit apart from its engine's steps
 // and its windows' designs. Every part of the program that treats the
 // circuits alike reads it here.
@@ -32,7 +54,7 @@ struct CircuitDescription {
     Circuit id;
     const char *title;     // as the operation choice offers it
     const char *traceName; // as lsc-trace's --circuit names it
-    std::unique_ptr<ClockedEngine> (*makeEngine)(SharedState &state);
+    std::unique_ptr<ClockedEngine> (*makeEngine)(const SharedState &state);
     // The index j of the coefficient g_j at a gate of cell 1..k, for g(x) of
     // degree k.
     int (*ownCoefficient)(int cell, int k);
@@ -41,10 +63,11 @@ struct CircuitDescription {
     int (*runLength)(int k, int n);
     // Whether the circuit runs only on g(x) with g_k = 1.
     bool needsLeadingOne;
-    // Whether the cells hold a remainder r(x) at the end of the run.
-    bool leavesRemainder;
+    CircuitRelation relation;
     CircuitLine line;
 
+    // Whether the cells hold a remainder r(x) at the end of the run.
+    bool leavesRemainder() const { return relation.operation == CircuitRelation::Operation::Divide; }
     int coefficientIndex(CellGate gate, int cell, int k) const;
     // What the operation choice checks before the circuit runs on the
     // entered g(x): the message that refuses it, or nothing when it may run.

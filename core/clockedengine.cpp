@@ -2,7 +2,7 @@
 
 #include <string>
 
-ClockedEngine::ClockedEngine(SharedState &state)
+ClockedEngine::ClockedEngine(const SharedState &state)
     : state_(state)
 {
 }
@@ -20,7 +20,6 @@ void ClockedEngine::press()
         Registers next = registers_;
         const StepBits bits = step(next);
         registers_ = next;
-        state_.cells = next;
         // C1 rises: the first flip-flop of every cell takes its new content;
         // the second still gives out the content before the step.
         latch(registers_, before);
@@ -49,7 +48,6 @@ void ClockedEngine::begin()
 void ClockedEngine::reset()
 {
     registers_.fill(0);
-    state_.cells = registers_;
     position_ = 0;
     pressCount_ = 0;
     phase_ = 0;

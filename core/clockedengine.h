@@ -17,8 +17,8 @@
 //
 // An engine owns its run: it reads what the user entered (g, a, k, n and the
 // initial contents) from the shared state and never changes it; it keeps its
-// own registers and its own position in a(x), and after every step writes
-// the present contents of the cells into the shared state for the windows.
+// own registers and its own position in a(x). The windows, the tables of a
+// run and the report read the contents of the cells from the engine alone.
 //
 // Every memory cell is a pair of D flip-flops clocked in two phases, in every
 // circuit; the base class keeps them. At an odd press (C1) the first, TTi.1,
@@ -31,7 +31,7 @@ public:
     static constexpr int kMaxCells = SignalHistory::kCells;
     static constexpr int kMaxSteps = 100;
 
-    explicit ClockedEngine(SharedState &state);
+    explicit ClockedEngine(const SharedState &state);
     virtual ~ClockedEngine() = default;
     ClockedEngine(const ClockedEngine &) = delete;
     ClockedEngine &operator=(const ClockedEngine &) = delete;
@@ -51,6 +51,9 @@ public:
     // The circuit the engine runs, and what the program knows of it.
     virtual Circuit circuit() const = 0;
     const CircuitDescription &description() const { return CircuitRegistry::of(circuit()); }
+
+    // What the user entered.
+    const SharedState &entered() const { return state_; }
 
     bool runBegun() const { return stepCount_ != 0; }
     bool runEnded() const { return runEnded_; }
@@ -101,8 +104,6 @@ protected:
     // The flip-flops of cell i are named this prefix, i, and "1" or "2".
     virtual std::string_view flipFlopPrefix() const = 0;
 
-    // What the user entered.
-    const SharedState &entered() const { return state_; }
     // The present contents of the cells.
     const Registers &registers() const { return registers_; }
 
@@ -124,7 +125,7 @@ private:
     // second from second; cells above k read 0.
     void latch(const Registers &first, const Registers &second);
 
-    SharedState &state_;
+    const SharedState &state_;
     Registers registers_{};
     // The exponent of the next coefficient of a(x) to feed, counting down
     // from n; below 0 once all have been fed.

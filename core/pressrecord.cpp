@@ -1,15 +1,16 @@
 #include "core/pressrecord.h"
 
 #include "core/clockedengine.h"
-#include "core/sharedstate.h"
 
-PressRecord PressRecord::of(const ClockedEngine &engine, const SharedState &state)
+PressRecord PressRecord::of(const ClockedEngine &engine)
 {
-    const int k = state.k;
+    std::vector<int> cells;
+    for (int cell = 1; cell <= engine.entered().k; ++cell)
+        cells.push_back(engine.content(cell));
     return {.press = engine.pressCount(),
             .phase = engine.phase(),
             .step = engine.stepCount(),
             .input = engine.inputBit(),
-            .cells = std::vector<int>(state.cells.begin(), state.cells.begin() + k),
+            .cells = std::move(cells),
             .output = engine.outputBit()};
 }

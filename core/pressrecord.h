@@ -3,7 +3,6 @@
 #include <vector>
 
 class ClockedEngine;
-struct SharedState;
 
 // What a press of "Шаг" leaves for a table of the run: the press, its step
 // and phase, the bit fed and the bit given out by the latest step, and the
@@ -16,7 +15,6 @@ struct PressRecord {
     std::vector<int> cells;
     int output = 0;
 
-    // The engine's latest press; the contents are read from the state the
-    // engine writes them to.
-    static PressRecord of(const ClockedEngine &engine, const SharedState &state);
+    // The engine's latest press.
+    static PressRecord of(const ClockedEngine &engine);
 };

@@ -1,8 +1,7 @@
 #include "core/sharedstate.h"
 
-void SharedState::clearCells()
+void SharedState::clearInitialCells()
 {
-    cells.fill(0);
     initialCells.fill(0);
 }
 
@@ -10,7 +9,7 @@ void SharedState::reset()
 {
     g.fill(0);
     a.fill(0);
-    clearCells();
+    clearInitialCells();
     n = 0;
     k = 0;
 }

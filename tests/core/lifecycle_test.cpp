@@ -17,12 +17,12 @@ TEST(DivisionEngine, FeedbackLevelShowsWhatIsFedBack)
 
     engine.press();
     EXPECT_EQ(engine.outputBit(), 1);
-    EXPECT_EQ(state.cells[0], 0);
+    EXPECT_EQ(engine.content(1), 0);
     EXPECT_TRUE(engine.feedback());
     engine.press();
     engine.press();
     EXPECT_EQ(engine.outputBit(), 0);
-    EXPECT_EQ(state.cells[0], 0);
+    EXPECT_EQ(engine.content(1), 0);
     EXPECT_FALSE(engine.feedback());
     engine.press();
     ASSERT_TRUE(engine.runEnded());
@@ -37,7 +37,7 @@ TEST(DivisionEngine, ShortDividendIsTheRemainder)
     DivisionEngine engine(state);
     EXPECT_EQ(runToEnd(engine), 4);
     EXPECT_TRUE(engine.resultTerms().empty());
-    EXPECT_EQ(cellContents(state), (std::vector<int>{1, 1, 0}));
+    EXPECT_EQ(cellContents(engine), (std::vector<int>{1, 1, 0}));
     EXPECT_EQ(engine.remainderTerms(), (std::vector<int>{0, 1}));
 }
 
@@ -54,7 +54,7 @@ TEST_P(EveryCircuit, FirstPressShowsTheInitialContents)
     engine->press();
     for (int cell = 1; cell <= 10; ++cell) {
         EXPECT_EQ(engine->secondFlipFlop(cell), cell == 1 || cell == 3 || cell == 10) << "cell " << cell;
-        EXPECT_EQ(engine->firstFlipFlop(cell), state.cells[cell - 1] != 0) << "cell " << cell;
+        EXPECT_EQ(engine->firstFlipFlop(cell), engine->content(cell) != 0) << "cell " << cell;
     }
 
     load(state, Problem{2, 0b111, 2, 0b101, 0b11});
@@ -114,12 +114,13 @@ TEST_P(EveryCircuit, DegreeZeroEndsAndStaysInBounds)
     EXPECT_EQ(runToEnd(*engine), 22);
     EXPECT_EQ(engine->resultTerms(), (std::vector<int>{10, 2, 0}));
 
-    const SharedState ended = state;
+    const int output = engine->outputBit();
     for (int i = 0; i < 200; ++i)
         engine->press();
     EXPECT_EQ(engine->pressCount(), 22);
     EXPECT_EQ(engine->history().count(), 22);
-    EXPECT_EQ(state.cells, ended.cells);
+    EXPECT_EQ(engine->outputBit(), output);
+    EXPECT_EQ(engine->resultTerms(), (std::vector<int>{10, 2, 0}));
 }
 
 // A run reads what the user entered and leaves it as it was, so that the
@@ -166,14 +167,12 @@ TEST(SharedState, ResetClearsEverything)
 {
     SharedState state;
     load(state, Problem{5, 0b100001, 4, 0b10001, 0b10101});
-    state.cells.fill(1);
     state.reset();
     const SharedState expected;
     EXPECT_EQ(state.k, 0);
     EXPECT_EQ(state.n, 0);
     EXPECT_EQ(state.g, expected.g);
     EXPECT_EQ(state.a, expected.a);
-    EXPECT_EQ(state.cells, expected.cells);
     EXPECT_EQ(state.initialCells, expected.initialCells);
 }
 

@@ -40,11 +40,11 @@ bool accepts(Circuit circuit, const Problem &p)
         return failure() << "a run of " << engine->stepsOfRun() << " steps, expected " << expected.presses / 2;
     int presses = 0;
     while (!engine->runEnded() && presses < 100) {
-        const SharedState before = state;
+        const std::vector<int> before = cellContents(*engine);
         const int outputBefore = engine->outputBit();
         engine->press();
         ++presses;
-        if (presses % 2 == 0 && (state.cells != before.cells || engine->outputBit() != outputBefore))
+        if (presses % 2 == 0 && (cellContents(*engine) != before || engine->outputBit() != outputBefore))
             return failure() << "press " << presses << " changed a cell or the output";
         if (engine->runEnded() != (presses == expected.presses))
             return failure() << "run ended at press " << presses << ", expected " << expected.presses;

@@ -40,9 +40,13 @@ inline int runToEnd(ClockedEngine &engine, int limit = 400)
     return presses;
 }
 
-inline std::vector<int> cellContents(const SharedState &state)
+// The contents of cells 1..k as the engine shows them.
+inline std::vector<int> cellContents(const ClockedEngine &engine)
 {
-    return {state.cells.begin(), state.cells.begin() + state.k};
+    std::vector<int> contents;
+    for (int cell = 1; cell <= engine.entered().k; ++cell)
+        contents.push_back(engine.content(cell));
+    return contents;
 }
 
 inline std::unique_ptr<ClockedEngine> makeEngine(Circuit circuit, SharedState &state)

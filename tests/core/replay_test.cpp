@@ -17,7 +17,7 @@ std::vector<std::string> shown(const ClockedEngine &engine, const SharedState &s
     auto bit = [](bool b) { return b ? '1' : '0'; };
     std::string cells = "cells ";
     for (int cell = 1; cell <= state.k; ++cell)
-        cells += std::to_string(state.cells[cell - 1]);
+        cells += std::to_string(engine.content(cell));
     lines.push_back(cells);
     lines.push_back("press " + std::to_string(engine.pressCount()) + " step " + std::to_string(engine.stepCount()) +
                     " phase " + std::to_string(engine.phase()) + (engine.runEnded() ? " ended" : ""));
@@ -98,8 +98,8 @@ TEST_P(Replay, NothingToTakeBackBeforeTheFirstPress)
     EXPECT_EQ(engine->pressCount(), 0);
 }
 
-// Reset is a new start on the same entries: the cells are empty again and
-// the same presses give the same run.
+// Reset is a new start on the same entries: the cells hold their initial
+// contents again and the same presses give the same run.
 TEST_P(Replay, ResetStartsTheSameRunAgain)
 {
     SharedState state;
@@ -110,7 +110,7 @@ TEST_P(Replay, ResetStartsTheSameRunAgain)
     const std::vector<std::string> ended = shown(*engine, state);
     engine->reset();
     EXPECT_EQ(shown(*engine, state), idle);
-    EXPECT_EQ(state.cells, SharedState::Coefficients{});
+    EXPECT_EQ(cellContents(*engine), (std::vector<int>{1, 0, 1}));
     runToEnd(*engine);
     EXPECT_EQ(shown(*engine, state), ended);
 }
@@ -128,7 +128,6 @@ TEST_P(Replay, StepsOfTheRunAreCountedAhead)
         while (!engine->runEnded()) {
             const SharedState before = state;
             EXPECT_EQ(engine->stepsOfRun(), steps);
-            EXPECT_EQ(state.cells, before.cells);
             EXPECT_EQ(state.initialCells, before.initialCells);
             engine->press();
         }

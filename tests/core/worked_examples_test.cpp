@@ -61,7 +61,7 @@ TEST(DivisionWorkedExample, PressByPress)
         EXPECT_EQ(engine.phase(), row.press % 2 == 1 ? 1 : 2);
         EXPECT_EQ(engine.stepCount(), (row.press + 1) / 2);
         EXPECT_EQ(engine.inputBit(), row.input);
-        EXPECT_EQ(cellContents(state), row.cells);
+        EXPECT_EQ(cellContents(engine), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
         EXPECT_EQ(engine.feedback(), row.feedback);
         EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.firstFlipFlops);
@@ -106,7 +106,7 @@ TEST(Mult1WorkedExample, PressByPress)
         SCOPED_TRACE(row.press);
         engine.press();
         EXPECT_EQ(engine.inputBit(), row.input);
-        EXPECT_EQ(cellContents(state), row.cells);
+        EXPECT_EQ(cellContents(engine), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
         EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.firstFlipFlops);
         EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.secondFlipFlops);
@@ -154,9 +154,8 @@ TEST(Mult2WorkedExample, PressByPress)
         SCOPED_TRACE(row.press);
         engine.press();
         EXPECT_EQ(engine.inputBit(), row.input);
-        EXPECT_EQ(cellContents(state), row.cells);
+        EXPECT_EQ(cellContents(engine), row.cells);
         EXPECT_EQ(engine.outputBit(), row.output);
-        EXPECT_EQ(state.cells[3], row.output);
         // a1 is fed at step 1, a0 at step 2; then three zero steps.
         EXPECT_EQ(engine.runEnded(), row.press == 10);
     }

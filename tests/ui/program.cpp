@@ -176,7 +176,7 @@ void Program::choose(const char *formName, const char *item)
 
 Drawing &Program::drawing(const char *circuit) const
 {
-    return *static_cast<CircuitWindow *>(form(circuit))->circuitDrawing().drawing();
+    return *static_cast<CircuitWindow *>(form(circuit))->view().circuitDrawing().drawing();
 }
 
 const Drawing::Element &Program::element(const char *circuit, const char *name) const

@@ -293,7 +293,7 @@ void CellViews::outputRegisterFollowsC1()
     QFETCH(QByteArray, outputRegister);
     Program p;
     p.openCircuit(circuit, k, g, n, a);
-    const QLabel *output = static_cast<CircuitWindow *>(p.form(circuit.window))->display().outputLabel(k);
+    const QLabel *output = static_cast<CircuitWindow *>(p.form(circuit.window))->view().display().outputLabel(k);
 
     QStringList outputs, registers;
     while (p.control<QWidget>(circuit.window, "Button1")->isEnabled()) {

@@ -111,9 +111,7 @@ void InitialConditions::dialogButtonsFlipTheCells()
     // The first step shifts a1 into cell 1 and cell 2's 0 into cell 3; the
     // 1 of cell 3 leaves the chain weighted by g0.
     p.press("TForm4");
-    QCOMPARE(p.state().cells[0], 1);
-    QCOMPARE(p.state().cells[1], 0);
-    QCOMPARE(p.state().cells[2], 0);
+    QCOMPARE(shownCells(p, kMult1, 3), "1 0 0");
     QCOMPARE(p.text("TForm4", "Label24"), QString::number(1 ^ 1));
 }
 
@@ -130,13 +128,13 @@ void InitialConditions::contentsShowFromTheMomentTheyAreSet()
     QFETCH(Program::Circuit, circuit);
     Program p;
     p.openCircuit(circuit, 3, kG, 1, 0b11);
-    const QString start = p.text(circuit.window, "ProgressLabel");
+    const QString start = p.text(circuit.window, "progressLabel");
     QVERIFY2(start.startsWith(QStringLiteral("Шаг 0 из ")) && !start.contains(QLatin1Char(',')), qPrintable(start));
     QCOMPARE(shownCells(p, circuit, 3), "0 0 0");
 
     p.choose(circuit.window, circuit.menu.allOnes);
     QCOMPARE(shownCells(p, circuit, 3), "1 1 1");
-    QCOMPARE(p.text(circuit.window, "ProgressLabel"), start);
+    QCOMPARE(p.text(circuit.window, "progressLabel"), start);
 
     p.choose(circuit.window, circuit.menu.userSet);
     p.click(circuit.dialog, "Button2");
@@ -147,11 +145,11 @@ void InitialConditions::contentsShowFromTheMomentTheyAreSet()
     p.press(circuit.window, 3);
     p.choose(circuit.window, CircuitWindow::kRestartItem);
     QCOMPARE(shownCells(p, circuit, 3), "0 1 0");
-    QCOMPARE(p.text(circuit.window, "ProgressLabel"), start);
+    QCOMPARE(p.text(circuit.window, "progressLabel"), start);
     p.press(circuit.window);
     p.choose(circuit.window, CircuitWindow::kStepBackItem);
     QCOMPARE(shownCells(p, circuit, 3), "0 1 0");
-    QCOMPARE(p.text(circuit.window, "ProgressLabel"), start);
+    QCOMPARE(p.text(circuit.window, "progressLabel"), start);
 
     // Another circuit, and back to this one: from zero again.
     p.choose(circuit.window, CircuitWindow::kOtherCircuitItem);
@@ -182,13 +180,14 @@ void InitialConditions::refusedOnceTheRunHasBegun()
     p.openCircuit(circuit, 3, kG, 1, 0b11);
     p.press(circuit.window);
     const SharedState before = p.state();
+    const QString cellsBefore = shownCells(p, circuit, 3);
 
     p.choose(circuit.window, circuit.menu.allOnes);
     p.choose(circuit.window, circuit.menu.userSet);
     QCOMPARE(p.messages, (QStringList{kRefusal, kRefusal}));
     QCOMPARE(p.visible(), QStringList{circuit.window});
     QCOMPARE(p.state().initialCells, before.initialCells);
-    QCOMPARE(p.state().cells, before.cells);
+    QCOMPARE(shownCells(p, circuit, 3), cellsBefore);
 }
 
 void InitialConditions::tabOrders()

@@ -221,7 +221,6 @@ void Input::exitResetsEverything()
     const SharedState::Coefficients zero{};
     QCOMPARE(s.g, zero);
     QCOMPARE(s.a, zero);
-    QCOMPARE(s.cells, zero);
     QCOMPARE(s.initialCells, zero);
     QVERIFY(!division->engine().runBegun());
     QVERIFY(step->isEnabled());

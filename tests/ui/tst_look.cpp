@@ -205,7 +205,7 @@ void Look::cellViewCaptionsClearTheirLines()
         p.press(circuit);
         for (int cell = 1; cell <= k; ++cell) {
             auto *owner = static_cast<CircuitWindow *>(p.form(circuit));
-            p.click(circuit, owner->cellPanel(cell)->objectName().toLatin1());
+            p.click(circuit, owner->view().cellPanel(cell)->objectName().toLatin1());
             const QStringList shown = p.visible();
             QCOMPARE(shown.size(), 1);
             auto *view = qobject_cast<StandardCellView *>(p.form(shown.front().toLatin1()));
@@ -244,7 +244,7 @@ void Look::arrowHeadsStopShortOfCircles()
     QFETCH(QString, window);
     Program p;
     p.openCircuit(radio.toLatin1(), 10, 0b10000000001, 1, 0b11);
-    Drawing &drawing = *static_cast<CircuitWindow *>(p.form(window.toLatin1()))->circuitDrawing().drawing();
+    Drawing &drawing = *static_cast<CircuitWindow *>(p.form(window.toLatin1()))->view().circuitDrawing().drawing();
 
     const auto isArrow = [](Drawing::Kind kind) {
         return kind == Drawing::Kind::ArrowDown || kind == Drawing::Kind::ArrowUp || kind == Drawing::Kind::ArrowRight;
@@ -305,7 +305,7 @@ void Look::wiresHaveOneWidthAtEveryScale()
     QFETCH(int, width);
     Program p;
     p.openCircuit(radio.toLatin1(), 10, 0b10000000001, 1, 0b11);
-    Drawing &drawing = *static_cast<CircuitWindow *>(p.form(window.toLatin1()))->circuitDrawing().drawing();
+    Drawing &drawing = *static_cast<CircuitWindow *>(p.form(window.toLatin1()))->view().circuitDrawing().drawing();
 
     int lines = 0;
     for (int i = 0; i < drawing.count(); ++i) {

@@ -577,7 +577,7 @@ QString Walk::checkState() const
 {
     const SharedState &s = program_->state();
     const std::pair<const char *, const SharedState::Coefficients &> arrays[] = {
-        {"g", s.g}, {"a", s.a}, {"cells", s.cells}, {"initialCells", s.initialCells}};
+        {"g", s.g}, {"a", s.a}, {"initialCells", s.initialCells}};
     for (const auto &[name, values] : arrays) {
         for (int v : values) {
             if (v != 0 && v != 1)
@@ -590,10 +590,16 @@ QString Walk::checkState() const
     if (!pass_) {
         if (s.n < 0 || s.n > 10)
             return QStringLiteral("n = %1").arg(s.n);
-        // Only a run changes the cells, and the exit item clears them again.
-        if (s.cells != SharedState::Coefficients{} || s.initialCells != SharedState::Coefficients{})
-            return QStringLiteral("outside a run the cells hold %1, initially %2")
-                .arg(bits(s.cells), bits(s.initialCells));
+        // Leaving a circuit takes its run down and clears the initial contents.
+        if (s.initialCells != SharedState::Coefficients{})
+            return QStringLiteral("outside a run the initial contents are %1").arg(bits(s.initialCells));
+        for (Form *form : program_->windows().madeForms()) {
+            const auto *circuit = qobject_cast<const CircuitWindow *>(form);
+            if (circuit != nullptr && circuit->engine().pressCount() != 0)
+                return QStringLiteral("outside a run %1 stands at press %2")
+                    .arg(form->objectName())
+                    .arg(circuit->engine().pressCount());
+        }
         return {};
     }
 
@@ -787,7 +793,7 @@ QString Walk::checkProgress()
     std::vector<int> r;
     // The second line is r(x) where the circuit leaves one, more of b(x)
     // where not.
-    if (CircuitRegistry::of(pass.circuit->id).leavesRemainder)
+    if (CircuitRegistry::of(pass.circuit->id).leavesRemainder())
         r = second;
     else
         b.insert(b.end(), second.cbegin(), second.cend());
@@ -844,9 +850,9 @@ QString Walk::checkReplay() const
     for (int cell = 1; cell <= p.k; ++cell) {
         shown << program_->text(window, pass.circuit->contents[cell - 1]);
         // Before the first step the cells show the initial contents.
-        expected << QString::number(pass.presses == 0 ? int(p.init >> (cell - 1) & 1) : state.cells[cell - 1]);
+        expected << QString::number(pass.presses == 0 ? int(p.init >> (cell - 1) & 1) : replayed->content(cell));
     }
-    shown << program_->text(window, "Label32") << pass.window->display().outputLabel(p.k)->text();
+    shown << program_->text(window, "Label32") << pass.window->view().display().outputLabel(p.k)->text();
     expected << QString::number(replayed->inputBit()) << QString::number(replayed->outputBit());
     if (shown != expected)
         return where + QStringLiteral("cells, input and output show %1, replayed %2")
@@ -856,7 +862,7 @@ QString Walk::checkReplay() const
     QString progress = QStringLiteral("Шаг %1 из %2").arg(replayed->stepCount()).arg(steps);
     if (pass.presses > 0)
         progress += QStringLiteral(", фаза %1").arg(replayed->phase());
-    const QString progressShown = program_->text(window, "ProgressLabel");
+    const QString progressShown = program_->text(window, "progressLabel");
     if (progressShown != progress)
         return where + QStringLiteral("the progress line reads \"%1\", replayed \"%2\"").arg(progressShown, progress);
 

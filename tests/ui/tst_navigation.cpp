@@ -291,8 +291,8 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 // page is raised, which reorders its siblings.
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
-    const QStringList runControls = {"QLabel:ProgressLabel", "QAction:StepBack", "QAction:Restart",
-                                     "QAction:ToTheEnd", "QAction:OtherCircuit"};
+    const QStringList runControls = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
+                                     "QAction:toTheEnd", "QAction:otherCircuit"};
     QTest::addColumn<QStringList>("designed");
     QFile file(QStringLiteral(LSC_DESIGNED_CHILDREN));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));

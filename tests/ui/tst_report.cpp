@@ -164,7 +164,7 @@ Rows ReportTest::play(const Program::Circuit &circuit, const Run &run)
                            program_->text(circuit.window, "Label32")};
         for (int cell = 1; cell <= run.k; ++cell)
             row << program_->text(circuit.window, circuit.contents[cell - 1]);
-        row << window->display().outputLabel(run.k)->text();
+        row << window->view().display().outputLabel(run.k)->text();
         rows << row.join(QLatin1Char(' '));
     }
     return rows;
@@ -293,7 +293,7 @@ void ReportTest::content()
         previous = at;
     }
     QVERIFY(text.contains(QStringLiteral("b(x) = ") + flattened(gf2::exponents(expected.b))));
-    if (CircuitRegistry::of(circuit.id).leavesRemainder)
+    if (CircuitRegistry::of(circuit.id).leavesRemainder())
         QVERIFY(text.contains(QStringLiteral("r(x) = ") + flattened(gf2::exponents(expected.r))));
     QVERIFY2(text.contains(check), qPrintable(text.join('\n')));
 

@@ -3,9 +3,9 @@
 // the end of a run.
 
 #include "common/resultdisplay.h"
-#include "division/divisionwindow.h"
-#include "mult1/mult1window.h"
-#include "mult2/mult2window.h"
+#include "division/divisionview.h"
+#include "mult1/mult1view.h"
+#include "mult2/mult2view.h"
 #include "program.h"
 #include "widgets/appearance.h"
 
@@ -130,9 +130,9 @@ void ResultDisplayTest::product()
     QFETCH(int, lastTop);
 
     QWidget window;
-    ResultDisplay display(&window, layout == "division" ? DivisionWindow::resultLayout()
-                                   : layout == "mult1"  ? Mult1Window::resultLayout()
-                                                        : Mult2Window::resultLayout());
+    ResultDisplay display(&window, layout == "division" ? divisionView().result
+                                   : layout == "mult1"  ? mult1View().result
+                                                        : mult2View().result);
     display.showProduct(terms(count));
 
     auto *first = window.findChild<QLabel *>("Label37");
@@ -161,7 +161,7 @@ void ResultDisplayTest::product()
 void ResultDisplayTest::remainderLowestFirst()
 {
     QWidget window;
-    ResultDisplay display(&window, DivisionWindow::resultLayout());
+    ResultDisplay display(&window, divisionView().result);
     display.showProduct({});
     display.showRemainder({0, 2});
     QVERIFY(!window.findChild<QLabel *>("Label37")->isVisibleTo(&window));
@@ -178,7 +178,7 @@ void ResultDisplayTest::remainderLowestFirst()
 void ResultDisplayTest::stepBitsAndLastCell()
 {
     QWidget window;
-    ResultDisplay display(&window, Mult1Window::resultLayout());
+    ResultDisplay display(&window, mult1View().result);
     display.setLastCell(4);
     display.showStepBits(1, 0);
     for (int cell = 1; cell <= 10; ++cell) {
@@ -195,7 +195,7 @@ void ResultDisplayTest::stepBitsAndLastCell()
 void ResultDisplayTest::hideKeepsCaptions()
 {
     QWidget window;
-    ResultDisplay display(&window, Mult2Window::resultLayout());
+    ResultDisplay display(&window, mult2View().result);
     display.showProduct({4, 3, 2, 0});
     QCOMPARE(window.findChild<QLabel *>("Label40")->text(), "0");
     display.hidePolynomial();

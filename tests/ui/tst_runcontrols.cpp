@@ -26,7 +26,7 @@ constexpr unsigned kG = 0b1011;  // x^3 + x + 1
 constexpr unsigned kA = 0b10010; // x^4 + x
 constexpr gf2::Problem kWorked{.k = 3, .g = kG, .n = 4, .a = kA};
 
-const char *const kProgress = "ProgressLabel";
+const char *const kProgress = "progressLabel";
 
 // The progress line after that many presses of a run of that many steps.
 QString progressAfter(int presses, int steps)
@@ -74,7 +74,7 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
                      .arg(cell)
                      .arg(p.text(circuit.window, circuit.contents[cell - 1]),
                           p.control<QWidget>(circuit.window, circuit.panels[cell - 1])->accessibleName());
-    const QLabel *output = window->display().outputLabel(k);
+    const QLabel *output = window->view().display().outputLabel(k);
     lines << QStringLiteral("input %1, output %2").arg(p.text(circuit.window, "Label32"), output->text());
     lines << QStringLiteral("Шаг ") + enabled(p.control<QWidget>(circuit.window, "Button1")->isEnabled());
     lines << QStringLiteral("first line: ") + list(p.shownTerms(circuit.window, 0));
@@ -118,7 +118,7 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
 void compareResult(Program &p, const Program::Circuit &circuit, const gf2::Problem &problem)
 {
     const gf2::Expected expected = expectedRun(circuit.id, problem);
-    if (CircuitRegistry::of(circuit.id).leavesRemainder) {
+    if (CircuitRegistry::of(circuit.id).leavesRemainder()) {
         QCOMPARE(p.shownTerms(circuit.window, 0), gf2::exponents(expected.b));
         std::vector<int> lowestFirst = gf2::exponents(expected.r);
         std::ranges::reverse(lowestFirst);

@@ -254,11 +254,11 @@ Form *play(WindowSet &windows, const Scene &scene)
     for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)
         circuit->step();
     if (scene.hover != 0)
-        pointAt(circuit->cellPanel(scene.hover), QEvent::MouseMove);
+        pointAt(circuit->view().cellPanel(scene.hover), QEvent::MouseMove);
     const QStringList before = visibleForms(windows);
     if (scene.openCell != 0) {
-        pointAt(circuit->cellPanel(scene.openCell), QEvent::MouseButtonPress);
-        pointAt(circuit->cellPanel(scene.openCell), QEvent::MouseButtonRelease);
+        pointAt(circuit->view().cellPanel(scene.openCell), QEvent::MouseButtonPress);
+        pointAt(circuit->view().cellPanel(scene.openCell), QEvent::MouseButtonRelease);
     } else if (scene.openItem) {
         child<QAction>(windows, scene.window, scene.openItem)->trigger();
     } else {

@@ -111,7 +111,7 @@ Trace traceRun(Circuit circuit, SharedState state, int viewedCell)
     const int k = state.k;
     while (!engine->runEnded()) {
         engine->press();
-        TraceRow row{PressRecord::of(*engine, state), {}, {}};
+        TraceRow row{PressRecord::of(*engine), {}, {}};
         addFlipFlops(*engine, k, row.levels);
         addCircuitLevels(*engine, k, row.levels);
         if (viewedCell >= 1 && viewedCell <= k)

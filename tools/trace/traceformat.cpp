@@ -1,10 +1,10 @@
 #include "traceformat.h"
 
 #include "core/circuitregistry.h"
+#include "core/gf2polynomial.h"
 #include "polynomial.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
-#include "report/reporttext.h"
 #include "trace.h"
 #include "tracepicture.h"
 #include "utf8.h"
@@ -17,7 +17,7 @@ namespace {
 
 std::vector<int> exponentsOf(const SharedState::Coefficients &p, int degree)
 {
-    return ReportText::terms(p, degree);
+    return Gf2Polynomial::fromCoefficients(p, degree).terms();
 }
 
 std::string cellBits(const SharedState::Coefficients &cells, int k)
@@ -104,7 +104,7 @@ void writeText(std::ostream &out, const Trace &trace)
     writeTable(out, trace, TraceFormat::Text);
     out << "\nb(x) = " << formatPolynomial(trace.b) << "    exponents: " << joined(trace.b, " ")
         << '\n';
-    if (CircuitRegistry::of(trace.circuit).leavesRemainder)
+    if (CircuitRegistry::of(trace.circuit).leavesRemainder())
         out << "r(x) = " << formatPolynomial(trace.r) << "    exponents: " << joined(trace.r, " ")
             << '\n';
 }
@@ -133,7 +133,7 @@ void writeJson(std::ostream &out, const Trace &trace)
     }
     out << "  ],\n  \"result\": {\"b\": [" << joined(trace.b, ", ") << "], \"bText\": \""
         << formatPolynomial(trace.b) << '"';
-    if (CircuitRegistry::of(trace.circuit).leavesRemainder)
+    if (CircuitRegistry::of(trace.circuit).leavesRemainder())
         out << ", \"r\": [" << joined(trace.r, ", ") << "], \"rText\": \""
             << formatPolynomial(trace.r) << '"';
     out << "}\n}\n";

@@ -1,7 +1,6 @@
 #include "tracepicture.h"
 
 #include "common/pulsediagram.h"
-#include "core/circuitregistry.h"
 #include "report/reporttext.h"
 #include "report/timingchart.h"
 #include "trace.h"
@@ -23,9 +22,8 @@ QString titleOf(const Trace &trace)
 {
     const SharedState &s = trace.start;
     QString title = QStringLiteral("<b>%1</b>: g(x) = %2, a(x) = %3")
-                        .arg(QString::fromUtf8(CircuitRegistry::of(trace.circuit).title),
-                             ReportText::polynomial(ReportText::terms(s.g, s.k)),
-                             ReportText::polynomial(ReportText::terms(s.a, s.n)));
+                        .arg(ReportText::circuitTitle(trace.circuit), ReportText::entered(s.g, s.k),
+                             ReportText::entered(s.a, s.n));
     QString cells;
     for (int i = 0; i < s.k; ++i)
         cells += QString::number(s.initialCells[i]);

@@ -3,13 +3,10 @@
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/sharedstate.h"
-#include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
-#include "widgets/panel.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPushButton>
 #include <QMenu>
 #include <QShortcut>
@@ -20,15 +17,22 @@ constexpr QSize kStepButtonSize(75, 25);
 // The progress line stands right of "Шаг", centred on it.
 constexpr QPoint kProgressFromStepButton(kStepButtonSize.width() + 16, 6);
 
+// The client area is the view's.
+FormFrame frameOf(const CircuitWindow::Design &design)
+{
+    FormFrame frame = design.frame;
+    frame.size = design.view.size;
+    return frame;
+}
+
 } // namespace
 
 CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
-    : Form(design.frame)
+    : Form(frameOf(design))
     , state_(state)
-    , engine_(CircuitRegistry::of(design.circuit).makeEngine(state))
-    , drawing_(client(), design.drawing, engine_->description())
+    , engine_(CircuitRegistry::of(design.view.circuit).makeEngine(state))
+    , view_(new CircuitView(client(), design.view, *engine_))
     , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, kStepButtonSize}, "Шаг"}))
-    , display_(client(), design.result)
     , progress_(client(), design.stepButton + kProgressFromStepButton)
 {
     connect(stepButton_, &QPushButton::clicked, this, &CircuitWindow::step);
@@ -36,33 +40,7 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     // presses it; Enter does too.
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         new QShortcut(QKeySequence(key), stepButton_, stepButton_, &QPushButton::click, Qt::WidgetShortcut);
-    // Only the bare background takes the highlight away; moves over the
-    // drawn elements and the labels change nothing.
-    connect(drawing_.drawing(), &Drawing::backgroundMoved, this, [this] { drawing_.clearHighlight(); });
-
-    const Cells &cells = design.cells;
-    for (int cell = 1; cell <= 10; ++cell) {
-        const QPoint at = cells.firstCell + cells.step * (cell - 1);
-        auto *panel = new Panel(client(), cells.panels[cell - 1], QRect(at, QSize(25, 25)));
-        QLabel *content = Controls::label(panel, {cells.contents[cell - 1], {8, 8, 6, 13}, "0"});
-        Controls::setTextColour(content, Qt::blue);
-        panel->adoptLabel(content);
-        panel->hide();
-        connect(panel, &Panel::clicked, this, [this, cell] { clickCell(cell); });
-        connect(panel, &Panel::mouseMoved, this, [this, cell] { drawing_.highlight(cell); });
-        cellPanels_[cell - 1] = panel;
-        cellContents_[cell - 1] = content;
-        showContent(cell, 0);
-    }
-    if (cells.contentOnMenuColour != 0) {
-        QLabel *content = cellContents_[cells.contentOnMenuColour - 1];
-        QPalette palette = content->palette();
-        palette.setColor(QPalette::Window, Appearance::menuColour());
-        content->setPalette(palette);
-        content->setAutoFillBackground(true);
-    }
-    if (cells.contentHiddenUntilSetUp != 0)
-        cellContents_[cells.contentHiddenUntilSetUp - 1]->hide();
+    connect(view_, &CircuitView::cellClicked, this, &CircuitWindow::clickCell);
 
     const Menu &menu = design.menu;
     connect(addMenuItem(menu.diagram, QStringLiteral("Диаграмма")), &QAction::triggered, this, [this] {
@@ -137,29 +115,13 @@ void CircuitWindow::enableReportItems()
 
 void CircuitWindow::setUp()
 {
-    drawing_.showCoefficients(state_);
-    drawing_.setDegree(state_.k);
-    for (int cell = 1; cell <= state_.k; ++cell) {
-        cellPanels_[cell - 1]->show();
-        cellContents_[cell - 1]->show();
-    }
-    display_.setLastCell(state_.k);
-    showCells();
+    view_->setUp();
     showProgress();
 }
 
 void CircuitWindow::resetRun()
 {
-    for (int cell = 1; cell <= state_.k; ++cell) {
-        cellPanels_[cell - 1]->hide();
-        cellContents_[cell - 1]->hide();
-        showContent(cell, 0);
-    }
-    display_.hidePolynomial();
-    display_.showStepBits(0, 0);
-    display_.setLastCell(0);
-    drawing_.clearHighlight();
-    drawing_.setDegree(0);
+    view_->takeDown();
     engine_->reset();
     stepButton_->setEnabled(true);
     showProgress();
@@ -169,12 +131,6 @@ void CircuitWindow::step()
 {
     engine_->press();
     showRun();
-}
-
-void CircuitWindow::hideRunControls()
-{
-    stepButton_->hide();
-    progress_.hide();
 }
 
 void CircuitWindow::stepBack()
@@ -197,42 +153,22 @@ void CircuitWindow::runToTheEnd()
 
 void CircuitWindow::showRun()
 {
-    // An even press changes none of these: the engine keeps the contents
-    // and bits of the step before it. Before the first press the bits are 0.
-    showCells();
-    display_.showStepBits(engine_->outputBit(), engine_->inputBit());
+    view_->showRun();
     const bool ended = engine_->runEnded();
     stepButton_->setEnabled(!ended);
-    if (ended) {
-        showResult();
-    } else {
-        display_.hidePolynomial();
-        // Disabled at the end, "Шаг" lost the focus; a press taken back
-        // gives it back.
+    // Disabled at the end, "Шаг" lost the focus; a press taken back gives
+    // it back.
+    if (!ended)
         stepButton_->setFocus();
-    }
     showProgress();
 }
 
 void CircuitWindow::showProgress()
 {
-    progress_.show(*engine_);
+    progress_.showProgressOf(*engine_);
     stepBack_->setEnabled(engine_->pressCount() > 0);
     toTheEnd_->setEnabled(!engine_->runEnded());
     enableReportItems();
-}
-
-void CircuitWindow::showCells()
-{
-    for (int cell = 1; cell <= state_.k; ++cell)
-        showContent(cell, engine_->content(cell));
-}
-
-void CircuitWindow::showContent(int cell, int bit)
-{
-    const QString text = QString::number(bit);
-    cellContents_[cell - 1]->setText(text);
-    cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
 }
 
 void CircuitWindow::showEvent(QShowEvent *event)
@@ -243,13 +179,7 @@ void CircuitWindow::showEvent(QShowEvent *event)
 
 void CircuitWindow::activated()
 {
-    showCells();
-}
-
-void CircuitWindow::showResult()
-{
-    display_.showProduct(engine_->resultTerms());
-    display_.showRemainder(engine_->remainderTerms());
+    view_->showCells();
 }
 
 void CircuitWindow::clickCell(int cell)
@@ -274,7 +204,7 @@ void CircuitWindow::setAllOnes()
         return;
     for (int i = 0; i < state_.k; ++i)
         state_.initialCells[i] = 1;
-    showCells();
+    view_->showCells();
 }
 
 void CircuitWindow::openUserSet()

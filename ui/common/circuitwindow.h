@@ -1,37 +1,33 @@
 #pragma once
 
-#include "common/circuitdrawing.h"
+#include "common/circuitview.h"
 #include "common/progressline.h"
-#include "common/resultdisplay.h"
-#include "core/circuit.h"
 #include "widgets/form.h"
 
-#include <array>
 #include <memory>
 
 class ClockedEngine;
-class Panel;
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 struct SharedState;
 
-// What the three circuit windows share: the engine they own, the memory
-// cells in a row, the result display, and the menu with the diagram, the
-// initial-condition items, the report, the help and the exit item. Below the
-// initial-condition items the menu "Режимы" holds the items that move the
-// run back and forth, and beside "Шаг" a line tells how far it has come.
+// What the three circuit windows share: the engine they own, the view of
+// its circuit and run in the client area, "Шаг", and the menu with the
+// diagram, the initial-condition items, the report, the help and the exit
+// item. Below the initial-condition items the menu "Режимы" holds the items
+// that move the run back and forth, and beside "Шаг" a line tells how far
+// it has come.
 class CircuitWindow : public Form {
     Q_OBJECT
 
 public:
     // The names of the items that move the run back and forth, the same in
     // every circuit window.
-    static constexpr const char *kStepBackItem = "StepBack";
-    static constexpr const char *kRestartItem = "Restart";
-    static constexpr const char *kToTheEndItem = "ToTheEnd";
-    static constexpr const char *kOtherCircuitItem = "OtherCircuit";
+    static constexpr const char *kStepBackItem = "stepBack";
+    static constexpr const char *kRestartItem = "restart";
+    static constexpr const char *kToTheEndItem = "toTheEnd";
+    static constexpr const char *kOtherCircuitItem = "otherCircuit";
 
     // The designed names of the menu items.
     struct Menu {
@@ -43,36 +39,18 @@ public:
         const char *exit;
     };
 
-    // The panels of cells 1..10, 25 x 25, one step apart, each with its
-    // blue content label at 8, 8 inside. The set-up shows panel and label.
-    struct Cells {
-        std::array<const char *, 10> panels;
-        std::array<const char *, 10> contents;
-        QPoint firstCell;
-        QPoint step;
-        // A cell whose content label differs from the others, 0 for none:
-        // one drawn on the menu colour, one hidden until the set-up.
-        int contentOnMenuColour = 0;
-        int contentHiddenUntilSetUp = 0;
-    };
-
     struct Design {
-        Circuit circuit; // whose engine the window runs
-        FormFrame frame;
+        FormFrame frame; // without a size: the client area is the view's
         Menu menu;
-        Cells cells;
         QPoint stepButton; // "Шаг", 75 x 25
-        const ResultDisplay::Layout &result;
-        const CircuitDrawing::Layout &drawing;
+        const CircuitView::Design &view;
     };
 
     CircuitWindow(const Design &design, SharedState &state);
     ~CircuitWindow() override;
 
     const ClockedEngine &engine() const { return *engine_; }
-    ResultDisplay &display() { return display_; }
-    const CircuitDrawing &circuitDrawing() const { return drawing_; }
-    Panel *cellPanel(int cell) const { return cellPanels_[cell - 1]; }
+    CircuitView &view() { return *view_; }
 
     // Prepares the window for degree k, right after it has been shown.
     void setUp();
@@ -84,9 +62,6 @@ public:
     // One press of "Шаг": the step's bits after an odd press; the result,
     // and "Шаг" disabled, at the press that ends the run.
     void step();
-    // Leaves the circuit and its state alone on view, without "Шаг" and
-    // the progress line, for a picture of the run.
-    void hideRunControls();
 
 signals:
     // A click on cell 1..k once the run has begun.
@@ -108,19 +83,10 @@ protected:
     // Back from the initial-contents dialog the cells show what was set.
     void activated() override;
 
-    SharedState &state_;
-
 private:
     // Shows the run where the engine stands, after a press, a press taken
-    // back or a new start: the cells and bits of the latest step, and at the
-    // end the result with "Шаг" disabled.
+    // back or a new start, with "Шаг" disabled at the end.
     void showRun();
-    // The contents of cells 1..k where the run stands: before the first
-    // step, the initial contents.
-    void showCells();
-    // Shows the result of the run that has just ended: b(x), and r(x) where
-    // the circuit leaves one.
-    void showResult();
     // The progress line and the items that depend on where the run stands.
     void showProgress();
 
@@ -139,16 +105,12 @@ private:
     bool refuseOnceRunBegun();
 
     void clickCell(int cell);
-    // The cell's content label, and the cell's name as a screen reader says it.
-    void showContent(int cell, int bit);
 
+    SharedState &state_;
     std::unique_ptr<ClockedEngine> engine_;
     QMenu *reportMenu_ = nullptr;
-    CircuitDrawing drawing_;
+    CircuitView *view_;
     QPushButton *stepButton_;
-    std::array<Panel *, 10> cellPanels_{};
-    std::array<QLabel *, 10> cellContents_{};
-    ResultDisplay display_;
     ProgressLine progress_;
     QAction *stepBack_ = nullptr;
     QAction *toTheEnd_ = nullptr;

@@ -10,15 +10,15 @@ namespace {
 constexpr ReturnForm::Item kAccept{"N1", "Принять"};
 } // namespace
 
-InitialContentsDialog::InitialContentsDialog(const FormFrame &frame, TabOrder tabOrder, SharedState &state)
-    : ReturnForm(frame, kAccept)
+InitialContentsDialog::InitialContentsDialog(const Layout &layout, SharedState &state)
+    : ReturnForm(layout.frame, kAccept)
     , state_(state)
 {
     auto *frameBevel = new Panel(client(), "Panel1", {8, 0, 345, 41}, Panel::Bevel::Lowered);
     frameBevel->lower();
     // The buttons are created in their tab order: two of the dialogs start
     // it at the second button and end it at the first.
-    const int first = tabOrder == TabOrder::FirstToLast ? 1 : 2;
+    const int first = layout.tabOrder == TabOrder::FirstToLast ? 1 : 2;
     for (int i = 0; i < 10; ++i) {
         const int cell = (first - 1 + i) % 10 + 1;
         const QByteArray name = "Button" + QByteArray::number(cell);

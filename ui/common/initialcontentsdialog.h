@@ -18,7 +18,13 @@ public:
 
     enum class TabOrder { FirstToLast, FromSecond };
 
-    InitialContentsDialog(const FormFrame &frame, TabOrder tabOrder, SharedState &state);
+    // What differs between the three dialogs.
+    struct Layout {
+        FormFrame frame;
+        TabOrder tabOrder;
+    };
+
+    InitialContentsDialog(const Layout &layout, SharedState &state);
 
     // Makes the buttons of cells 1..k visible, after the dialog is shown.
     void showCells(int k);

@@ -10,16 +10,11 @@ ProgressLine::ProgressLine(QWidget *parent, QPoint at)
 {
 }
 
-void ProgressLine::show(const ClockedEngine &engine)
+void ProgressLine::showProgressOf(const ClockedEngine &engine)
 {
     QString text = QStringLiteral("Шаг %1 из %2").arg(engine.stepCount()).arg(engine.stepsOfRun());
     if (engine.pressCount() > 0)
         text += QStringLiteral(", фаза %1").arg(engine.phase());
     Controls::setCaption(label_, text);
     label_->setAccessibleName(text);
-}
-
-void ProgressLine::hide()
-{
-    label_->hide();
 }

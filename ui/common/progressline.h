@@ -11,14 +11,13 @@ class QWidget;
 // reads the same. It is written like the window's other captions.
 class ProgressLine {
 public:
-    static constexpr const char *kName = "ProgressLabel";
+    static constexpr const char *kName = "progressLabel";
 
     ProgressLine(QWidget *parent, QPoint at);
 
     // The steps made, the steps of the whole run and the phase of the
     // latest press.
-    void show(const ClockedEngine &engine);
-    void hide();
+    void showProgressOf(const ClockedEngine &engine);
 
 private:
     QLabel *label_;

@@ -244,7 +244,7 @@ QWidget *StandardCellView::parentFor(const char *box) const
         if (panel->objectName() == QLatin1String(box))
             return panel;
     }
-    Q_ASSERT_X(false, "StandardCellForm", "a label names a box the view does not have");
+    Q_ASSERT_X(false, "StandardCellView::parentFor", "a label names a box the view does not have");
     return client();
 }
 

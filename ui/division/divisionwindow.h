@@ -8,7 +8,4 @@ class DivisionWindow : public CircuitWindow {
 
 public:
     explicit DivisionWindow(SharedState &state);
-
-    // Where the window shows its bits and its result.
-    static const ResultDisplay::Layout &resultLayout();
 };

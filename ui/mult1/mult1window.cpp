@@ -1,44 +1,17 @@
 #include "mult1/mult1window.h"
 
-#include "mult1/mult1drawing.h"
+#include "mult1/mult1view.h"
 
 namespace {
 
-const ResultDisplay::Layout kResult{
-    .outputNames = {"Label25", "Label23", "Label24", "Label2", "Label26", "Label27", "Label28", "Label29", "Label30",
-                    "Label31"},
-    .firstOutput = {72, 16},
-    .input = {"Label32", {16, 112, 6, 13}, "0"},
-    .captions = {{"Label33", {16, 136, 124, 13}, "Получаемый многочлен:"}, {"Label35", {144, 136, 23, 13}, "b(x)="}},
-    .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
-                {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
-};
-
-// The panels of cells 4 and 5 are Panel5 and Panel4.
 const CircuitWindow::Design kDesign{
-    .circuit = Circuit::Multiplication1,
-    .frame = {.name = "TForm4", .caption = "Состояние выходов (схема умножения 1)",
-              .position = {120, 114}, .size = {447, 230}},
+    .frame = {.name = "TForm4", .caption = "Состояние выходов (схема умножения 1)", .position = {120, 114}},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
-    .cells = {.panels = {"Panel1", "Panel2", "Panel3", "Panel5", "Panel4", "Panel6", "Panel7", "Panel8", "Panel9",
-                         "Panel10"},
-              .contents = {"Label12", "Label13", "Label14", "Label15", "Label16", "Label17", "Label18", "Label19",
-                           "Label20", "Label21"},
-              .firstCell = {32, 96},
-              .step = {40, 0},
-              .contentOnMenuColour = 1,
-              .contentHiddenUntilSetUp = 9},
     .stepButton = {192, 192},
-    .result = kResult,
-    .drawing = mult1Drawing(),
+    .view = mult1View(),
 };
 
 } // namespace
-
-const ResultDisplay::Layout &Mult1Window::resultLayout()
-{
-    return kResult;
-}
 
 Mult1Window::Mult1Window(SharedState &state)
     : CircuitWindow(kDesign, state)

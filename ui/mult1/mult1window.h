@@ -8,7 +8,4 @@ class Mult1Window : public CircuitWindow {
 
 public:
     explicit Mult1Window(SharedState &state);
-
-    // Where the window shows its bits and its result.
-    static const ResultDisplay::Layout &resultLayout();
 };

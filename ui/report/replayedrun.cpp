@@ -1,63 +1,43 @@
 #include "report/replayedrun.h"
 
+#include "common/circuitview.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
-#include "division/divisionwindow.h"
-#include "mult1/mult1window.h"
-#include "mult2/mult2window.h"
+#include "division/divisionview.h"
+#include "mult1/mult1view.h"
+#include "mult2/mult2view.h"
+
+#include <algorithm>
+#include <array>
 
 namespace {
 
-std::unique_ptr<CircuitWindow> windowFor(Circuit circuit, SharedState &state)
+// Each circuit's view, as its folder designs it.
+const CircuitView::Design &viewOf(Circuit circuit)
 {
-    switch (circuit) {
-    case Circuit::Multiplication1:
-        return std::make_unique<Mult1Window>(state);
-    case Circuit::Multiplication2:
-        return std::make_unique<Mult2Window>(state);
-    case Circuit::Division:
-        break;
-    }
-    return std::make_unique<DivisionWindow>(state);
-}
-
-// Only what the user enters; the cells are the engine's.
-SharedState entriesOf(const SharedState &state)
-{
-    SharedState entries;
-    entries.k = state.k;
-    entries.n = state.n;
-    entries.g = state.g;
-    entries.a = state.a;
-    entries.initialCells = state.initialCells;
-    return entries;
+    static const std::array<const CircuitView::Design *, 3> kViews = {&divisionView(), &mult1View(), &mult2View()};
+    return **std::ranges::find(kViews, circuit, &CircuitView::Design::circuit);
 }
 
 } // namespace
 
 ReplayedRun::ReplayedRun(Circuit circuit, const SharedState &entered, int presses)
     : circuit_(circuit)
-    , entered_(entriesOf(entered))
-    , state_(entered_)
-    , window_(windowFor(circuit, state_))
+    , entered_(entered)
+    , engine_(CircuitRegistry::of(circuit).makeEngine(entered_))
+    , view_(std::make_unique<CircuitView>(nullptr, viewOf(circuit), *engine_))
 {
-    window_->setUp();
-    const ClockedEngine &engine = window_->engine();
-    while (engine.pressCount() < presses && !engine.runEnded()) {
-        window_->step();
-        presses_.push_back(PressRecord::of(engine, state_));
+    view_->setUp();
+    while (engine_->pressCount() < presses && !engine_->runEnded()) {
+        engine_->press();
+        presses_.push_back(PressRecord::of(*engine_));
     }
-    // A page shows the circuit and its state, not the controls that step it.
-    window_->hideRunControls();
+    view_->showRun();
 }
 
 ReplayedRun::~ReplayedRun() = default;
 
-const ClockedEngine &ReplayedRun::engine() const
-{
-    return window_->engine();
-}
-
 QWidget &ReplayedRun::view() const
 {
-    return *window_->client();
+    return *view_;
 }

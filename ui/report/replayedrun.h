@@ -8,15 +8,15 @@
 #include <memory>
 #include <vector>
 
-class CircuitWindow;
+class CircuitView;
 class ClockedEngine;
 class QWidget;
 
-// A run replayed from what the user entered, up to a given press, in a
-// circuit window of its own that is never shown. Runs are deterministic, so
-// the replay stands where the user's window stood at that press: the report
-// reads its presses and draws its window. The user's window, engine and
-// state are left alone.
+// A run replayed from what the user entered, up to a given press, by an
+// engine of its own into a view of its circuit that is never shown. Runs
+// are deterministic, so the replay stands where the user's window stood at
+// that press: the report reads its presses and draws its view. The user's
+// window, engine and state are left alone.
 class ReplayedRun {
 public:
     static constexpr int kWholeRun = INT_MAX;
@@ -30,15 +30,15 @@ public:
     Circuit circuit() const { return circuit_; }
     const SharedState &entered() const { return entered_; }
     const std::vector<PressRecord> &presses() const { return presses_; }
-    const ClockedEngine &engine() const;
-    // The window's client area, as the window shows the run, without "Шаг"
-    // and the progress line.
+    const ClockedEngine &engine() const { return *engine_; }
+    // The circuit and its state as the circuit window shows them, without
+    // "Шаг" and the progress line.
     QWidget &view() const;
 
 private:
     Circuit circuit_;
     SharedState entered_;
-    SharedState state_; // what the replay's engine reads and writes
-    std::unique_ptr<CircuitWindow> window_;
+    std::unique_ptr<ClockedEngine> engine_;
+    std::unique_ptr<CircuitView> view_;
     std::vector<PressRecord> presses_;
 };

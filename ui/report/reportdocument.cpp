@@ -1,10 +1,12 @@
 #include "report/reportdocument.h"
 
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
+#include "core/resultcheck.h"
 #include "report/presstable.h"
 #include "report/replayedrun.h"
 #include "report/reporttext.h"
-#include "report/resultcheck.h"
+#include "report/resultchecktext.h"
 #include "report/timingchart.h"
 #include "widgets/appearance.h"
 
@@ -98,10 +100,8 @@ QString setUpText(const ReplayedRun &run)
         cells += QString::number(s.initialCells[i]) + QLatin1Char(' ');
     const int presses = run.engine().pressCount();
     QString html = sectionTitle(ReportText::circuitTitle(run.circuit()));
-    const QString g = ReportText::polynomial(ReportText::terms(s.g, s.k));
-    const QString a = ReportText::polynomial(ReportText::terms(s.a, s.n));
-    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(g).arg(s.k));
-    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(a).arg(s.n));
+    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(ReportText::entered(s.g, s.k)).arg(s.k));
+    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(ReportText::entered(s.a, s.n)).arg(s.n));
     html += paragraph(QStringLiteral("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
     html += paragraph(QStringLiteral("Нажатий «Шаг»: %1, %2")
                           .arg(presses)
@@ -115,24 +115,25 @@ QString setUpText(const ReplayedRun &run)
 QString resultText(const ReplayedRun &run)
 {
     const ClockedEngine &engine = run.engine();
-    const bool division = run.circuit() == Circuit::Division;
+    const CircuitDescription &circuit = engine.description();
     QString html = sectionTitle(QStringLiteral("Результат"));
     const std::vector<int> b = engine.resultTerms();
     const std::vector<int> r = engine.remainderTerms();
     html += paragraph(QStringLiteral("b(x) = %1").arg(ReportText::polynomial(b)));
-    if (division) {
+    if (circuit.leavesRemainder()) {
         std::vector<int> highestFirst(r.rbegin(), r.rend());
         html += paragraph(QStringLiteral("r(x) = %1").arg(ReportText::polynomial(highestFirst)));
     }
-    const ResultCheck check = ResultCheck::of(run.circuit(), run.entered(), b, r);
+    const ResultCheck check = ResultCheck::of(circuit, run.entered(), b, r);
+    const ResultCheckText text = ResultCheckText::of(circuit, run.entered(), check);
     html += paragraph(QStringLiteral("Проверка по правилам арифметики GF(2), вычисленная независимо от схемы:"));
-    html += paragraph(QStringLiteral("%1 = %2").arg(check.left, ReportText::polynomial(check.leftValue.terms())));
-    html += paragraph(QStringLiteral("%1 = %2").arg(check.right, ReportText::polynomial(check.rightValue.terms())));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.left, ReportText::polynomial(check.left.terms())));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.right, ReportText::polynomial(check.right.terms())));
     html += paragraph(QStringLiteral("<b>Равенство %1 = %2 %3.</b>")
-                          .arg(check.left, check.right,
+                          .arg(text.left, text.right,
                                check.holds() ? QStringLiteral("выполняется") : QStringLiteral("НЕ выполняется")));
-    if (!check.note.isEmpty())
-        html += paragraph(check.note);
+    if (!text.note.isEmpty())
+        html += paragraph(text.note);
     return html;
 }
 

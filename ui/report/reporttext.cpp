@@ -1,20 +1,15 @@
 #include "report/reporttext.h"
 
+#include "core/circuitregistry.h"
+#include "core/gf2polynomial.h"
+
 #include <QStringList>
 
 namespace ReportText {
 
 QString circuitTitle(Circuit circuit)
 {
-    switch (circuit) {
-    case Circuit::Multiplication1:
-        return QStringLiteral("Схема умножения (вариант 1)");
-    case Circuit::Multiplication2:
-        return QStringLiteral("Схема умножения (вариант 2)");
-    case Circuit::Division:
-        return QStringLiteral("Схема деления");
-    }
-    return {};
+    return QString::fromUtf8(CircuitRegistry::of(circuit).title);
 }
 
 QString power(int exponent)
@@ -36,14 +31,9 @@ QString polynomial(const std::vector<int> &exponents)
     return parts.join(QStringLiteral(" + "));
 }
 
-std::vector<int> terms(const SharedState::Coefficients &coefficients, int degree)
+QString entered(const SharedState::Coefficients &coefficients, int degree)
 {
-    std::vector<int> exponents;
-    for (int i = degree; i >= 0; --i) {
-        if (coefficients[i] != 0)
-            exponents.push_back(i);
-    }
-    return exponents;
+    return polynomial(Gf2Polynomial::fromCoefficients(coefficients, degree).terms());
 }
 
 } // namespace ReportText

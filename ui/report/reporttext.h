@@ -19,8 +19,7 @@ QString circuitTitle(Circuit circuit);
 QString polynomial(const std::vector<int> &exponents);
 // x^e: "1" for e = 0, "x" for e = 1.
 QString power(int exponent);
-
-// The exponents of the coefficients 0..degree that are 1, highest first.
-std::vector<int> terms(const SharedState::Coefficients &coefficients, int degree);
+// A polynomial as entered, from its coefficients 0..degree.
+QString entered(const SharedState::Coefficients &coefficients, int degree);
 
 } // namespace ReportText

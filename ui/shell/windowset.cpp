@@ -3,19 +3,19 @@
 #include "core/circuit.h"
 #include "core/clockedengine.h"
 #include "division/divisioncellviews.h"
-#include "division/divisiondiagramwindow.h"
-#include "division/divisioninitialcontentsdialog.h"
+#include "division/divisiondiagram.h"
+#include "division/divisioninitialcontents.h"
 #include "division/divisionwindow.h"
 #include "help/helpwindows.h"
 #include "input/polynomialentrywindow.h"
 #include "input/operationchoicewindow.h"
 #include "mult1/mult1cellviews.h"
-#include "mult1/mult1diagramwindow.h"
-#include "mult1/mult1initialcontentsdialog.h"
+#include "mult1/mult1diagram.h"
+#include "mult1/mult1initialcontents.h"
 #include "mult1/mult1window.h"
 #include "mult2/mult2cellviews.h"
-#include "mult2/mult2diagramwindow.h"
-#include "mult2/mult2initialcontentsdialog.h"
+#include "mult2/mult2diagram.h"
+#include "mult2/mult2initialcontents.h"
 #include "mult2/mult2window.h"
 #include "report/reportactions.h"
 #include "shell/startwindow.h"
@@ -106,19 +106,19 @@ std::unique_ptr<Form> WindowSet::make(Id id)
     case Mult2Last: return std::make_unique<Mult2LastCellView>();
     case DivisionOther: return std::make_unique<DivisionCellView>();
     case DivisionLast: return std::make_unique<DivisionLastCellView>();
-    case DivisionDiagram: return std::make_unique<DivisionDiagramWindow>(state_, engineOf(Division));
+    case DivisionDiagram: return std::make_unique<TimingDiagramWindow>(divisionDiagram(), state_, engineOf(Division));
     case Mult2Only: return std::make_unique<Mult2OnlyCellView>();
     case Mult1Only: return std::make_unique<Mult1OnlyCellView>();
-    case Mult2Diagram: return std::make_unique<Mult2DiagramWindow>(state_, engineOf(Mult2));
-    case Mult1Diagram: return std::make_unique<Mult1DiagramWindow>(state_, engineOf(Mult1));
+    case Mult2Diagram: return std::make_unique<TimingDiagramWindow>(mult2Diagram(), state_, engineOf(Mult2));
+    case Mult1Diagram: return std::make_unique<TimingDiagramWindow>(mult1Diagram(), state_, engineOf(Mult1));
     case GHelp: return std::make_unique<GEntryHelpWindow>();
     case AHelp: return std::make_unique<AEntryHelpWindow>();
     case DivisionHelp: return std::make_unique<DivisionHelpWindow>();
     case Mult2Help: return std::make_unique<Mult2HelpWindow>();
     case Mult1Help: return std::make_unique<Mult1HelpWindow>();
-    case Mult1Dialog: return std::make_unique<Mult1InitialContentsDialog>(state_);
-    case Mult2Dialog: return std::make_unique<Mult2InitialContentsDialog>(state_);
-    case DivisionDialog: return std::make_unique<DivisionInitialContentsDialog>(state_);
+    case Mult1Dialog: return std::make_unique<InitialContentsDialog>(mult1InitialContents(), state_);
+    case Mult2Dialog: return std::make_unique<InitialContentsDialog>(mult2InitialContents(), state_);
+    case DivisionDialog: return std::make_unique<InitialContentsDialog>(divisionInitialContents(), state_);
     case Count: break;
     }
     Q_UNREACHABLE();
@@ -264,7 +264,7 @@ void WindowSet::leaveCircuit(const CircuitWindows &circuit, Id next)
     // the degree.
     circuitWindow->resetRun();
     diagram->undoSetUp(state_.k);
-    state_.clearCells();
+    state_.clearInitialCells();
 }
 
 void WindowSet::exitCircuit(const CircuitWindows &circuit)

@@ -3,12 +3,13 @@
 // How the program hangs together: the entry windows (GEntryWindow, AEntryWindow) and the
 // operation choice (OperationChoiceWindow) write g(x), a(x) and their degrees into the one
 // SharedState; the chosen circuit window (DivisionWindow, Mult1Window, Mult2Window) owns its
-// engine, made from the circuit's description in the CircuitRegistry, which steps on that
-// state; the secondary windows of a circuit (standard cells, timing diagram, initial
-// contents, help) read its engine and return to it. The report menu of a circuit window
-// hands the entries and the press count to ReportActions, which replays the run in a window
-// of its own and never touches the user's. The window set moves between the 27 windows:
-// exactly one is visible at a time.
+// engine, made from the circuit's description in the CircuitRegistry, which reads that
+// state and keeps the cells, and shows its run in a CircuitView; the secondary windows of
+// a circuit (standard cells, timing diagram, initial contents, help) read its engine and
+// return to it. The report menu of a circuit window hands the entries and the press count
+// to ReportActions, which replays the run with an engine and a CircuitView of its own and
+// never touches the user's. The window set moves between the 27 windows: exactly one is
+// visible at a time.
 //
 // Only the start window is made at start-up. Every other window is made, and
 // wired to the others, the first time it is needed, and kept from then on.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // A polynomial over GF(2) of degree below 32, for checking a result apart
@@ -12,6 +13,9 @@ public:
     static Gf2Polynomial fromBits(std::uint32_t bits);
     // Exponents in any order; an exponent given twice cancels.
     static Gf2Polynomial fromTerms(const std::vector<int> &exponents);
+    // Coefficients 0..degree, entry i for x^i, each 0 or 1, as the user
+    // enters them; zero for degree -1.
+    static Gf2Polynomial fromCoefficients(std::span<const int> coefficients, int degree);
     static Gf2Polynomial monomial(int exponent);
 
     bool isZero() const { return bits_ == 0; }

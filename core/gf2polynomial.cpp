@@ -1,4 +1,4 @@
-#include "report/gf2polynomial.h"
+#include "core/gf2polynomial.h"
 
 #include <bit>
 
@@ -14,6 +14,16 @@ Gf2Polynomial Gf2Polynomial::fromTerms(const std::vector<int> &exponents)
     Gf2Polynomial p;
     for (int e : exponents)
         p.bits_ ^= std::uint32_t{1} << e;
+    return p;
+}
+
+Gf2Polynomial Gf2Polynomial::fromCoefficients(std::span<const int> coefficients, int degree)
+{
+    Gf2Polynomial p;
+    for (int e = 0; e <= degree; ++e) {
+        if (coefficients[e] != 0)
+            p.bits_ |= std::uint32_t{1} << e;
+    }
     return p;
 }
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "common/circuitdrawing.h"
+#include "common/resultdisplay.h"
+#include "core/circuit.h"
+
+#include <QWidget>
+
+#include <array>
+
+class ClockedEngine;
+class Panel;
+class QLabel;
+
+// A circuit and its run as the circuit window shows them, without the
+// controls that step it: the drawing, the memory cells in a row, the bits
+// fed and given out, and at the end the result. It reads the engine it is
+// given and never changes it. The circuit window places it under its menus
+// and "Шаг"; a report draws it alone.
+class CircuitView : public QWidget {
+    Q_OBJECT
+
+public:
+    // The panels of cells 1..10, 25 x 25, one step apart, each with its
+    // blue content label at 8, 8 inside. The set-up shows panel and label.
+    struct Cells {
+        std::array<const char *, 10> panels;
+        std::array<const char *, 10> contents;
+        QPoint firstCell;
+        QPoint step;
+        // A cell whose content label differs from the others, 0 for none:
+        // one drawn on the menu colour, one hidden until the set-up.
+        int contentOnMenuColour = 0;
+        int contentHiddenUntilSetUp = 0;
+    };
+
+    // A circuit's view, as its folder designs it; the size is the circuit
+    // window's client area.
+    struct Design {
+        Circuit circuit; // whose engine it shows
+        QSize size;
+        Cells cells;
+        const ResultDisplay::Layout &result;
+        const CircuitDrawing::Layout &drawing;
+    };
+
+    CircuitView(QWidget *parent, const Design &design, const ClockedEngine &engine);
+
+    ResultDisplay &display() { return display_; }
+    const CircuitDrawing &circuitDrawing() const { return drawing_; }
+    Panel *cellPanel(int cell) const { return cellPanels_[cell - 1]; }
+
+    // Shows the circuit for the degree k entered.
+    void setUp();
+    // Everything the set-up and the run showed goes back to its initial
+    // look. Reads k, so it runs before k is reset.
+    void takeDown();
+
+    // Shows the run where the engine stands, after a press, a press taken
+    // back or a new start: the cells and bits of the latest step, and once
+    // the run has ended the result.
+    void showRun();
+    // The contents of cells 1..k where the run stands: before the first
+    // step, the initial contents.
+    void showCells();
+
+signals:
+    void cellClicked(int cell);
+
+private:
+    // The cell's content label, and the cell's name as a screen reader says it.
+    void showContent(int cell, int bit);
+
+    const ClockedEngine &engine_;
+    CircuitDrawing drawing_;
+    std::array<Panel *, 10> cellPanels_{};
+    std::array<QLabel *, 10> cellContents_{};
+    ResultDisplay display_;
+};

@@ -1,0 +1,46 @@
+#include "report/resultchecktext.h"
+
+#include "core/circuitregistry.h"
+#include "core/resultcheck.h"
+#include "core/sharedstate.h"
+#include "report/reporttext.h"
+
+ResultCheckText ResultCheckText::of(const CircuitDescription &circuit, const SharedState &entered,
+                                    const ResultCheck &check)
+{
+    using Relation = CircuitRelation;
+    const int n = entered.n;
+    const bool initial = !check.contents.isZero();
+    const QString lifted = QStringLiteral("%1·c(x)").arg(ReportText::power(n + 1));
+    const bool aboveInput = circuit.relation.contents == Relation::Contents::AboveInput;
+    const QString input = initial && aboveInput ? QStringLiteral("a(x) + %1").arg(lifted) : QStringLiteral("a(x)");
+
+    ResultCheckText text;
+    if (circuit.relation.operation == Relation::Operation::Divide) {
+        text.left = QStringLiteral("b(x)·g(x) + r(x)");
+        text.right = input;
+    } else {
+        text.left = QStringLiteral("b(x)");
+        text.right = initial && aboveInput ? QStringLiteral("(%1)·g(x)").arg(input) : QStringLiteral("a(x)·g(x)");
+        if (initial && !aboveInput)
+            text.right += QStringLiteral(" + ") + lifted;
+        if (check.truncated)
+            text.right += QStringLiteral(" mod ") + ReportText::power(check.keptTerms);
+    }
+    if (!initial)
+        return text;
+
+    QString role;
+    if (aboveInput) {
+        role = QStringLiteral("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").arg(n);
+        if (check.truncated)
+            role += QStringLiteral(" Схема выдаёт n + k + 1 = %1 младших членов произведения.").arg(check.keptTerms);
+    } else {
+        role = QStringLiteral("Умноженное на %1, оно прибавляется к произведению a(x)·g(x).")
+                   .arg(ReportText::power(n + 1));
+    }
+    text.note = QStringLiteral("c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент "
+                               "при x<sup>i−1</sup>. %2")
+                    .arg(ReportText::polynomial(check.contents.terms()), role);
+    return text;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+struct CircuitDescription;
+struct ResultCheck;
+struct SharedState;
+
+// The check of a result as the report writes it, in rich text: the two
+// sides of the circuit's relation, and with initial contents what c(x) is
+// and how it enters the circuit.
+struct ResultCheckText {
+    QString left;
+    QString right;
+    QString note; // empty without initial contents
+
+    static ResultCheckText of(const CircuitDescription &circuit, const SharedState &entered, const ResultCheck &check);
+};
