@@ -1,5 +1,6 @@
 // lsc-render: draws every window of the program to a PNG file, for looking
-// at the windows without a screen. Writes <folder>/<class name>.png.
+// at the windows without a screen. Writes <folder>/<class name>.png, and the
+// circuit as a report draws it to <folder>/<class name>-<moment>-report.png.
 //
 //   lsc-render [--scale N] [FOLDER]
 //   lsc-render --help
@@ -9,6 +10,7 @@
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
 #include "help/tabbedhelpwindow.h"
+#include "report/replayedrun.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
 #include "widgets/panel.h"
@@ -53,18 +55,21 @@ struct Scene {
     int openCell = 0;   // a cell clicked, whose standard-cell view is drawn
     const char *openItem = nullptr; // a menu item that opens another window to draw
     const char *openMenu = nullptr; // a menu of the window, drawn open instead of the window
+    bool report = false; // also the circuit at that press as a report draws it
 };
 
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
 constexpr unsigned kAllTen = 0b11111111111;
 
 const Scene kScenes[] = {
-    {.choice = "RadioButton3", .window = "Tform6", .name = "result", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "result", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "result", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .report = true},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "result", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
+     .report = true},
     {.choice = "RadioButton2", .window = "TForm3", .name = "twenty-terms", .k = 10, .g = 0b10000000001, .n = 10,
      .a = kAllTen},
     {.choice = "RadioButton2", .window = "TForm3", .name = "step-3", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
-     .init = 0b101, .presses = 5},
+     .init = 0b101, .presses = 5, .report = true},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10", .k = 10, .g = 0b11000000011, .n = 10,
      .a = 0b10110011101, .init = 0b1010011011, .openItem = "N11"},
     {.choice = "RadioButton1", .window = "TForm4", .name = "k10", .k = 10, .g = 0b10100110111, .n = 10, .a = kAllTen,
@@ -297,17 +302,32 @@ bool saveMenu(Form *form, const char *name, const QString &folder, const QString
     return saved;
 }
 
+// Saves a widget as drawn to <folder>/<name>.png.
+bool saveWidget(QWidget &widget, const QString &folder, const QString &name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".png"));
+    if (widget.grab().save(path))
+        return true;
+    std::fprintf(stderr, "lsc-render: cannot write %s\n", qPrintable(path));
+    return false;
+}
+
 // Saves the window as the user sees it, menu bar and client area, to
 // <folder>/<class name><suffix>.png. Frames and captions belong to the
 // window manager and are not drawn here.
 bool save(Form *form, const QString &folder, const QString &suffix = {})
 {
-    QApplication::processEvents();
-    const QString path = QDir(folder).filePath(form->objectName() + suffix + QStringLiteral(".png"));
-    if (form->grab().save(path))
-        return true;
-    std::fprintf(stderr, "lsc-render: cannot write %s\n", qPrintable(path));
-    return false;
+    return saveWidget(*form, folder, form->objectName() + suffix);
+}
+
+// The circuit of the scene's window where its run stands, replayed as a
+// report replays it and drawn alone, to <folder>/<class name><suffix>-report.png.
+bool saveReportView(WindowSet &windows, const Scene &scene, const QString &folder, const QString &suffix)
+{
+    const auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
+    const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
+    return saveWidget(run.view(), folder, QLatin1String(scene.window) + suffix + QStringLiteral("-report"));
 }
 
 // Every page of a tabbed help window, as <window>-<page>.png.
@@ -335,8 +355,10 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 constexpr const char *kUsage =
     "usage: lsc-render [--scale N] [FOLDER]\n"
     "       lsc-render --help\n"
-    "Draws every window of the program to FOLDER/<window>.png, and the\n"
-    "circuit windows at chosen moments of a run to FOLDER/<window>-<moment>.png\n"
+    "Draws every window of the program to FOLDER/<window>.png, the circuit\n"
+    "windows at chosen moments of a run to FOLDER/<window>-<moment>.png, and\n"
+    "at some of them the circuit as a report draws it to\n"
+    "FOLDER/<window>-<moment>-report.png\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
     "  -h, --help  print this and exit\n";
@@ -411,6 +433,8 @@ int main(int argc, char *argv[])
         Form *form = play(*windows, scene);
         const QString suffix = QLatin1Char('-') + QLatin1String(scene.name);
         if (!(scene.openMenu ? saveMenu(form, scene.openMenu, folder, suffix) : save(form, folder, suffix)))
+            return 1;
+        if (scene.report && !saveReportView(*windows, scene, folder, suffix))
             return 1;
         leave(*windows, scene, form);
     }

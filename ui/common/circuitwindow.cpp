@@ -17,12 +17,9 @@ constexpr QSize kStepButtonSize(75, 25);
 // The progress line stands right of "Шаг", centred on it.
 constexpr QPoint kProgressFromStepButton(kStepButtonSize.width() + 16, 6);
 
-// The client area is the view's.
 FormFrame frameOf(const CircuitWindow::Design &design)
 {
-    FormFrame frame = design.frame;
-    frame.size = design.view.size;
-    return frame;
+    return {.name = design.name, .caption = design.caption, .position = design.position, .size = design.view.size};
 }
 
 } // namespace

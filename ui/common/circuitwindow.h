@@ -39,8 +39,11 @@ public:
         const char *exit;
     };
 
+    // The frame is fixed, with a menu, and its client area the view's size.
     struct Design {
-        FormFrame frame; // without a size: the client area is the view's
+        const char *name; // the class name, used as objectName
+        const char *caption;
+        QPoint position;
         Menu menu;
         QPoint stepButton; // "Шаг", 75 x 25
         const CircuitView::Design &view;

@@ -7,7 +7,9 @@ namespace {
 // The caption's "Co" is a Latin C and o, and it has no blank before "(":
 // kept as designed.
 const CircuitWindow::Design kDesign{
-    .frame = {.name = "Tform6", .caption = "Coстояние выходов(схема деления)", .position = {117, 99}},
+    .name = "Tform6",
+    .caption = "Coстояние выходов(схема деления)",
+    .position = {117, 99},
     .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
     .stepButton = {192, 200},
     .view = divisionView(),

@@ -5,7 +5,9 @@
 namespace {
 
 const CircuitWindow::Design kDesign{
-    .frame = {.name = "TForm3", .caption = "Состояние выходов (схема умножения 2)", .position = {104, 94}},
+    .name = "TForm3",
+    .caption = "Состояние выходов (схема умножения 2)",
+    .position = {104, 94},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
     .stepButton = {200, 208},
     .view = mult2View(),
