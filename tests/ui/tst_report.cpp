@@ -9,6 +9,7 @@
 #include "core/clockedengine.h"
 #include "pdfreader.h"
 #include "program.h"
+#include "report/replayedrun.h"
 #include "widgets/appearance.h"
 
 #include <QAction>
@@ -16,7 +17,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -110,6 +113,8 @@ private slots:
     void content_data();
     void content();
     void midRun();
+    void pictureAsTheWindowShowsIt_data();
+    void pictureAsTheWindowShowsIt();
     void secondPage();
     void initialContents_data();
     void initialContents();
@@ -335,6 +340,51 @@ void ReportTest::midRun()
     QCOMPARE(after, cells);
     QCOMPARE(program_->pressToTheEnd("Tform6"), 3);
     QCOMPARE(program_->shownTerms("Tform6", 0), std::vector<int>{1});
+}
+
+void ReportTest::pictureAsTheWindowShowsIt_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<int>("presses"); // -1: to the end
+    for (const Program::Circuit &circuit : Program::circuits) {
+        for (const int presses : {0, 5, 6, -1}) {
+            const QString when = presses < 0 ? QStringLiteral("end") : QStringLiteral("press %1").arg(presses);
+            QTest::addRow("%s, %s", circuit.name, qPrintable(when)) << circuit << presses;
+        }
+    }
+}
+
+// The circuit a report draws is the window's client area at that press,
+// pixel for pixel, all but "Шаг" and the progress line: the cells with
+// their initial contents before the first press, the bits of a step and of
+// the even press after it, and the result at the end.
+void ReportTest::pictureAsTheWindowShowsIt()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(int, presses);
+    program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+    program_->choose(circuit.window, circuit.menu.allOnes);
+    if (presses < 0)
+        program_->pressToTheEnd(circuit.window);
+    else
+        program_->press(circuit.window, presses);
+    auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
+    const ReplayedRun run(circuit.id, program_->state(), window->engine().pressCount());
+
+    // The run controls covered alike in both pictures.
+    const auto withoutRunControls = [&](QWidget &widget) {
+        // A view drawn alone is a top-level widget, whose grab carries an
+        // alpha channel; only the colours count.
+        QImage image = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QPainter painter(&image);
+        for (const char *control : {"Button1", "progressLabel"})
+            painter.fillRect(program_->control<QWidget>(circuit.window, control)->geometry(), Qt::magenta);
+        return image;
+    };
+    const QImage shown = withoutRunControls(*window->client());
+    const QImage drawn = withoutRunControls(run.view());
+    QCOMPARE(drawn.size(), shown.size());
+    QVERIFY(drawn == shown);
 }
 
 // The longest run, multiplication 2 with k = n = 10, takes two pages: the

@@ -3,6 +3,7 @@
 // progress line beside "Шаг".
 
 #include "circuitoracle.h"
+#include "common/circuitview.h"
 #include "common/circuitwindow.h"
 #include "common/pulsediagram.h"
 #include "core/circuitregistry.h"
@@ -462,8 +463,10 @@ void RunControls::progressLineStandsClear()
     const QRect at = line->geometry();
     QVERIFY2(client->rect().contains(at), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
 
+    // The circuit's view spans the client area beneath the line; what counts
+    // are the controls in it.
     for (const QWidget *w : client->findChildren<QWidget *>()) {
-        if (w == line || w == &p.drawing(circuit.window))
+        if (w == line || w == &p.drawing(circuit.window) || qobject_cast<const CircuitView *>(w))
             continue;
         const QRect other(w->mapTo(client, QPoint(0, 0)), w->size());
         QVERIFY2(!other.intersects(at), qPrintable(w->objectName()));

@@ -106,3 +106,5 @@ void CircuitView::showContent(int cell, int bit)
     cellContents_[cell - 1]->setText(text);
     cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
 }
+
+#include "moc_circuitview.cpp"

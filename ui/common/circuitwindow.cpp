@@ -209,3 +209,5 @@ void CircuitWindow::openUserSet()
     if (!refuseOnceRunBegun())
         emit userSetRequested();
 }
+
+#include "moc_circuitwindow.cpp"

@@ -59,3 +59,5 @@ void InitialContentsDialog::showBit(int cell, int bit)
     buttons_[cell - 1]->setText(text);
     buttons_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
 }
+
+#include "moc_initialcontentsdialog.cpp"

@@ -273,3 +273,5 @@ void StandardCellView::showCell(const CellView &view)
     // elsewhere.
     keepCaptionsClear();
 }
+
+#include "moc_standardcellview.cpp"

@@ -113,3 +113,5 @@ void TimingDiagramWindow::undoSetUp(int k)
     setCellRowsVisible(k, false);
     setOuterHeight(heightFor(k));
 }
+
+#include "moc_timingdiagramwindow.cpp"

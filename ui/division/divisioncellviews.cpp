@@ -140,3 +140,5 @@ DivisionLastCellView::DivisionLastCellView()
     : StandardCellView(kLastCell)
 {
 }
+
+#include "moc_divisioncellviews.cpp"

@@ -21,3 +21,5 @@ DivisionWindow::DivisionWindow(SharedState &state)
     : CircuitWindow(kDesign, state)
 {
 }
+
+#include "moc_divisionwindow.cpp"

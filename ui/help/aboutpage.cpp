@@ -74,3 +74,5 @@ AboutPage::AboutPage(QWidget *parent)
         connect(link, &LinkLabel::clicked, this, [address] { MailTo::open(address); });
     }
 }
+
+#include "moc_aboutpage.cpp"

@@ -126,3 +126,5 @@ QStringList HelpTextBox::read(const QString &resource)
         text.chop(1);
     return text.split(QLatin1Char('\n'));
 }
+
+#include "moc_helptextbox.cpp"

@@ -8,3 +8,5 @@ HelpWindow::HelpWindow(const FormFrame &frame)
     : ReturnForm(frame, kReturnItem)
 {
 }
+
+#include "moc_helpwindow.cpp"

@@ -92,3 +92,5 @@ Mult1HelpWindow::Mult1HelpWindow()
     : TabbedHelpWindow(kMult1Help)
 {
 }
+
+#include "moc_helpwindows.cpp"

@@ -19,3 +19,5 @@ void LinkLabel::mouseReleaseEvent(QMouseEvent *event)
         emit clicked();
     pressed_ = false;
 }
+
+#include "moc_linklabel.cpp"

@@ -21,3 +21,5 @@ SimpleHelpWindow::SimpleHelpWindow(const Design &design)
     // The box lies on the panel, at its designed place in the window.
     new HelpTextBox(client(), design.box, lines, HelpTextBox::Look::Still);
 }
+
+#include "moc_simplehelpwindow.cpp"

@@ -16,3 +16,5 @@ void SvgPicture::paintEvent(QPaintEvent *)
     QPainter painter(this);
     renderer_.render(&painter, QRectF(QPointF(0, 0), pictureSize()));
 }
+
+#include "moc_svgpicture.cpp"

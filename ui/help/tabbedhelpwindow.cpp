@@ -59,3 +59,5 @@ TabbedHelpWindow::Page TabbedHelpWindow::currentPage() const
 {
     return static_cast<Page>(pages_->currentIndex());
 }
+
+#include "moc_tabbedhelpwindow.cpp"

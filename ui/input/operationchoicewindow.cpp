@@ -62,3 +62,5 @@ void OperationChoiceWindow::accept()
     }
     emit circuitChosen(circuit);
 }
+
+#include "moc_operationchoicewindow.cpp"

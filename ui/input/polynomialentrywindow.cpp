@@ -161,3 +161,5 @@ AEntryWindow::AEntryWindow(SharedState &state)
     : PolynomialEntryWindow(kALayout, state.n, state.a)
 {
 }
+
+#include "moc_polynomialentrywindow.cpp"

@@ -184,3 +184,5 @@ Mult1OnlyCellView::Mult1OnlyCellView()
     : StandardCellView(StandardCellView::patched(kFirstCell, kOnlyCell))
 {
 }
+
+#include "moc_mult1cellviews.cpp"

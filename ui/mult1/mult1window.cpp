@@ -19,3 +19,5 @@ Mult1Window::Mult1Window(SharedState &state)
     : CircuitWindow(kDesign, state)
 {
 }
+
+#include "moc_mult1window.cpp"

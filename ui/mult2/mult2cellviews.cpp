@@ -207,3 +207,5 @@ Mult2OnlyCellView::Mult2OnlyCellView()
     : StandardCellView(onlyCell())
 {
 }
+
+#include "moc_mult2cellviews.cpp"

@@ -19,3 +19,5 @@ Mult2Window::Mult2Window(SharedState &state)
     : CircuitWindow(kDesign, state)
 {
 }
+
+#include "moc_mult2window.cpp"

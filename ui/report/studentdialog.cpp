@@ -53,3 +53,5 @@ Student StudentDialog::student() const
 {
     return {.name = name_->text().trimmed(), .group = group_->text().trimmed()};
 }
+
+#include "moc_studentdialog.cpp"

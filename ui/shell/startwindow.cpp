@@ -55,3 +55,5 @@ void StartWindow::closeForm()
     hide();
     emit closed();
 }
+
+#include "moc_startwindow.cpp"

@@ -289,3 +289,5 @@ std::unique_ptr<WindowSet> startProgram()
     windows->startWindow()->showForm();
     return windows;
 }
+
+#include "moc_windowset.cpp"

@@ -34,3 +34,5 @@ BitButton::BitButton(QWidget *parent, const ControlSpec &control, Glyphs::Direct
     const int shown = qRound(glyph.deviceIndependentSize().height());
     setIconSize(QSize(shown, shown));
 }
+
+#include "moc_bitbutton.cpp"

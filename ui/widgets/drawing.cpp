@@ -178,3 +178,5 @@ bool Drawing::eventFilter(QObject *watched, QEvent *event)
         setGeometry(parentWidget()->rect());
     return false;
 }
+
+#include "moc_drawing.cpp"

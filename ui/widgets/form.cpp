@@ -229,3 +229,5 @@ void Form::closeEvent(QCloseEvent *event)
     event->ignore();
     emit closeBoxPressed();
 }
+
+#include "moc_form.cpp"

@@ -43,3 +43,5 @@ bool KeyboardCues::eventFilter(QObject *watched, QEvent *event)
     }
     return QProxyStyle::eventFilter(watched, event);
 }
+
+#include "moc_keyboardcues.cpp"

@@ -71,3 +71,5 @@ bool Panel::eventFilter(QObject *, QEvent *event)
         return false;
     }
 }
+
+#include "moc_panel.cpp"

@@ -8,3 +8,5 @@ ReturnForm::ReturnForm(const FormFrame &frame, const Item &item)
 {
     connect(returnItem_, &QAction::triggered, this, &ReturnForm::returnRequested);
 }
+
+#include "moc_returnform.cpp"

@@ -47,3 +47,5 @@ QRect Shape::circleIn(const QRect &box)
     const int d = std::min(box.width(), box.height());
     return {box.x() + (box.width() - d) / 2, box.y() + (box.height() - d) / 2, d, d};
 }
+
+#include "moc_shape.cpp"
