@@ -106,4 +106,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # fonts the windows are drawn with are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Qt's own dialogs speak Russian with it, English without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

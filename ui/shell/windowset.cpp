@@ -19,6 +19,7 @@
 #include "mult2/mult2window.h"
 #include "report/reportactions.h"
 #include "shell/startwindow.h"
+#include "shell/translations.h"
 #include "widgets/appearance.h"
 
 #include <QApplication>
@@ -284,6 +285,7 @@ void WindowSet::chooseOtherCircuit(const CircuitWindows &circuit)
 std::unique_ptr<WindowSet> startProgram()
 {
     Appearance::apply(*qApp);
+    installQtTranslations();
     auto windows = std::make_unique<WindowSet>();
     QObject::connect(windows->startWindow(), &StartWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     windows->startWindow()->showForm();
