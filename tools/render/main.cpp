@@ -339,7 +339,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
         const char *suffix;
     } pages[] = {
         {Page::Description, "-description"}, {Page::Circuit, "-circuit"}, {Page::Figures, "-figures"},
-        {Page::Figure3, "-figure3"},         {Page::About, "-about"},
+        {Page::Figure3, "-figure3"},         {Page::About, "-about"},     {Page::Extras, "-extras"},
     };
     auto *help = static_cast<TabbedHelpWindow *>(windows.form(QString::fromLatin1(name)));
     help->showForm();
