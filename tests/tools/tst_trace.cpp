@@ -97,6 +97,9 @@ void TraceCommand::jsonResult_data()
 
     QTest::newRow("mul1") << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "x+1"} << 10
                           << "4 3 2 0" << "";
+    QTest::newRow("mul1, exponents without a caret, Cyrillic x")
+        << QStringList{"--circuit", "mul1", "--g", "x3+x+1", "--a", QString::fromUtf8("\u0445 + 1")} << 10
+        << "4 3 2 0" << "";
     QTest::newRow("mul1 all ones") << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "11", "--init", "ones"}
                                    << 10 << "4 3 0" << "";
     QTest::newRow("mul2 leading zero") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"} << 8 << "2 1"

@@ -2,7 +2,7 @@
 
 #include "commandline.h"
 #include "core/circuitregistry.h"
-#include "polynomial.h"
+#include "core/entrytext.h"
 
 #include <optional>
 
@@ -11,32 +11,6 @@ namespace {
 std::string quoted(const std::string &text)
 {
     return "«" + text + "»";
-}
-
-// "3 бита", "5 бит", "1 бит".
-std::string bitCount(int count)
-{
-    const int last = count % 10;
-    const bool teens = count % 100 >= 11 && count % 100 <= 14;
-    const char *word = !teens && last >= 2 && last <= 4 ? "бита" : "бит";
-    return std::to_string(count) + " " + word;
-}
-
-// The initial contents: a bit a cell, or "ones".
-std::optional<std::string> readInit(const std::string &init, SharedState &state)
-{
-    if (init == "ones") {
-        for (int i = 0; i < state.k; ++i)
-            state.initialCells[i] = 1;
-        return std::nullopt;
-    }
-    if (init.find_first_not_of("01") != std::string::npos)
-        return "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не " + quoted(init);
-    if (static_cast<int>(init.size()) != state.k)
-        return "ожидается " + bitCount(state.k) + ", по одному на ячейку, или ones, а не " + quoted(init);
-    for (int i = 0; i < state.k; ++i)
-        state.initialCells[i] = init[i] == '1';
-    return std::nullopt;
 }
 
 } // namespace
@@ -73,7 +47,7 @@ std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
         return "--g: " + *refusal;
 
     if (const std::optional<std::string> init = line.value("init")) {
-        if (const std::optional<std::string> refusal = readInit(*init, state))
+        if (const std::optional<std::string> refusal = parseInitialCells(*init, state))
             return "--init: " + *refusal;
     }
 
