@@ -13,7 +13,7 @@ PolynomialParse failed(std::string message)
     return {{}, std::move(message)};
 }
 
-std::string quoted(std::string_view text)
+std::string inQuotes(std::string_view text)
 {
     return "«" + std::string(text) + "»";
 }
@@ -78,11 +78,11 @@ PolynomialParse parseAlgebraic(std::string_view text)
         const std::string_view term = text.substr(start, plus - start);
         int exponent = 0;
         if (!parseTerm(term, exponent))
-            return failed(quoted(term) + " — не член многочлена вида 1, x или x^3");
+            return failed(inQuotes(term) + " — не член многочлена вида 1, x или x^3");
         if (exponent > kMaxDegree)
             return failed("степень " + std::to_string(exponent) + " больше 10");
         if (p.coefficients[exponent] != 0)
-            return failed("член " + quoted(term) + " встречается дважды");
+            return failed("член " + inQuotes(term) + " встречается дважды");
         p.coefficients[exponent] = 1;
         p.degree = std::max(p.degree, exponent);
         start = plus + 1;
@@ -115,7 +115,7 @@ PolynomialParse parsePolynomial(std::string_view text)
     if (compact.find_first_not_of("0123456789") == std::string::npos) {
         const std::size_t wrong = compact.find_first_not_of("01");
         if (wrong != std::string::npos)
-            return failed("в строке битов " + quoted(compact) + " есть цифра " + compact[wrong]
+            return failed("в строке битов " + inQuotes(compact) + " есть цифра " + compact[wrong]
                           + ", а коэффициенты — только 0 и 1");
     }
     const bool bits = compact.find_first_not_of("01") == std::string::npos;
@@ -160,9 +160,9 @@ std::optional<std::string> parseInitialCells(std::string_view text, SharedState 
         return std::nullopt;
     }
     if (text.find_first_not_of("01") != std::string_view::npos)
-        return "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не " + quoted(text);
+        return "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не " + inQuotes(text);
     if (static_cast<int>(text.size()) != state.k)
-        return "ожидается " + bitCount(state.k) + ", по одному на ячейку, или ones, а не " + quoted(text);
+        return "ожидается " + bitCount(state.k) + ", по одному на ячейку, или ones, а не " + inQuotes(text);
     for (int i = 0; i < state.k; ++i)
         state.initialCells[i] = text[i] == '1';
     return std::nullopt;
