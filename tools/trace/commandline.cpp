@@ -23,9 +23,13 @@ const Option kOptions[] = {
     {.name = "init", .valueName = "ЯЧЕЙКИ",
      .help = "Начальное содержимое ячеек 1..k битами, ячейка 1 первой, или ones — все единицы "
              "(по умолчанию все 0)."},
+    {.name = "task", .valueName = "ФАЙЛ",
+     .help = "Задание из файла .lsc вместо --circuit, --g, --a и --init; --circuit добавляют, только если "
+             "в задании нет схемы."},
     {.name = "format", .valueName = "ФОРМАТ",
      .help = "text (по умолчанию), csv, json; wavedrom — временная диаграмма для WaveDrom; svg или png — "
-             "временная диаграмма картинкой; pdf — отчёт о всей работе схемы."},
+             "временная диаграмма картинкой; pdf — отчёт о всей работе схемы; task — само задание, файлом "
+             ".lsc."},
     {.name = "cell", .valueName = "НОМЕР",
      .help = "Добавляет уровни, которые показывает стандартная ячейка с этим номером (1..k), при каждом "
              "нажатии: столбцами таблицы, строками диаграммы."},
@@ -134,6 +138,7 @@ std::optional<std::string> CommandLine::value(const std::string &option) const
 std::string CommandLine::usage()
 {
     return "Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
+           "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
            "Подробнее: lsc-trace --help\n";
 }
 
@@ -141,6 +146,7 @@ std::string CommandLine::help()
 {
     std::string text =
         "Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
+        "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
         "\n"
         "Прогоняет одну линейную переключательную схему над GF(2) нажатие за нажатием\n"
         "и выводит её состояние на стандартный вывод.\n"
