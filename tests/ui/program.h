@@ -86,6 +86,11 @@ public:
     int pressToTheEnd(const char *circuit);
     // Chooses a menu item of a window, which must be enabled.
     void choose(const char *form, const char *item);
+    // Types over the text of a line of a window, letter by letter after a
+    // click on it, as the keyboard types it, and then Enter where asked.
+    // Fails the test where there is no such line, or where it is hidden or
+    // disabled.
+    void type(const char *form, const char *line, const QString &text, bool enter = true);
 
     // The drawing of a circuit window, to read or to move the pointer over,
     // and one of its elements by name.
@@ -97,11 +102,14 @@ public:
     QMap<QString, QString> cellView(const char *view) const;
 
     // The designed names of an entry window's controls for the
-    // coefficients 0..10; its degree display is Panel1.
+    // coefficients 0..10; its degree display is Panel1. The line the
+    // polynomial is typed on, and the message under it.
     struct EntryWindow {
         const char *form;
         std::array<const char *, 11> labels;
         std::array<const char *, 11> buttons;
+        const char *line = "polynomialField";
+        const char *message = "polynomialMessage";
     };
     static const EntryWindow gEntry;
     static const EntryWindow aEntry;

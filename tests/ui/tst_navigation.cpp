@@ -278,7 +278,9 @@ void Navigation::startUpMakesOnlyTheStartWindow()
     }
     QCOMPARE(p.control<QAbstractButton>("TForm24", "BitBtn1")->toolTip(), "Welcome to  hell  ");
     QCOMPARE(p.control<QAbstractButton>("TForm24", "BitBtn2")->toolTip(), QString());
-    QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 274));
+    // Designed 357 x 274, grown at the bottom for the typed line and its
+    // message.
+    QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 322));
     QCOMPARE(p.form("TForm7")->client()->size(), QSize(206, 140));
     QVERIFY(p.form("TForm7")->findChildren<QAction *>().isEmpty());
 }
@@ -286,13 +288,16 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 // designed-children.txt holds, a line per window, its class name and then
 // the class and name of every named child, as the windows were when all 27
 // were built at start-up. A window made on demand and shown must have the
-// very same children, and the circuit windows the run controls besides.
+// very same children, the circuit windows the run controls besides, and
+// the entry windows the line a polynomial is typed on.
 // They are compared as sets: showing a window may raise a child, as a tab
 // page is raised, which reorders its siblings.
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
     const QStringList runControls = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
                                      "QAction:toTheEnd", "QAction:otherCircuit"};
+    const QStringList typedEntry = {"QLabel:polynomialCaption", "QLineEdit:polynomialField",
+                                    "QLabel:polynomialMessage"};
     QTest::addColumn<QStringList>("designed");
     QFile file(QStringLiteral(LSC_DESIGNED_CHILDREN));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -301,6 +306,8 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         const QString window = line.takeFirst();
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
             line << runControls;
+        if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
+            line << typedEntry;
         line.sort();
         QTest::newRow(qPrintable(window)) << line;
     }

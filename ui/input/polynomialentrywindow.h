@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sharedstate.h"
+#include "input/polynomialfield.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
 
@@ -13,6 +14,8 @@ class QPushButton;
 // Entry of one polynomial over GF(2): its degree, stepped between 0 and 10,
 // and a button per coefficient that flips it. Only the coefficients up to
 // the degree can be clicked; lowering the degree keeps the values above it.
+// Under them the whole polynomial can be typed on one line; the window
+// grows to hold it.
 class PolynomialEntryWindow : public Form {
     Q_OBJECT
 
@@ -32,6 +35,7 @@ public:
         std::array<const char *, kCoefficients> labelNames;
         std::array<const char *, kCoefficients> buttonNames;
         const char *nothingSetMessage;
+        PolynomialField::Layout typed;
     };
 
     PolynomialEntryWindow(const Layout &layout, int &degree, SharedState::Coefficients &coefficients);
@@ -53,6 +57,9 @@ private:
     void degreeDown();
     void toggle(int i);
     void accept();
+    // A polynomial typed and entered: its degree and every coefficient,
+    // those above the degree 0.
+    void take(const EnteredPolynomial &polynomial);
     // The degree and a coefficient as shown, and as a screen reader says them.
     void showDegree(int degree);
     void showCoefficient(int i, int value);
@@ -65,6 +72,7 @@ private:
     std::array<QLabel *, kCoefficients> labels_{};
     std::array<QPushButton *, kCoefficients> buttons_{};
     Panel *degreeDisplay_;
+    PolynomialField *field_;
 };
 
 // Entry of g(x) and its degree k.
