@@ -7,9 +7,8 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
+#include <fstream>
 #include <system_error>
 #include <vector>
 
@@ -339,15 +338,16 @@ std::variant<Task, TaskFileRefusal> read(const std::string &path)
     if (size > kMaxSize)
         return refuse(tooLarge());
 
-    const std::unique_ptr<std::FILE, int (*)(std::FILE *)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
     if (!file)
         return refuse(readFailure(errno));
     // One byte more than a task may hold tells a file that grew meanwhile.
     std::string text(kMaxSize + 1, '\0');
-    const std::size_t read = std::fread(text.data(), 1, text.size(), file.get());
-    if (std::ferror(file.get()))
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
         return refuse(readFailure(errno));
-    text.resize(read);
+    text.resize(static_cast<std::size_t>(file.gcount()));
     return Reader(path).parse(text);
 }
 

@@ -1,5 +1,6 @@
 #include "input/polynomialfield.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,11 +25,11 @@ PolynomialField::PolynomialField(QWidget *parent, const Layout &layout, char let
         showMessage({});
     });
 
-    // Dark red of the classic sixteen colours: it reads on the grey, where
-    // pure red hardly does.
     Controls::place(message_, layout.message);
     message_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     message_->setWordWrap(true);
+    // Dark red of the classic sixteen colours: it reads on the grey, where
+    // pure red hardly does.
     Controls::setTextColour(message_, QColor(0x80, 0x00, 0x00));
 }
 
