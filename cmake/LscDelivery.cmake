@@ -42,6 +42,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/lsc.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/lsc.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The task files (.lsc) as a type of their own, opened by the program.
+install(FILES "${PROJECT_SOURCE_DIR}/resources/mime/lsc.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.lsc.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 

@@ -23,6 +23,7 @@ tests=(
     xvfb xauth libxcb1-dev pkg-config          # programs started on X and watched there
     lintian appstream desktop-file-utils       # the package checked
     poppler-utils                              # the reports read back and drawn
+    shared-mime-info                           # the task files' type checked
 )
 
 parts=("$@")

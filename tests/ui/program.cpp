@@ -93,12 +93,25 @@ Program::Program()
                   return reportAnswers.print && reportAnswers.print(printer);
               },
       }))
+    , previousTaskPrompts_(TaskPrompts::setHooks({
+          .openFile =
+              [this] {
+                  prompts << QStringLiteral("open task");
+                  return taskAnswers.open;
+              },
+          .saveFile =
+              [this](const QString &suggested) {
+                  prompts << QStringLiteral("save task %1").arg(suggested);
+                  return taskAnswers.save;
+              },
+      }))
 {
 }
 
 Program::~Program()
 {
     ReportPrompts::setHooks(previousPrompts_);
+    TaskPrompts::setHooks(previousTaskPrompts_);
     MessageBox::setHook(previousHook_);
 }
 

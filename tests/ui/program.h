@@ -8,6 +8,7 @@
 
 #include "common/circuitwindow.h"
 #include "report/reportprompts.h"
+#include "shell/taskprompts.h"
 #include "shell/windowset.h"
 #include "widgets/drawing.h"
 #include "widgets/form.h"
@@ -144,14 +145,23 @@ public:
         std::function<bool(QPrinter &)> print;
     };
     ReportAnswers reportAnswers;
+    // The files the task dialogs answer: the task to open, where to save
+    // one. By default each is cancelled.
+    struct TaskAnswers {
+        std::optional<QString> open;
+        std::optional<QString> save;
+    };
+    TaskAnswers taskAnswers;
     // The questions asked, in order: "student NAME / GROUP" with what was
-    // remembered, "file SUGGESTED", "print".
+    // remembered, "file SUGGESTED", "print", "open task", "save task
+    // SUGGESTED".
     QStringList prompts;
 
 private:
     std::unique_ptr<WindowSet> windows_;
     MessageBox::Hook previousHook_;
     ReportPrompts::Hooks previousPrompts_;
+    TaskPrompts::Hooks previousTaskPrompts_;
 };
 
 Q_DECLARE_METATYPE(Program::Circuit)

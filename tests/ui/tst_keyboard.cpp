@@ -238,8 +238,8 @@ void Keyboard::menuCaptions_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("captions");
-    // A separator, without a caption, parts the initial contents from the
-    // run controls.
+    // Separators, without a caption, part the initial contents from the run
+    // controls, and the report from the task.
     const QStringList circuit = {"&Диаграмма",
                                  "&Режимы",
                                  "[&Единичные начальные условия",
@@ -251,14 +251,16 @@ void Keyboard::menuCaptions_data()
                                  "Другая &схема…]",
                                  "&Отчёт",
                                  "[&Сохранить в PDF…",
-                                 "&Печать…]",
+                                 "&Печать…",
+                                 "",
+                                 "Сохранить &задание…]",
                                  "&Справка",
                                  "&Выход"};
     QTest::newRow("division") << "Tform6" << circuit;
     QTest::newRow("multiplication 1") << "TForm4" << circuit;
     QTest::newRow("multiplication 2") << "TForm3" << circuit;
-    QTest::newRow("g(x) entry") << "TForm1" << QStringList{"&Справка"};
-    QTest::newRow("a(x) entry") << "TForm2" << QStringList{"&Справка"};
+    QTest::newRow("g(x) entry") << "TForm1" << QStringList{"&Справка", "&Открыть задание…"};
+    QTest::newRow("a(x) entry") << "TForm2" << QStringList{"&Справка", "&Открыть задание…"};
     QTest::newRow("division cell") << "TForm12" << QStringList{"&Показать принципиальную схему"};
     QTest::newRow("two blanks") << "TForm5" << QStringList{"&Показать принципиальную  схему"};
     QTest::newRow("item G1") << "TForm8" << QStringList{"&Показать принципиальную схему"};

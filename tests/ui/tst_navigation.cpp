@@ -294,10 +294,10 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 // page is raised, which reorders its siblings.
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
-    const QStringList runControls = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
-                                     "QAction:toTheEnd", "QAction:otherCircuit"};
-    const QStringList typedEntry = {"QLabel:polynomialCaption", "QLineEdit:polynomialField",
-                                    "QLabel:polynomialMessage"};
+    const QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
+                                     "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask"};
+    const QStringList addedToEntries = {"QLabel:polynomialCaption", "QLineEdit:polynomialField",
+                                    "QLabel:polynomialMessage", "QAction:openTask"};
     QTest::addColumn<QStringList>("designed");
     QFile file(QStringLiteral(LSC_DESIGNED_CHILDREN));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -305,9 +305,13 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         QStringList line = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString window = line.takeFirst();
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
-            line << runControls;
+            line << addedToCircuits;
         if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
-            line << typedEntry;
+            line << addedToEntries;
+        if (window == QLatin1String("TForm24"))
+            line << QStringLiteral("QPushButton:openTask");
+        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.help; }))
+            line << QStringLiteral("QWidget:extrasPage") << QStringLiteral("HelpTextBox:extrasText");
         line.sort();
         QTest::newRow(qPrintable(window)) << line;
     }

@@ -109,6 +109,10 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
 
     connect(addMenuItem("N1", QStringLiteral("Справка")), &QAction::triggered, this,
             &PolynomialEntryWindow::helpRequested);
+    // After the designed item, so that it keeps its place.
+    QAction *openTask = addMenuItem("openTask", QStringLiteral("Открыть задание…"));
+    openTask->setShortcut(QKeySequence::Open);
+    connect(openTask, &QAction::triggered, this, &PolynomialEntryWindow::openTaskRequested);
     // The click counts also start again when the user comes back to the
     // window from another program or from a message.
     setActivatedOnReturn(true);
@@ -178,6 +182,11 @@ void PolynomialEntryWindow::take(const EnteredPolynomial &polynomial)
 {
     degree_ = polynomial.degree;
     coefficients_ = polynomial.coefficients;
+    showHeld();
+}
+
+void PolynomialEntryWindow::showHeld()
+{
     showDegree(degree_);
     for (int i = 0; i < kCoefficients; ++i) {
         showCoefficient(i, coefficients_[i]);

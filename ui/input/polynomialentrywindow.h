@@ -42,11 +42,15 @@ public:
 
     // Degree 0, every coefficient button "0", only coefficient 0 enabled.
     void resetToInitialLook();
+    // Shows the polynomial held in the shared state, as after it was typed:
+    // for a task opened from a file.
+    void showHeld();
 
 signals:
     void accepted();
     void returnRequested();
     void helpRequested();
+    void openTaskRequested();
 
 protected:
     // Every coefficient's click count starts again from 0.
