@@ -26,9 +26,9 @@ namespace TaskVariants {
 
 // What the group's tasks may be; what is left open is drawn.
 struct Range {
-    std::optional<Circuit> circuit;
-    std::optional<int> k; // 1..10
-    std::optional<int> n; // 0..10
+    std::optional<Circuit> circuit = std::nullopt;
+    std::optional<int> k = std::nullopt; // 1..10
+    std::optional<int> n = std::nullopt; // 0..10
 };
 
 inline constexpr int kMostVariants = 99;
