@@ -27,7 +27,7 @@ std::string quoted(const std::string &text)
 // any other text.
 std::optional<std::uint64_t> wholeNumber(const std::string &text, std::uint64_t least, std::uint64_t most)
 {
-    // Ten digits hold every seed, and no more can be read without overflow.
+    // No option takes more than ten digits, and so many cannot overflow.
     if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
         return std::nullopt;
     const std::uint64_t value = std::stoull(text);
@@ -153,7 +153,8 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
         const std::optional<std::string> text = line.value(d.option);
         if (!text)
             continue;
-        const std::optional<std::uint64_t> degree = wholeNumber(*text, std::uint64_t(d.least), SharedState::kMaxDegree);
+        const std::optional<std::uint64_t> degree =
+            wholeNumber(*text, static_cast<std::uint64_t>(d.least), SharedState::kMaxDegree);
         if (!degree)
             return std::string("--") + d.option + ": ожидается степень " + d.polynomial + "(x) от "
                    + std::to_string(d.least) + " до " + std::to_string(SharedState::kMaxDegree) + ", а не "
@@ -163,7 +164,7 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
     const std::uint64_t distinct = TaskVariants::distinctTasks(request.range);
     if (distinct < *variants)
         return "--variants: различных заданий с такими --circuit, --k и --n всего " + std::to_string(distinct)
-               + ", а не " + count;
+               + ", а не " + std::to_string(*variants);
 
     const std::optional<std::string> folder = line.value("out");
     if (!folder)
