@@ -34,13 +34,29 @@ inline QStringList lines(const QString &file, int first = 1, int last = 0)
     return text;
 }
 
+// The text of every page, as lines() gives it.
+inline QList<QStringList> pages(const QString &file)
+{
+    QList<QStringList> pages;
+    const QStringList texts =
+        run(LSC_PDFTOTEXT, {QStringLiteral("-layout"), file, QStringLiteral("-")}).split(QLatin1Char('\f'));
+    // The text ends with a form feed after the last page.
+    for (qsizetype page = 0; page + 1 < texts.size(); ++page) {
+        QStringList lines;
+        for (const QString &line : texts[page].split(QLatin1Char('\n')))
+            lines << line.simplified();
+        pages << lines;
+    }
+    return pages;
+}
+
 inline int pageCount(const QString &file)
 {
     const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption);
     return pages.match(run(LSC_PDFINFO, {file})).captured(1).toInt();
 }
 
-// "595.276 x 841.89 pts (A4)" for an A4 page.
+// "595 x 842 pts (A4)" for an A4 page.
 inline QString pageSize(const QString &file)
 {
     const QRegularExpression size(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption);

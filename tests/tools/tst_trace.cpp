@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -49,6 +50,16 @@ private slots:
     void taskKeepsItsTitle();
     void taskRefusals_data();
     void taskRefusals();
+    void variants();
+    void variantAnswers_data();
+    void variantAnswers();
+    void worksheets_data();
+    void worksheets();
+    void variantsReproducible();
+    void variantGroups_data();
+    void variantGroups();
+    void variantRefusals_data();
+    void variantRefusals();
     void closedOutput_data();
     void closedOutput();
     void bare();
@@ -870,6 +881,374 @@ void TraceCommand::taskRefusals()
     QVERIFY2(run.err.startsWith(expected), qPrintable(run.err));
 }
 
+namespace {
+
+// The task files a group's folder holds, by name.
+QStringList taskFiles(const QString &folder)
+{
+    return QDir(folder).entryList({"variant-*.lsc"}, QDir::Files, QDir::Name);
+}
+
+// The lines of a task file but its title: what tells the tasks apart.
+QByteArray withoutTitle(const QByteArray &text)
+{
+    QByteArrayList lines = text.split('\n');
+    lines.removeIf([](const QByteArray &line) { return line.startsWith("title:"); });
+    return lines.join('\n');
+}
+
+// The pages of a variant's section, by the footer that names it.
+QList<QStringList> variantPages(const QString &pdf, const QString &title)
+{
+    QList<QStringList> pages;
+    for (const QStringList &page : PdfReader::pages(pdf)) {
+        if (!page.filter(QStringLiteral("Линейные переключательные схемы — %1 Страница").arg(title)).isEmpty())
+            pages << page;
+    }
+    return pages;
+}
+
+// The rows of the table of presses of a section, over its pages, without
+// the header that each page repeats: its columns' captions and the line
+// of the numbers of the cells under them.
+QStringList tableRows(const QList<QStringList> &pages)
+{
+    QStringList rows;
+    bool inTable = false;
+    for (const QStringList &page : pages) {
+        bool header = false;
+        for (const QString &line : page) {
+            if (line == QStringLiteral("Таблица нажатий «Шаг»"))
+                inTable = true;
+            else if (line == QStringLiteral("Результат"))
+                inTable = false;
+            else if (line.startsWith(QStringLiteral("Нажатие")))
+                header = true;
+            else if (header)
+                header = false; // the numbers of the cells
+            else if (inTable && !line.isEmpty() && line != QStringLiteral("Ячейки")
+                     && !line.startsWith(QStringLiteral("Линейные переключательные схемы")))
+                rows << line;
+        }
+    }
+    return rows;
+}
+
+// Every line of the pages, in order.
+QStringList linesOf(const QList<QStringList> &pages)
+{
+    QStringList lines;
+    for (const QStringList &page : pages)
+        lines << page;
+    return lines;
+}
+
+QJsonObject traceOfTask(const QString &path)
+{
+    QProcess process;
+    process.start(QStringLiteral(LSC_TRACE_PATH), {"--task", path, "--format", "json"});
+    process.waitForFinished(30000);
+    return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
+}
+
+// A polynomial as pdftotext reads it from a page: the exponents raised,
+// so without a caret.
+QString asOnThePage(const QJsonValue &text)
+{
+    return text.toString().remove(QLatin1Char('^'));
+}
+
+} // namespace
+
+// The teacher's group: 25 distinct tasks and both documents, in a folder
+// made for them, every task run by its circuit, and each variant a section
+// of each document that starts a page under its title.
+void TraceCommand::variants()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath("группа/ИКБО-01");
+    const Run run = trace({"--variants", "25", "--seed", "3", "--out", folder});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.out.isEmpty());
+
+    QStringList expected;
+    for (int i = 1; i <= 25; ++i)
+        expected << QStringLiteral("variant-%1.lsc").arg(i, 2, 10, QLatin1Char('0'));
+    QCOMPARE(taskFiles(folder), expected);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 25 + 2);
+
+    QSet<QByteArray> tasks;
+    for (const QString &name : expected) {
+        const QString path = QDir(folder).filePath(name);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray text = file.readAll();
+        tasks << withoutTitle(text);
+        QVERIFY2(text.contains("title: Вариант " + name.mid(8, 2).toUtf8() + "\n"), text.constData());
+        // The trace reads it, its circuit runs on it, and it writes it back
+        // as it was.
+        const Run read = trace({"--task", path, "--format", "task"});
+        QCOMPARE(read.err, QString());
+        QCOMPARE(read.out, text);
+    }
+    QCOMPARE(tasks.size(), 25);
+
+    for (const char *document : {"answers.pdf", "worksheets.pdf"}) {
+        const QString pdf = QDir(folder).filePath(document);
+        QCOMPARE(PdfReader::pageSize(pdf), QStringLiteral("595 x 842 pts (A4)"));
+        const QList<QStringList> pages = PdfReader::pages(pdf);
+        QVERIFY2(pages.size() >= 25, document);
+        int variant = 0;
+        for (const QStringList &page : pages) {
+            const QRegularExpressionMatch footer =
+                QRegularExpression(QStringLiteral("^Линейные переключательные схемы — Вариант (\\d\\d) Страница"))
+                    .match(page.filter(QStringLiteral("Страница")).value(0));
+            QVERIFY2(footer.hasMatch(), qPrintable(page.join('\n')));
+            const int named = footer.captured(1).toInt();
+            // A variant's first page begins with its title; a further page
+            // of it, with the table that runs on or the result.
+            if (named != variant) {
+                QCOMPARE(named, variant + 1);
+                QCOMPARE(page.value(0), QStringLiteral("Вариант %1").arg(named, 2, 10, QLatin1Char('0')));
+                variant = named;
+            } else {
+                QVERIFY2(page.value(0) == QStringLiteral("Ячейки") || page.value(0) == QStringLiteral("Результат"),
+                         qPrintable(page.value(0)));
+            }
+        }
+        QCOMPARE(variant, 25);
+    }
+}
+
+void TraceCommand::variantAnswers_data()
+{
+    QTest::addColumn<int>("variant");
+
+    // Of seed 3: a division, a multiplication 2 that runs on to a second
+    // page of the worksheets, and a multiplication 1.
+    QTest::newRow("variant 7, division") << 7;
+    QTest::newRow("variant 1, multiplication 2") << 1;
+    QTest::newRow("variant 3, multiplication 1") << 3;
+}
+
+// A variant's answer is what the trace gives for its task file: the same
+// presses, the same result, checked.
+void TraceCommand::variantAnswers()
+{
+    QFETCH(int, variant);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QCOMPARE(trace({"--variants", "25", "--seed", "3", "--out", folder.path()}).exitCode, 0);
+    const QString number = QStringLiteral("%1").arg(variant, 2, 10, QLatin1Char('0'));
+    const QJsonObject json = traceOfTask(folder.filePath("variant-" + number + ".lsc"));
+    const QJsonArray presses = json["presses"].toArray();
+    QVERIFY(!presses.isEmpty());
+
+    QStringList expected;
+    for (const QJsonValue &value : presses) {
+        const QJsonObject press = value.toObject();
+        QStringList row = {QString::number(press["press"].toInt()), QString::number(press["step"].toInt()),
+                           "G" + QString::number(press["phase"].toInt()), QString::number(press["input"].toInt())};
+        for (const QJsonValue &cell : press["cells"].toArray())
+            row << QString::number(cell.toInt());
+        row << QString::number(press["output"].toInt());
+        expected << row.join(' ');
+    }
+    const QList<QStringList> pages = variantPages(folder.filePath("answers.pdf"), "Вариант " + number);
+    QVERIFY(!pages.isEmpty());
+    QCOMPARE(pages.first().value(1), QStringLiteral("Ответ"));
+    QCOMPARE(tableRows(pages), expected);
+
+    const QStringList text = linesOf(pages);
+    const QJsonObject result = json["result"].toObject();
+    QVERIFY(text.contains("g(x) = " + asOnThePage(json["g"]) + ", k = " + QString::number(json["k"].toInt())));
+    QVERIFY(text.contains("a(x) = " + asOnThePage(json["a"]) + ", n = " + QString::number(json["n"].toInt())));
+    QVERIFY2(text.contains("b(x) = " + asOnThePage(result["bText"])), qPrintable(text.join('\n')));
+    QCOMPARE(text.contains("r(x) = " + asOnThePage(result["rText"])), json["circuit"].toString() == "div");
+    QCOMPARE(text.filter(QRegularExpression(QStringLiteral("^Равенство .* выполняется\\.$"))).size(), 1);
+}
+
+void TraceCommand::worksheets_data()
+{
+    variantAnswers_data();
+}
+
+// A variant's worksheet has the task, the circuit before the first press,
+// a row for every press of the run with nothing but its number, and blanks
+// for the result: r(x) only for the division.
+void TraceCommand::worksheets()
+{
+    QFETCH(int, variant);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QCOMPARE(trace({"--variants", "25", "--seed", "3", "--out", folder.path()}).exitCode, 0);
+    const QString number = QStringLiteral("%1").arg(variant, 2, 10, QLatin1Char('0'));
+    const QJsonObject json = traceOfTask(folder.filePath("variant-" + number + ".lsc"));
+    const QList<QStringList> pages = variantPages(folder.filePath("worksheets.pdf"), "Вариант " + number);
+    QVERIFY(!pages.isEmpty());
+
+    QStringList numbers;
+    for (qsizetype press = 1; press <= json["presses"].toArray().size(); ++press)
+        numbers << QString::number(press);
+    QCOMPARE(tableRows(pages), numbers);
+
+    const QStringList text = linesOf(pages);
+    QVERIFY(pages.first().value(1).startsWith(QStringLiteral("Студент: ____")));
+    QVERIFY(text.contains("g(x) = " + asOnThePage(json["g"]) + ", k = " + QString::number(json["k"].toInt())));
+    QVERIFY(text.contains(QStringLiteral("Схема до первого нажатия «Шаг»")));
+    const QRegularExpression blank(QStringLiteral("^[br]\\(x\\) = _+$"));
+    QCOMPARE(text.filter(blank).size(), json["circuit"].toString() == "div" ? 2 : 1);
+    QVERIFY(text.filter(QStringLiteral("Равенство")).isEmpty());
+}
+
+// The same seed writes the same files, byte for byte; another seed, other
+// tasks.
+void TraceCommand::variantsReproducible()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QStringList folders = {temporary.filePath("first"), temporary.filePath("second"), temporary.filePath("other")};
+    QCOMPARE(trace({"--variants", "12", "--seed", "3", "--out", folders[0]}).exitCode, 0);
+    QCOMPARE(trace({"--out", folders[1], "--seed", "3", "--variants", "12"}).exitCode, 0);
+    QCOMPARE(trace({"--variants", "12", "--seed", "4", "--out", folders[2]}).exitCode, 0);
+
+    const QStringList names = QDir(folders[0]).entryList(QDir::Files, QDir::Name);
+    QCOMPARE(names.size(), 12 + 2);
+    QCOMPARE(QDir(folders[1]).entryList(QDir::Files, QDir::Name), names);
+    int differing = 0;
+    for (const QString &name : names) {
+        QFile first(QDir(folders[0]).filePath(name));
+        QFile second(QDir(folders[1]).filePath(name));
+        QFile other(QDir(folders[2]).filePath(name));
+        QVERIFY(first.open(QIODevice::ReadOnly) && second.open(QIODevice::ReadOnly) && other.open(QIODevice::ReadOnly));
+        const QByteArray contents = first.readAll();
+        QVERIFY2(contents == second.readAll(), qPrintable(name));
+        differing += contents != other.readAll();
+    }
+    QCOMPARE(differing, names.size());
+}
+
+void TraceCommand::variantGroups_data()
+{
+    QTest::addColumn<QStringList>("options"); // besides --variants and --out
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("circuit");     // every variant's; empty: any
+    QTest::addColumn<int>("k");               // every g(x)'s degree; -1: any
+    QTest::addColumn<int>("n");               // every a(x)'s degree; -1: any
+
+    QTest::newRow("default seed, 99 variants") << QStringList() << 99 << "" << -1 << -1;
+    QTest::newRow("seed 0, one variant") << QStringList{"--seed", "0"} << 1 << "" << -1 << -1;
+    QTest::newRow("largest seed, division") << QStringList{"--seed", "4294967295", "--circuit", "div"} << 25 << "div"
+                                            << -1 << -1;
+    QTest::newRow("multiplication 1, k = 3") << QStringList{"--seed", "17", "--circuit", "mul1", "-k", "3"} << 25
+                                             << "mul1" << 3 << -1;
+    QTest::newRow("n = 0") << QStringList{"--seed", "5", "--n", "0"} << 25 << "" << -1 << 0;
+    // As many as there are: g(x) = x + 1, a(x) = x^2 + c1·x + c0.
+    QTest::newRow("every task of a range") << QStringList{"--circuit", "mul2", "--k", "1", "--n", "2"} << 4 << "mul2"
+                                           << 1 << 2;
+}
+
+// Groups of other seeds and ranges, read back by the trace: distinct tasks,
+// each run by its circuit, within what the options fix. The core tests
+// draw the groups of many more seeds.
+void TraceCommand::variantGroups()
+{
+    QFETCH(QStringList, options);
+    QFETCH(int, count);
+    QFETCH(QString, circuit);
+    QFETCH(int, k);
+    QFETCH(int, n);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Run run = trace(QStringList(options) << "--variants" << QString::number(count) << "--out" << folder.path());
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList files = taskFiles(folder.path());
+    QCOMPARE(files.size(), count);
+    QSet<QString> tasks;
+    for (const QString &name : files) {
+        const QJsonObject json = traceOfTask(folder.filePath(name));
+        QVERIFY2(!json.isEmpty(), qPrintable(name));
+        tasks << json["circuit"].toString() + json["g"].toString() + json["a"].toString() + json["init"].toString();
+        if (!circuit.isEmpty())
+            QCOMPARE(json["circuit"].toString(), circuit);
+        if (k >= 0)
+            QCOMPARE(json["k"].toInt(), k);
+        if (n >= 0)
+            QCOMPARE(json["n"].toInt(), n);
+    }
+    QCOMPARE(tasks.size(), count);
+}
+
+void TraceCommand::variantRefusals_data()
+{
+    QTest::addColumn<QStringList>("arguments"); // DIR: a folder not there; FILE: a file
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+
+    const QStringList group = {"--variants", "5", "--out", "DIR"};
+    auto bad = [](const char *name, const QStringList &arguments, const char *message) {
+        QTest::newRow(name) << arguments << 2 << QString::fromUtf8(message);
+    };
+    bad("no folder", {"--variants", "5"}, "--out: не указана папка для вариантов");
+    bad("no variants", {"--variants", "0", "--out", "DIR"}, "--variants: ожидается число вариантов от 1 до 99, а не «0»");
+    bad("a hundred variants", {"--variants", "100", "--out", "DIR"},
+        "--variants: ожидается число вариантов от 1 до 99, а не «100»");
+    bad("not a number", {"--variants", "5x", "--out", "DIR"},
+        "--variants: ожидается число вариантов от 1 до 99, а не «5x»");
+    bad("seed too large", QStringList(group) << "--seed" << "4294967296",
+        "--seed: ожидается целое число от 0 до 4294967295, а не «4294967296»");
+    bad("seed below 0", QStringList(group) << "--seed" << "-1", "--seed: не указано значение (перед «-1»)");
+    bad("seed not a number", QStringList(group) << "--seed" << "три",
+        "--seed: ожидается целое число от 0 до 4294967295, а не «три»");
+    bad("k 0", QStringList(group) << "--k" << "0", "--k: ожидается степень g(x) от 1 до 10, а не «0»");
+    bad("k above 10", QStringList(group) << "-k" << "11", "--k: ожидается степень g(x) от 1 до 10, а не «11»");
+    bad("n above 10", QStringList(group) << "--n" << "11", "--n: ожидается степень a(x) от 0 до 10, а не «11»");
+    bad("unknown circuit", QStringList(group) << "--circuit" << "mul3",
+        "--circuit: ожидается div, mul1 или mul2, а не «mul3»");
+    bad("fewer tasks than variants", {"--variants", "2", "--circuit", "div", "--k", "1", "--n", "0", "--out", "DIR"},
+        "--variants: различных заданий с такими --circuit, --k и --n всего 1, а не 2");
+    for (const char *option : {"g", "a", "init", "task", "format", "cell"})
+        QTest::addRow("%s with the variants", option)
+            << (QStringList(group) << QStringLiteral("--%1").arg(option) << "1") << 2
+            << QStringLiteral("--%1: не сочетается с --variants").arg(option);
+    for (const char *option : {"seed", "k", "n", "out"})
+        QTest::addRow("%s without the variants", option)
+            << QStringList{"--circuit", "div", "--g", "11", "--a", "1", QStringLiteral("--%1").arg(option), "1"} << 2
+            << QStringLiteral("--%1: только вместе с --variants").arg(option);
+    bad("a file for the folder", {"--variants", "5", "--out", "FILE"}, "--out: «FILE» — не папка");
+    QTest::newRow("a folder under a file") << QStringList{"--variants", "5", "--out", "FILE/group"} << 1
+                                          << "не удалось создать папку «FILE/group»: такой папки нет";
+}
+
+// What cannot make a group is refused, and nothing is written.
+void TraceCommand::variantRefusals()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath("group");
+    const QString file = temporary.filePath("file");
+    QFile made(file);
+    QVERIFY(made.open(QIODevice::WriteOnly) && made.write("lsc-task 1\n") == 11);
+    made.close();
+    for (QString &argument : arguments)
+        argument.replace("DIR", folder).replace("FILE", file);
+
+    const Run run = trace(arguments);
+    QCOMPARE(run.exitCode, status);
+    QVERIFY(run.out.isEmpty());
+    const QString expected = "lsc-trace: " + QString(message).replace("FILE", file);
+    QVERIFY2(run.err.startsWith(expected), qPrintable(run.err));
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
+}
+
 void TraceCommand::closedOutput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -908,7 +1287,8 @@ void TraceCommand::helpAll()
     QVERIFY(help.err.isEmpty());
     const QString text = QString::fromUtf8(help.out);
     for (const char *option : {"--circuit СХЕМА", "-g, --g МНОГОЧЛЕН", "-a, --a МНОГОЧЛЕН", "--init ЯЧЕЙКИ",
-                               "--task ФАЙЛ", "--format ФОРМАТ", "--cell НОМЕР", "-h, --help",
+                               "--task ФАЙЛ", "--format ФОРМАТ", "--cell НОМЕР", "--variants ЧИСЛО",
+                               "--seed ЧИСЛО", "-k, --k СТЕПЕНЬ", "-n, --n СТЕПЕНЬ", "--out ПАПКА", "-h, --help",
                                "-v, --version"})
         QVERIFY2(text.contains(QString::fromUtf8(option)), option);
     QVERIFY(text.startsWith(QStringLiteral("Использование: lsc-trace")));

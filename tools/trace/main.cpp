@@ -1,5 +1,6 @@
 // lsc-trace: runs one circuit of the program and prints its state press by
-// press, for preparing exercises and answer keys.
+// press, for preparing exercises and answer keys; or writes a group's
+// variants with their answers and worksheets into a folder.
 //
 // The arguments are checked before anything else starts; only the drawn
 // formats start Qt's GUI, and that on the offscreen platform.
@@ -12,12 +13,15 @@
 #include "standardoutput.h"
 #include "trace.h"
 #include "traceformat.h"
+#include "variantfolder.h"
 
+#include <QHashSeed>
 #include <QString>
 
 #include <cerrno>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -83,9 +87,21 @@ int main(int argc, char *argv[])
         break;
     }
 
-    const std::variant<TraceRequest, std::string> read = readRequest(line);
+    const std::variant<TraceRequest, VariantsRequest, std::string> read = readRequest(line);
     if (const auto *message = std::get_if<std::string>(&read))
         return refuse(*message);
+    if (const auto *variants = std::get_if<VariantsRequest>(&read)) {
+        // The PDF writer embeds its fonts in the order of a QHash, which Qt
+        // salts at random in every process; unsalted, the same variants
+        // give the same files. Nothing hashed here comes from outside.
+        QHashSeed::setDeterministicGlobalSeed();
+        auto started = OffscreenApplication::start();
+        if (const auto *message = std::get_if<QString>(&started))
+            return failed(*message);
+        if (const std::optional<QString> failure = writeVariantFolder(*variants))
+            return failed(*failure);
+        return kDone;
+    }
     const TraceRequest &request = std::get<TraceRequest>(read);
     if (stdoutClosed)
         return writeOut({}, stdoutClosed);

@@ -5,13 +5,44 @@
 #include "core/entrytext.h"
 #include "core/taskfile.h"
 
+#include <cstdint>
+#include <filesystem>
+#include <limits>
 #include <optional>
+#include <system_error>
+#include <utility>
 
 namespace {
+
+// What a run of one circuit takes, and what only a group's variants take.
+constexpr const char *kRunOptions[] = {"g", "a", "init", "task", "format", "cell"};
+constexpr const char *kVariantOptions[] = {"seed", "k", "n", "out"};
 
 std::string quoted(const std::string &text)
 {
     return "«" + text + "»";
+}
+
+// A whole number written in digits alone, in [least, most]; nothing for
+// any other text.
+std::optional<std::uint64_t> wholeNumber(const std::string &text, std::uint64_t least, std::uint64_t most)
+{
+    // No option takes more than ten digits, and so many cannot overflow.
+    if (text.empty() || text.size() > 10 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::uint64_t value = std::stoull(text);
+    return value >= least && value <= most ? std::optional(value) : std::nullopt;
+}
+
+// A circuit, or the message that refuses its name.
+using NamedCircuit = std::variant<const CircuitDescription *, std::string>;
+
+// The circuit --circuit names.
+NamedCircuit namedCircuit(const std::string &name)
+{
+    if (const CircuitDescription *circuit = CircuitRegistry::byTraceName(name))
+        return circuit;
+    return "--circuit: ожидается div, mul1 или mul2, а не " + quoted(name);
 }
 
 // The circuit, the polynomials and the initial contents from their options.
@@ -20,9 +51,10 @@ std::optional<std::string> readOptions(const CommandLine &line, TraceRequest &re
     const std::optional<std::string> circuitName = line.value("circuit");
     if (!circuitName)
         return "--circuit: не указана схема: div, mul1 или mul2";
-    const CircuitDescription *circuit = CircuitRegistry::byTraceName(*circuitName);
-    if (circuit == nullptr)
-        return "--circuit: ожидается div, mul1 или mul2, а не " + quoted(*circuitName);
+    const NamedCircuit named = namedCircuit(*circuitName);
+    if (const auto *refusal = std::get_if<std::string>(&named))
+        return *refusal;
+    const CircuitDescription *circuit = std::get<const CircuitDescription *>(named);
     request.circuit = circuit->id;
 
     SharedState &state = request.state;
@@ -70,10 +102,11 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
         return "--circuit: не сочетается с --task, где схема уже указана";
     if (!task.circuit && !circuitName)
         return "--task: в задании не указана схема; укажите её параметром --circuit: div, mul1 или mul2";
-    const CircuitDescription *circuit =
-        task.circuit ? &CircuitRegistry::of(*task.circuit) : CircuitRegistry::byTraceName(*circuitName);
-    if (circuit == nullptr)
-        return "--circuit: ожидается div, mul1 или mul2, а не " + quoted(*circuitName);
+    const NamedCircuit named =
+        task.circuit ? NamedCircuit(&CircuitRegistry::of(*task.circuit)) : namedCircuit(*circuitName);
+    if (const auto *refusal = std::get_if<std::string>(&named))
+        return *refusal;
+    const CircuitDescription *circuit = std::get<const CircuitDescription *>(named);
     if (const std::optional<std::string> refusal = circuit->refusal(task.entries))
         return "--circuit: " + *refusal;
     request.circuit = circuit->id;
@@ -82,10 +115,83 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
     return std::nullopt;
 }
 
+// A group's variants: how many, from which seed, what of their tasks is
+// fixed, and the folder for them.
+std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line, const std::string &count)
+{
+    for (const char *option : kRunOptions) {
+        if (line.value(option))
+            return std::string("--") + option + ": не сочетается с --variants: варианты составляются случайно, "
+                   "а записываются в папку --out";
+    }
+    VariantsRequest request;
+    const std::optional<std::uint64_t> variants = wholeNumber(count, 1, TaskVariants::kMostVariants);
+    if (!variants)
+        return "--variants: ожидается число вариантов от 1 до " + std::to_string(TaskVariants::kMostVariants)
+               + ", а не " + quoted(count);
+    request.count = static_cast<int>(*variants);
+    if (const std::optional<std::string> text = line.value("seed")) {
+        constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
+        const std::optional<std::uint64_t> seed = wholeNumber(*text, 0, kMostSeed);
+        if (!seed)
+            return "--seed: ожидается целое число от 0 до " + std::to_string(kMostSeed) + ", а не " + quoted(*text);
+        request.seed = static_cast<std::uint32_t>(*seed);
+    }
+    if (const std::optional<std::string> name = line.value("circuit")) {
+        const NamedCircuit named = namedCircuit(*name);
+        if (const auto *refusal = std::get_if<std::string>(&named))
+            return *refusal;
+        request.range.circuit = std::get<const CircuitDescription *>(named)->id;
+    }
+    const struct {
+        const char *option;
+        const char *polynomial;
+        int least;
+        std::optional<int> &degree;
+    } degrees[] = {{"k", "g", 1, request.range.k}, {"n", "a", 0, request.range.n}};
+    for (const auto &d : degrees) {
+        const std::optional<std::string> text = line.value(d.option);
+        if (!text)
+            continue;
+        const std::optional<std::uint64_t> degree =
+            wholeNumber(*text, static_cast<std::uint64_t>(d.least), SharedState::kMaxDegree);
+        if (!degree)
+            return std::string("--") + d.option + ": ожидается степень " + d.polynomial + "(x) от "
+                   + std::to_string(d.least) + " до " + std::to_string(SharedState::kMaxDegree) + ", а не "
+                   + quoted(*text);
+        d.degree = static_cast<int>(*degree);
+    }
+    const std::uint64_t distinct = TaskVariants::distinctTasks(request.range);
+    if (distinct < *variants)
+        return "--variants: различных заданий с такими --circuit, --k и --n всего " + std::to_string(distinct)
+               + ", а не " + std::to_string(*variants);
+
+    const std::optional<std::string> folder = line.value("out");
+    if (!folder)
+        return "--out: не указана папка для вариантов";
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(*folder, error);
+    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
+        return "--out: " + quoted(*folder) + " — не папка";
+    request.folder = *folder;
+    return request;
+}
+
 } // namespace
 
-std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
+std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const CommandLine &line)
 {
+    if (const std::optional<std::string> count = line.value("variants")) {
+        auto read = readVariants(line, *count);
+        if (auto *refusal = std::get_if<std::string>(&read))
+            return std::move(*refusal);
+        return std::get<VariantsRequest>(std::move(read));
+    }
+    for (const char *option : kVariantOptions) {
+        if (line.value(option))
+            return std::string("--") + option + ": только вместе с --variants";
+    }
+
     TraceRequest request;
     const std::optional<std::string> task = line.value("task");
     if (const std::optional<std::string> refusal = task ? readTask(line, *task, request) : readOptions(line, request))

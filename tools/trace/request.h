@@ -2,8 +2,10 @@
 
 #include "core/circuit.h"
 #include "core/sharedstate.h"
+#include "core/taskvariants.h"
 #include "traceformat.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -20,6 +22,14 @@ struct TraceRequest {
     int viewedCell = 0; // 0: none
 };
 
+// A group's variants, to be written into a folder instead of a run.
+struct VariantsRequest {
+    int count = 0;
+    std::uint32_t seed = TaskVariants::kDefaultSeed;
+    TaskVariants::Range range;
+    std::string folder;
+};
+
 // The request from the values of the command line, or the message that
 // refuses them, naming the option.
-std::variant<TraceRequest, std::string> readRequest(const CommandLine &line);
+std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const CommandLine &line);

@@ -39,3 +39,9 @@ void PageFlow::repeatAtPageTop(std::optional<Block> header)
 {
     header_ = std::move(header);
 }
+
+void PageFlow::startPage()
+{
+    if (!fresh_)
+        newPage();
+}

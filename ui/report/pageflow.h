@@ -34,6 +34,8 @@ public:
     void add(const std::vector<Block> &blocks, int gapBefore = 0);
     // The block put at the top of each new page from now on, or none.
     void repeatAtPageTop(std::optional<Block> header);
+    // The next blocks start a new page, unless nothing is on this one yet.
+    void startPage();
 
     const std::vector<Page> &pages() const { return pages_; }
 

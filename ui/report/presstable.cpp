@@ -4,6 +4,7 @@
 #include "widgets/appearance.h"
 
 #include <QPainter>
+#include <QStringList>
 
 #include <array>
 
@@ -77,21 +78,41 @@ void PressTable::paintHeader(QPainter &painter, QPoint at) const
     painter.restore();
 }
 
-void PressTable::paintRow(QPainter &painter, QPoint at, const PressRecord &press) const
+int PressTable::columnWidth(int column) const
+{
+    const int front = static_cast<int>(kFront.size());
+    if (column < front)
+        return kFront[static_cast<std::size_t>(column)].width;
+    return column < front + cells_ ? kCellWidth : kOutput.width;
+}
+
+void PressTable::paintBoxes(QPainter &painter, QPoint at, const QStringList &texts) const
 {
     painter.save();
     painter.setFont(font_);
-    const QString front[] = {QString::number(press.press), QString::number(press.step),
-                             QStringLiteral("G%1").arg(press.phase), QString::number(press.input)};
     int x = at.x();
-    for (std::size_t i = 0; i < kFront.size(); ++i) {
-        cellBox(painter, QRect(x, at.y(), kFront[i].width, kRowHeight), front[i], false);
-        x += kFront[i].width;
+    for (int column = 0; column < texts.size(); ++column) {
+        const int width = columnWidth(column);
+        cellBox(painter, QRect(x, at.y(), width, kRowHeight), texts[column], false);
+        x += width;
     }
-    for (int cell = 0; cell < cells_; ++cell) {
-        cellBox(painter, QRect(x, at.y(), kCellWidth, kRowHeight), QString::number(press.cells[cell]), false);
-        x += kCellWidth;
-    }
-    cellBox(painter, QRect(x, at.y(), kOutput.width, kRowHeight), QString::number(press.output), false);
     painter.restore();
+}
+
+void PressTable::paintRow(QPainter &painter, QPoint at, const PressRecord &press) const
+{
+    QStringList texts = {QString::number(press.press), QString::number(press.step),
+                         QStringLiteral("G%1").arg(press.phase), QString::number(press.input)};
+    for (int cell = 0; cell < cells_; ++cell)
+        texts << QString::number(press.cells[cell]);
+    texts << QString::number(press.output);
+    paintBoxes(painter, at, texts);
+}
+
+void PressTable::paintBlankRow(QPainter &painter, QPoint at, int press) const
+{
+    QStringList texts = {QString::number(press)};
+    while (texts.size() < static_cast<int>(kFront.size()) + cells_ + 1)
+        texts << QString();
+    paintBoxes(painter, at, texts);
 }

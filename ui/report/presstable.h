@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QStringList>
 
 class QPainter;
+
 class QPoint;
 struct PressRecord;
 
@@ -20,8 +22,14 @@ public:
 
     void paintHeader(QPainter &painter, QPoint at) const;
     void paintRow(QPainter &painter, QPoint at, const PressRecord &press) const;
+    // The row of a press, numbered, with its other boxes blank.
+    void paintBlankRow(QPainter &painter, QPoint at, int press) const;
 
 private:
+    int columnWidth(int column) const;
+    // A row of boxes, one a column, each with its text.
+    void paintBoxes(QPainter &painter, QPoint at, const QStringList &texts) const;
+
     int cells_;
     QFont font_;
 };

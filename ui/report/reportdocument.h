@@ -10,6 +10,7 @@
 
 class QPagedPaintDevice;
 class ReplayedRun;
+class ReportLayout;
 
 // Who and when a report is for; the names may be left empty.
 struct ReportHeading {
@@ -18,20 +19,26 @@ struct ReportHeading {
     QDate date;
 };
 
-// The report of a run up to its present press, as vector pages, A4
-// portrait: a header with the program, the date and the student; the
-// run's set-up; the circuit as its window shows it; the table of presses,
-// continued over pages where long; the timing diagram; and, once the run
-// has ended, the result with its check. The program's PDF and print and
-// the trace's PDF are all drawn from here. The circuit is recorded as the
-// document is made; the timing diagram reads the run as the pages are
-// drawn, so the run must outlive the document.
+// Pages of a report, A4 portrait, drawn as vectors, each with a footer
+// that names the program and the part of the document, and numbers the
+// page. The program's PDF and print
+// and the trace's PDF are all drawn from here.
 class ReportDocument {
 public:
-    // The page in the units the report is laid out in: pixels of 1/96 inch.
-    static const QSize kPage;
+    // Whether a PDF file records when it was written. Without, the same
+    // pages give the same file.
+    enum class CreationDate { Recorded, LeftOut };
 
+    // The report of a run up to its present press: a header with the
+    // program, the date and the student; the run's set-up; the circuit as
+    // its window shows it; the table of presses, continued over pages where
+    // long; the timing diagram; and, once the run has ended, the result
+    // with its check. The timing diagram reads the run as the pages are
+    // drawn, so the run must outlive the document.
     ReportDocument(const ReplayedRun &run, const ReportHeading &heading);
+    // Pages laid out elsewhere, with the name of each one's part, under the
+    // title a PDF file's properties give.
+    ReportDocument(const QString &title, const ReportLayout &layout);
 
     int pageCount() const { return static_cast<int>(pages_.size()); }
     // Draws the pages on a PDF writer or a printer that paints the whole
@@ -39,11 +46,12 @@ public:
     // device could not be painted on.
     bool print(QPagedPaintDevice &device) const;
     // The pages as a PDF file.
-    QByteArray pdf() const;
+    QByteArray pdf(CreationDate date = CreationDate::Recorded) const;
 
 private:
     void paintFooter(QPainter &painter, int page) const;
 
     QString title_;
     std::vector<PageFlow::Page> pages_;
+    std::vector<QString> parts_;
 };

@@ -1,0 +1,233 @@
+#include "report/reportlayout.h"
+
+#include "core/circuitregistry.h"
+#include "core/clockedengine.h"
+#include "core/resultcheck.h"
+#include "report/presstable.h"
+#include "report/replayedrun.h"
+#include "report/reporttext.h"
+#include "report/resultchecktext.h"
+#include "report/timingchart.h"
+#include "widgets/appearance.h"
+
+#include <QPageSize>
+#include <QPainter>
+#include <QPicture>
+#include <QTextDocument>
+#include <QtMath>
+#include <QWidget>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+namespace {
+
+constexpr int kSectionGap = 18;
+constexpr double kLargestScale = 1.3;
+
+// A drawing of the given size, scaled to the width of the page where that
+// makes it larger, but at most by kLargestScale.
+PageFlow::Block scaledBlock(QSize size, int width, std::function<void(QPainter &)> draw)
+{
+    const double scale = std::min(kLargestScale, double(width) / size.width());
+    return {.height = qCeil(size.height() * scale), .paint = [scale, draw](QPainter &painter, QPoint at) {
+                painter.save();
+                painter.translate(at);
+                painter.scale(scale, scale);
+                draw(painter);
+                painter.restore();
+            }};
+}
+
+} // namespace
+
+const QSize ReportLayout::kPage = QPageSize(QPageSize::A4).sizePixels(96);
+
+ReportLayout::ReportLayout()
+    : flow_(QRect(QPoint(0, 0), kPage).marginsRemoved(kMargins))
+{
+}
+
+int ReportLayout::width() const
+{
+    return kPage.width() - kMargins.left() - kMargins.right();
+}
+
+QFont ReportLayout::bodyFont()
+{
+    QFont font = Appearance::font(Appearance::Font::Dialog);
+    font.setPixelSize(12);
+    return font;
+}
+
+PageFlow::Block ReportLayout::textBlock(const QString &html) const
+{
+    auto document = std::make_shared<QTextDocument>();
+    document->setDefaultFont(bodyFont());
+    document->setDocumentMargin(0);
+    document->setHtml(html);
+    document->setTextWidth(width());
+    return {.height = qCeil(document->size().height()), .paint = [document](QPainter &painter, QPoint at) {
+                painter.save();
+                painter.translate(at);
+                document->drawContents(&painter);
+                painter.restore();
+            }};
+}
+
+void ReportLayout::addText(const QString &html)
+{
+    flow_.add({textBlock(html)}, kSectionGap);
+}
+
+void ReportLayout::addCircuit(const QString &caption, const ReplayedRun &run)
+{
+    // Recorded as drawing commands, not grabbed, so that lines and letters
+    // stay vectors on every device: rendered straight onto a printer, a
+    // widget comes out as a bitmap.
+    QWidget &view = run.view();
+    auto circuit = std::make_shared<QPicture>();
+    {
+        QPainter recorder(circuit.get());
+        view.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+    }
+    flow_.add({textBlock(sectionTitle(caption)), scaledBlock(view.size(), width(), [circuit](QPainter &painter) {
+                   // A picture scales itself from its resolution to the
+                   // device's; the painter already maps the page onto it.
+                   const QPaintDevice &device = *painter.device();
+                   painter.scale(double(circuit->logicalDpiX()) / device.logicalDpiX(),
+                                 double(circuit->logicalDpiY()) / device.logicalDpiY());
+                   painter.drawPicture(0, 0, *circuit);
+               })},
+              kSectionGap);
+}
+
+namespace {
+
+// The table under its title, the header kept with the first row and
+// repeated at the top of every page the rows run on to.
+void addTable(PageFlow &flow, PageFlow::Block title, const std::shared_ptr<PressTable> &table,
+              const std::vector<PageFlow::Block> &rows)
+{
+    const PageFlow::Block header = {.height = table->headerHeight(), .paint = [table](QPainter &painter, QPoint at) {
+                                        table->paintHeader(painter, at);
+                                    }};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0) {
+            flow.add({title, header, rows[i]}, kSectionGap);
+            flow.repeatAtPageTop(header);
+        } else {
+            flow.add({rows[i]});
+        }
+    }
+    flow.repeatAtPageTop(std::nullopt);
+}
+
+} // namespace
+
+void ReportLayout::addPressTable(int cells, const std::vector<PressRecord> &presses)
+{
+    const auto table = std::make_shared<PressTable>(cells);
+    std::vector<PageFlow::Block> rows;
+    for (const PressRecord &press : presses)
+        rows.push_back({.height = PressTable::kRowHeight, .paint = [table, press](QPainter &painter, QPoint at) {
+                            table->paintRow(painter, at, press);
+                        }});
+    addTable(flow_, textBlock(sectionTitle(QStringLiteral("Таблица нажатий «Шаг»"))), table, rows);
+}
+
+void ReportLayout::addBlankPressTable(int cells, int presses)
+{
+    const auto table = std::make_shared<PressTable>(cells);
+    std::vector<PageFlow::Block> rows;
+    for (int press = 1; press <= presses; ++press)
+        rows.push_back({.height = PressTable::kRowHeight, .paint = [table, press](QPainter &painter, QPoint at) {
+                            table->paintBlankRow(painter, at, press);
+                        }});
+    addTable(flow_, textBlock(sectionTitle(QStringLiteral("Таблица нажатий «Шаг»"))), table, rows);
+}
+
+void ReportLayout::addTimingChart(const ReplayedRun &run)
+{
+    const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k);
+    flow_.add({textBlock(sectionTitle(QStringLiteral("Временная диаграмма"))),
+               scaledBlock(chart->size(), width(), [chart](QPainter &painter) { chart->paint(painter); })},
+              kSectionGap);
+}
+
+void ReportLayout::startPart(const QString &name)
+{
+    flow_.startPage();
+    parts_.push_back({.firstPage = flow_.pages().size() - 1, .name = name});
+}
+
+std::vector<QString> ReportLayout::pageParts() const
+{
+    std::vector<QString> names(flow_.pages().size());
+    for (const Part &part : parts_)
+        std::fill(names.begin() + std::ptrdiff_t(part.firstPage), names.end(), part.name);
+    return names;
+}
+
+QString ReportLayout::paragraph(const QString &html)
+{
+    return QStringLiteral("<p style=\"margin:0 0 3px 0\">%1</p>").arg(html);
+}
+
+namespace {
+
+QString boldLine(const QString &text, int pixels)
+{
+    return QStringLiteral("<p style=\"margin:0 0 6px 0; font-size:%1px\"><b>%2</b></p>").arg(pixels).arg(text);
+}
+
+} // namespace
+
+QString ReportLayout::title(const QString &text)
+{
+    return boldLine(text, 18);
+}
+
+QString ReportLayout::sectionTitle(const QString &text)
+{
+    return boldLine(text, 14);
+}
+
+QString ReportLayout::task(Circuit circuit, const SharedState &entered)
+{
+    const SharedState &s = entered;
+    QString cells;
+    for (int i = 0; i < s.k; ++i)
+        cells += QString::number(s.initialCells[i]) + QLatin1Char(' ');
+    QString html = sectionTitle(ReportText::circuitTitle(circuit));
+    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(ReportText::entered(s.g, s.k)).arg(s.k));
+    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(ReportText::entered(s.a, s.n)).arg(s.n));
+    html += paragraph(QStringLiteral("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
+    return html;
+}
+
+QString ReportLayout::result(const ReplayedRun &run)
+{
+    const ClockedEngine &engine = run.engine();
+    const CircuitDescription &circuit = engine.description();
+    QString html = sectionTitle(QStringLiteral("Результат"));
+    const std::vector<int> b = engine.resultTerms();
+    const std::vector<int> r = engine.remainderTerms();
+    html += paragraph(QStringLiteral("b(x) = %1").arg(ReportText::polynomial(b)));
+    if (circuit.leavesRemainder()) {
+        std::vector<int> highestFirst(r.rbegin(), r.rend());
+        html += paragraph(QStringLiteral("r(x) = %1").arg(ReportText::polynomial(highestFirst)));
+    }
+    const ResultCheck check = ResultCheck::of(circuit, run.entered(), b, r);
+    const ResultCheckText text = ResultCheckText::of(circuit, run.entered(), check);
+    html += paragraph(QStringLiteral("Проверка по правилам арифметики GF(2), вычисленная независимо от схемы:"));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.left, ReportText::polynomial(check.left.terms())));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.right, ReportText::polynomial(check.right.terms())));
+    html += paragraph(QStringLiteral("<b>Равенство %1 = %2 %3.</b>")
+                          .arg(text.left, text.right,
+                               check.holds() ? QStringLiteral("выполняется") : QStringLiteral("НЕ выполняется")));
+    if (!text.note.isEmpty())
+        html += paragraph(text.note);
+    return html;
+}
