@@ -1,5 +1,6 @@
 #include "report/reportdocument.h"
 
+#include "common/polynomialtext.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/resultcheck.h"
@@ -100,8 +101,8 @@ QString setUpText(const ReplayedRun &run)
         cells += QString::number(s.initialCells[i]) + QLatin1Char(' ');
     const int presses = run.engine().pressCount();
     QString html = sectionTitle(ReportText::circuitTitle(run.circuit()));
-    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(ReportText::entered(s.g, s.k)).arg(s.k));
-    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(ReportText::entered(s.a, s.n)).arg(s.n));
+    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(PolynomialText::entered(s.g, s.k)).arg(s.k));
+    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(PolynomialText::entered(s.a, s.n)).arg(s.n));
     html += paragraph(QStringLiteral("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
     html += paragraph(QStringLiteral("Нажатий «Шаг»: %1, %2")
                           .arg(presses)
@@ -119,16 +120,16 @@ QString resultText(const ReplayedRun &run)
     QString html = sectionTitle(QStringLiteral("Результат"));
     const std::vector<int> b = engine.resultTerms();
     const std::vector<int> r = engine.remainderTerms();
-    html += paragraph(QStringLiteral("b(x) = %1").arg(ReportText::polynomial(b)));
+    html += paragraph(QStringLiteral("b(x) = %1").arg(PolynomialText::rich(b)));
     if (circuit.leavesRemainder()) {
         std::vector<int> highestFirst(r.rbegin(), r.rend());
-        html += paragraph(QStringLiteral("r(x) = %1").arg(ReportText::polynomial(highestFirst)));
+        html += paragraph(QStringLiteral("r(x) = %1").arg(PolynomialText::rich(highestFirst)));
     }
     const ResultCheck check = ResultCheck::of(circuit, run.entered(), b, r);
     const ResultCheckText text = ResultCheckText::of(circuit, run.entered(), check);
     html += paragraph(QStringLiteral("Проверка по правилам арифметики GF(2), вычисленная независимо от схемы:"));
-    html += paragraph(QStringLiteral("%1 = %2").arg(text.left, ReportText::polynomial(check.left.terms())));
-    html += paragraph(QStringLiteral("%1 = %2").arg(text.right, ReportText::polynomial(check.right.terms())));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.left, PolynomialText::rich(check.left.terms())));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.right, PolynomialText::rich(check.right.terms())));
     html += paragraph(QStringLiteral("<b>Равенство %1 = %2 %3.</b>")
                           .arg(text.left, text.right,
                                check.holds() ? QStringLiteral("выполняется") : QStringLiteral("НЕ выполняется")));

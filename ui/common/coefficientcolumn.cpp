@@ -1,0 +1,134 @@
+#include "common/coefficientcolumn.h"
+
+#include "widgets/controls.h"
+#include "widgets/glyphs.h"
+
+#include <QLabel>
+#include <QPainter>
+
+namespace {
+
+constexpr int kTitleHeight = 16;
+constexpr int kRowHeight = 16;
+constexpr int kColumnWidth = 56;
+constexpr int kPowerWidth = 24;
+constexpr int kCoefficientWidth = 8;
+constexpr int kGap = 4;
+// The arrow head is 10 x 20; its point lies at the height of the middle of
+// the row's digits.
+constexpr int kMarkWidth = 10;
+constexpr int kDigitMiddle = 10;
+
+// Where the pieces of a row stand, from the row's left.
+struct RowLayout {
+    int mark;
+    int power;
+    int coefficient;
+};
+
+RowLayout rowLayout(CoefficientColumn::MarkSide side)
+{
+    if (side == CoefficientColumn::MarkSide::AfterCoefficient)
+        return {.mark = kPowerWidth + 2 * kGap + kCoefficientWidth, .power = 0, .coefficient = kPowerWidth + kGap};
+    const int power = kMarkWidth + kGap;
+    return {.mark = 0, .power = power, .coefficient = power + kPowerWidth + kGap};
+}
+
+} // namespace
+
+CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
+    : QWidget(parent)
+    , design_(design)
+    , title_(new QLabel(QStringLiteral("%1(x)").arg(QLatin1String(design.letter)), this))
+{
+    setObjectName(QString::fromLatin1(design.name));
+    const RowLayout layout = rowLayout(design.markSide);
+    title_->setGeometry(layout.power, 0, kPowerWidth + kGap + kCoefficientWidth, kTitleHeight);
+    title_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    title_->setAccessibleName(QStringLiteral("Коэффициенты %1(x), сверху вниз от старшего").arg(QLatin1String(design.letter)));
+    for (int exponent = 0; exponent < kMaxRows; ++exponent) {
+        Row &row = rows_[exponent];
+        // Every power as x^e, x^1 and x^0 too: a column of powers reads
+        // more easily than one that ends in x and 1 beside its 1s and 0s.
+        row.power = new QLabel(QStringLiteral("x<sup>%1</sup>").arg(exponent), this);
+        row.power->setTextFormat(Qt::RichText);
+        row.power->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        row.power->setAccessibleName(QStringLiteral("x^%1").arg(exponent));
+        // Rich text like the power, so that both stand on one baseline.
+        row.coefficient = new QLabel(this);
+        row.coefficient->setTextFormat(Qt::RichText);
+        row.coefficient->setObjectName(QStringLiteral("%1Coefficient%2").arg(QLatin1String(design.letter)).arg(exponent));
+        row.coefficient->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+        Controls::setTextColour(row.coefficient, Qt::blue);
+    }
+    setHighest(-1);
+}
+
+void CoefficientColumn::setHighest(int highest)
+{
+    highest_ = std::min(highest, kMaxRows - 1);
+    marked_ = -1;
+    const RowLayout layout = rowLayout(design_.markSide);
+    for (int exponent = 0; exponent < kMaxRows; ++exponent) {
+        Row &row = rows_[exponent];
+        const bool shown = exponent <= highest_;
+        const QPoint at = rowAt(exponent);
+        row.power->setGeometry(at.x() + layout.power, at.y(), kPowerWidth, kRowHeight);
+        row.coefficient->setGeometry(at.x() + layout.coefficient, at.y(), kCoefficientWidth, kRowHeight);
+        row.power->setVisible(shown);
+        row.coefficient->setVisible(shown);
+        setCoefficient(exponent, std::nullopt);
+    }
+    title_->setVisible(highest_ >= 0);
+    const int rows = highest_ + 1;
+    const int columns = std::max(1, (rows + kRowsPerColumn - 1) / kRowsPerColumn);
+    setFixedSize(columns * kColumnWidth, kTitleHeight + std::min(rows, kRowsPerColumn) * kRowHeight);
+    update();
+}
+
+void CoefficientColumn::setCoefficient(int exponent, std::optional<int> bit)
+{
+    Row &row = rows_[exponent];
+    row.bit = bit;
+    row.coefficient->setText(bit ? QString::number(*bit) : QString());
+    speak(exponent);
+}
+
+void CoefficientColumn::setMarked(int exponent)
+{
+    const int before = marked_;
+    marked_ = exponent >= 0 && exponent <= highest_ ? exponent : -1;
+    if (before >= 0)
+        speak(before);
+    if (marked_ >= 0)
+        speak(marked_);
+    update();
+}
+
+QPoint CoefficientColumn::rowAt(int exponent) const
+{
+    // Counted from the top: the highest power first.
+    const int index = highest_ - exponent;
+    return {index / kRowsPerColumn * kColumnWidth, kTitleHeight + index % kRowsPerColumn * kRowHeight};
+}
+
+void CoefficientColumn::speak(int exponent)
+{
+    const Row &row = rows_[exponent];
+    QString spoken = QStringLiteral("Коэффициент %1%2: ").arg(QLatin1String(design_.letter)).arg(exponent);
+    spoken += row.bit ? QString::number(*row.bit) : QString::fromUtf8(design_.unknownNote);
+    if (exponent == marked_)
+        spoken += QStringLiteral(", ") + QString::fromUtf8(design_.markedNote);
+    row.coefficient->setAccessibleName(spoken);
+}
+
+void CoefficientColumn::paintEvent(QPaintEvent *)
+{
+    if (marked_ < 0)
+        return;
+    QPainter painter(this);
+    const QPoint row = rowAt(marked_);
+    const QPoint tip = Glyphs::arrowTip(Glyphs::Direction::Right);
+    const QPoint at(row.x() + rowLayout(design_.markSide).mark, row.y() + kDigitMiddle - tip.y());
+    Glyphs::paintArrowHead(painter, at, Glyphs::Direction::Right, Qt::black);
+}

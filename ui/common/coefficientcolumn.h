@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QLabel;
+
+// The coefficients of a polynomial over GF(2) in a column under its name,
+// the highest power at the top: on each row the power, x^e, and beside it
+// the coefficient in blue, as the circuit writes its bits, or nothing while
+// it is not known. One row may be marked with the circuit's arrow head,
+// pointing right, the way the circuit's bits flow. Eleven rows make a
+// column; more continue in a second column to the right.
+class CoefficientColumn : public QWidget {
+public:
+    static constexpr int kRowsPerColumn = 11;
+    static constexpr int kMaxRows = 2 * kRowsPerColumn;
+
+    enum class MarkSide {
+        AfterCoefficient, // pointing away from the column: into the circuit on its right
+        BeforePower,      // pointing into the column: out of the circuit on its left
+    };
+
+    struct Design {
+        const char *name; // the column's objectName
+        // "a" for a(x): the column is headed "a(x)", and a screen reader
+        // says its rows as "Коэффициент a4: 1"; each coefficient's label
+        // is named "aCoefficient4".
+        const char *letter;
+        MarkSide markSide;
+        // What a screen reader says after the marked coefficient, and for
+        // one that is not known yet.
+        const char *markedNote;
+        const char *unknownNote;
+    };
+
+    CoefficientColumn(QWidget *parent, const Design &design);
+
+    // Rows for x^highest down to 1, all unknown and none marked, and the
+    // column sized for them; none for -1.
+    void setHighest(int highest);
+    void setCoefficient(int exponent, std::optional<int> bit);
+    // The row of x^exponent marked; none for -1.
+    void setMarked(int exponent);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    struct Row {
+        QLabel *power;
+        QLabel *coefficient;
+        std::optional<int> bit;
+    };
+
+    // The row of x^exponent: its top left corner in the column.
+    QPoint rowAt(int exponent) const;
+    void speak(int exponent);
+
+    Design design_;
+    QLabel *title_;
+    std::array<Row, kMaxRows> rows_{};
+    int highest_ = -1;
+    int marked_ = -1;
+};
