@@ -286,13 +286,23 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 // designed-children.txt holds, a line per window, its class name and then
 // the class and name of every named child, as the windows were when all 27
 // were built at start-up. A window made on demand and shown must have the
-// very same children, and the circuit windows the run controls besides.
+// very same children; the circuit windows have the run controls and the
+// task around the circuit besides, and the diagrams the input and output.
 // They are compared as sets: showing a window may raise a child, as a tab
 // page is raised, which reorders its siblings.
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
-    const QStringList runControls = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
-                                     "QAction:toTheEnd", "QAction:otherCircuit"};
+    QStringList circuitAdditions = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
+                                    "QAction:toTheEnd", "QAction:otherCircuit"};
+    // The task around the circuit: its three lines and its two columns.
+    circuitAdditions << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
+                << "QWidget:bColumn";
+    for (int e = 0; e <= 10; ++e)
+        circuitAdditions << QStringLiteral("QLabel:aCoefficient%1").arg(e);
+    for (int e = 0; e <= 20; ++e)
+        circuitAdditions << QStringLiteral("QLabel:bCoefficient%1").arg(e);
+    const QStringList diagramAdditions = {"QLabel:inputLaneLabel", "Shape:inputLane", "QLabel:outputLaneLabel",
+                                          "Shape:outputLane"};
     QTest::addColumn<QStringList>("designed");
     QFile file(QStringLiteral(LSC_DESIGNED_CHILDREN));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -300,7 +310,9 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         QStringList line = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString window = line.takeFirst();
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
-            line << runControls;
+            line << circuitAdditions;
+        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.diagram; }))
+            line << diagramAdditions;
         line.sort();
         QTest::newRow(qPrintable(window)) << line;
     }

@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kTitleHeight = 16;
@@ -46,7 +48,8 @@ CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
     title_->setGeometry(layout.power, 0, kPowerWidth + kGap + kCoefficientWidth, kTitleHeight);
     title_->setAlignment(Qt::AlignRight | Qt::AlignTop);
     title_->setAccessibleName(QStringLiteral("Коэффициенты %1(x), сверху вниз от старшего").arg(QLatin1String(design.letter)));
-    for (int exponent = 0; exponent < kMaxRows; ++exponent) {
+    rows_.resize(std::min(design.rows, kMaxRows));
+    for (int exponent = 0; exponent < int(rows_.size()); ++exponent) {
         Row &row = rows_[exponent];
         // Every power as x^e, x^1 and x^0 too: a column of powers reads
         // more easily than one that ends in x and 1 beside its 1s and 0s.
@@ -66,10 +69,10 @@ CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
 
 void CoefficientColumn::setHighest(int highest)
 {
-    highest_ = std::min(highest, kMaxRows - 1);
+    highest_ = std::min(highest, int(rows_.size()) - 1);
     marked_ = -1;
     const RowLayout layout = rowLayout(design_.markSide);
-    for (int exponent = 0; exponent < kMaxRows; ++exponent) {
+    for (int exponent = 0; exponent < int(rows_.size()); ++exponent) {
         Row &row = rows_[exponent];
         const bool shown = exponent <= highest_;
         const QPoint at = rowAt(exponent);

@@ -2,8 +2,8 @@
 
 #include <QWidget>
 
-#include <array>
 #include <optional>
+#include <vector>
 
 class QLabel;
 
@@ -16,7 +16,8 @@ class QLabel;
 class CoefficientColumn : public QWidget {
 public:
     static constexpr int kRowsPerColumn = 11;
-    static constexpr int kMaxRows = 2 * kRowsPerColumn;
+    // The result of the longest run, of 21 steps, has 21 coefficients.
+    static constexpr int kMaxRows = 21;
 
     enum class MarkSide {
         AfterCoefficient, // pointing away from the column: into the circuit on its right
@@ -29,6 +30,7 @@ public:
         // says its rows as "Коэффициент a4: 1"; each coefficient's label
         // is named "aCoefficient4".
         const char *letter;
+        int rows; // the most it shows, up to kMaxRows
         MarkSide markSide;
         // What a screen reader says after the marked coefficient, and for
         // one that is not known yet.
@@ -38,7 +40,7 @@ public:
 
     CoefficientColumn(QWidget *parent, const Design &design);
 
-    // Rows for x^highest down to 1, all unknown and none marked, and the
+    // Rows for x^highest down to x^0, all unknown and none marked, and the
     // column sized for them; none for -1.
     void setHighest(int highest);
     void setCoefficient(int exponent, std::optional<int> bit);
@@ -61,7 +63,7 @@ private:
 
     Design design_;
     QLabel *title_;
-    std::array<Row, kMaxRows> rows_{};
+    std::vector<Row> rows_;
     int highest_ = -1;
     int marked_ = -1;
 };

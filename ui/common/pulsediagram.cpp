@@ -4,6 +4,7 @@
 #include "widgets/appearance.h"
 #include "widgets/pixelgrid.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -46,6 +47,39 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
         for (int row = 0; row < rows; ++row)
             paintLevel(painter, row, column, high(history, row, column));
     }
+}
+
+void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+{
+    paint(painter, history, cells);
+    const int columns = std::min(history.count(), kMaxColumns);
+    const int input = inputRow(cells);
+    for (int column = 1; column <= columns; ++column) {
+        paintLevel(painter, input, column, history.input(column));
+        paintLevel(painter, input + 1, column, history.output(column));
+    }
+    paintPressNumbers(painter, columns, baseLineY(input + 1) + 2);
+}
+
+void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)
+{
+    painter.setFont(numberFont());
+    for (int column = 1; column <= columns; ++column) {
+        const QRect box = pulseBox(0, column);
+        painter.drawText(QRect(box.left() - 2, top, box.width() + 4, kNumberHeight), Qt::AlignCenter,
+                         QString::number(column));
+    }
+}
+
+QFont PulseDiagram::numberFont()
+{
+    // The installed face by its own name, which a program that opens an SVG
+    // file knows, rather than the designed one it stands in for; a pixel
+    // larger than the exponents, for two digits in a column.
+    QFont font = Appearance::font(Appearance::Font::Small8);
+    font.setFamily(QFontInfo(font).family());
+    font.setPixelSize(9);
+    return font;
 }
 
 void PulseDiagram::paintLevel(QPainter &painter, int row, int column, bool high)

@@ -22,6 +22,7 @@ constexpr int kTermGap = 24;
 const CoefficientColumn::Design kInput{
     .name = "aColumn",
     .letter = "a",
+    .rows = SharedState::kMaxDegree + 1,
     .markSide = CoefficientColumn::MarkSide::AfterCoefficient,
     .markedNote = "подан на вход",
     .unknownNote = "",
@@ -30,6 +31,7 @@ const CoefficientColumn::Design kInput{
 const CoefficientColumn::Design kOutput{
     .name = "bColumn",
     .letter = "b",
+    .rows = CoefficientColumn::kMaxRows,
     .markSide = CoefficientColumn::MarkSide::BeforePower,
     .markedNote = "только что с выхода",
     .unknownNote = "ещё не получен",
