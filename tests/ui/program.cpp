@@ -269,8 +269,8 @@ Program::Column Program::column(const char *circuit, const char *name) const
     // The arrow head is black, apart from every label, on the line of the
     // row it marks, pointing the way the bits flow: after the coefficient
     // it marks in the column of a(x), which feeds the circuit on its right,
-    // and before the row it marks in the column of b(x), which the circuit
-    // on its left fills.
+    // and before it in the column of b(x), which the circuit on its left
+    // fills.
     const bool after = name[0] == 'a';
     const QImage drawn = widget->grab().toImage();
     const QList<QLabel *> labels = widget->findChildren<QLabel *>();

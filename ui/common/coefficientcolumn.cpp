@@ -12,7 +12,7 @@ namespace {
 
 constexpr int kTitleHeight = 16;
 constexpr int kRowHeight = 16;
-constexpr int kColumnWidth = 56;
+constexpr int kColumnWidth = 60;
 constexpr int kPowerWidth = 24;
 constexpr int kCoefficientWidth = 8;
 constexpr int kGap = 4;
@@ -21,19 +21,27 @@ constexpr int kGap = 4;
 constexpr int kMarkWidth = 10;
 constexpr int kDigitMiddle = 10;
 
-// Where the pieces of a row stand, from the row's left.
+// Where the pieces of a row stand, from the row's left, and how the power
+// and the column's name are aligned: toward the coefficient.
 struct RowLayout {
     int mark;
     int power;
     int coefficient;
+    Qt::Alignment towardCoefficient;
 };
 
-RowLayout rowLayout(CoefficientColumn::MarkSide side)
+RowLayout rowLayout(CoefficientColumn::Side side)
 {
-    if (side == CoefficientColumn::MarkSide::AfterCoefficient)
-        return {.mark = kPowerWidth + 2 * kGap + kCoefficientWidth, .power = 0, .coefficient = kPowerWidth + kGap};
-    const int power = kMarkWidth + kGap;
-    return {.mark = 0, .power = power, .coefficient = power + kPowerWidth + kGap};
+    if (side == CoefficientColumn::Side::LeftOfCircuit) {
+        return {.mark = kPowerWidth + 2 * kGap + kCoefficientWidth,
+                .power = 0,
+                .coefficient = kPowerWidth + kGap,
+                .towardCoefficient = Qt::AlignRight};
+    }
+    return {.mark = 0,
+            .power = kMarkWidth + 2 * kGap + kCoefficientWidth,
+            .coefficient = kMarkWidth + kGap,
+            .towardCoefficient = Qt::AlignLeft};
 }
 
 } // namespace
@@ -44,9 +52,10 @@ CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
     , title_(new QLabel(QStringLiteral("%1(x)").arg(QLatin1String(design.letter)), this))
 {
     setObjectName(QString::fromLatin1(design.name));
-    const RowLayout layout = rowLayout(design.markSide);
-    title_->setGeometry(layout.power, 0, kPowerWidth + kGap + kCoefficientWidth, kTitleHeight);
-    title_->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    const RowLayout layout = rowLayout(design.side);
+    title_->setGeometry(std::min(layout.power, layout.coefficient), 0, kPowerWidth + kGap + kCoefficientWidth,
+                        kTitleHeight);
+    title_->setAlignment(layout.towardCoefficient | Qt::AlignTop);
     title_->setAccessibleName(QStringLiteral("Коэффициенты %1(x), сверху вниз от старшего").arg(QLatin1String(design.letter)));
     rows_.resize(std::min(design.rows, kMaxRows));
     for (int exponent = 0; exponent < int(rows_.size()); ++exponent) {
@@ -55,7 +64,7 @@ CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
         // more easily than one that ends in x and 1 beside its 1s and 0s.
         row.power = new QLabel(QStringLiteral("x<sup>%1</sup>").arg(exponent), this);
         row.power->setTextFormat(Qt::RichText);
-        row.power->setAlignment(Qt::AlignRight | Qt::AlignBottom);
+        row.power->setAlignment(layout.towardCoefficient | Qt::AlignBottom);
         row.power->setAccessibleName(QStringLiteral("x^%1").arg(exponent));
         // Rich text like the power, so that both stand on one baseline.
         row.coefficient = new QLabel(this);
@@ -71,7 +80,13 @@ void CoefficientColumn::setHighest(int highest)
 {
     highest_ = std::min(highest, int(rows_.size()) - 1);
     marked_ = -1;
-    const RowLayout layout = rowLayout(design_.markSide);
+    // More rows than a column holds share two columns evenly, the first
+    // taking the odd one.
+    const int rows = highest_ + 1;
+    const int columns = std::max(1, (rows + kRowsPerColumn - 1) / kRowsPerColumn);
+    const int tallest = (rows + columns - 1) / columns;
+    perColumn_ = std::max(tallest, 1);
+    const RowLayout layout = rowLayout(design_.side);
     for (int exponent = 0; exponent < int(rows_.size()); ++exponent) {
         Row &row = rows_[exponent];
         const bool shown = exponent <= highest_;
@@ -83,9 +98,7 @@ void CoefficientColumn::setHighest(int highest)
         setCoefficient(exponent, std::nullopt);
     }
     title_->setVisible(highest_ >= 0);
-    const int rows = highest_ + 1;
-    const int columns = std::max(1, (rows + kRowsPerColumn - 1) / kRowsPerColumn);
-    setFixedSize(columns * kColumnWidth, kTitleHeight + std::min(rows, kRowsPerColumn) * kRowHeight);
+    setFixedSize(columns * kColumnWidth, kTitleHeight + tallest * kRowHeight);
     update();
 }
 
@@ -112,7 +125,7 @@ QPoint CoefficientColumn::rowAt(int exponent) const
 {
     // Counted from the top: the highest power first.
     const int index = highest_ - exponent;
-    return {index / kRowsPerColumn * kColumnWidth, kTitleHeight + index % kRowsPerColumn * kRowHeight};
+    return {index / perColumn_ * kColumnWidth, kTitleHeight + index % perColumn_ * kRowHeight};
 }
 
 void CoefficientColumn::speak(int exponent)
@@ -132,6 +145,6 @@ void CoefficientColumn::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QPoint row = rowAt(marked_);
     const QPoint tip = Glyphs::arrowTip(Glyphs::Direction::Right);
-    const QPoint at(row.x() + rowLayout(design_.markSide).mark, row.y() + kDigitMiddle - tip.y());
+    const QPoint at(row.x() + rowLayout(design_.side).mark, row.y() + kDigitMiddle - tip.y());
     Glyphs::paintArrowHead(painter, at, Glyphs::Direction::Right, Qt::black);
 }

@@ -8,21 +8,22 @@
 class QLabel;
 
 // The coefficients of a polynomial over GF(2) in a column under its name,
-// the highest power at the top: on each row the power, x^e, and beside it
-// the coefficient in blue, as the circuit writes its bits, or nothing while
-// it is not known. One row may be marked with the circuit's arrow head,
-// pointing right, the way the circuit's bits flow. Eleven rows make a
-// column; more continue in a second column to the right.
+// beside the circuit, the highest power at the top: on each row the
+// coefficient in blue, as the circuit writes its bits, or nothing while it
+// is not known, and on its far side from the circuit its power, x^e. One
+// row may be marked with the circuit's arrow head, on the coefficient's
+// near side, pointing right, the way the circuit's bits flow. A column
+// holds up to eleven rows; more are shared evenly with a second column to
+// its right.
 class CoefficientColumn : public QWidget {
 public:
     static constexpr int kRowsPerColumn = 11;
     // The result of the longest run, of 21 steps, has 21 coefficients.
     static constexpr int kMaxRows = 21;
 
-    enum class MarkSide {
-        AfterCoefficient, // pointing away from the column: into the circuit on its right
-        BeforePower,      // pointing into the column: out of the circuit on its left
-    };
+    // Where the column stands: its arrow head points into the circuit on
+    // its right, or out of the circuit on its left.
+    enum class Side { LeftOfCircuit, RightOfCircuit };
 
     struct Design {
         const char *name; // the column's objectName
@@ -31,7 +32,7 @@ public:
         // is named "aCoefficient4".
         const char *letter;
         int rows; // the most it shows, up to kMaxRows
-        MarkSide markSide;
+        Side side;
         // What a screen reader says after the marked coefficient, and for
         // one that is not known yet.
         const char *markedNote;
@@ -65,5 +66,6 @@ private:
     QLabel *title_;
     std::vector<Row> rows_;
     int highest_ = -1;
+    int perColumn_ = 1;
     int marked_ = -1;
 };

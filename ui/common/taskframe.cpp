@@ -23,7 +23,7 @@ const CoefficientColumn::Design kInput{
     .name = "aColumn",
     .letter = "a",
     .rows = SharedState::kMaxDegree + 1,
-    .markSide = CoefficientColumn::MarkSide::AfterCoefficient,
+    .side = CoefficientColumn::Side::LeftOfCircuit,
     .markedNote = "подан на вход",
     .unknownNote = "",
 };
@@ -32,7 +32,7 @@ const CoefficientColumn::Design kOutput{
     .name = "bColumn",
     .letter = "b",
     .rows = CoefficientColumn::kMaxRows,
-    .markSide = CoefficientColumn::MarkSide::BeforePower,
+    .side = CoefficientColumn::Side::RightOfCircuit,
     .markedNote = "только что с выхода",
     .unknownNote = "ещё не получен",
 };
