@@ -74,23 +74,46 @@ struct Task {
                 .b = p.column(circuit.window, "bColumn"),
                 .bSoFar = spoken(p.control<QLabel>(circuit.window, "bPolynomial"))};
     }
-
-    bool operator==(const Task &) const = default;
 };
 
-char *toString(const Program::Column &column)
+QString described(const Program::Column &column)
 {
-    return QTest::toString(QStringLiteral("[%1] marked %2").arg(column.coefficients.join(QLatin1Char(' '))).arg(column.marked));
+    return QStringLiteral("[%1] marked %2").arg(column.coefficients.join(QLatin1Char(' '))).arg(column.marked);
 }
 
-void compareTask(Program &p, const Program::Circuit &circuit, const gf2::Problem &problem, int presses)
+// How the task shown differs from the model's after that many presses;
+// nothing where it does not.
+QString taskMismatch(Program &p, const Program::Circuit &circuit, const gf2::Problem &problem, int presses)
 {
     const Task shown = Task::shown(p, circuit);
     const Task expected = Task::expected(circuit, problem, presses);
-    const QByteArray where = QByteArray("after press ") + QByteArray::number(presses);
-    QVERIFY2(shown.a == expected.a, where + ": a(x) " + toString(shown.a) + ", expected " + toString(expected.a));
-    QVERIFY2(shown.b == expected.b, where + ": b(x) " + toString(shown.b) + ", expected " + toString(expected.b));
-    QVERIFY2(shown.bSoFar == expected.bSoFar, where + ": " + shown.bSoFar.toUtf8() + ", expected " + expected.bSoFar.toUtf8());
+    QStringList differences;
+    if (shown.a != expected.a)
+        differences << QStringLiteral("a(x) %1, expected %2").arg(described(shown.a), described(expected.a));
+    if (shown.b != expected.b)
+        differences << QStringLiteral("b(x) %1, expected %2").arg(described(shown.b), described(expected.b));
+    if (shown.bSoFar != expected.bSoFar)
+        differences << QStringLiteral("%1, expected %2").arg(shown.bSoFar, expected.bSoFar);
+    if (differences.isEmpty())
+        return {};
+    return QStringLiteral("after press %1: %2").arg(presses).arg(differences.join(QStringLiteral("; ")));
+}
+
+// The lowest line of pixels in an area that differ from the window's
+// background: the foot of what is written there.
+int lowestInk(const QImage &image, const QRect &area)
+{
+    const QColor background = image.pixelColor(area.topLeft());
+    for (int y = area.bottom(); y >= area.top(); --y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - background.red()) + std::abs(c.green() - background.green())
+                    + std::abs(c.blue() - background.blue())
+                > 96)
+                return y;
+        }
+    }
+    return -1;
 }
 
 // Where a label of the window lies within the window's central area.
@@ -199,18 +222,18 @@ void TaskOnScreen::followsTheRun()
     for (int press = 0; press <= presses; ++press) {
         if (press > 0)
             p.press(circuit.window);
-        compareTask(p, circuit, problem, press);
+        QCOMPARE(taskMismatch(p, circuit, problem, press), QString());
     }
     QVERIFY(!p.control<QWidget>(circuit.window, "Button1")->isEnabled());
     for (int press = presses - 1; press >= 0; --press) {
         p.choose(circuit.window, CircuitWindow::kStepBackItem);
-        compareTask(p, circuit, problem, press);
+        QCOMPARE(taskMismatch(p, circuit, problem, press), QString());
     }
     p.press(circuit.window);
     p.choose(circuit.window, CircuitWindow::kRestartItem);
-    compareTask(p, circuit, problem, 0);
+    QCOMPARE(taskMismatch(p, circuit, problem, 0), QString());
     p.choose(circuit.window, CircuitWindow::kToTheEndItem);
-    compareTask(p, circuit, problem, presses);
+    QCOMPARE(taskMismatch(p, circuit, problem, presses), QString());
 }
 
 // The set-up shows the task entered, the exit item takes it away, and the
@@ -226,7 +249,7 @@ void TaskOnScreen::setUpAndExit()
     const int wide = window->width();
     const QRect client = window->client()->geometry();
     const gf2::Problem large{.k = 10, .g = 0b10000000001, .n = 10, .a = 0b11111111111};
-    compareTask(p, circuit, large, 0);
+    QCOMPARE(taskMismatch(p, circuit, large, 0), QString());
     p.press(circuit.window, 5);
 
     p.choose(circuit.window, circuit.menu.exit);
@@ -241,7 +264,7 @@ void TaskOnScreen::setUpAndExit()
     QCOMPARE(p.visible(), QStringList{circuit.window});
     QCOMPARE(spoken(p.control<QLabel>(circuit.window, "gPolynomial")), QStringLiteral("g(x) = x + 1"));
     QCOMPARE(spoken(p.control<QLabel>(circuit.window, "aPolynomial")), QStringLiteral("a(x) = 1"));
-    compareTask(p, circuit, {.k = 1, .g = 0b11, .n = 0, .a = 0b1}, 0);
+    QCOMPARE(taskMismatch(p, circuit, {.k = 1, .g = 0b11, .n = 0, .a = 0b1}, 0), QString());
     // A result of more than eleven coefficients continues in a second
     // column, which the next pass no longer needs.
     QApplication::processEvents();
@@ -270,10 +293,10 @@ void TaskOnScreen::longestRunFits()
         if (label->isVisibleTo(window) && !window->client()->isAncestorOf(label))
             shown << label;
     }
-    // Three lines, a title and 11 rows of two labels for a(x), a title and
-    // a row for each step for b(x).
+    // Three lines, a title and 11 coefficients for a(x), a title and one
+    // for each step for b(x).
     const int steps = expectedRun(circuit.id, {.k = 10, .g = 0b11111111111, .n = 10, .a = 0b11111111111}).presses / 2;
-    QCOMPARE(shown.size(), 3 + 1 + 2 * 11 + 1 + 2 * steps);
+    QCOMPARE(shown.size(), 3 + 1 + 11 + 1 + steps);
     for (QLabel *label : shown) {
         const QRect at = placeOf(p, circuit.window, label);
         const QString name = label->objectName().isEmpty() ? label->text() : label->objectName();
@@ -289,10 +312,31 @@ void TaskOnScreen::longestRunFits()
     const Program::Column out = p.column(circuit.window, "bColumn");
     QCOMPARE(out.coefficients.size(), steps);
     QCOMPARE(out.marked, 0);
+
+    // The longest powers, x^10 and x^20, keep clear of their coefficients:
+    // a line of background between.
+    const struct {
+        const char *column;
+        const char *coefficient;
+        bool powerOnTheLeft;
+    } longest[] = {
+        {.column = "aColumn", .coefficient = "aCoefficient10", .powerOnTheLeft = true},
+        {.column = "bColumn", .coefficient = steps > 11 ? "bCoefficient20" : "bCoefficient10", .powerOnTheLeft = false},
+    };
+    for (const auto &row : longest) {
+        const QImage drawn = p.control<QWidget>(circuit.window, row.column)->grab().toImage();
+        const QRect digit = p.control<QLabel>(circuit.window, row.coefficient)->geometry();
+        const int between = row.powerOnTheLeft ? digit.left() - 1 : digit.right() + 1;
+        QCOMPARE(lowestInk(drawn, QRect(between, digit.top(), 1, digit.height())), -1);
+        const QRect power = row.powerOnTheLeft ? QRect(QPoint(0, digit.top()), QPoint(between, digit.bottom()))
+                                               : QRect(QPoint(between, digit.top()), QPoint(drawn.width() - 1, digit.bottom()));
+        QVERIFY2(lowestInk(drawn, power) >= 0, row.coefficient);
+    }
 }
 
 // The coefficients are written as the circuit writes its bits, in blue in
-// the window's font; the lines of the task in the window's font and colour.
+// the window's font, each on one baseline with its power beside it; the
+// lines of the task in the window's font and colour.
 void TaskOnScreen::designedLook()
 {
     QFETCH(Program::Circuit, circuit);
@@ -301,10 +345,28 @@ void TaskOnScreen::designedLook()
     p.press(circuit.window);
     auto *caption = p.control<QLabel>(circuit.window, "Label33");
     auto *cell = p.control<QLabel>(circuit.window, circuit.contents[0]);
-    for (const char *name : {"aCoefficient4", "bCoefficient4"}) {
-        auto *coefficient = p.control<QLabel>(circuit.window, name);
+    // The first coefficient fed, and the first given out.
+    const QByteArray firstOut = "bCoefficient" + QByteArray::number(expectedRun(circuit.id, kWorked).presses / 2 - 1);
+    const struct {
+        const char *column;
+        const char *coefficient;
+        bool powerOnTheLeft;
+    } rows[] = {
+        {.column = "aColumn", .coefficient = "aCoefficient4", .powerOnTheLeft = true},
+        {.column = "bColumn", .coefficient = firstOut.constData(), .powerOnTheLeft = false},
+    };
+    for (const auto &row : rows) {
+        auto *coefficient = p.control<QLabel>(circuit.window, row.coefficient);
+        QVERIFY2(!coefficient->text().isEmpty(), row.coefficient);
         QCOMPARE(coefficient->font(), cell->font());
         QCOMPARE(coefficient->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        auto *column = p.control<QWidget>(circuit.window, row.column);
+        const QImage drawn = column->grab().toImage();
+        const QRect digit = coefficient->geometry();
+        const QRect power = row.powerOnTheLeft ? QRect(QPoint(0, digit.top()), QPoint(digit.left() - 1, digit.bottom()))
+                                               : QRect(QPoint(digit.right() + 1, digit.top()),
+                                                       QPoint(drawn.width() - 1, digit.bottom()));
+        QCOMPARE(lowestInk(drawn, power), lowestInk(drawn, digit));
     }
     for (const char *name : kTaskLabels) {
         auto *line = p.control<QLabel>(circuit.window, name);

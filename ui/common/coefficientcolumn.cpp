@@ -1,5 +1,6 @@
 #include "common/coefficientcolumn.h"
 
+#include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
 
@@ -49,27 +50,20 @@ RowLayout rowLayout(CoefficientColumn::Side side)
 CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
     : QWidget(parent)
     , design_(design)
-    , title_(new QLabel(QStringLiteral("%1(x)").arg(QLatin1String(design.letter)), this))
+    , title_(new QLabel(QLatin1String(design.letter) + QStringLiteral("(x)"), this))
 {
     setObjectName(QString::fromLatin1(design.name));
     const RowLayout layout = rowLayout(design.side);
     title_->setGeometry(std::min(layout.power, layout.coefficient), 0, kPowerWidth + kGap + kCoefficientWidth,
                         kTitleHeight);
     title_->setAlignment(layout.towardCoefficient | Qt::AlignTop);
-    title_->setAccessibleName(QStringLiteral("Коэффициенты %1(x), сверху вниз от старшего").arg(QLatin1String(design.letter)));
+    const QLatin1String letter(design.letter);
+    title_->setAccessibleName(QStringLiteral("Коэффициенты %1(x), сверху вниз от старшего").arg(letter));
     rows_.resize(std::min(design.rows, kMaxRows));
     for (int exponent = 0; exponent < int(rows_.size()); ++exponent) {
         Row &row = rows_[exponent];
-        // Every power as x^e, x^1 and x^0 too: a column of powers reads
-        // more easily than one that ends in x and 1 beside its 1s and 0s.
-        row.power = new QLabel(QStringLiteral("x<sup>%1</sup>").arg(exponent), this);
-        row.power->setTextFormat(Qt::RichText);
-        row.power->setAlignment(layout.towardCoefficient | Qt::AlignBottom);
-        row.power->setAccessibleName(QStringLiteral("x^%1").arg(exponent));
-        // Rich text like the power, so that both stand on one baseline.
         row.coefficient = new QLabel(this);
-        row.coefficient->setTextFormat(Qt::RichText);
-        row.coefficient->setObjectName(QStringLiteral("%1Coefficient%2").arg(QLatin1String(design.letter)).arg(exponent));
+        row.coefficient->setObjectName(QStringLiteral("%1Coefficient%2").arg(letter).arg(exponent));
         row.coefficient->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         Controls::setTextColour(row.coefficient, Qt::blue);
     }
@@ -91,9 +85,7 @@ void CoefficientColumn::setHighest(int highest)
         Row &row = rows_[exponent];
         const bool shown = exponent <= highest_;
         const QPoint at = rowAt(exponent);
-        row.power->setGeometry(at.x() + layout.power, at.y(), kPowerWidth, kRowHeight);
         row.coefficient->setGeometry(at.x() + layout.coefficient, at.y(), kCoefficientWidth, kRowHeight);
-        row.power->setVisible(shown);
         row.coefficient->setVisible(shown);
         setCoefficient(exponent, std::nullopt);
     }
@@ -114,6 +106,8 @@ void CoefficientColumn::setMarked(int exponent)
 {
     const int before = marked_;
     marked_ = exponent >= 0 && exponent <= highest_ ? exponent : -1;
+    if (marked_ == before)
+        return;
     if (before >= 0)
         speak(before);
     if (marked_ >= 0)
@@ -140,11 +134,41 @@ void CoefficientColumn::speak(int exponent)
 
 void CoefficientColumn::paintEvent(QPaintEvent *)
 {
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    paintPowers(painter);
     if (marked_ < 0)
         return;
-    QPainter painter(this);
     const QPoint row = rowAt(marked_);
     const QPoint tip = Glyphs::arrowTip(Glyphs::Direction::Right);
     const QPoint at(row.x() + rowLayout(design_.side).mark, row.y() + kDigitMiddle - tip.y());
     Glyphs::paintArrowHead(painter, at, Glyphs::Direction::Right, Qt::black);
+}
+
+void CoefficientColumn::paintPowers(QPainter &painter) const
+{
+    // Every power as x^e, x^1 and x^0 too: a column of powers reads more
+    // easily than one that ends in x and 1 beside its 1s and 0s. The x is
+    // written as the coefficient's label writes its digit, at the foot of
+    // the row, so that both stand on one baseline; the exponent's foot is
+    // at the top of the x.
+    const QFont letterFont = font();
+    const QFont exponentFont = Appearance::font(Appearance::Font::Small8);
+    const QFontMetrics letter(letterFont);
+    const QFontMetrics raised(exponentFont);
+    const int letterWidth = letter.horizontalAdvance(QLatin1Char('x'));
+    const int raise = letter.descent() + letter.xHeight() - 1;
+    const RowLayout layout = rowLayout(design_.side);
+    for (int exponent = 0; exponent <= highest_; ++exponent) {
+        const QString digits = QString::number(exponent);
+        const int width = letterWidth + raised.horizontalAdvance(digits);
+        const QPoint row = rowAt(exponent);
+        const int left =
+            row.x() + layout.power + (layout.towardCoefficient == Qt::AlignRight ? kPowerWidth - width : 0);
+        painter.setFont(letterFont);
+        painter.drawText(QRect(left, row.y(), letterWidth, kRowHeight), Qt::AlignLeft | Qt::AlignBottom,
+                         QStringLiteral("x"));
+        painter.setFont(exponentFont);
+        painter.drawText(QPoint(left + letterWidth, row.y() + kRowHeight - raise), digits);
+    }
 }

@@ -10,11 +10,11 @@ class QLabel;
 // The coefficients of a polynomial over GF(2) in a column under its name,
 // beside the circuit, the highest power at the top: on each row the
 // coefficient in blue, as the circuit writes its bits, or nothing while it
-// is not known, and on its far side from the circuit its power, x^e. One
-// row may be marked with the circuit's arrow head, on the coefficient's
-// near side, pointing right, the way the circuit's bits flow. A column
-// holds up to eleven rows; more are shared evenly with a second column to
-// its right.
+// is not known, and on its far side from the circuit its power, x with the
+// exponent raised as the result lines raise theirs. One row may be marked
+// with the circuit's arrow head, on the coefficient's near side, pointing
+// right, the way the circuit's bits flow. A column holds up to eleven rows;
+// more are shared evenly with a second column to its right.
 class CoefficientColumn : public QWidget {
 public:
     static constexpr int kRowsPerColumn = 11;
@@ -49,11 +49,12 @@ public:
     void setMarked(int exponent);
 
 protected:
+    // The powers and the arrow head; the coefficients are labels, which a
+    // screen reader reads.
     void paintEvent(QPaintEvent *event) override;
 
 private:
     struct Row {
-        QLabel *power;
         QLabel *coefficient;
         std::optional<int> bit;
     };
@@ -61,6 +62,7 @@ private:
     // The row of x^exponent: its top left corner in the column.
     QPoint rowAt(int exponent) const;
     void speak(int exponent);
+    void paintPowers(QPainter &painter) const;
 
     Design design_;
     QLabel *title_;

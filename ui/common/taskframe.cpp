@@ -47,7 +47,10 @@ QLabel *line(QWidget *parent, const char *name)
 // A polynomial written out, and the same as a screen reader says it.
 void showPolynomial(QLabel *label, const QString &name, const QString &rich, const QString &spoken)
 {
-    Controls::setCaption(label, QStringLiteral("%1 = %2").arg(name, rich));
+    const QString text = QStringLiteral("%1 = %2").arg(name, rich);
+    if (label->text() == text)
+        return;
+    Controls::setCaption(label, text);
     label->setAccessibleName(QStringLiteral("%1 = %2").arg(name, spoken));
 }
 
@@ -71,9 +74,9 @@ void TaskFrame::setUp()
 {
     const SharedState &task = engine_.entered();
     showPolynomial(g_, QStringLiteral("g(x)"), PolynomialText::entered(task.g, task.k),
-         PolynomialText::spokenEntered(task.g, task.k));
+                   PolynomialText::spokenEntered(task.g, task.k));
     showPolynomial(a_, QStringLiteral("a(x)"), PolynomialText::entered(task.a, task.n),
-         PolynomialText::spokenEntered(task.a, task.n));
+                   PolynomialText::spokenEntered(task.a, task.n));
     input_->setHighest(task.n);
     for (int e = 0; e <= task.n; ++e)
         input_->setCoefficient(e, task.a[e]);
@@ -130,7 +133,8 @@ void TaskFrame::place()
     input_->move(kMargin, top);
     client_->move(input_->geometry().right() + 1 + kColumnGap, top);
     output_->move(client_->geometry().right() + 1 + kColumnGap, top);
-    const int bottom = std::max({client_->geometry().bottom(), input_->geometry().bottom(), output_->geometry().bottom()});
+    const int bottom =
+        std::max({client_->geometry().bottom(), input_->geometry().bottom(), output_->geometry().bottom()});
     result_->move(kMargin, bottom + 1 + (kLineHeight - result_->height()) / 2);
     setFixedSize(output_->geometry().right() + 1 + kMargin, bottom + 1 + kLineHeight);
 }
