@@ -18,6 +18,15 @@ QString joined(std::span<const int> exponents, QString (*term)(int))
     return parts.join(QStringLiteral(" + "));
 }
 
+QString spokenPower(int exponent)
+{
+    if (exponent == 0)
+        return QStringLiteral("1");
+    if (exponent == 1)
+        return QStringLiteral("x");
+    return QStringLiteral("x^%1").arg(exponent);
+}
+
 std::vector<int> termsOf(const SharedState::Coefficients &coefficients, int degree)
 {
     return Gf2Polynomial::fromCoefficients(coefficients, degree).terms();
@@ -42,15 +51,6 @@ QString rich(std::span<const int> exponents)
 QString entered(const SharedState::Coefficients &coefficients, int degree)
 {
     return rich(termsOf(coefficients, degree));
-}
-
-QString spokenPower(int exponent)
-{
-    if (exponent == 0)
-        return QStringLiteral("1");
-    if (exponent == 1)
-        return QStringLiteral("x");
-    return QStringLiteral("x^%1").arg(exponent);
 }
 
 QString spoken(std::span<const int> exponents)

@@ -19,7 +19,6 @@ QString rich(std::span<const int> exponents);
 // A polynomial as entered, from its coefficients 0..degree.
 QString entered(const SharedState::Coefficients &coefficients, int degree);
 
-QString spokenPower(int exponent);
 QString spoken(std::span<const int> exponents);
 QString spokenEntered(const SharedState::Coefficients &coefficients, int degree);
 

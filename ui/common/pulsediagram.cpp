@@ -23,6 +23,17 @@ bool high(const SignalHistory &history, int row, int column)
     }
 }
 
+// The installed face by its own name, which a program that opens an SVG file
+// knows, rather than the designed one it stands in for; a pixel larger than
+// the exponents, for two digits in a column.
+QFont numberFont()
+{
+    QFont font = Appearance::font(Appearance::Font::Small8);
+    font.setFamily(QFontInfo(font).family());
+    font.setPixelSize(9);
+    return font;
+}
+
 } // namespace
 
 QString PulseDiagram::rowName(int row)
@@ -69,17 +80,6 @@ void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)
         painter.drawText(QRect(box.left() - 2, top, box.width() + 4, kNumberHeight), Qt::AlignCenter,
                          QString::number(column));
     }
-}
-
-QFont PulseDiagram::numberFont()
-{
-    // The installed face by its own name, which a program that opens an SVG
-    // file knows, rather than the designed one it stands in for; a pixel
-    // larger than the exponents, for two digits in a column.
-    QFont font = Appearance::font(Appearance::Font::Small8);
-    font.setFamily(QFontInfo(font).family());
-    font.setPixelSize(9);
-    return font;
 }
 
 void PulseDiagram::paintLevel(QPainter &painter, int row, int column, bool high)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QFont>
 #include <QRect>
 #include <QString>
 
@@ -40,7 +39,6 @@ public:
     // The numbers 1..columns, each centred under its column, their tops at
     // top; kNumberHeight high.
     static void paintPressNumbers(QPainter &painter, int columns, int top);
-    static QFont numberFont();
     // Draws one level in the box of that row and column.
     static void paintLevel(QPainter &painter, int row, int column, bool high);
 };

@@ -100,15 +100,15 @@ TimingDiagramWindow::TimingDiagramWindow(const Layout &layout, const SharedState
         const char *label;
         const char *line;
         QString caption;
-    } bits[] = {
+    } lanes[] = {
         {.row = input_, .label = "inputLaneLabel", .line = "inputLane", .caption = PulseDiagram::inputRowName()},
         {.row = output_, .label = "outputLaneLabel", .line = "outputLane", .caption = PulseDiagram::outputRowName()},
     };
-    for (const auto &bit : bits) {
-        bit.row.label = Controls::label(client(), {bit.label, labelBox(0, layout.cellLabelLeft, 1)});
-        Controls::setCaption(bit.row.label, bit.caption);
-        bit.row.label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        bit.row.line = new Shape(client(), bit.line, {16, 0, layout.lineWidth, 1});
+    for (const auto &lane : lanes) {
+        lane.row.label = Controls::label(client(), {lane.label, labelBox(0, layout.cellLabelLeft, 1)});
+        Controls::setCaption(lane.row.label, lane.caption);
+        lane.row.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        lane.row.line = new Shape(client(), lane.line, {16, 0, layout.lineWidth, 1});
     }
     placeInputAndOutput(0, false);
 }
