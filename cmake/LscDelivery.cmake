@@ -42,6 +42,8 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/lsc.desktop"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/desktop/lsc.svg"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+# The task files (.lsc) as a type of their own, opened by the program.
+install(FILES "${PROJECT_SOURCE_DIR}/resources/mime/lsc.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
 install(FILES "${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.lsc.metainfo.xml"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 
@@ -106,4 +108,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # fonts the windows are drawn with are loaded at run time, so they are named.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation")
+# Qt's own dialogs speak Russian with it, English without.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 include(CPack)

@@ -23,4 +23,6 @@ struct SharedState {
     void clearInitialCells();
     // What every exit item clears: all the user entered.
     void reset();
+
+    bool operator==(const SharedState &) const = default;
 };

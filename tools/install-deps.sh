@@ -12,6 +12,7 @@ set -euo pipefail
 program=(
     g++ cmake ninja-build
     qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-translations-l10n                      # Qt's own dialogs in Russian
     fonts-liberation fonts-dejavu-core
 )
 package=(
@@ -22,6 +23,7 @@ tests=(
     xvfb xauth libxcb1-dev pkg-config          # programs started on X and watched there
     lintian appstream desktop-file-utils       # the package checked
     poppler-utils                              # the reports read back and drawn
+    shared-mime-info                           # the task files' type checked
 )
 
 parts=("$@")

@@ -1,5 +1,6 @@
 # Installs the build into a fresh folder and checks that a desktop finds the
-# program there: both commands, the menu entry and its icon.
+# program there: both commands, the menu entry and its icon, and the type of
+# the task files that a double-click opens with it.
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -11,7 +12,7 @@ if(NOT result EQUAL 0)
 endif()
 
 foreach(file bin/lsc bin/lsc-trace share/applications/lsc.desktop
-             share/icons/hicolor/scalable/apps/lsc.svg)
+             share/icons/hicolor/scalable/apps/lsc.svg share/mime/packages/lsc.xml)
     if(NOT EXISTS "${STAGE}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
@@ -24,11 +25,23 @@ if(NOT result EQUAL 0 OR NOT output MATCHES "lsc-trace ${VERSION}")
 endif()
 
 file(STRINGS "${STAGE}/share/applications/lsc.desktop" entry ENCODING UTF-8)
-foreach(line "Name=Линейные переключательные схемы" "Exec=lsc" "Icon=lsc")
+foreach(line "Name=Линейные переключательные схемы" "Exec=lsc %f" "Icon=lsc" "MimeType=application/x-lsc-task;")
     if(NOT line IN_LIST entry)
         message(FATAL_ERROR "the menu entry lacks '${line}'")
     endif()
 endforeach()
+
+# The desktop's database of types, built from what was installed, gives
+# *.lsc the type the menu entry opens.
+find_program(UPDATE_MIME_DATABASE update-mime-database)
+if(UPDATE_MIME_DATABASE)
+    execute_process(COMMAND "${UPDATE_MIME_DATABASE}" "${STAGE}/share/mime" RESULT_VARIABLE result
+                    OUTPUT_QUIET ERROR_QUIET)
+    file(STRINGS "${STAGE}/share/mime/globs2" globs)
+    if(NOT result EQUAL 0 OR NOT "50:application/x-lsc-task:*.lsc" IN_LIST globs)
+        message(FATAL_ERROR "the task files have no type of their own: ${result} '${globs}'")
+    endif()
+endif()
 
 file(READ "${STAGE}/share/icons/hicolor/scalable/apps/lsc.svg" icon)
 if(NOT icon MATCHES "^<svg ")

@@ -43,6 +43,12 @@ private slots:
     void noTemporaryFolder();
     void refusals_data();
     void refusals();
+    void taskFile();
+    void sameTraceFromTheTask_data();
+    void sameTraceFromTheTask();
+    void taskKeepsItsTitle();
+    void taskRefusals_data();
+    void taskRefusals();
     void closedOutput_data();
     void closedOutput();
     void bare();
@@ -97,6 +103,9 @@ void TraceCommand::jsonResult_data()
 
     QTest::newRow("mul1") << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "x+1"} << 10
                           << "4 3 2 0" << "";
+    QTest::newRow("mul1, exponents without a caret, Cyrillic x")
+        << QStringList{"--circuit", "mul1", "--g", "x3+x+1", "--a", QString::fromUtf8("\u0445 + 1")} << 10
+        << "4 3 2 0" << "";
     QTest::newRow("mul1 all ones") << QStringList{"--circuit", "mul1", "--g", "1011", "--a", "11", "--init", "ones"}
                                    << 10 << "4 3 0" << "";
     QTest::newRow("mul2 leading zero") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"} << 8 << "2 1"
@@ -683,7 +692,7 @@ void TraceCommand::refusals_data()
     usage("cell with the report", QStringList(mul1) << "--g" << "1011" << "--cell" << "1" << "--format" << "pdf",
           "--cell: отчёт PDF не показывает уровни отдельной ячейки");
     usage("bad format", QStringList(mul1) << "--g" << "11" << "--format" << "xml",
-          "--format: ожидается text, csv, json, wavedrom, svg, png или pdf, а не «xml»");
+          "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «xml»");
     usage("g twice", {"--circuit", "div", "--g", "11", "--g", "111", "--a", "1"}, "--g: указан больше одного раза");
     usage("g twice, short and long", {"--circuit", "div", "-g", "11", "--g=111", "--a", "1"},
           "--g: указан больше одного раза");
@@ -725,6 +734,142 @@ void TraceCommand::refusals()
     QVERIFY2(run.err.contains(message), qPrintable(run.err));
 }
 
+// The task of the options written as a file, as the format documents it.
+void TraceCommand::taskFile()
+{
+    const Run run = trace({"--circuit", "mul1", "--g", "x^3+x+1", "--a", "x^4+x", "--init", "101", "--format", "task"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QByteArray("lsc-task 1\n"
+                                 "circuit: mul1\n"
+                                 "g: x^3 + x + 1\n"
+                                 "a: x^4 + x\n"
+                                 "init: 101\n"));
+}
+
+void TraceCommand::sameTraceFromTheTask_data()
+{
+    QTest::addColumn<QStringList>("options"); // the task as options
+    QTest::addColumn<QByteArray>("file");     // the task file; empty: as the options write it
+    QTest::addColumn<QStringList>("beside");  // given with --task besides the file
+    QTest::addColumn<QStringList>("output");  // --format and --cell, for both runs
+
+    const QStringList mul1 = {"--circuit", "mul1", "--g", "x^3+x+1", "--a", "x^4+x", "--init", "101"};
+    for (const char *format : {"text", "csv", "json", "wavedrom", "svg", "png"}) {
+        QTest::addRow("mul1 with contents, %s", format)
+            << mul1 << QByteArray() << QStringList() << QStringList{"--format", format};
+    }
+    QTest::newRow("division with a remainder and ones")
+        << QStringList{"--circuit", "div", "--g", "x^2+1", "--a", "x^3 + x^2 + 1", "--init", "ones"} << QByteArray()
+        << QStringList() << QStringList{"--format", "json"};
+    QTest::newRow("mul2, g with a leading 0, a cell viewed")
+        << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"} << QByteArray() << QStringList()
+        << QStringList{"--cell", "2"};
+    // A task without a circuit takes the one --circuit names.
+    QTest::newRow("circuit given beside the task")
+        << QStringList{"--circuit", "mul2", "--g", "11", "--a", "101"}
+        << QByteArray("lsc-task 1\n# without a circuit\ng: x + 1\na: x2 + 1\n") << QStringList{"--circuit", "mul2"}
+        << QStringList();
+}
+
+// What the options give, the task file they write gives too.
+void TraceCommand::sameTraceFromTheTask()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, beside);
+    QFETCH(QStringList, output);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString task = folder.filePath("t.lsc");
+    if (file.isEmpty()) {
+        QCOMPARE(trace(QStringList(options) << "--format" << "task", task).exitCode, 0);
+    } else {
+        QFile written(task);
+        QVERIFY(written.open(QIODevice::WriteOnly) && written.write(file) == file.size());
+    }
+
+    const Run fromOptions = trace(QStringList(options) << output);
+    const Run fromTask = trace(QStringList{"--task", task} << beside << output);
+    QCOMPARE(fromOptions.exitCode, 0);
+    QCOMPARE(fromTask.err, QString());
+    QCOMPARE(fromTask.exitCode, 0);
+    QVERIFY(!fromTask.out.isEmpty());
+    QCOMPARE(fromTask.out, fromOptions.out);
+}
+
+// A task read and written again keeps its title, its contents and the
+// absence of a circuit.
+void TraceCommand::taskKeepsItsTitle()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("вариант 7.lsc");
+    const QByteArray text = "lsc-task 1\n"
+                            "title: Вариант 7 (ИКБО-01)\n"
+                            "g: x^4 + 1\n"
+                            "a: 0101\n"
+                            "init: 0110\n";
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    file.close();
+    const Run run = trace({"--task", path, "--circuit", "mul1", "--format", "task"});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.out, QByteArray(text).insert(text.indexOf("g:"), "circuit: mul1\n"));
+}
+
+void TraceCommand::taskRefusals_data()
+{
+    QTest::addColumn<QByteArray>("file"); // the task file's text; empty: none there
+    QTest::addColumn<QStringList>("arguments"); // besides --task FILE
+    QTest::addColumn<QString>("message"); // FILE stands for the file's path
+
+    const QByteArray task = "lsc-task 1\ncircuit: div\ng: 1011\na: 11\n";
+    QTest::newRow("no such file") << QByteArray() << QStringList() << "--task: «FILE»: такого файла нет";
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0", 11) << QStringList()
+                            << "--task: «FILE», строка 3: нулевой байт: это двоичный файл, а не задание";
+    QTest::newRow("unknown version") << QByteArray("lsc-task 7\ng: 11\na: 1\n") << QStringList()
+                                     << "--task: «FILE», строка 1: версия формата «7» неизвестна";
+    QTest::newRow("unknown key") << QByteArray(task + "\n# n\nk: 3\n") << QStringList()
+                                 << "--task: «FILE», строка 7: неизвестный ключ «k»";
+    QTest::newRow("g beside the task") << task << QStringList{"--g", "11"} << "--g: не сочетается с --task";
+    QTest::newRow("a beside the task") << task << QStringList{"-a", "11"} << "--a: не сочетается с --task";
+    QTest::newRow("init beside the task") << task << QStringList{"--init", "000"} << "--init: не сочетается с --task";
+    QTest::newRow("a second circuit") << task << QStringList{"--circuit", "div"}
+                                      << "--circuit: не сочетается с --task, где схема уже указана";
+    const QByteArray open = "lsc-task 1\ng: 0110\na: 1\n";
+    QTest::newRow("no circuit anywhere") << open << QStringList() << "--task: в задании не указана схема";
+    QTest::newRow("a circuit refused") << open << QStringList{"--circuit", "div"}
+                                       << "--circuit: Последний коэффициент многочлена g(x), должен быть установлен в 1";
+    QTest::newRow("unknown circuit") << open << QStringList{"--circuit", "mul3"}
+                                     << "--circuit: ожидается div, mul1 или mul2, а не «mul3»";
+    QTest::newRow("a cell with the task format") << task << QStringList{"--cell", "1", "--format", "task"}
+                                                 << "--cell: в задании нет уровней отдельной ячейки";
+}
+
+// A task that cannot be run is refused as bad input, naming the file and
+// the line where it can.
+void TraceCommand::taskRefusals()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, message);
+
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath("t.lsc");
+    if (!file.isEmpty()) {
+        QFile task(path);
+        QVERIFY(task.open(QIODevice::WriteOnly) && task.write(file) == file.size());
+    }
+    const Run run = trace(QStringList{"--task", path} << arguments);
+    QCOMPARE(run.exitCode, 2);
+    QVERIFY(run.out.isEmpty());
+    const QString expected = "lsc-trace: " + QString(message).replace("FILE", path);
+    QVERIFY2(run.err.startsWith(expected), qPrintable(run.err));
+}
+
 void TraceCommand::closedOutput_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -763,7 +908,8 @@ void TraceCommand::helpAll()
     QVERIFY(help.err.isEmpty());
     const QString text = QString::fromUtf8(help.out);
     for (const char *option : {"--circuit СХЕМА", "-g, --g МНОГОЧЛЕН", "-a, --a МНОГОЧЛЕН", "--init ЯЧЕЙКИ",
-                               "--format ФОРМАТ", "--cell НОМЕР", "-h, --help", "-v, --version"})
+                               "--task ФАЙЛ", "--format ФОРМАТ", "--cell НОМЕР", "-h, --help",
+                               "-v, --version"})
         QVERIFY2(text.contains(QString::fromUtf8(option)), option);
     QVERIFY(text.startsWith(QStringLiteral("Использование: lsc-trace")));
     QCOMPARE(trace({"--help-all"}).out, help.out);

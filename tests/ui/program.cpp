@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,12 +97,25 @@ Program::Program()
                   return reportAnswers.print && reportAnswers.print(printer);
               },
       }))
+    , previousTaskPrompts_(TaskPrompts::setHooks({
+          .openFile =
+              [this] {
+                  prompts << QStringLiteral("open task");
+                  return taskAnswers.open;
+              },
+          .saveFile =
+              [this](const QString &suggested) {
+                  prompts << QStringLiteral("save task %1").arg(suggested);
+                  return taskAnswers.save;
+              },
+      }))
 {
 }
 
 Program::~Program()
 {
     ReportPrompts::setHooks(previousPrompts_);
+    TaskPrompts::setHooks(previousTaskPrompts_);
     MessageBox::setHook(previousHook_);
 }
 
@@ -176,6 +190,21 @@ void Program::choose(const char *formName, const char *item)
     QVERIFY2(action, item);
     QVERIFY2(action->isEnabled(), item);
     action->trigger();
+}
+
+void Program::type(const char *formName, const char *line, const QString &text, bool enter)
+{
+    auto *edit = control<QLineEdit>(formName, line);
+    QVERIFY2(edit, line);
+    QVERIFY2(edit->isEnabled(), line);
+    QVERIFY2(edit->isVisible(), line);
+    QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    for (const QChar letter : text)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key(letter.toUpper().unicode()), QString(letter), {});
+    if (enter)
+        QTest::keyClick(edit, Qt::Key_Return);
 }
 
 Drawing &Program::drawing(const char *circuit) const

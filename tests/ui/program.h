@@ -8,6 +8,7 @@
 
 #include "common/circuitwindow.h"
 #include "report/reportprompts.h"
+#include "shell/taskprompts.h"
 #include "shell/windowset.h"
 #include "widgets/drawing.h"
 #include "widgets/form.h"
@@ -86,6 +87,11 @@ public:
     int pressToTheEnd(const char *circuit);
     // Chooses a menu item of a window, which must be enabled.
     void choose(const char *form, const char *item);
+    // Types over the text of a line of a window, letter by letter after a
+    // click on it, as the keyboard types it, and then Enter where asked.
+    // Fails the test where there is no such line, or where it is hidden or
+    // disabled.
+    void type(const char *form, const char *line, const QString &text, bool enter = true);
 
     // The drawing of a circuit window, to read or to move the pointer over,
     // and one of its elements by name.
@@ -97,11 +103,14 @@ public:
     QMap<QString, QString> cellView(const char *view) const;
 
     // The designed names of an entry window's controls for the
-    // coefficients 0..10; its degree display is Panel1.
+    // coefficients 0..10; its degree display is Panel1. The line the
+    // polynomial is typed on, and the message under it.
     struct EntryWindow {
         const char *form;
         std::array<const char *, 11> labels;
         std::array<const char *, 11> buttons;
+        const char *line = "polynomialField";
+        const char *message = "polynomialMessage";
     };
     static const EntryWindow gEntry;
     static const EntryWindow aEntry;
@@ -148,14 +157,23 @@ public:
         std::function<bool(QPrinter &)> print;
     };
     ReportAnswers reportAnswers;
+    // The files the task dialogs answer: the task to open, where to save
+    // one. By default each is cancelled.
+    struct TaskAnswers {
+        std::optional<QString> open;
+        std::optional<QString> save;
+    };
+    TaskAnswers taskAnswers;
     // The questions asked, in order: "student NAME / GROUP" with what was
-    // remembered, "file SUGGESTED", "print".
+    // remembered, "file SUGGESTED", "print", "open task", "save task
+    // SUGGESTED".
     QStringList prompts;
 
 private:
     std::unique_ptr<WindowSet> windows_;
     MessageBox::Hook previousHook_;
     ReportPrompts::Hooks previousPrompts_;
+    TaskPrompts::Hooks previousTaskPrompts_;
 };
 
 Q_DECLARE_METATYPE(Program::Circuit)

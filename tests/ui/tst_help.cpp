@@ -323,13 +323,14 @@ void Help::pageCaptions_data()
     QTest::addColumn<QString>("help");
     QTest::addColumn<QStringList>("captions");
     QTest::newRow("division") << "TForm21"
-                              << QStringList{"Описание", "Схема деления", "Рисунки 1-2", "Рисунок 3", "О программе"};
+                              << QStringList{"Описание", "Схема деления", "Рисунки 1-2", "Рисунок 3", "О программе",
+                                              "Дополнительно"};
     QTest::newRow("multiplication 1") << "TForm23"
                                       << QStringList{"Описание", "Схема умножения", "Рисунки 1-2", "Рисунок3",
-                                                     "О программе"};
+                                                     "О программе", "Дополнительно"};
     QTest::newRow("multiplication 2") << "TForm22"
                                       << QStringList{"Описание", "Схема умножения", "Рисунки 1-2", "Рисунок 3",
-                                                     "О программе"};
+                                                     "О программе", "Дополнительно"};
 }
 
 void Help::pageCaptions()

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -29,6 +30,48 @@ QString caption(Program &p, const char *form, const char *button)
     return p.control<QPushButton>(form, button)->text();
 }
 
+// The g(x) or a(x) entry window, with what it enters.
+struct Entry {
+    const Program::EntryWindow *window;
+    int SharedState::*degree;
+    SharedState::Coefficients SharedState::*coefficients;
+};
+const Entry kG = {.window = &Program::gEntry, .degree = &SharedState::k, .coefficients = &SharedState::g};
+const Entry kA = {.window = &Program::aEntry, .degree = &SharedState::n, .coefficients = &SharedState::a};
+
+// The entry window of e shows and holds degree and the coefficients of
+// bits, highest first, with every coefficient above the degree 0; it shows
+// the polynomial typed as text.
+void checkEntered(Program &p, const Entry &e, int degree, const QString &bits, const QString &text)
+{
+    const char *form = e.window->form;
+    QCOMPARE(degreeShown(p, form), QString::number(degree));
+    QCOMPARE(p.state().*e.degree, degree);
+    for (int i = 0; i <= 10; ++i) {
+        const int value = i <= degree && bits[degree - i] == QLatin1Char('1') ? 1 : 0;
+        QCOMPARE(caption(p, form, e.window->buttons[i]), QString::number(value));
+        QCOMPARE((p.state().*e.coefficients)[i], value);
+        QCOMPARE(p.control<QPushButton>(form, e.window->buttons[i])->isEnabled(), i <= degree);
+        QCOMPARE(p.control<QLabel>(form, e.window->labels[i])->isEnabled(), i <= degree);
+    }
+    QCOMPARE(p.control<QLineEdit>(form, e.window->line)->text(), text);
+}
+
+QString messageShown(Program &p, const Entry &e)
+{
+    return p.text(e.window->form, e.window->message);
+}
+
+// Through the start window to the entry window of e, with nothing entered.
+void openEntry(Program &p, const Entry &e)
+{
+    p.click("TForm24", "BitBtn1");
+    if (e.window == &Program::aEntry) {
+        p.click("TForm1", "Button1");
+        p.click("TForm1", "Button21");
+    }
+}
+
 } // namespace
 
 class Input : public QObject {
@@ -46,7 +89,20 @@ private slots:
     void choiceKeepsTheSelection();
     void exitResetsEverything();
     void stepShowsCellsAndBits();
+    void typedPolynomialIsEntered_data();
+    void typedPolynomialIsEntered();
+    void wrongTypingChangesNothing_data();
+    void wrongTypingChangesNothing();
+    void typingClearsTheMessage();
+    void lineFollowsTheButtons();
+    void nextClickFlipsATypedCoefficient();
+    void typingClearsCoefficientsAboveTheDegree();
+    void acceptEntersWhatWasTyped();
+    void acceptRefusesWhatWasTyped();
+    void typedAllTheWayAndBack();
 };
+
+Q_DECLARE_METATYPE(const Entry *)
 
 void Input::degreeStaysWithinRange()
 {
@@ -262,6 +318,203 @@ void Input::stepShowsCellsAndBits()
     QVERIFY(!p.control<QWidget>("Tform6", "Panel1")->isVisibleTo(p.form("Tform6")));
     QCOMPARE(p.control<QLabel>("Tform6", "Label13")->text(), "0");
     QCOMPARE(p.control<QLabel>("Tform6", "Label32")->text(), "0");
+}
+
+void Input::typedPolynomialIsEntered_data()
+{
+    QTest::addColumn<const Entry *>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("degree");
+    QTest::addColumn<QString>("bits"); // highest first
+    QTest::addColumn<QString>("shown"); // on the line once entered
+
+    // Typing "x^3+x+1" and Enter gives degree 3 with g0 = g1 = g3 = 1.
+    QTest::newRow("g, carets") << &kG << "x^3+x+1" << 3 << "1011" << "x^3 + x + 1";
+    QTest::newRow("g, no carets") << &kG << "x3 + x + 1" << 3 << "1011" << "x^3 + x + 1";
+    QTest::newRow("g, Cyrillic x") << &kG << QStringLiteral("х3+х+1") << 3 << "1011" << "x^3 + x + 1";
+    QTest::newRow("g, bits") << &kG << "1011" << 3 << "1011" << "x^3 + x + 1";
+    QTest::newRow("g, any order") << &kG << "1 + x^10" << 10 << "10000000001" << "x^10 + 1";
+    QTest::newRow("a, leading zero") << &kA << "0110" << 3 << "0110" << "0110";
+    QTest::newRow("a, constant") << &kA << " 1 " << 0 << "1" << "1";
+    QTest::newRow("a, degree 10") << &kA << "x^10+x^9+x^8+x^7+x^6+x^5+x^4+x^3+x^2+x+1" << 10 << "11111111111"
+                                  << "x^10 + x^9 + x^8 + x^7 + x^6 + x^5 + x^4 + x^3 + x^2 + x + 1";
+}
+
+// Enter takes what was typed as the degree and the buttons; the window
+// stays, with the polynomial on the line as the program writes it.
+void Input::typedPolynomialIsEntered()
+{
+    QFETCH(const Entry *, entry);
+    QFETCH(QString, typed);
+    QFETCH(int, degree);
+    QFETCH(QString, bits);
+    QFETCH(QString, shown);
+
+    Program p;
+    openEntry(p, *entry);
+    p.type(entry->window->form, entry->window->line, typed);
+    checkEntered(p, *entry, degree, bits, shown);
+    QCOMPARE(messageShown(p, *entry), QString());
+    QCOMPARE(p.visible(), QStringList{entry->window->form});
+    QVERIFY(p.messages.isEmpty());
+}
+
+void Input::wrongTypingChangesNothing_data()
+{
+    QTest::addColumn<const Entry *>("entry");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("not a term") << &kG << "x^2 + y" << QStringLiteral("«y» — не член многочлена вида 1, x или x^3");
+    QTest::newRow("a coefficient") << &kA << "2x+1" << QStringLiteral("«2x» — не член многочлена вида 1, x или x^3");
+    QTest::newRow("degree above 10") << &kG << "x^12 + 1" << QStringLiteral("Степень 12 больше 10");
+    QTest::newRow("twelve bits") << &kA << "100000000001" << QStringLiteral("Степень 11 больше 10");
+    QTest::newRow("a digit 2") << &kG << "1021"
+                               << QStringLiteral("В строке битов «1021» есть цифра 2, а коэффициенты — только 0 и 1");
+    QTest::newRow("a term twice") << &kA << "x + x" << QStringLiteral("Член «x» встречается дважды");
+    QTest::newRow("no coefficient 1") << &kG << "000" << QStringLiteral("Ни один коэффициент не равен 1");
+    QTest::newRow("nothing") << &kA << "" << QStringLiteral("Многочлен не задан");
+}
+
+// A wrong polynomial is refused in the window, under the line, with what
+// is wrong; the entry stays as it was, and the text stays to be mended.
+void Input::wrongTypingChangesNothing()
+{
+    QFETCH(const Entry *, entry);
+    QFETCH(QString, typed);
+    QFETCH(QString, message);
+
+    Program p;
+    openEntry(p, *entry);
+    const char *form = entry->window->form;
+    p.type(form, entry->window->line, "x^2 + 1");
+    p.type(form, entry->window->line, typed);
+    checkEntered(p, *entry, 2, "101", typed);
+    QCOMPARE(messageShown(p, *entry), message);
+    QCOMPARE(p.control<QLabel>(form, entry->window->message)->accessibleName(), message);
+    QVERIFY(p.messages.isEmpty());
+    QCOMPARE(p.visible(), QStringList{form});
+}
+
+void Input::typingClearsTheMessage()
+{
+    Program p;
+    openEntry(p, kG);
+    p.type("TForm1", Program::gEntry.line, "x^2 + y");
+    QVERIFY(!messageShown(p, kG).isEmpty());
+    QTest::keyClick(p.control<QLineEdit>("TForm1", Program::gEntry.line), Qt::Key_Backspace);
+    QCOMPARE(messageShown(p, kG), QString());
+}
+
+// What the buttons hold is on the line: algebraic, as bits where the
+// leading coefficient is 0, and nothing while no coefficient is 1.
+void Input::lineFollowsTheButtons()
+{
+    Program p;
+    openEntry(p, kG);
+    auto line = [&] { return p.control<QLineEdit>("TForm1", Program::gEntry.line)->text(); };
+    QCOMPARE(line(), QString());
+    for (int i = 0; i < 3; ++i)
+        p.click("TForm1", "BitBtn2");
+    QCOMPARE(line(), QString());
+    p.click("TForm1", "Button4");
+    QCOMPARE(line(), "x^3");
+    p.click("TForm1", "Button1");
+    QCOMPARE(line(), "x^3 + 1");
+    p.click("TForm1", "BitBtn2");
+    QCOMPARE(line(), "01001");
+    p.click("TForm1", "BitBtn1");
+    QCOMPARE(line(), "x^3 + 1");
+    p.click("TForm1", "Button4");
+    QCOMPARE(line(), "0001");
+}
+
+// After a polynomial is typed, a click flips the coefficient it shows, and
+// the line follows.
+void Input::nextClickFlipsATypedCoefficient()
+{
+    Program p;
+    openEntry(p, kA);
+    p.type("TForm2", Program::aEntry.line, "x^2 + 1");
+    p.click("TForm2", Program::aEntry.buttons[2]);
+    checkEntered(p, kA, 2, "001", "001");
+    p.click("TForm2", Program::aEntry.buttons[1]);
+    checkEntered(p, kA, 2, "011", "011");
+    p.click("TForm2", Program::aEntry.buttons[2]);
+    checkEntered(p, kA, 2, "111", "x^2 + x + 1");
+}
+
+// A typed polynomial is the whole of it: a coefficient left at 1 above the
+// old degree goes, so that "Принять" cannot pass on it.
+void Input::typingClearsCoefficientsAboveTheDegree()
+{
+    Program p;
+    openEntry(p, kG);
+    for (int i = 0; i < 5; ++i)
+        p.click("TForm1", "BitBtn2");
+    p.click("TForm1", "Button6");
+    for (int i = 0; i < 4; ++i)
+        p.click("TForm1", "BitBtn1");
+    QCOMPARE(p.state().g[5], 1);
+    p.type("TForm1", Program::gEntry.line, "x+1");
+    checkEntered(p, kG, 1, "11", "x + 1");
+    p.click("TForm1", "BitBtn2");
+    checkEntered(p, kG, 2, "011", "011");
+}
+
+// "Принять" takes a polynomial typed but not entered, as Enter would.
+void Input::acceptEntersWhatWasTyped()
+{
+    Program p;
+    openEntry(p, kG);
+    p.type("TForm1", Program::gEntry.line, "x^3+x+1", false);
+    p.click("TForm1", "Button21");
+    QCOMPARE(p.visible(), QStringList{"TForm2"});
+    checkEntered(p, kG, 3, "1011", "x^3 + x + 1");
+    QVERIFY(p.messages.isEmpty());
+}
+
+// ...and refuses one it cannot read, in the window, where it stays.
+void Input::acceptRefusesWhatWasTyped()
+{
+    Program p;
+    openEntry(p, kA);
+    p.type("TForm2", Program::aEntry.line, "x^3 + 1");
+    p.type("TForm2", Program::aEntry.line, "x^3 + x^", false);
+    p.click("TForm2", "Button23");
+    QCOMPARE(p.visible(), QStringList{"TForm2"});
+    checkEntered(p, kA, 3, "1001", "x^3 + x^");
+    QCOMPARE(messageShown(p, kA), QStringLiteral("«x^» — не член многочлена вида 1, x или x^3"));
+    QVERIFY(p.messages.isEmpty());
+}
+
+// A division typed from the start window to the circuit, with the keyboard
+// on the line from the moment each entry window shows; the exit item
+// clears both lines again.
+void Input::typedAllTheWayAndBack()
+{
+    Program p;
+    p.click("TForm24", "BitBtn1");
+    QCOMPARE(p.form("TForm1")->focusWidget(), p.control<QWidget>("TForm1", Program::gEntry.line));
+    p.type("TForm1", Program::gEntry.line, "x^3+x+1");
+    p.click("TForm1", "Button21");
+    QCOMPARE(p.form("TForm2")->focusWidget(), p.control<QWidget>("TForm2", Program::aEntry.line));
+    p.type("TForm2", Program::aEntry.line, "x^4+x");
+    p.click("TForm2", "Button23");
+    p.click("TForm7", Program::division.radio);
+    p.click("TForm7", "Button2");
+    QCOMPARE(p.visible(), QStringList{"Tform6"});
+    QCOMPARE(p.pressToTheEnd("Tform6"), 10);
+    QCOMPARE(p.shownTerms("Tform6", 0), std::vector<int>{1});
+    QCOMPARE(p.shownTerms("Tform6", 1), std::vector<int>{2});
+
+    p.choose("Tform6", Program::division.menu.exit);
+    QCOMPARE(p.visible(), QStringList{"TForm1"});
+    for (const Entry *e : {&kG, &kA}) {
+        checkEntered(p, *e, 0, "0", QString());
+        QCOMPARE(messageShown(p, *e), QString());
+    }
+    QCOMPARE(p.form("TForm1")->focusWidget(), p.control<QWidget>("TForm1", Program::gEntry.line));
 }
 
 QTEST_MAIN(Input)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -115,6 +116,8 @@ private slots:
     void acceleratorsAreUniquePerMenu();
     void altChoosesTheItem_data();
     void altChoosesTheItem();
+    void altReachesTheMenuFromTheTypedLine_data();
+    void altReachesTheMenuFromTheTypedLine();
     void altOpensASubmenuAndChoosesInIt_data();
     void altOpensASubmenuAndChoosesInIt();
     void altReleasedThenTheLetterOpensTheMenu_data() { altOpensASubmenuAndChoosesInIt_data(); }
@@ -235,8 +238,8 @@ void Keyboard::menuCaptions_data()
 {
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("captions");
-    // A separator, without a caption, parts the initial contents from the
-    // run controls.
+    // Separators, without a caption, part the initial contents from the run
+    // controls, and the report from the task.
     const QStringList circuit = {"&Диаграмма",
                                  "&Режимы",
                                  "[&Единичные начальные условия",
@@ -248,14 +251,16 @@ void Keyboard::menuCaptions_data()
                                  "Другая &схема…]",
                                  "&Отчёт",
                                  "[&Сохранить в PDF…",
-                                 "&Печать…]",
+                                 "&Печать…",
+                                 "",
+                                 "Сохранить &задание…]",
                                  "&Справка",
                                  "&Выход"};
     QTest::newRow("division") << "Tform6" << circuit;
     QTest::newRow("multiplication 1") << "TForm4" << circuit;
     QTest::newRow("multiplication 2") << "TForm3" << circuit;
-    QTest::newRow("g(x) entry") << "TForm1" << QStringList{"&Справка"};
-    QTest::newRow("a(x) entry") << "TForm2" << QStringList{"&Справка"};
+    QTest::newRow("g(x) entry") << "TForm1" << QStringList{"&Справка", "&Открыть задание…"};
+    QTest::newRow("a(x) entry") << "TForm2" << QStringList{"&Справка", "&Открыть задание…"};
     QTest::newRow("division cell") << "TForm12" << QStringList{"&Показать принципиальную схему"};
     QTest::newRow("two blanks") << "TForm5" << QStringList{"&Показать принципиальную  схему"};
     QTest::newRow("item G1") << "TForm8" << QStringList{"&Показать принципиальную схему"};
@@ -358,6 +363,29 @@ void Keyboard::altChoosesTheItem()
     p.press(circuit.window, presses);
     typeKey(keyTarget(p, circuit.window), key, Qt::AltModifier);
     QCOMPARE(p.visible(), QStringList{opened});
+}
+
+// The typed line of an entry window has the keyboard as the window shows;
+// Alt with the letter of "Справка" still opens the help from there, on
+// either layout, and types nothing on the line.
+void Keyboard::altReachesTheMenuFromTheTypedLine_data()
+{
+    QTest::addColumn<Key>("key");
+    QTest::newRow("Russian layout") << russian(u'с');
+    QTest::newRow("Latin layout") << latin(Qt::Key_C);
+    QTest::newRow("Latin key with the Russian letter") << Key{Qt::Key_C, QStringLiteral("с")};
+}
+
+void Keyboard::altReachesTheMenuFromTheTypedLine()
+{
+    QFETCH(Key, key);
+    Program p;
+    p.click("TForm24", "BitBtn1");
+    QWidget *line = keyTarget(p, "TForm1");
+    QCOMPARE(line, p.control<QWidget>("TForm1", Program::gEntry.line));
+    typeKey(line, key, Qt::AltModifier);
+    QCOMPARE(p.visible(), QStringList{"TForm19"});
+    QCOMPARE(p.control<QLineEdit>("TForm1", Program::gEntry.line)->text(), QString());
 }
 
 // Alt with the letter of "Режимы" opens the menu, and the letter of

@@ -495,9 +495,9 @@ QString Walk::run()
         const int messages = program_->messages.size();
         const int prompts = program_->prompts.size();
         ++actionsIn_[window->objectName()];
-        // The circuit window as the user sees it before he leaves it.
-        if (qobject_cast<CircuitWindow *>(window))
-            lookBefore_ = lookOf(window);
+        // The window as the user sees it before the action: a question
+        // cancelled leaves it so, and a circuit window is found so again.
+        lookBefore_ = lookOf(window);
         const Action action = choose(window);
         // Remembered before it is done, in case it is the last.
         remember(QStringLiteral("#%1 %2: %3").arg(action_).arg(window->objectName(), action.text));
@@ -528,7 +528,7 @@ QString Walk::run()
         }
         if (program_->prompts.size() != prompts && program_->form(program_->visible().value(0).toLatin1()) == window
             && lookOf(window) != lookBefore_)
-            return report(QStringLiteral("%1 changed with the report's questions").arg(window->objectName()));
+            return report(QStringLiteral("%1 changed with a question cancelled").arg(window->objectName()));
 
         if (QString failure = check(window->objectName()); !failure.isEmpty())
             return report(failure);

@@ -278,7 +278,9 @@ void Navigation::startUpMakesOnlyTheStartWindow()
     }
     QCOMPARE(p.control<QAbstractButton>("TForm24", "BitBtn1")->toolTip(), "Welcome to  hell  ");
     QCOMPARE(p.control<QAbstractButton>("TForm24", "BitBtn2")->toolTip(), QString());
-    QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 274));
+    // Designed 357 x 274, grown at the bottom for the typed line and its
+    // message.
+    QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 322));
     QCOMPARE(p.form("TForm7")->client()->size(), QSize(206, 140));
     QVERIFY(p.form("TForm7")->findChildren<QAction *>().isEmpty());
 }
@@ -287,22 +289,25 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 // the class and name of every named child, as the windows were when all 27
 // were built at start-up. A window made on demand and shown must have the
 // very same children; the circuit windows have the run controls and the
-// task around the circuit besides, and the diagrams the input and output.
+// task around the circuit besides, the diagrams the input and the output,
+// and the entry windows the line a polynomial is typed on.
 // They are compared as sets: showing a window may raise a child, as a tab
 // page is raised, which reorders its siblings.
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
-    QStringList circuitAdditions = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
-                                    "QAction:toTheEnd", "QAction:otherCircuit"};
+    QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
+                                   "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask"};
     // The task around the circuit: its three lines and its two columns.
-    circuitAdditions << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
-                << "QWidget:bColumn";
+    addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
+                    << "QWidget:bColumn";
     for (int e = 0; e <= 10; ++e)
-        circuitAdditions << QStringLiteral("QLabel:aCoefficient%1").arg(e);
+        addedToCircuits << QStringLiteral("QLabel:aCoefficient%1").arg(e);
     for (int e = 0; e <= 20; ++e)
-        circuitAdditions << QStringLiteral("QLabel:bCoefficient%1").arg(e);
-    const QStringList diagramAdditions = {"QLabel:inputLaneLabel", "Shape:inputLane", "QLabel:outputLaneLabel",
-                                          "Shape:outputLane"};
+        addedToCircuits << QStringLiteral("QLabel:bCoefficient%1").arg(e);
+    const QStringList addedToDiagrams = {"QLabel:inputLaneLabel", "Shape:inputLane", "QLabel:outputLaneLabel",
+                                         "Shape:outputLane"};
+    const QStringList addedToEntries = {"QLabel:polynomialCaption", "QLineEdit:polynomialField",
+                                    "QLabel:polynomialMessage", "QAction:openTask"};
     QTest::addColumn<QStringList>("designed");
     QFile file(QStringLiteral(LSC_DESIGNED_CHILDREN));
     QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
@@ -310,9 +315,15 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         QStringList line = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString window = line.takeFirst();
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
-            line << circuitAdditions;
+            line << addedToCircuits;
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.diagram; }))
-            line << diagramAdditions;
+            line << addedToDiagrams;
+        if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
+            line << addedToEntries;
+        if (window == QLatin1String("TForm24"))
+            line << QStringLiteral("QPushButton:openTask");
+        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.help; }))
+            line << QStringLiteral("QWidget:extrasPage") << QStringLiteral("HelpTextBox:extrasText");
         line.sort();
         QTest::newRow(qPrintable(window)) << line;
     }

@@ -10,13 +10,16 @@
 #include "pdfreader.h"
 #include "program.h"
 #include "report/replayedrun.h"
+#include "report/reportprompts.h"
 #include "widgets/appearance.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
@@ -29,6 +32,7 @@
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <cerrno>
@@ -116,6 +120,7 @@ private slots:
     void pictureAsTheWindowShowsIt_data();
     void pictureAsTheWindowShowsIt();
     void secondPage();
+    void qtDialogsSpeakRussian();
     void initialContents_data();
     void initialContents();
     void print();
@@ -385,6 +390,23 @@ void ReportTest::pictureAsTheWindowShowsIt()
     const QImage drawn = withoutRunControls(run.view());
     QCOMPARE(drawn.size(), shown.size());
     QVERIFY(drawn == shown);
+}
+
+// The file dialog is Qt's own; its buttons speak the program's language.
+void ReportTest::qtDialogsSpeakRussian()
+{
+    const ReportPrompts::Hooks kept = ReportPrompts::setHooks({});
+    QStringList buttons;
+    QTimer::singleShot(0, [&buttons] {
+        QWidget *dialog = QApplication::activeModalWidget();
+        QVERIFY(qobject_cast<QFileDialog *>(dialog));
+        for (const QPushButton *button : dialog->findChildren<QPushButton *>())
+            buttons << button->text();
+        dialog->close();
+    });
+    QCOMPARE(ReportPrompts::askSaveFile(program_->form("Tform6"), QStringLiteral("отчёт.pdf")), std::nullopt);
+    ReportPrompts::setHooks(kept);
+    QVERIFY2(buttons.contains(QStringLiteral("Отмена")), qPrintable(buttons.join(QLatin1Char(','))));
 }
 
 // The longest run, multiplication 2 with k = n = 10, takes two pages: the

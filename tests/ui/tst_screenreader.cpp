@@ -35,6 +35,8 @@ QString spokenName(Program &p, const char *form, const char *control)
 //                                   and the circuit of that window chosen
 //   press FORM [TIMES]
 //   finish FORM                     "Шаг" until the run ends
+//   type FORM LINE TEXT            TEXT, which may hold blanks, typed on
+//                                   the line and entered
 void perform(Program &p, const QString &action)
 {
     const QStringList w = action.split(QLatin1Char(' '));
@@ -54,6 +56,8 @@ void perform(Program &p, const QString &action)
         p.press(arg(1), times(2));
     } else if (w[0] == QLatin1String("finish")) {
         p.pressToTheEnd(arg(1));
+    } else if (w[0] == QLatin1String("type")) {
+        p.type(arg(1), arg(2), w.mid(3).join(QLatin1Char(' ')));
     } else {
         qFatal("unknown action %s", qPrintable(action));
     }
@@ -110,6 +114,19 @@ void ScreenReader::names_data()
         "TForm2", "Button5", "Коэффициент a2: 1");
     row("g3 after the exit item", {kDivision, "choose Tform6 N31"}, "TForm1", "Button4", "Коэффициент g3: 0");
     row("g degree after the exit item", {kMult1, "choose TForm4 N4"}, "TForm1", "Panel1", "Степень g(x): 0");
+    // The typed line, and what it enters.
+    const QStringList typed = {"enter", "type TForm1 polynomialField x^3 + x + 1"};
+    row("g typed: the line", typed, "TForm1", "polynomialField", "Многочлен g(x)");
+    row("g typed: degree", typed, "TForm1", "Panel1", "Степень g(x): 3");
+    row("g typed: g3", typed, "TForm1", "Button4", "Коэффициент g3: 1");
+    row("g typed: g2", typed, "TForm1", "Button3", "Коэффициент g2: 0");
+    row("g typed: no message", typed, "TForm1", "polynomialMessage", "");
+    row("a typed wrong: the message", {"enter", "click TForm1 Button1", "click TForm1 Button21",
+                                       "type TForm2 polynomialField x^2 + z"},
+        "TForm2", "polynomialMessage", "«z» — не член многочлена вида 1, x или x^3");
+    row("a typed wrong: the line", {"enter", "click TForm1 Button1", "click TForm1 Button21",
+                                    "type TForm2 polynomialField x^2 + z"},
+        "TForm2", "polynomialField", "Многочлен a(x)");
     row("a1 after the exit item", {kMult2, "choose TForm3 N4", "click TForm1 Button1", "click TForm1 Button21"},
         "TForm2", "Button3", "Коэффициент a1: 0");
 

@@ -19,6 +19,8 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QAction>
 #include <QMenu>
 #include <QPushButton>
@@ -230,6 +232,23 @@ const Scene kScenes[] = {
      .a = kAllTen, .presses = 14, .openCell = 10},
 };
 
+// An entry window with a polynomial typed on its line and entered, drawn as
+// <window>-<name>.png; in this order, so that a refusal shows the entry
+// before it left as it was.
+struct TypedEntry {
+    const char *window;
+    const char *name;
+    const char *text;
+};
+
+const TypedEntry kTypedEntries[] = {
+    {.window = "TForm1", .name = "typed", .text = "x^3+x+1"},
+    {.window = "TForm1", .name = "refused", .text = "x^3 + y + 1"},
+    {.window = "TForm2", .name = "typed-longest", .text = "x10+x9+x8+x7+x6+x5+x4+x3+x2+x+1"},
+    {.window = "TForm2", .name = "leading-zero", .text = "00101"},
+    {.window = "TForm2", .name = "refused-longest", .text = "1021 0100 101"},
+};
+
 // The mouse as the user moves and clicks it, on the panel of a cell.
 void pointAt(QWidget *panel, QEvent::Type type)
 {
@@ -280,6 +299,20 @@ Form *play(WindowSet &windows, const Scene &scene)
         return circuit;
     }
     return windows.form(visibleForms(windows).value(0, before.value(0)));
+}
+
+// Typed as the keyboard types it, letter by letter, then Enter.
+void typeEntry(WindowSet &windows, const TypedEntry &entry)
+{
+    windows.form(QString::fromLatin1(entry.window))->showForm();
+    auto *line = child<QLineEdit>(windows, entry.window, "polynomialField");
+    line->clear();
+    for (const QChar letter : QString::fromUtf8(entry.text)) {
+        QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
+        QCoreApplication::sendEvent(line, &key);
+    }
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(line, &enter);
 }
 
 // Back to the circuit window and out through its exit item.
@@ -349,7 +382,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
         const char *suffix;
     } pages[] = {
         {Page::Description, "-description"}, {Page::Circuit, "-circuit"}, {Page::Figures, "-figures"},
-        {Page::Figure3, "-figure3"},         {Page::About, "-about"},
+        {Page::Figure3, "-figure3"},         {Page::About, "-about"},     {Page::Extras, "-extras"},
     };
     auto *help = static_cast<TabbedHelpWindow *>(windows.form(QString::fromLatin1(name)));
     help->showForm();
@@ -366,7 +399,8 @@ constexpr const char *kUsage =
     "usage: lsc-render [--scale N] [FOLDER]\n"
     "       lsc-render --help\n"
     "Draws every window of the program to FOLDER/<window>.png, the circuit\n"
-    "windows at chosen moments of a run to FOLDER/<window>-<moment>.png, and\n"
+    "windows at chosen moments of a run and the entry windows with typed\n"
+    "polynomials to FOLDER/<window>-<moment>.png, and\n"
     "at some of them the circuit as a report draws it to\n"
     "FOLDER/<window>-<moment>-report.png\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
@@ -447,6 +481,13 @@ int main(int argc, char *argv[])
         if (scene.report && !saveReportView(*windows, scene, folder, suffix))
             return 1;
         leave(*windows, scene, form);
+    }
+    for (const TypedEntry &entry : kTypedEntries) {
+        typeEntry(*windows, entry);
+        Form *form = windows->form(QString::fromLatin1(entry.window));
+        if (!save(form, folder, QLatin1Char('-') + QLatin1String(entry.name)))
+            return 1;
+        form->hideForm();
     }
     for (const char *help : {"TForm21", "TForm22", "TForm23"}) {
         if (!saveHelpPages(*windows, help, folder))

@@ -5,6 +5,7 @@
 // formats start Qt's GUI, and that on the offscreen platform.
 
 #include "commandline.h"
+#include "core/taskfile.h"
 #include "files/writefailure.h"
 #include "offscreen.h"
 #include "request.h"
@@ -88,6 +89,9 @@ int main(int argc, char *argv[])
     const TraceRequest &request = std::get<TraceRequest>(read);
     if (stdoutClosed)
         return writeOut({}, stdoutClosed);
+    if (request.writesTask)
+        return writeOut(TaskFile::write({.circuit = request.circuit, .entries = request.state, .title = request.title}),
+                        false);
 
     std::unique_ptr<OffscreenApplication> app;
     if (isDrawn(request.format)) {

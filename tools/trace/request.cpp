@@ -2,7 +2,8 @@
 
 #include "commandline.h"
 #include "core/circuitregistry.h"
-#include "polynomial.h"
+#include "core/entrytext.h"
+#include "core/taskfile.h"
 
 #include <optional>
 
@@ -13,37 +14,9 @@ std::string quoted(const std::string &text)
     return "«" + text + "»";
 }
 
-// "3 бита", "5 бит", "1 бит".
-std::string bitCount(int count)
+// The circuit, the polynomials and the initial contents from their options.
+std::optional<std::string> readOptions(const CommandLine &line, TraceRequest &request)
 {
-    const int last = count % 10;
-    const bool teens = count % 100 >= 11 && count % 100 <= 14;
-    const char *word = !teens && last >= 2 && last <= 4 ? "бита" : "бит";
-    return std::to_string(count) + " " + word;
-}
-
-// The initial contents: a bit a cell, or "ones".
-std::optional<std::string> readInit(const std::string &init, SharedState &state)
-{
-    if (init == "ones") {
-        for (int i = 0; i < state.k; ++i)
-            state.initialCells[i] = 1;
-        return std::nullopt;
-    }
-    if (init.find_first_not_of("01") != std::string::npos)
-        return "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не " + quoted(init);
-    if (static_cast<int>(init.size()) != state.k)
-        return "ожидается " + bitCount(state.k) + ", по одному на ячейку, или ones, а не " + quoted(init);
-    for (int i = 0; i < state.k; ++i)
-        state.initialCells[i] = init[i] == '1';
-    return std::nullopt;
-}
-
-} // namespace
-
-std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
-{
-    TraceRequest request;
     const std::optional<std::string> circuitName = line.value("circuit");
     if (!circuitName)
         return "--circuit: не указана схема: div, mul1 или mul2";
@@ -73,13 +46,56 @@ std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
         return "--g: " + *refusal;
 
     if (const std::optional<std::string> init = line.value("init")) {
-        if (const std::optional<std::string> refusal = readInit(*init, state))
+        if (const std::optional<std::string> refusal = parseInitialCells(*init, state))
             return "--init: " + *refusal;
     }
+    return std::nullopt;
+}
+
+// The same from a task file. A task that names no circuit takes the one
+// --circuit names, which may not stand beside one the task names.
+std::optional<std::string> readTask(const CommandLine &line, const std::string &path, TraceRequest &request)
+{
+    for (const char *option : {"g", "a", "init"}) {
+        if (line.value(option))
+            return std::string("--") + option + ": не сочетается с --task: многочлены и содержимое ячеек задаёт "
+                   "файл задания";
+    }
+    const std::variant<Task, TaskFileRefusal> read = TaskFile::read(path);
+    if (const auto *refusal = std::get_if<TaskFileRefusal>(&read))
+        return "--task: " + refusal->message();
+    const Task &task = std::get<Task>(read);
+    const std::optional<std::string> circuitName = line.value("circuit");
+    if (task.circuit && circuitName)
+        return "--circuit: не сочетается с --task, где схема уже указана";
+    if (!task.circuit && !circuitName)
+        return "--task: в задании не указана схема; укажите её параметром --circuit: div, mul1 или mul2";
+    const CircuitDescription *circuit =
+        task.circuit ? &CircuitRegistry::of(*task.circuit) : CircuitRegistry::byTraceName(*circuitName);
+    if (circuit == nullptr)
+        return "--circuit: ожидается div, mul1 или mul2, а не " + quoted(*circuitName);
+    if (const std::optional<std::string> refusal = circuit->refusal(task.entries))
+        return "--circuit: " + *refusal;
+    request.circuit = circuit->id;
+    request.state = task.entries;
+    request.title = task.title;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
+{
+    TraceRequest request;
+    const std::optional<std::string> task = line.value("task");
+    if (const std::optional<std::string> refusal = task ? readTask(line, *task, request) : readOptions(line, request))
+        return *refusal;
+    const SharedState &state = request.state;
 
     const std::string format = line.value("format").value_or("text");
-    if (!parseTraceFormat(format, request.format))
-        return "--format: ожидается text, csv, json, wavedrom, svg, png или pdf, а не " + quoted(format);
+    request.writesTask = format == "task";
+    if (!request.writesTask && !parseTraceFormat(format, request.format))
+        return "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не " + quoted(format);
 
     if (const std::optional<std::string> cell = line.value("cell")) {
         const std::string range = "от 1 до " + std::to_string(state.k);
@@ -89,6 +105,8 @@ std::variant<TraceRequest, std::string> readRequest(const CommandLine &line)
         if (request.format == TraceFormat::Pdf)
             return "--cell: отчёт PDF не показывает уровни отдельной ячейки; уберите --cell или выберите "
                    "другой формат";
+        if (request.writesTask)
+            return "--cell: в задании нет уровней отдельной ячейки; уберите --cell или выберите другой формат";
         request.viewedCell = std::stoi(*cell);
     }
     return request;

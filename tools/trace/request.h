@@ -13,6 +13,9 @@ class CommandLine;
 struct TraceRequest {
     Circuit circuit = Circuit::Division;
     SharedState state; // g(x), a(x), their degrees and the initial contents
+    std::string title; // of the task file read, if any
+    // --format task: the task itself is written, and nothing is run.
+    bool writesTask = false;
     TraceFormat format = TraceFormat::Text;
     int viewedCell = 0; // 0: none
 };

@@ -1,8 +1,8 @@
 #include "traceformat.h"
 
 #include "core/circuitregistry.h"
+#include "core/entrytext.h"
 #include "core/gf2polynomial.h"
-#include "polynomial.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
 #include "trace.h"

@@ -93,8 +93,10 @@ void CircuitWindow::addReportMenu()
         {.name = "reportPrint", .caption = "Печать…", .keys = QKeySequence::Print,
          .request = &CircuitWindow::reportPrintRequested},
     };
-    for (const auto &item : items) {
+    for (std::size_t i = 0; i < std::size(items); ++i) {
+        const auto &item = items[i];
         QAction *action = addMenuItem(reportMenu_, item.name, QString::fromUtf8(item.caption));
+        reportItems_[i] = action;
         action->setShortcut(item.keys);
         connect(action, &QAction::triggered, this, [this, request = item.request] {
             if (engine_->runBegun())
@@ -105,11 +107,17 @@ void CircuitWindow::addReportMenu()
     // there is one to report.
     connect(reportMenu_, &QMenu::aboutToShow, this, &CircuitWindow::enableReportItems);
     enableReportItems();
+
+    // The task can be saved at any time, run or not.
+    reportMenu_->addSeparator();
+    QAction *saveTask = addMenuItem(reportMenu_, "saveTask", QStringLiteral("Сохранить задание…"));
+    saveTask->setShortcut(QKeySequence::SaveAs);
+    connect(saveTask, &QAction::triggered, this, &CircuitWindow::saveTaskRequested);
 }
 
 void CircuitWindow::enableReportItems()
 {
-    for (QAction *item : reportMenu_->actions())
+    for (QAction *item : reportItems_)
         item->setEnabled(engine_->runBegun());
 }
 

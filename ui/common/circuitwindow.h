@@ -4,6 +4,7 @@
 #include "common/progressline.h"
 #include "widgets/form.h"
 
+#include <array>
 #include <memory>
 
 class ClockedEngine;
@@ -81,6 +82,9 @@ signals:
     // The report items, once the run has begun.
     void reportSaveRequested();
     void reportPrintRequested();
+    // "Сохранить задание…": g(x), a(x), the initial contents and the circuit
+    // to a task file.
+    void saveTaskRequested();
 
 protected:
     // Whenever the window is shown, "Шаг" has the keyboard focus.
@@ -103,7 +107,8 @@ private:
     void setAllOnes();
     void openUserSet();
     // "Отчёт" after "Режимы": the report of the run so far, saved as PDF or
-    // printed, offered once the run has begun.
+    // printed, offered once the run has begun; below them the task, saved
+    // at any time.
     void addReportMenu();
     void enableReportItems();
     // Initial contents may change only before the first step.
@@ -114,6 +119,7 @@ private:
     SharedState &state_;
     std::unique_ptr<ClockedEngine> engine_;
     QMenu *reportMenu_ = nullptr;
+    std::array<QAction *, 2> reportItems_{};
     CircuitView *view_;
     TaskFrame *task_;
     QPushButton *stepButton_;

@@ -46,6 +46,10 @@ TabbedHelpWindow::TabbedHelpWindow(const Design &design)
     addFigure(figures, "Figure2", design.figure2);
     addFigure(page(pages_, QString::fromUtf8(design.figure3Caption)), "Figure3", design.figure3);
     page<AboutPage>(pages_, QStringLiteral("О программе"));
+    // What the program does beyond its first design, after the designed pages.
+    QWidget *extras = page(pages_, QStringLiteral("Дополнительно"));
+    extras->setObjectName(QStringLiteral("extrasPage"));
+    addText(extras, {.name = "extrasText", .text = ":/lsc/help/text-extras.txt", .geometry = design.description.geometry});
 
     showPage(Page::About);
 }

@@ -5,13 +5,14 @@
 class QTabWidget;
 
 // The help of a circuit window: a page control with the description of the
-// window, the theory of its circuit, the figures and the about page.
+// window, the theory of its circuit, the figures, the about page, and what
+// the program does beyond its first design.
 class TabbedHelpWindow : public HelpWindow {
     Q_OBJECT
 
 public:
     // The pages in their order.
-    enum class Page { Description, Circuit, Figures, Figure3, About };
+    enum class Page { Description, Circuit, Figures, Figure3, About, Extras };
 
     struct TextBox {
         const char *name;

@@ -9,48 +9,72 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 constexpr const char *kDegreeCaption = "Степень многочлена";
+constexpr const char *kTypedHint = "Многочлен целиком: x^3 + x + 1, x3 + x + 1 или 1011; Enter — принять";
 
+// The typed line sits under the coefficient buttons, its caption at the
+// left edge of the bevel, the line ending 8 pixels before the window's
+// right edge.
 const PolynomialEntryWindow::Layout kGLayout = {
-    {.name = "TForm1", .caption = "Задание степени и коэффициентов многочлена g(x)",
-     .position = {159, 57}, .size = {357, 274}},
-    'g',
-    {"Bevel1", {8, 16, 153, 209}},
-    {"Label11", {32, 40, 105, 13}, kDegreeCaption},
-    {"Panel1", {48, 72, 65, 25}, "0", kDegreeCaption},
-    {"BitBtn1", {16, 104, 57, 25}, "", "Уменьшение степени на единицу"},
-    {"BitBtn2", {88, 104, 57, 25}, "", "Увеличение степени на единицу"},
-    {"Button21", {48, 144, 75, 25}, "Принять", "Утверждение данных значений коэффициентов многочлена"},
-    {"Button11", {48, 176, 75, 25}, "Вернуться", "Вернуться на предыдущую панель"},
-    {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label12"},
-    {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9", "Button10",
-     "Button22"},
-    "Не определён ни один коэффициент многочлена g(x)",
+    .frame = {.name = "TForm1", .caption = "Задание степени и коэффициентов многочлена g(x)",
+              .position = {159, 57}, .size = {357, 274}},
+    .letter = 'g',
+    .bevel = {"Bevel1", {8, 16, 153, 209}},
+    .degreeCaption = {"Label11", {32, 40, 105, 13}, kDegreeCaption},
+    .degreeDisplay = {"Panel1", {48, 72, 65, 25}, "0", kDegreeCaption},
+    .degreeDown = {"BitBtn1", {16, 104, 57, 25}, "", "Уменьшение степени на единицу"},
+    .degreeUp = {"BitBtn2", {88, 104, 57, 25}, "", "Увеличение степени на единицу"},
+    .accept = {"Button21", {48, 144, 75, 25}, "Принять", "Утверждение данных значений коэффициентов многочлена"},
+    .back = {"Button11", {48, 176, 75, 25}, "Вернуться", "Вернуться на предыдущую панель"},
+    .labelNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+                   "Label12"},
+    .buttonNames = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
+                    "Button10", "Button22"},
+    .nothingSetMessage = "Не определён ни один коэффициент многочлена g(x)",
+    .typed = {.caption = {"polynomialCaption", {8, 269, 40, 13}, "g(x) ="},
+              .line = {"polynomialField", {48, 265, 357 - 8 - 48, 21}, "", kTypedHint},
+              .message = {"polynomialMessage", {8, 290, 357 - 2 * 8, 26}}},
 };
 
 const PolynomialEntryWindow::Layout kALayout = {
-    {.name = "TForm2", .caption = "Задание степени и коэффициентов многочлена a(x)",
-     .position = {192, 98}, .size = {354, 273}},
-    'a',
-    {"Bevel1", {16, 16, 145, 209}},
-    {"Label12", {40, 40, 105, 13}, kDegreeCaption},
-    {"Panel1", {64, 72, 57, 25}, "0", kDegreeCaption},
-    {"BitBtn1", {24, 104, 57, 25}, "", "Уменьшение степени многочлена"},
-    {"BitBtn2", {96, 104, 57, 25}, "", "Увеличение степени многочлена"},
-    {"Button23", {56, 144, 73, 25}, "Принять", "Утверждение заданных значений многочлена a(x)"},
-    {"Button2", {56, 176, 75, 25}, "Вернуться", "Вернуться на предыдущую панель"},
-    {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10", "Label11"},
-    {"Button1", "Button3", "Button5", "Button7", "Button9", "Button11", "Button13", "Button15", "Button17", "Button19",
-     "Button21"},
-    "Не определён ни один коэффициент многочлена a(x)",
+    .frame = {.name = "TForm2", .caption = "Задание степени и коэффициентов многочлена a(x)",
+              .position = {192, 98}, .size = {354, 273}},
+    .letter = 'a',
+    .bevel = {"Bevel1", {16, 16, 145, 209}},
+    .degreeCaption = {"Label12", {40, 40, 105, 13}, kDegreeCaption},
+    .degreeDisplay = {"Panel1", {64, 72, 57, 25}, "0", kDegreeCaption},
+    .degreeDown = {"BitBtn1", {24, 104, 57, 25}, "", "Уменьшение степени многочлена"},
+    .degreeUp = {"BitBtn2", {96, 104, 57, 25}, "", "Увеличение степени многочлена"},
+    .accept = {"Button23", {56, 144, 73, 25}, "Принять", "Утверждение заданных значений многочлена a(x)"},
+    .back = {"Button2", {56, 176, 75, 25}, "Вернуться", "Вернуться на предыдущую панель"},
+    .labelNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
+                   "Label11"},
+    .buttonNames = {"Button1", "Button3", "Button5", "Button7", "Button9", "Button11", "Button13", "Button15", "Button17",
+                    "Button19", "Button21"},
+    .nothingSetMessage = "Не определён ни один коэффициент многочлена a(x)",
+    .typed = {.caption = {"polynomialCaption", {16, 269, 40, 13}, "a(x) ="},
+              .line = {"polynomialField", {56, 265, 354 - 8 - 56, 21}, "", kTypedHint},
+              .message = {"polynomialMessage", {16, 290, 354 - 8 - 16, 26}}},
 };
+
+// The designed client area, grown at the bottom to hold the typed line, its
+// message and a margin under them.
+FormFrame grown(const PolynomialEntryWindow::Layout &layout)
+{
+    constexpr int kMargin = 6;
+    FormFrame frame = layout.frame;
+    frame.size.setHeight(std::max(frame.size.height(), PolynomialField::reach(layout.typed) + kMargin));
+    return frame;
+}
 
 } // namespace
 
 PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, SharedState::Coefficients &coefficients)
-    : Form(layout.frame)
+    : Form(grown(layout))
     , degree_(degree)
     , coefficients_(coefficients)
     , nothingSetMessage_(layout.nothingSetMessage)
@@ -80,8 +104,15 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { toggle(i); });
     }
 
+    field_ = new PolynomialField(c, layout.typed, layout.letter);
+    connect(field_, &PolynomialField::entered, this, &PolynomialEntryWindow::take);
+
     connect(addMenuItem("N1", QStringLiteral("Справка")), &QAction::triggered, this,
             &PolynomialEntryWindow::helpRequested);
+    // After the designed item, so that it keeps its place.
+    QAction *openTask = addMenuItem("openTask", QStringLiteral("Открыть задание…"));
+    openTask->setShortcut(QKeySequence::Open);
+    connect(openTask, &QAction::triggered, this, &PolynomialEntryWindow::openTaskRequested);
     // The click counts also start again when the user comes back to the
     // window from another program or from a message.
     setActivatedOnReturn(true);
@@ -97,6 +128,8 @@ void PolynomialEntryWindow::resetToInitialLook()
         labels_[i]->setEnabled(i == 0);
     }
     showDegree(0);
+    field_->showHeld(0, {});
+    field_->takeFocus();
 }
 
 void PolynomialEntryWindow::activated()
@@ -124,6 +157,7 @@ void PolynomialEntryWindow::degreeUp()
     showDegree(degree_);
     labels_[degree_]->setEnabled(true);
     buttons_[degree_]->setEnabled(true);
+    field_->showHeld(degree_, coefficients_);
 }
 
 void PolynomialEntryWindow::degreeDown()
@@ -133,6 +167,7 @@ void PolynomialEntryWindow::degreeDown()
     // At degree 0 this is coefficient 1, so coefficient 0 stays enabled.
     labels_[degree_ + 1]->setEnabled(false);
     buttons_[degree_ + 1]->setEnabled(false);
+    field_->showHeld(degree_, coefficients_);
 }
 
 void PolynomialEntryWindow::toggle(int i)
@@ -140,10 +175,34 @@ void PolynomialEntryWindow::toggle(int i)
     ++clickCount_[i];
     coefficients_[i] = clickCount_[i] % 2;
     showCoefficient(i, coefficients_[i]);
+    field_->showHeld(degree_, coefficients_);
+}
+
+void PolynomialEntryWindow::take(const EnteredPolynomial &polynomial)
+{
+    degree_ = polynomial.degree;
+    coefficients_ = polynomial.coefficients;
+    showHeld();
+}
+
+void PolynomialEntryWindow::showHeld()
+{
+    showDegree(degree_);
+    for (int i = 0; i < kCoefficients; ++i) {
+        showCoefficient(i, coefficients_[i]);
+        buttons_[i]->setEnabled(i <= degree_);
+        labels_[i]->setEnabled(i <= degree_);
+        // The next click on a coefficient flips what it shows.
+        clickCount_[i] = coefficients_[i];
+    }
+    field_->showHeld(degree_, coefficients_);
 }
 
 void PolynomialEntryWindow::accept()
 {
+    // A polynomial typed but not entered is entered first, or refused.
+    if (!field_->enterTyped())
+        return;
     // All eleven coefficients count, also those above the degree.
     const bool anySet = std::ranges::any_of(coefficients_, [](int c) { return c != 0; });
     if (anySet)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/sharedstate.h"
+#include "input/polynomialfield.h"
 #include "widgets/controls.h"
 #include "widgets/form.h"
 
@@ -13,6 +14,8 @@ class QPushButton;
 // Entry of one polynomial over GF(2): its degree, stepped between 0 and 10,
 // and a button per coefficient that flips it. Only the coefficients up to
 // the degree can be clicked; lowering the degree keeps the values above it.
+// Under them the whole polynomial can be typed on one line; the window
+// grows to hold it.
 class PolynomialEntryWindow : public Form {
     Q_OBJECT
 
@@ -32,17 +35,22 @@ public:
         std::array<const char *, kCoefficients> labelNames;
         std::array<const char *, kCoefficients> buttonNames;
         const char *nothingSetMessage;
+        PolynomialField::Layout typed;
     };
 
     PolynomialEntryWindow(const Layout &layout, int &degree, SharedState::Coefficients &coefficients);
 
     // Degree 0, every coefficient button "0", only coefficient 0 enabled.
     void resetToInitialLook();
+    // Shows the polynomial held in the shared state, as after it was typed:
+    // for a task opened from a file.
+    void showHeld();
 
 signals:
     void accepted();
     void returnRequested();
     void helpRequested();
+    void openTaskRequested();
 
 protected:
     // Every coefficient's click count starts again from 0.
@@ -53,6 +61,9 @@ private:
     void degreeDown();
     void toggle(int i);
     void accept();
+    // A polynomial typed and entered: its degree and every coefficient,
+    // those above the degree 0.
+    void take(const EnteredPolynomial &polynomial);
     // The degree and a coefficient as shown, and as a screen reader says them.
     void showDegree(int degree);
     void showCoefficient(int i, int value);
@@ -65,6 +76,7 @@ private:
     std::array<QLabel *, kCoefficients> labels_{};
     std::array<QPushButton *, kCoefficients> buttons_{};
     Panel *degreeDisplay_;
+    PolynomialField *field_;
 };
 
 // Entry of g(x) and its degree k.

@@ -1,8 +1,8 @@
 #include "report/reportactions.h"
 
+#include "files/wholefile.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
-#include "report/reportfile.h"
 #include "report/reportprompts.h"
 #include "report/reporttext.h"
 #include "widgets/messagebox.h"
@@ -35,7 +35,7 @@ void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &en
 
     const ReplayedRun run(circuit, entered, presses);
     const QByteArray pdf = ReportDocument(run, *heading).pdf();
-    if (const std::optional<QString> failure = writeReportFile(*path, pdf))
+    if (const std::optional<QString> failure = writeWholeFile(*path, pdf))
         MessageBox::information(window, QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.")
                                             .arg(QDir::toNativeSeparators(*path), *failure));
 }

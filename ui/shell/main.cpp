@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+// lsc [FILE]: the program, opened on a task file where one is named.
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
@@ -9,5 +10,8 @@ int main(int argc, char *argv[])
     // Only the start window ends the program; every other window merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
     const std::unique_ptr<WindowSet> windows = startProgram();
+    // What Qt takes for itself (-platform, -style, ...) is gone from here.
+    if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
+        windows->openTaskFile(arguments.at(1));
     return QApplication::exec();
 }

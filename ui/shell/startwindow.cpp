@@ -45,6 +45,10 @@ StartWindow::StartWindow()
                                 Glyphs::Direction::Up);
     auto *exit = new BitButton(client(), {"BitBtn2", {32, 224, 89, 25}, "Выход"},
                                Glyphs::Direction::Down);
+    // Between the designed buttons, in the gap the picture leaves them.
+    QPushButton *openTask = Controls::button(client(), {"openTask", {133, 224, 126, 25}, "Открыть задание…"});
+    openTask->setShortcut(QKeySequence::Open);
+    connect(openTask, &QPushButton::clicked, this, &StartWindow::openTaskRequested);
     connect(enter, &QPushButton::clicked, this, &StartWindow::enterRequested);
     connect(exit, &QPushButton::clicked, this, &StartWindow::exitRequested);
     connect(this, &Form::closeBoxPressed, this, &StartWindow::exitRequested);

@@ -3,7 +3,8 @@
 #include "widgets/form.h"
 
 // The start window, the program's main window: a picture, "Вход" into the
-// g(x) entry and "Выход". Closing it ends the program, and nothing else does.
+// g(x) entry, "Открыть задание…" and "Выход". Closing it ends the program,
+// and nothing else does.
 class StartWindow : public Form {
     Q_OBJECT
 
@@ -14,6 +15,7 @@ public:
 
 signals:
     void enterRequested();
+    void openTaskRequested();
     void exitRequested();
     // The program is to end.
     void closed();

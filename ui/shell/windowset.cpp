@@ -1,11 +1,13 @@
 #include "shell/windowset.h"
 
 #include "core/circuit.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "division/divisioncellviews.h"
 #include "division/divisiondiagram.h"
 #include "division/divisioninitialcontents.h"
 #include "division/divisionwindow.h"
+#include "files/wholefile.h"
 #include "help/helpwindows.h"
 #include "input/polynomialentrywindow.h"
 #include "input/operationchoicewindow.h"
@@ -19,11 +21,30 @@
 #include "mult2/mult2window.h"
 #include "report/reportactions.h"
 #include "shell/startwindow.h"
+#include "shell/taskprompts.h"
+#include "shell/translations.h"
 #include "widgets/appearance.h"
+#include "widgets/messagebox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 #include <algorithm>
+
+namespace {
+
+// The name a task is offered to be saved under: its title, or the circuit's.
+QString taskFileName(const std::string &title, ::Circuit circuit)
+{
+    const QString name = title.empty()
+        ? QStringLiteral("Задание — %1").arg(QString::fromUtf8(CircuitRegistry::of(circuit).title))
+        : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
+    return name + QStringLiteral(".lsc");
+}
+
+} // namespace
 
 const std::array<WindowSet::CircuitWindows, 3> WindowSet::kCircuits = {{
     {.kind = ::Circuit::Division, .window = Division,
@@ -173,6 +194,7 @@ void WindowSet::connectStart()
         window(Start)->hideForm();
     });
     connect(start, &StartWindow::exitRequested, start, &StartWindow::closeForm);
+    connect(start, &StartWindow::openTaskRequested, this, [this] { askTask(Start); });
 }
 
 void WindowSet::connectGEntry()
@@ -184,6 +206,7 @@ void WindowSet::connectGEntry()
         window(GEntry)->hideForm();
         window(GHelp)->showForm();
     });
+    connect(g, &PolynomialEntryWindow::openTaskRequested, this, [this] { askTask(GEntry); });
 }
 
 void WindowSet::connectAEntry()
@@ -192,6 +215,7 @@ void WindowSet::connectAEntry()
     connect(a, &PolynomialEntryWindow::accepted, this, [this] { move(AEntry, Choice); });
     connect(a, &PolynomialEntryWindow::returnRequested, this, [this] { move(AEntry, GEntry); });
     connect(a, &PolynomialEntryWindow::helpRequested, this, [this] { move(AEntry, AHelp); });
+    connect(a, &PolynomialEntryWindow::openTaskRequested, this, [this] { askTask(AEntry); });
 }
 
 void WindowSet::connectChoice()
@@ -245,6 +269,7 @@ void WindowSet::connectCircuit(const CircuitWindows &circuit)
     connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, circuit] {
         reports_->print(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount());
     });
+    connect(circuitWindow, &CircuitWindow::saveTaskRequested, this, [this, circuit] { saveTask(circuit); });
 }
 
 void WindowSet::setUpCircuit(const CircuitWindows &circuit)
@@ -274,6 +299,7 @@ void WindowSet::exitCircuit(const CircuitWindows &circuit)
     window<PolynomialEntryWindow>(AEntry)->resetToInitialLook();
     // k last, after everything that read it.
     state_.reset();
+    taskTitle_.clear();
 }
 
 void WindowSet::chooseOtherCircuit(const CircuitWindows &circuit)
@@ -281,9 +307,65 @@ void WindowSet::chooseOtherCircuit(const CircuitWindows &circuit)
     leaveCircuit(circuit, Choice);
 }
 
+void WindowSet::openTaskFile(const QString &path)
+{
+    openTask(path, Start);
+}
+
+void WindowSet::askTask(Id from)
+{
+    if (const std::optional<QString> path = TaskPrompts::askOpenFile(window(from)))
+        openTask(*path, from);
+}
+
+void WindowSet::openTask(const QString &path, Id from)
+{
+    taskFolder_ = QFileInfo(path).absolutePath();
+    const std::variant<Task, TaskFileRefusal> read = TaskFile::read(QFile::encodeName(path).toStdString());
+    if (const auto *refusal = std::get_if<TaskFileRefusal>(&read)) {
+        MessageBox::information(window(from), QString::fromStdString(refusal->message()));
+        return;
+    }
+    showTask(std::get<Task>(read), from);
+}
+
+void WindowSet::showTask(const Task &task, Id from)
+{
+    state_ = task.entries;
+    taskTitle_ = task.title;
+    window<PolynomialEntryWindow>(GEntry)->showHeld();
+    window<PolynomialEntryWindow>(AEntry)->showHeld();
+    const CircuitWindows *circuit =
+        task.circuit ? &*std::ranges::find(kCircuits, *task.circuit, &CircuitWindows::kind) : nullptr;
+    window(circuit ? circuit->window : Choice)->showForm();
+    // The start window only hides: closing it ends the program.
+    if (from == Start)
+        window(Start)->hideForm();
+    else
+        window(from)->closeForm();
+    if (circuit)
+        setUpCircuit(*circuit);
+}
+
+void WindowSet::saveTask(const CircuitWindows &circuit)
+{
+    const QString folder = taskFolder_.isEmpty() ? QDir::homePath() : taskFolder_;
+    auto *circuitWindow = window(circuit.window);
+    const std::optional<QString> path =
+        TaskPrompts::askSaveFile(circuitWindow, QDir(folder).filePath(taskFileName(taskTitle_, circuit.kind)));
+    if (!path)
+        return;
+    taskFolder_ = QFileInfo(*path).absolutePath();
+    const Task task{.circuit = circuit.kind, .entries = state_, .title = taskTitle_};
+    if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
+        MessageBox::information(circuitWindow, QStringLiteral("Не удалось сохранить задание в файл «%1»: %2.")
+                                                   .arg(QDir::toNativeSeparators(*path), *failure));
+}
+
 std::unique_ptr<WindowSet> startProgram()
 {
     Appearance::apply(*qApp);
+    installQtTranslations();
     auto windows = std::make_unique<WindowSet>();
     QObject::connect(windows->startWindow(), &StartWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     windows->startWindow()->showForm();

@@ -16,11 +16,13 @@
 
 #include "core/circuit.h"
 #include "core/sharedstate.h"
+#include "core/taskfile.h"
 
 #include <QObject>
 
 #include <array>
 #include <memory>
+#include <string>
 #include <vector>
 
 class Form;
@@ -44,6 +46,12 @@ public:
     // The windows made so far, in the designed order.
     std::vector<Form *> madeForms() const;
     StartWindow *startWindow();
+
+    // A task file named on the command line, opened from the start window:
+    // straight into its circuit, or into the operation choice where it
+    // names none. A file that cannot be read is named in a message, and the
+    // start window stays.
+    void openTaskFile(const QString &path);
 
 private:
     // The windows in the designed order; the value indexes names().
@@ -103,7 +111,22 @@ private:
     // a(x) and their entry windows kept.
     void chooseOtherCircuit(const CircuitWindows &circuit);
 
+    // "Открыть задание…" in a window before any circuit: the file asked for
+    // and opened from there.
+    void askTask(Id from);
+    // Reads the task and opens it from the window; nothing changes where it
+    // cannot be read.
+    void openTask(const QString &path, Id from);
+    // The entries of the task in the shared state and the entry windows,
+    // then its circuit set up, or the operation choice.
+    void showTask(const Task &task, Id from);
+    void saveTask(const CircuitWindows &circuit);
+
     SharedState state_;
+    // The title of the task opened last, written again when it is saved.
+    std::string taskTitle_;
+    // Where the last task was opened or saved; the home folder at first.
+    QString taskFolder_;
     std::array<std::unique_ptr<Form>, Count> windows_;
     std::unique_ptr<ReportActions> reports_;
 };

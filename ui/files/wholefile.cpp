@@ -1,4 +1,4 @@
-#include "report/reportfile.h"
+#include "files/wholefile.h"
 
 #include "files/writefailure.h"
 
@@ -17,7 +17,7 @@ QString reasonOf(int errorNumber)
     return errorNumber != 0 ? writeFailure(errorNumber) : QStringLiteral("ошибка записи");
 }
 
-// Why what stands at the path cannot take a report, if it cannot. The path
+// Why what stands at the path cannot take the file, if it cannot. The path
 // is only looked at, never opened: opening a pipe nobody reads would wait
 // for a reader for ever.
 std::optional<QString> refusedTarget(const QByteArray &path)
@@ -38,7 +38,7 @@ std::optional<QString> refusedTarget(const QByteArray &path)
 
 } // namespace
 
-std::optional<QString> writeReportFile(const QString &path, const QByteArray &contents)
+std::optional<QString> writeWholeFile(const QString &path, const QByteArray &contents)
 {
     if (std::optional<QString> refusal = refusedTarget(QFile::encodeName(path)))
         return refusal;

@@ -1,7 +1,8 @@
-#include "polynomial.h"
+#include "core/entrytext.h"
 
 #include <algorithm>
 #include <cctype>
+#include <functional>
 
 namespace {
 
@@ -12,34 +13,54 @@ PolynomialParse failed(std::string message)
     return {{}, std::move(message)};
 }
 
+std::string inQuotes(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
+
 PolynomialParse parseBits(std::string_view bits)
 {
     if (static_cast<int>(bits.size()) > kMaxDegree + 1)
         return failed("степень " + std::to_string(bits.size() - 1) + " больше 10");
-    Polynomial p;
+    EnteredPolynomial p;
     p.degree = static_cast<int>(bits.size()) - 1;
     for (int i = 0; i <= p.degree; ++i)
         p.coefficients[p.degree - i] = bits[i] - '0';
     return {p, {}};
 }
 
-// One term: "1", "x" or "x^N".
+// The length in bytes of the letter x that starts a term: the Latin x or X,
+// or the Cyrillic х or Х in UTF-8; 0 for any other start.
+std::size_t variableLength(std::string_view term)
+{
+    if (term.starts_with('x') || term.starts_with('X'))
+        return 1;
+    if (term.starts_with("\xD1\x85") || term.starts_with("\xD0\xA5"))
+        return 2;
+    return 0;
+}
+
+// One term: "1", "x", "x^N" or "xN", N of at most three digits.
 bool parseTerm(std::string_view term, int &exponent)
 {
     if (term == "1") {
         exponent = 0;
         return true;
     }
-    if (term.empty() || (term[0] != 'x' && term[0] != 'X'))
+    const std::size_t variable = variableLength(term);
+    if (variable == 0)
         return false;
-    if (term.size() == 1) {
+    std::string_view digits = term.substr(variable);
+    if (digits.empty()) {
         exponent = 1;
         return true;
     }
-    if (term[1] != '^' || term.size() < 3 || term.size() > 5)
+    if (digits.starts_with('^'))
+        digits.remove_prefix(1);
+    if (digits.empty() || digits.size() > 3)
         return false;
     exponent = 0;
-    for (char c : term.substr(2)) {
+    for (char c : digits) {
         if (!std::isdigit(static_cast<unsigned char>(c)))
             return false;
         exponent = exponent * 10 + (c - '0');
@@ -49,24 +70,33 @@ bool parseTerm(std::string_view term, int &exponent)
 
 PolynomialParse parseAlgebraic(std::string_view text)
 {
-    Polynomial p;
+    EnteredPolynomial p;
     p.degree = -1;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t plus = std::min(text.find('+', start), text.size());
-        const std::string term(text.substr(start, plus - start));
+        const std::string_view term = text.substr(start, plus - start);
         int exponent = 0;
         if (!parseTerm(term, exponent))
-            return failed("«" + term + "» — не член многочлена вида 1, x или x^3");
+            return failed(inQuotes(term) + " — не член многочлена вида 1, x или x^3");
         if (exponent > kMaxDegree)
             return failed("степень " + std::to_string(exponent) + " больше 10");
         if (p.coefficients[exponent] != 0)
-            return failed("член «" + term + "» встречается дважды");
+            return failed("член " + inQuotes(term) + " встречается дважды");
         p.coefficients[exponent] = 1;
         p.degree = std::max(p.degree, exponent);
         start = plus + 1;
     }
     return {p, {}};
+}
+
+// "3 бита", "5 бит", "1 бит".
+std::string bitCount(int count)
+{
+    const int last = count % 10;
+    const bool teens = count % 100 >= 11 && count % 100 <= 14;
+    const char *word = !teens && last >= 2 && last <= 4 ? "бита" : "бит";
+    return std::to_string(count) + " " + word;
 }
 
 } // namespace
@@ -85,7 +115,7 @@ PolynomialParse parsePolynomial(std::string_view text)
     if (compact.find_first_not_of("0123456789") == std::string::npos) {
         const std::size_t wrong = compact.find_first_not_of("01");
         if (wrong != std::string::npos)
-            return failed("в строке битов «" + compact + "» есть цифра " + compact[wrong]
+            return failed("в строке битов " + inQuotes(compact) + " есть цифра " + compact[wrong]
                           + ", а коэффициенты — только 0 и 1");
     }
     const bool bits = compact.find_first_not_of("01") == std::string::npos;
@@ -109,4 +139,39 @@ std::string formatPolynomial(const std::vector<int> &exponents)
         text += e == 0 ? "1" : e == 1 ? "x" : "x^" + std::to_string(e);
     }
     return text;
+}
+
+std::string polynomialText(int degree, const SharedState::Coefficients &coefficients)
+{
+    std::string bits;
+    std::vector<int> exponents;
+    for (int e = degree; e >= 0; --e) {
+        bits += coefficients[e] != 0 ? '1' : '0';
+        if (coefficients[e] != 0)
+            exponents.push_back(e);
+    }
+    return coefficients[degree] != 0 ? formatPolynomial(exponents) : bits;
+}
+
+std::optional<std::string> parseInitialCells(std::string_view text, SharedState &state)
+{
+    if (text == "ones") {
+        std::fill_n(state.initialCells.begin(), state.k, 1);
+        return std::nullopt;
+    }
+    if (text.find_first_not_of("01") != std::string_view::npos)
+        return "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не " + inQuotes(text);
+    if (static_cast<int>(text.size()) != state.k)
+        return "ожидается " + bitCount(state.k) + ", по одному на ячейку, или ones, а не " + inQuotes(text);
+    for (int i = 0; i < state.k; ++i)
+        state.initialCells[i] = text[i] == '1';
+    return std::nullopt;
+}
+
+std::string initialCellsText(const SharedState &state)
+{
+    std::string bits;
+    for (int i = 0; i < state.k; ++i)
+        bits += state.initialCells[i] != 0 ? '1' : '0';
+    return bits;
 }

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-// Writes a report into the file the user chose, and nowhere else: a
+// Writes a file the user chose (a report, a task), and nowhere else: a
 // regular file, whole or not at all, through a temporary file beside it
 // that takes its place at the end. What is not a regular file (a pipe, a
 // socket, a device) is refused untouched, and so is a file whose folder
-// takes no temporary file: the old report stays as it was. Returns why it
+// takes no temporary file: the old file stays as it was. Returns why it
 // could not be written, in Russian, or nothing when it was.
-std::optional<QString> writeReportFile(const QString &path, const QByteArray &contents);
+std::optional<QString> writeWholeFile(const QString &path, const QByteArray &contents);

@@ -1,0 +1,376 @@
+#include "core/taskfile.h"
+
+#include "core/circuitregistry.h"
+#include "core/entrytext.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+enum Key { CircuitKey, GKey, AKey, InitKey, TitleKey, KeyCount };
+constexpr std::array<std::string_view, KeyCount> kKeys = {"circuit", "g", "a", "init", "title"};
+
+// A value as the file gives it, with the number of its line.
+struct Entry {
+    int line;
+    std::string_view value;
+};
+
+std::string inQuotes(std::string_view text)
+{
+    return "«" + std::string(text) + "»";
+}
+
+std::string header()
+{
+    return std::string(TaskFile::kFormat) + ' ' + std::to_string(TaskFile::kVersion);
+}
+
+std::string_view trimmed(std::string_view text)
+{
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    return text;
+}
+
+int lineAt(std::string_view text, std::size_t offset)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+// Where the text stops being UTF-8: a stray continuation byte, a sequence
+// cut short, an overlong form, a surrogate or a code point above U+10FFFF.
+std::size_t firstInvalidUtf8(std::string_view text)
+{
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        std::size_t length = 0;
+        unsigned least = 0; // the smallest code point of that length
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        if ((lead & 0xE0) == 0xC0) {
+            length = 2;
+            least = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            length = 3;
+            least = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            length = 4;
+            least = 0x10000;
+        } else {
+            return i;
+        }
+        if (i + length > text.size())
+            return i;
+        unsigned code = lead & (0x7F >> length);
+        for (std::size_t j = 1; j < length; ++j) {
+            const auto next = static_cast<unsigned char>(text[i + j]);
+            if ((next & 0xC0) != 0x80)
+                return i;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return std::string_view::npos;
+}
+
+std::string tooLarge()
+{
+    return "файл больше " + std::to_string(TaskFile::kMaxSize / 1024) + " КиБ: это не задание";
+}
+
+// Why a file could not be read, in Russian.
+std::string readFailure(int errorNumber)
+{
+    switch (errorNumber) {
+    case ENOENT:
+        return "такого файла нет";
+    case ENOTDIR:
+        return "такой папки нет";
+    case EACCES:
+    case EPERM:
+        return "нет прав на чтение";
+    case EISDIR:
+        return "это папка, а не файл";
+    case ENAMETOOLONG:
+        return "слишком длинное имя файла";
+    case ELOOP:
+        return "в пути слишком много символических ссылок";
+    case EMFILE:
+    case ENFILE:
+        return "открыто слишком много файлов";
+    case EIO:
+        return "ошибка ввода-вывода";
+    case ENOMEM:
+        return "не хватает памяти";
+    default:
+        return "не удалось прочитать файл: системная ошибка номер " + std::to_string(errorNumber);
+    }
+}
+
+// What is read from a file that is not a plain file, or nothing for one.
+std::optional<std::string> notAPlainFile(std::filesystem::file_type type)
+{
+    using std::filesystem::file_type;
+    switch (type) {
+    case file_type::regular:
+        return std::nullopt;
+    case file_type::directory:
+        return "это папка, а не файл";
+    case file_type::fifo:
+        return "это канал, а не файл";
+    case file_type::socket:
+        return "это сокет, а не файл";
+    case file_type::block:
+    case file_type::character:
+        return "это устройство, а не файл";
+    default:
+        return "это не обычный файл";
+    }
+}
+
+class Reader {
+public:
+    explicit Reader(const std::string &file)
+        : file_(file)
+    {
+    }
+
+    std::variant<Task, TaskFileRefusal> parse(std::string_view text)
+    {
+        if (text.size() > TaskFile::kMaxSize)
+            return refuse(0, tooLarge());
+        // A byte-order mark, which some editors write at the start of UTF-8.
+        if (text.starts_with("\xEF\xBB\xBF"))
+            text.remove_prefix(3);
+        if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+            return refuse(lineAt(text, zero), "нулевой байт: это двоичный файл, а не задание");
+        if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
+            return refuse(lineAt(text, bad), "текст не в кодировке UTF-8");
+
+        std::vector<std::string_view> lines;
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        if (lines.empty())
+            return refuse(0, "файл пуст, а первая строка задания — " + inQuotes(header()));
+        if (std::optional<std::string> wrong = checkHeader(trimmed(lines.front())))
+            return refuse(1, *wrong);
+
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            const int number = static_cast<int>(i) + 1;
+            const std::string_view line = trimmed(lines[i]);
+            if (line.empty() || line.starts_with('#'))
+                continue;
+            if (std::optional<std::string> wrong = take(number, line))
+                return refuse(number, *wrong);
+        }
+        return task();
+    }
+
+private:
+    static std::optional<std::string> checkHeader(std::string_view line)
+    {
+        const std::string expected = "первая строка должна быть " + inQuotes(header());
+        if (!line.starts_with(TaskFile::kFormat))
+            return "это не файл задания: " + expected;
+        const std::string_view rest = line.substr(TaskFile::kFormat.size());
+        const std::string_view version = trimmed(rest);
+        if (version.empty())
+            return "не указана версия формата: " + expected;
+        if (rest.size() == version.size())
+            return "это не файл задания: " + expected;
+        if (version != std::to_string(TaskFile::kVersion))
+            return "версия формата " + inQuotes(version) + " неизвестна: программа читает задания версии "
+                   + std::to_string(TaskFile::kVersion);
+        return std::nullopt;
+    }
+
+    // One line "key: value"; the values of the polynomials and the circuit
+    // are checked at once, those that depend on others at the end.
+    std::optional<std::string> take(int number, std::string_view line)
+    {
+        const std::size_t colon = line.find(':');
+        if (colon == std::string_view::npos)
+            return "ожидается строка вида «ключ: значение», а не " + inQuotes(line);
+        const std::string_view key = trimmed(line.substr(0, colon));
+        const std::string_view value = trimmed(line.substr(colon + 1));
+        const auto known = std::ranges::find(kKeys, key);
+        if (known == kKeys.end())
+            return "неизвестный ключ " + inQuotes(key) + ": ожидаются circuit, g, a, init и title";
+        std::optional<Entry> &entry = entries_[static_cast<std::size_t>(known - kKeys.begin())];
+        if (entry)
+            return "ключ " + inQuotes(key) + " уже задан в строке " + std::to_string(entry->line);
+        entry = Entry{.line = number, .value = value};
+
+        SharedState &state = task_.entries;
+        switch (known - kKeys.begin()) {
+        case CircuitKey: {
+            const CircuitDescription *circuit = CircuitRegistry::byTraceName(value);
+            if (circuit == nullptr)
+                return "circuit: ожидается " + circuitNames() + ", а не " + inQuotes(value);
+            task_.circuit = circuit->id;
+            break;
+        }
+        case GKey:
+            return readPolynomial("g", value, state.k, state.g);
+        case AKey:
+            return readPolynomial("a", value, state.n, state.a);
+        case TitleKey:
+            task_.title = value;
+            break;
+        default:
+            break;
+        }
+        return std::nullopt;
+    }
+
+    static std::optional<std::string> readPolynomial(const char *key, std::string_view value, int &degree,
+                                                     SharedState::Coefficients &coefficients)
+    {
+        const PolynomialParse parse = parsePolynomial(value);
+        if (!parse.error.empty())
+            return std::string(key) + ": " + parse.error;
+        degree = parse.polynomial.degree;
+        coefficients = parse.polynomial.coefficients;
+        return std::nullopt;
+    }
+
+    // "mul1, mul2 или div", as the registry names them.
+    static std::string circuitNames()
+    {
+        const auto circuits = CircuitRegistry::all();
+        std::string names;
+        for (std::size_t i = 0; i < circuits.size(); ++i)
+            names += std::string(i == 0 ? "" : i + 1 == circuits.size() ? " или " : ", ") + circuits[i].traceName;
+        return names;
+    }
+
+    std::variant<Task, TaskFileRefusal> task()
+    {
+        if (!entries_[GKey])
+            return refuse(0, "нет строки «g: …»: не задан многочлен g(x)");
+        if (!entries_[AKey])
+            return refuse(0, "нет строки «a: …»: не задан многочлен a(x)");
+        if (std::optional<std::string> refusal = circuitRefusal())
+            return refuse(entries_[GKey]->line, "g: " + *refusal);
+        if (entries_[InitKey]) {
+            if (std::optional<std::string> refusal = parseInitialCells(entries_[InitKey]->value, task_.entries))
+                return refuse(entries_[InitKey]->line, "init: " + *refusal);
+        }
+        return task_;
+    }
+
+    // The refusal of the circuit the task names; without one, a g(x) that
+    // no circuit runs on is refused as the first circuit refuses it.
+    std::optional<std::string> circuitRefusal() const
+    {
+        if (task_.circuit)
+            return CircuitRegistry::of(*task_.circuit).refusal(task_.entries);
+        std::optional<std::string> first;
+        for (const CircuitDescription &circuit : CircuitRegistry::all()) {
+            std::optional<std::string> refusal = circuit.refusal(task_.entries);
+            if (!refusal)
+                return std::nullopt;
+            if (!first)
+                first = std::move(refusal);
+        }
+        return first;
+    }
+
+    TaskFileRefusal refuse(int line, std::string reason) const
+    {
+        return {.file = file_, .line = line, .reason = std::move(reason)};
+    }
+
+    const std::string &file_;
+    std::array<std::optional<Entry>, KeyCount> entries_;
+    Task task_;
+};
+
+// The title on one line, as a task file holds it.
+std::string oneLine(std::string_view title)
+{
+    std::string line(title);
+    std::ranges::replace(line, '\n', ' ');
+    std::ranges::replace(line, '\r', ' ');
+    return std::string(trimmed(line));
+}
+
+} // namespace
+
+std::string TaskFileRefusal::message() const
+{
+    const std::string where = line > 0 ? inQuotes(file) + ", строка " + std::to_string(line) : inQuotes(file);
+    return where + ": " + reason;
+}
+
+namespace TaskFile {
+
+std::variant<Task, TaskFileRefusal> read(const std::string &path)
+{
+    auto refuse = [&](std::string reason) { return TaskFileRefusal{.file = path, .line = 0, .reason = std::move(reason)}; };
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error)
+        return refuse(readFailure(error.value()));
+    if (std::optional<std::string> wrong = notAPlainFile(status.type()))
+        return refuse(*wrong);
+    const std::uintmax_t size = std::filesystem::file_size(path, error);
+    if (error)
+        return refuse(readFailure(error.value()));
+    if (size > kMaxSize)
+        return refuse(tooLarge());
+
+    errno = 0;
+    std::ifstream file(path, std::ios::binary);
+    if (!file)
+        return refuse(readFailure(errno));
+    // One byte more than a task may hold tells a file that grew meanwhile.
+    std::string text(kMaxSize + 1, '\0');
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (file.bad())
+        return refuse(readFailure(errno));
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    return Reader(path).parse(text);
+}
+
+std::variant<Task, TaskFileRefusal> parse(std::string_view text, const std::string &file)
+{
+    return Reader(file).parse(text);
+}
+
+std::string write(const Task &task)
+{
+    std::string text = header() + '\n';
+    if (const std::string title = oneLine(task.title); !title.empty())
+        text += "title: " + title + '\n';
+    if (task.circuit)
+        text += std::string("circuit: ") + CircuitRegistry::of(*task.circuit).traceName + '\n';
+    const SharedState &entries = task.entries;
+    text += "g: " + polynomialText(entries.k, entries.g) + '\n';
+    text += "a: " + polynomialText(entries.n, entries.a) + '\n';
+    const bool contents = std::any_of(entries.initialCells.begin(), entries.initialCells.begin() + entries.k,
+                                      [](int cell) { return cell != 0; });
+    if (contents)
+        text += "init: " + initialCellsText(entries) + '\n';
+    return text;
+}
+
+} // namespace TaskFile
