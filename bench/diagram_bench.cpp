@@ -1,5 +1,6 @@
 // One full redraw of the timing diagram, as every mouse move over the window
-// does: the largest case, k = 10 and 42 presses.
+// does: the largest case, k = 10 and 42 presses, with the input, the output
+// and the press numbers.
 
 #include "common/pulsediagram.h"
 #include "core/circuitregistry.h"
@@ -27,11 +28,11 @@ void fullRedraw(benchmark::State &bench)
     while (!engine->runEnded())
         engine->press();
 
-    QImage canvas(583, 389, QImage::Format_ARGB32_Premultiplied);
+    QImage canvas(583, 437, QImage::Format_ARGB32_Premultiplied);
     canvas.fill(Qt::lightGray);
     for (auto _ : bench) {
         QPainter painter(&canvas);
-        PulseDiagram::paint(painter, engine->history(), state.k);
+        PulseDiagram::paintWithInputAndOutput(painter, engine->history(), state.k);
     }
     bench.counters["presses"] = engine->history().count();
 }

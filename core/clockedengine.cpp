@@ -34,7 +34,7 @@ void ClockedEngine::press()
         latch(registers_, registers_);
         runEnded_ = settle();
     }
-    history_.record(phase_, firstFlipFlops_, secondFlipFlops_);
+    history_.record(phase_, firstFlipFlops_, secondFlipFlops_, inputBit_ != 0, outputBit_ != 0);
 }
 
 void ClockedEngine::begin()

@@ -31,11 +31,24 @@ bool SignalHistory::tt2(int cell, int entry) const
     return s && cell >= 1 && cell <= kCells && s->tt2[cell];
 }
 
-void SignalHistory::record(int phase, const CellLevels &tt1, const CellLevels &tt2)
+bool SignalHistory::input(int entry) const
+{
+    const Sample *s = sample(entry);
+    return s && s->input;
+}
+
+bool SignalHistory::output(int entry) const
+{
+    const Sample *s = sample(entry);
+    return s && s->output;
+}
+
+void SignalHistory::record(int phase, const CellLevels &tt1, const CellLevels &tt2, bool input, bool output)
 {
     if (count_ == kCapacity)
         return;
-    samples_[count_] = Sample{static_cast<std::uint8_t>(phase), tt1, tt2};
+    samples_[count_] = Sample{
+        .phase = static_cast<std::uint8_t>(phase), .tt1 = tt1, .tt2 = tt2, .input = input, .output = output};
     ++count_;
 }
 

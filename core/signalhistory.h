@@ -3,9 +3,10 @@
 #include <array>
 #include <cstdint>
 
-// The levels of the clock phases G1 and G2 and of both flip-flops of every
-// cell, recorded once per press of "Шаг". Entries are numbered from 1; an
-// entry that was never recorded reads low.
+// The levels of the clock phases G1 and G2, of both flip-flops of every
+// cell, and of the circuit's input and output, recorded once per press of
+// "Шаг". Entries are numbered from 1; an entry that was never recorded reads
+// low.
 class SignalHistory {
 public:
     static constexpr int kCapacity = 100;
@@ -18,10 +19,13 @@ public:
     bool g2(int entry) const;
     bool tt1(int cell, int entry) const;
     bool tt2(int cell, int entry) const;
+    // The coefficient fed at the latest step, and the bit it gave out.
+    bool input(int entry) const;
+    bool output(int entry) const;
 
     // Appends one press; once the capacity is reached further presses are
     // not recorded.
-    void record(int phase, const CellLevels &tt1, const CellLevels &tt2);
+    void record(int phase, const CellLevels &tt1, const CellLevels &tt2, bool input, bool output);
     void clear();
 
 private:
@@ -29,6 +33,8 @@ private:
         std::uint8_t phase = 0;
         CellLevels tt1{};
         CellLevels tt2{};
+        bool input = false;
+        bool output = false;
     };
 
     const Sample *sample(int entry) const;

@@ -38,6 +38,7 @@ bool accepts(Circuit circuit, const Problem &p)
     // The progress line tells the steps of the run before the first press.
     if (engine->stepsOfRun() != expected.presses / 2)
         return failure() << "a run of " << engine->stepsOfRun() << " steps, expected " << expected.presses / 2;
+    const int steps = expected.presses / 2;
     int presses = 0;
     while (!engine->runEnded() && presses < 100) {
         const std::vector<int> before = cellContents(*engine);
@@ -46,6 +47,18 @@ bool accepts(Circuit circuit, const Problem &p)
         ++presses;
         if (presses % 2 == 0 && (cellContents(*engine) != before || engine->outputBit() != outputBefore))
             return failure() << "press " << presses << " changed a cell or the output";
+        // Step s feeds a_(n+1-s), then 0, and gives out the coefficient of
+        // x^(S-s) of b(x); the history records both at every press.
+        const int step = (presses + 1) / 2;
+        const int fed = p.n + 1 - step;
+        const int input = fed >= 0 ? int(p.a >> fed & 1) : 0;
+        const int output = step <= steps ? int(expected.b >> (steps - step) & 1) : -1;
+        if (engine->inputBit() != input || engine->outputBit() != output)
+            return failure() << "press " << presses << " in " << engine->inputBit() << " out " << engine->outputBit()
+                             << ", expected in " << input << " out " << output;
+        if (engine->history().input(presses) != (input == 1) || engine->history().output(presses) != (output == 1))
+            return failure() << "press " << presses << " recorded in " << engine->history().input(presses) << " out "
+                             << engine->history().output(presses);
         if (engine->runEnded() != (presses == expected.presses))
             return failure() << "run ended at press " << presses << ", expected " << expected.presses;
     }

@@ -27,6 +27,8 @@ std::vector<std::string> shown(const ClockedEngine &engine, const SharedState &s
         history += ' ';
         history += bit(engine.history().g1(entry));
         history += bit(engine.history().g2(entry));
+        history += bit(engine.history().input(entry));
+        history += bit(engine.history().output(entry));
         for (int cell = 1; cell <= 10; ++cell) {
             history += bit(engine.history().tt1(cell, entry));
             history += bit(engine.history().tt2(cell, entry));

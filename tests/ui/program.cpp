@@ -6,6 +6,10 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
 namespace {
 
 // Every circuit window names the content labels of its cells alike.
@@ -272,6 +276,61 @@ std::vector<int> Program::productTerms(const char *circuit) const
     const std::vector<int> second = shownTerms(circuit, 1);
     terms.insert(terms.end(), second.cbegin(), second.cend());
     return terms;
+}
+
+Program::Column Program::column(const char *circuit, const char *name) const
+{
+    auto *widget = control<QWidget>(circuit, name);
+    if (widget == nullptr)
+        qFatal("%s has no column %s", circuit, name);
+    // Its coefficients' labels are named by its letter and their exponent.
+    const QString prefix = QLatin1Char(name[0]) + QStringLiteral("Coefficient");
+    Column column;
+    std::vector<std::pair<int, QLabel *>> rows;
+    for (int e = 21; e >= 0; --e) {
+        auto *label = widget->findChild<QLabel *>(prefix + QString::number(e));
+        if (label != nullptr && label->isVisibleTo(widget)) {
+            column.coefficients << label->text();
+            rows.emplace_back(e, label);
+        }
+    }
+
+    // The arrow head is black, apart from every label, on the line of the
+    // row it marks, pointing the way the bits flow: after the coefficient
+    // it marks in the column of a(x), which feeds the circuit on its right,
+    // and before it in the column of b(x), which the circuit on its left
+    // fills.
+    const bool after = name[0] == 'a';
+    const QImage drawn = widget->grab().toImage();
+    const QList<QLabel *> labels = widget->findChildren<QLabel *>();
+    auto onALabel = [&](QPoint at) {
+        return std::ranges::any_of(labels, [&](const QLabel *l) {
+            return l->isVisibleTo(widget) && l->geometry().contains(at);
+        });
+    };
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) {
+            if (drawn.pixelColor(x, y) != Qt::black || onALabel({x, y}))
+                continue;
+            int marked = -1;
+            int distance = 0;
+            for (const auto &[e, label] : rows) {
+                const QRect row = label->geometry();
+                const int away = after ? x - row.right() : row.left() - x;
+                if (y < row.top() || y > row.bottom() || away <= 0)
+                    continue;
+                if (marked < 0 || away < distance) {
+                    marked = e;
+                    distance = away;
+                }
+            }
+            if (marked >= 0 && column.marked >= 0 && column.marked != marked)
+                qFatal("%s of %s marks two rows", name, circuit);
+            if (marked >= 0)
+                column.marked = marked;
+        }
+    }
+    return column;
 }
 
 void Program::enter(int k, unsigned g, int n, unsigned a)

@@ -123,6 +123,18 @@ public:
     // The terms of b(x) a multiplication window shows, over both lines.
     std::vector<int> productTerms(const char *circuit) const;
 
+    // A column of coefficients beside the circuit, by its name: "aColumn"
+    // for a(x), "bColumn" for b(x), as the window shows it. The coefficients
+    // of its rows from the highest power down, "1", "0", or "" while one is
+    // not known; the exponent of the row the arrow head marks, -1 for none,
+    // found in the pixels drawn.
+    struct Column {
+        QStringList coefficients;
+        int marked = -1;
+        bool operator==(const Column &) const = default;
+    };
+    Column column(const char *circuit, const char *name) const;
+
     // From the start window through both entry windows to the operation
     // choice, entering g(x) and a(x) as bit masks (bit i: x^i).
     void enter(int k, unsigned g, int n, unsigned a);

@@ -1,5 +1,6 @@
-// The timing-diagram windows: their rows, their set-up for the degree, and
-// the pulses they draw from a real run.
+// The timing-diagram windows: their rows, their set-up for the degree, the
+// pulses they draw from a real run, the input and the output under the
+// cells, and the press numbers.
 
 #include "common/circuitwindow.h"
 #include "common/pulsediagram.h"
@@ -29,6 +30,25 @@ QImage drawn(Form *diagram)
     return diagram->client()->grab().toImage();
 }
 
+// Whether something is written under a column, in the band of the numbers
+// below a row's base line.
+bool numberUnder(const QImage &image, int row, int column)
+{
+    const QRect box = PulseDiagram::pulseBox(row, column);
+    const int top = PulseDiagram::baseLineY(row) + 2;
+    for (int y = top; y < top + PulseDiagram::kNumberHeight; ++y) {
+        for (int x = box.left() + 2; x < box.right() - 1; ++x) {
+            if (image.pixelColor(x, y).lightness() < 128)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The rows and lines the designed height leaves room for, and the input,
+// the output and the press numbers under them.
+constexpr int kBelowCells = 48;
+
 } // namespace
 
 class Diagram : public QObject {
@@ -41,6 +61,8 @@ private slots:
     void drawsTheRecordedLevels_data();
     void drawsTheRecordedLevels();
     void longestRunFitsTheLines();
+    void inputAndOutput_data();
+    void inputAndOutput();
 };
 
 void Diagram::rows_data()
@@ -97,23 +119,32 @@ void Diagram::setUpFollowsTheDegree()
     Program p;
     p.openCircuit(Program::mult1, 10, 0b10000000001, 1, 0b11);
     Form *diagram = p.form("TForm18");
-    QCOMPARE(diagram->outerHeight(), 415);
+    QCOMPARE(diagram->outerHeight(), 415 + kBelowCells);
     QVERIFY(diagram->findChild<QLabel *>("Label22")->isVisibleTo(diagram));
+    QCOMPARE(diagram->findChild<QLabel *>("inputLaneLabel")->pos(), QPoint(544, 8 + 16 * 22));
+    QCOMPARE(diagram->findChild<Shape *>("outputLane")->geometry(), QRect(16, 16 * 24, 521, 1));
 
     // The exit item hides the rows again and leaves the height; the next
     // pass with a smaller degree shows fewer rows in a lower window.
     p.choose("TForm4", Program::mult1.menu.exit);
-    QVERIFY(!diagram->findChild<QLabel *>("Label3")->isVisibleTo(diagram));
-    QCOMPARE(diagram->outerHeight(), 415);
+    for (const char *hidden : {"Label3", "inputLaneLabel", "inputLane", "outputLaneLabel", "outputLane"})
+        QVERIFY2(!diagram->findChild<QWidget *>(hidden)->isVisibleTo(diagram), hidden);
+    QCOMPARE(diagram->outerHeight(), 415 + kBelowCells);
 
     p.enterPolynomials(2, 0b100, 0, 0b1);
     p.click("TForm7", "Button2");
     QCOMPARE(p.visible(), QStringList{"TForm4"});
-    QCOMPARE(diagram->outerHeight(), 173);
-    for (const char *shown : {"Label3", "Shape3", "Label4", "Shape5", "Label5", "Shape6", "Label6", "Shape7"})
+    QCOMPARE(diagram->outerHeight(), 173 + kBelowCells);
+    for (const char *shown : {"Label3", "Shape3", "Label4", "Shape5", "Label5", "Shape6", "Label6", "Shape7",
+                              "inputLaneLabel", "inputLane", "outputLaneLabel", "outputLane"})
         QVERIFY2(diagram->findChild<QWidget *>(shown)->isVisibleTo(diagram), shown);
     for (const char *hidden : {"Label7", "Shape8", "Label22", "Shape23"})
         QVERIFY2(!diagram->findChild<QWidget *>(hidden)->isVisibleTo(diagram), hidden);
+    // The input and the output take the places of the rows of cell 3.
+    QCOMPARE(diagram->findChild<QLabel *>("inputLaneLabel")->pos(), QPoint(544, 8 + 16 * 6));
+    QCOMPARE(diagram->findChild<Shape *>("inputLane")->geometry(), QRect(16, 16 * 7, 521, 1));
+    QCOMPARE(diagram->findChild<QLabel *>("outputLaneLabel")->pos(), QPoint(544, 8 + 16 * 7));
+    QCOMPARE(diagram->findChild<Shape *>("outputLane")->geometry(), QRect(16, 16 * 8, 521, 1));
 }
 
 void Diagram::drawsTheRecordedLevels_data()
@@ -172,7 +203,66 @@ void Diagram::longestRunFitsTheLines()
     const QRect last = PulseDiagram::pulseBox(0, 42);
     QCOMPARE(last.right(), 16 + 12 * 41 + 11);
     QVERIFY(last.right() < 16 + 513);
-    QVERIFY(pulseAt(drawn(p.form("TForm17")), 0, 41));
+    const QImage image = drawn(p.form("TForm17"));
+    QVERIFY(pulseAt(image, 0, 41));
+
+    // The press numbers stand under the output, the last row, inside the
+    // window: 42 of them.
+    const int output = PulseDiagram::inputRow(10) + 1;
+    for (int column = 1; column <= 43; ++column)
+        QVERIFY2(numberUnder(image, output, column) == (column <= 42), qPrintable(QString::number(column)));
+    QVERIFY(PulseDiagram::baseLineY(output) + 2 + PulseDiagram::kNumberHeight <= image.height());
+    auto *name = p.form("TForm17")->findChild<QLabel *>("outputLaneLabel");
+    QVERIFY(name->geometry().right() < p.form("TForm17")->client()->width());
+}
+
+void Diagram::inputAndOutput_data()
+{
+    Program::addCircuitRows();
+}
+
+// Under the flip-flops of the last cell, the input the circuit was fed and
+// its output, press by press as the circuit window showed them, named at
+// the right like every row, and the number of each press under its column.
+void Diagram::inputAndOutput()
+{
+    QFETCH(Program::Circuit, circuit);
+    Program p;
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    auto *window = static_cast<CircuitWindow *>(p.form(circuit.window));
+    QString inputs;
+    QString outputs;
+    for (int press = 1; press <= 9; ++press) {
+        p.press(circuit.window);
+        inputs += p.text(circuit.window, "Label32");
+        outputs += window->view().display().outputLabel(3)->text();
+    }
+    p.choose(circuit.window, circuit.menu.diagram);
+    Form *d = p.form(circuit.diagram);
+    const QImage image = drawn(d);
+    const int input = PulseDiagram::inputRow(3);
+    QString drawnInputs;
+    QString drawnOutputs;
+    for (int column = 1; column <= 9; ++column) {
+        drawnInputs += pulseAt(image, input, column) ? QLatin1Char('1') : QLatin1Char('0');
+        drawnOutputs += pulseAt(image, input + 1, column) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    QCOMPARE(drawnInputs, inputs);
+    QCOMPARE(drawnOutputs, outputs);
+    QVERIFY(!pulseAt(image, input, 10));
+
+    auto *inputLabel = d->findChild<QLabel *>("inputLaneLabel");
+    auto *outputLabel = d->findChild<QLabel *>("outputLaneLabel");
+    QCOMPARE(inputLabel->text(), QStringLiteral("Вход"));
+    QCOMPARE(outputLabel->text(), QStringLiteral("Выход"));
+    // At the left of the flip-flops' names, a row lower each.
+    auto *lastFlipFlop = d->findChild<QLabel *>("Label8");
+    QCOMPARE(inputLabel->pos(), lastFlipFlop->pos() + QPoint(0, 16));
+    QCOMPARE(outputLabel->pos(), lastFlipFlop->pos() + QPoint(0, 32));
+    QCOMPARE(inputLabel->font(), lastFlipFlop->font());
+
+    for (int column = 1; column <= 10; ++column)
+        QVERIFY2(numberUnder(image, input + 1, column) == (column <= 9), qPrintable(QString::number(column)));
 }
 
 QTEST_MAIN(Diagram)

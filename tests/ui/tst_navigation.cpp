@@ -288,14 +288,24 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 // designed-children.txt holds, a line per window, its class name and then
 // the class and name of every named child, as the windows were when all 27
 // were built at start-up. A window made on demand and shown must have the
-// very same children, the circuit windows the run controls besides, and
-// the entry windows the line a polynomial is typed on.
+// very same children; the circuit windows have the run controls and the
+// task around the circuit besides, the diagrams the input and the output,
+// and the entry windows the line a polynomial is typed on.
 // They are compared as sets: showing a window may raise a child, as a tab
 // page is raised, which reorders its siblings.
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
-    const QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
-                                     "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask"};
+    QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
+                                   "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask"};
+    // The task around the circuit: its three lines and its two columns.
+    addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
+                    << "QWidget:bColumn";
+    for (int e = 0; e <= 10; ++e)
+        addedToCircuits << QStringLiteral("QLabel:aCoefficient%1").arg(e);
+    for (int e = 0; e <= 20; ++e)
+        addedToCircuits << QStringLiteral("QLabel:bCoefficient%1").arg(e);
+    const QStringList addedToDiagrams = {"QLabel:inputLaneLabel", "Shape:inputLane", "QLabel:outputLaneLabel",
+                                         "Shape:outputLane"};
     const QStringList addedToEntries = {"QLabel:polynomialCaption", "QLineEdit:polynomialField",
                                     "QLabel:polynomialMessage", "QAction:openTask"};
     QTest::addColumn<QStringList>("designed");
@@ -306,6 +316,8 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         const QString window = line.takeFirst();
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
             line << addedToCircuits;
+        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.diagram; }))
+            line << addedToDiagrams;
         if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
             line << addedToEntries;
         if (window == QLatin1String("TForm24"))

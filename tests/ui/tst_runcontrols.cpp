@@ -61,8 +61,9 @@ QString enabled(bool on)
     return on ? QStringLiteral("enabled") : QStringLiteral("disabled");
 }
 
-// Everything the user sees of a run, a line each: the circuit window, the
-// standard-cell view of every cell and the rows of the timing diagram. The
+// Everything the user sees of a run, a line each: the circuit window with
+// the task around it, the standard-cell view of every cell and the rows of
+// the timing diagram. The
 // views and the diagram are opened as the user opens them, where they
 // open, and left through their return items.
 QStringList seen(Program &p, const Program::Circuit &circuit)
@@ -83,6 +84,14 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
     lines << QStringLiteral("progress: ") + progressShown(p, circuit);
     for (const char *item : {CircuitWindow::kStepBackItem, CircuitWindow::kToTheEndItem})
         lines << QLatin1String(item) + QLatin1Char(' ') + enabled(p.control<QAction>(circuit.window, item)->isEnabled());
+    for (const char *line : {"gPolynomial", "aPolynomial", "bPolynomial"})
+        lines << QStringLiteral("%1: %2").arg(QLatin1String(line), p.text(circuit.window, line));
+    for (const char *name : {"aColumn", "bColumn"}) {
+        const Program::Column column = p.column(circuit.window, name);
+        lines << QStringLiteral("%1: %2, marked %3")
+                     .arg(QLatin1String(name), column.coefficients.join(QLatin1Char('|')))
+                     .arg(column.marked);
+    }
 
     for (int cell = 1; cell <= k; ++cell) {
         p.click(circuit.window, circuit.panels[cell - 1]);
@@ -99,13 +108,14 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
     if (p.visible() == QStringList{circuit.diagram}) {
         Form *diagram = p.form(circuit.diagram);
         const QImage drawn = diagram->client()->grab().toImage();
-        for (int row = 0; row < 2 + 2 * k; ++row) {
+        // The flip-flops of cells 1..k, then the input and the output.
+        for (int row = 0; row < PulseDiagram::inputRow(k) + 2; ++row) {
             QString pulses;
             for (int column = 1; column <= 42; ++column) {
                 const QRect box = PulseDiagram::pulseBox(row, column);
                 pulses += drawn.pixelColor(box.center()) == Qt::white ? QLatin1Char('1') : QLatin1Char('0');
             }
-            lines << PulseDiagram::rowName(row) + QLatin1Char(' ') + pulses;
+            lines << QStringLiteral("row %1 %2").arg(row).arg(pulses);
         }
         static_cast<ReturnForm *>(diagram)->returnItem()->trigger();
     }

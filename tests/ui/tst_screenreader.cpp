@@ -1,6 +1,7 @@
 // What a screen reader says of the controls a student reads or acts on:
 // the names follow the values shown, before and after each press of "Шаг"
-// and each click on a coefficient.
+// and each click on a coefficient, and say which coefficient the arrow
+// marks beside the circuit.
 
 #include "program.h"
 
@@ -161,6 +162,22 @@ void ScreenReader::names_data()
     row("mult 2: input after press 1", {kMult2, "press TForm3"}, "TForm3", "Label32", "Вход: 1");
     row("mult 2: product", {kMult2, "finish TForm3"}, "TForm3", "Label37", "b(x) = x^4 + x^3 + x^2 + 1");
 
+    // The task around the circuit.
+    row("division: g(x)", {kDivision}, "Tform6", "gPolynomial", "g(x) = x^3 + x + 1");
+    row("division: a(x)", {kDivision}, "Tform6", "aPolynomial", "a(x) = x^4 + x");
+    row("division: a(x)'s coefficient fed", {kDivision, "press Tform6 3"}, "Tform6", "aCoefficient3",
+        "Коэффициент a3: 0, подан на вход");
+    row("division: a(x)'s coefficient fed before", {kDivision, "press Tform6 3"}, "Tform6", "aCoefficient4",
+        "Коэффициент a4: 1");
+    row("division: b(x)'s latest coefficient", {kDivision, "press Tform6 3"}, "Tform6", "bCoefficient3",
+        "Коэффициент b3: 0, только что с выхода");
+    row("division: b(x)'s coefficient to come", {kDivision, "press Tform6 3"}, "Tform6", "bCoefficient2",
+        "Коэффициент b2: ещё не получен");
+    row("division: b(x) before any term", {kDivision, "press Tform6 3"}, "Tform6", "bPolynomial", "b(x) = …");
+    row("mult 1: b(x) so far", {kMult1, "press TForm4 3"}, "TForm4", "bPolynomial", "b(x) = x^4 + x^3 + …");
+    row("mult 2: b(x) at the end", {kMult2, "finish TForm3"}, "TForm3", "bPolynomial",
+        "b(x) = x^4 + x^3 + x^2 + 1");
+
     // The standard-cell views.
     const QStringList cell1 = {kDivision, "press Tform6 7", "click Tform6 Panel1"};
     row("division cell: incoming", cell1, "TForm12", "Label7", "Вход ячейки: 1");
@@ -232,6 +249,32 @@ void ScreenReader::circuitNamesFollowEveryPress()
         }
         QCOMPARE(spokenName(p, window, "Label32"), "Вход: " + p.text(window, "Label32"));
         QCOMPARE(spokenName(p, window, output), "Выход: " + p.text(window, output));
+        // The coefficients beside the circuit, the one the arrow marks said
+        // as marked.
+        const struct {
+            const char *column;
+            const char *letter;
+            QString marked;
+            QString unknown;
+        } columns[] = {
+            {.column = "aColumn", .letter = "a", .marked = QStringLiteral(", подан на вход"), .unknown = {}},
+            {.column = "bColumn", .letter = "b", .marked = QStringLiteral(", только что с выхода"),
+             .unknown = QStringLiteral("ещё не получен")},
+        };
+        for (const auto &c : columns) {
+            const Program::Column shown = p.column(window, c.column);
+            for (int row = 0; row < shown.coefficients.size(); ++row) {
+                const int e = int(shown.coefficients.size()) - 1 - row;
+                const QString coefficient = shown.coefficients[row];
+                const QByteArray name = c.letter + QByteArray("Coefficient") + QByteArray::number(e);
+                QCOMPARE(spokenName(p, window, name),
+                         QStringLiteral("Коэффициент %1%2: %3%4")
+                             .arg(QLatin1String(c.letter))
+                             .arg(e)
+                             .arg(coefficient.isEmpty() ? c.unknown : coefficient,
+                                  e == shown.marked ? c.marked : QString()));
+            }
+        }
         if (!step->isEnabled())
             break;
         p.press(window);

@@ -92,6 +92,16 @@ const Scene kScenes[] = {
      .presses = 3, .openMenu = "N16"},
     {.choice = "RadioButton1", .window = "TForm4", .name = "modes", .k = 3, .g = kDivisor3, .presses = 0,
      .openMenu = "N2"},
+    // The task around the circuit three presses into the worked example,
+    // and the diagram of the smallest degree with its input and output.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 3},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 3},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
+     .presses = 3},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "k1", .k = 1, .g = 0b11, .n = 10, .a = 0b10110011101,
+     .openItem = "N11"},
 
     // The division circuit for the smallest, the worked and the largest
     // degree: before and after a run, the last cell under the pointer, and

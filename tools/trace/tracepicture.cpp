@@ -1,5 +1,6 @@
 #include "tracepicture.h"
 
+#include "common/polynomialtext.h"
 #include "common/pulsediagram.h"
 #include "report/reporttext.h"
 #include "report/timingchart.h"
@@ -22,8 +23,8 @@ QString titleOf(const Trace &trace)
 {
     const SharedState &s = trace.start;
     QString title = QStringLiteral("<b>%1</b>: g(x) = %2, a(x) = %3")
-                        .arg(ReportText::circuitTitle(trace.circuit), ReportText::entered(s.g, s.k),
-                             ReportText::entered(s.a, s.n));
+                        .arg(ReportText::circuitTitle(trace.circuit), PolynomialText::entered(s.g, s.k),
+                             PolynomialText::entered(s.a, s.n));
     QString cells;
     for (int i = 0; i < s.k; ++i)
         cells += QString::number(s.initialCells[i]);

@@ -1,5 +1,6 @@
 #include "common/circuitwindow.h"
 
+#include "common/taskframe.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/sharedstate.h"
@@ -29,9 +30,11 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     , state_(state)
     , engine_(CircuitRegistry::of(design.view.circuit).makeEngine(state))
     , view_(new CircuitView(client(), design.view, *engine_))
+    , task_(new TaskFrame(takeCentralWidget(), *engine_))
     , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, kStepButtonSize}, "Шаг"}))
     , progress_(client(), design.stepButton + kProgressFromStepButton)
 {
+    setCentralWidget(task_);
     connect(stepButton_, &QPushButton::clicked, this, &CircuitWindow::step);
     // "Шаг" is the one control that takes the keyboard focus, so Space
     // presses it; Enter does too.
@@ -121,12 +124,14 @@ void CircuitWindow::enableReportItems()
 void CircuitWindow::setUp()
 {
     view_->setUp();
+    task_->setUp();
     showProgress();
 }
 
 void CircuitWindow::resetRun()
 {
     view_->takeDown();
+    task_->takeDown();
     engine_->reset();
     stepButton_->setEnabled(true);
     showProgress();
@@ -159,6 +164,7 @@ void CircuitWindow::runToTheEnd()
 void CircuitWindow::showRun()
 {
     view_->showRun();
+    task_->showRun();
     const bool ended = engine_->runEnded();
     stepButton_->setEnabled(!ended);
     // Disabled at the end, "Шаг" lost the focus; a press taken back gives

@@ -11,6 +11,7 @@ class ClockedEngine;
 class QAction;
 class QMenu;
 class QPushButton;
+class TaskFrame;
 struct SharedState;
 
 // What the three circuit windows share: the engine they own, the view of
@@ -18,7 +19,8 @@ struct SharedState;
 // diagram, the initial-condition items, the report, the help and the exit
 // item. Below the initial-condition items the menu "Режимы" holds the items
 // that move the run back and forth, and beside "Шаг" a line tells how far
-// it has come.
+// it has come. Around the client area the window shows the task: g(x),
+// a(x), and the coefficients going in and coming out.
 class CircuitWindow : public Form {
     Q_OBJECT
 
@@ -119,6 +121,7 @@ private:
     QMenu *reportMenu_ = nullptr;
     std::array<QAction *, 2> reportItems_{};
     CircuitView *view_;
+    TaskFrame *task_;
     QPushButton *stepButton_;
     ProgressLine progress_;
     QAction *stepBack_ = nullptr;

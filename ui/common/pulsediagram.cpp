@@ -4,6 +4,7 @@
 #include "widgets/appearance.h"
 #include "widgets/pixelgrid.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 #include <algorithm>
@@ -20,6 +21,17 @@ bool high(const SignalHistory &history, int row, int column)
     default:
         return row % 2 == 0 ? history.tt1(row / 2, column) : history.tt2(row / 2, column);
     }
+}
+
+// The installed face by its own name, which a program that opens an SVG file
+// knows, rather than the designed one it stands in for; a pixel larger than
+// the exponents, for two digits in a column.
+QFont numberFont()
+{
+    QFont font = Appearance::font(Appearance::Font::Small8);
+    font.setFamily(QFontInfo(font).family());
+    font.setPixelSize(9);
+    return font;
 }
 
 } // namespace
@@ -45,6 +57,28 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
     for (int column = 1; column <= columns; ++column) {
         for (int row = 0; row < rows; ++row)
             paintLevel(painter, row, column, high(history, row, column));
+    }
+}
+
+void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+{
+    paint(painter, history, cells);
+    const int columns = std::min(history.count(), kMaxColumns);
+    const int input = inputRow(cells);
+    for (int column = 1; column <= columns; ++column) {
+        paintLevel(painter, input, column, history.input(column));
+        paintLevel(painter, input + 1, column, history.output(column));
+    }
+    paintPressNumbers(painter, columns, baseLineY(input + 1) + 2);
+}
+
+void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)
+{
+    painter.setFont(numberFont());
+    for (int column = 1; column <= columns; ++column) {
+        const QRect box = pulseBox(0, column);
+        painter.drawText(QRect(box.left() - 2, top, box.width() + 4, kNumberHeight), Qt::AlignCenter,
+                         QString::number(column));
     }
 }
 

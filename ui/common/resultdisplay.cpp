@@ -1,5 +1,6 @@
 #include "common/resultdisplay.h"
 
+#include "common/polynomialtext.h"
 #include "widgets/appearance.h"
 
 #include <QFontMetrics>
@@ -27,24 +28,6 @@ QString lineText(int terms, bool continued)
     if (continued)
         text += QStringLiteral(" +");
     return text;
-}
-
-// A term as a student writes it: 1, x, x^e.
-QString spokenTerm(int exponent)
-{
-    if (exponent == 0)
-        return QStringLiteral("1");
-    if (exponent == 1)
-        return QStringLiteral("x");
-    return QStringLiteral("x^%1").arg(exponent);
-}
-
-QString spokenTerms(std::span<const int> terms)
-{
-    QStringList spoken;
-    for (int exponent : terms)
-        spoken << spokenTerm(exponent);
-    return spoken.join(QStringLiteral(" + "));
 }
 
 QString secondLineText(int terms)
@@ -141,11 +124,11 @@ void ResultDisplay::showPolynomial(const PolynomialLabels &labels, const QString
     Controls::setCaption(labels[0].text, lineText(onFirst, twoLines));
     // A screen reader says the whole polynomial on its first line, and what
     // the second line shows as its continuation.
-    labels[0].text->setAccessibleName(name + QStringLiteral(" = ") + spokenTerms(terms));
+    labels[0].text->setAccessibleName(name + QStringLiteral(" = ") + PolynomialText::spoken(terms));
     labels[0].text->show();
     if (twoLines) {
         Controls::setCaption(labels[1].text, secondLineText(count - kTermsPerLine));
-        labels[1].text->setAccessibleName(QStringLiteral("+ ") + spokenTerms(std::span(terms).subspan(kTermsPerLine)));
+        labels[1].text->setAccessibleName(QStringLiteral("+ ") + PolynomialText::spoken(std::span(terms).subspan(kTermsPerLine)));
         labels[1].text->show();
     }
     for (int t = 0; t < count; ++t) {

@@ -10,13 +10,19 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // "Паказать" is spelt so by design; kept as designed.
 constexpr ReturnForm::Item kReturnItem{"N1", "Паказать принципиальную схему"};
 
-// The outer height of the window for k = 1..10 cells.
+// The outer height of the window for the rows of k = 1..10 cells, as
+// designed; the input, the output and the press numbers under them take
+// kBelowCells more.
 constexpr std::array<int, 10> kHeights = {135, 173, 204, 235, 267, 298, 329, 359, 392, 415};
+constexpr int kBelowCells = 2 * 16 + 16;
 
 // The designed control numbers: label r+1 and shape r+2, except that the
 // first flip-flop of cell 1 has Shape3 and there is no Shape4.
@@ -33,6 +39,11 @@ int shapeNumber(int row)
 int labelWidth(int row)
 {
     return row < 2 ? 14 : row < 20 ? 29 : 35;
+}
+
+QRect labelBox(int row, int left, int width)
+{
+    return {left, 8 + 16 * row, width, 13};
 }
 
 } // namespace
@@ -52,7 +63,7 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        PulseDiagram::paint(painter, engine_.history(), state_.k);
+        PulseDiagram::paintWithInputAndOutput(painter, engine_.history(), state_.k);
     }
     void mouseMoveEvent(QMouseEvent *) override { update(); }
 
@@ -76,13 +87,30 @@ TimingDiagramWindow::TimingDiagramWindow(const Layout &layout, const SharedState
         const QByteArray caption = PulseDiagram::rowName(row).toLatin1();
         const int left = row < 2 ? layout.clockLabelLeft : layout.cellLabelLeft;
         Row &r = rows_[row];
-        r.label = Controls::label(client(), {labelName.constData(), {left, 8 + 16 * row, labelWidth(row), 13},
+        r.label = Controls::label(client(), {labelName.constData(), labelBox(row, left, labelWidth(row)),
                                              caption.constData()});
         r.label->setAttribute(Qt::WA_TransparentForMouseEvents);
         r.line = new Shape(client(), shapeName.constData(),
                            {16, PulseDiagram::baseLineY(row), layout.lineWidth, 1});
     }
     setCellRowsVisible(SharedState::kMaxDegree, false);
+
+    const struct {
+        Row &row;
+        const char *label;
+        const char *line;
+        QString caption;
+    } lanes[] = {
+        {.row = input_, .label = "inputLaneLabel", .line = "inputLane", .caption = PulseDiagram::inputRowName()},
+        {.row = output_, .label = "outputLaneLabel", .line = "outputLane", .caption = PulseDiagram::outputRowName()},
+    };
+    for (const auto &lane : lanes) {
+        lane.row.label = Controls::label(client(), {lane.label, labelBox(0, layout.cellLabelLeft, 1)});
+        Controls::setCaption(lane.row.label, lane.caption);
+        lane.row.label->setAttribute(Qt::WA_TransparentForMouseEvents);
+        lane.row.line = new Shape(client(), lane.line, {16, 0, layout.lineWidth, 1});
+    }
+    placeInputAndOutput(0, false);
 }
 
 void TimingDiagramWindow::setCellRowsVisible(int k, bool visible)
@@ -93,9 +121,20 @@ void TimingDiagramWindow::setCellRowsVisible(int k, bool visible)
     }
 }
 
+void TimingDiagramWindow::placeInputAndOutput(int k, bool visible)
+{
+    const int row = PulseDiagram::inputRow(k);
+    for (const auto &[r, at] : {std::pair{input_, row}, std::pair{output_, row + 1}}) {
+        r.label->move(labelBox(at, r.label->x(), 0).topLeft());
+        r.line->move(16, PulseDiagram::baseLineY(at));
+        r.label->setVisible(visible);
+        r.line->setVisible(visible);
+    }
+}
+
 int TimingDiagramWindow::heightFor(int k)
 {
-    return kHeights[std::clamp(k, 1, 10) - 1];
+    return kHeights[std::clamp(k, 1, 10) - 1] + kBelowCells;
 }
 
 void TimingDiagramWindow::setUp(int k)
@@ -103,6 +142,7 @@ void TimingDiagramWindow::setUp(int k)
     if (k < 1)
         return;
     setCellRowsVisible(k, true);
+    placeInputAndOutput(k, true);
     setOuterHeight(heightFor(k));
 }
 
@@ -111,6 +151,7 @@ void TimingDiagramWindow::undoSetUp(int k)
     if (k < 1)
         return;
     setCellRowsVisible(k, false);
+    placeInputAndOutput(k, false);
     setOuterHeight(heightFor(k));
 }
 

@@ -10,9 +10,10 @@ class Shape;
 struct SharedState;
 
 // The timing-diagram window of a circuit: a labelled base line per signal,
-// with the pulses its engine recorded drawn on them. It reads the engine and
-// never changes it. The pulses are drawn whenever the window paints, and
-// again on every mouse move over it.
+// with the pulses its engine recorded drawn on them, and under the rows of
+// the cells two more, for the circuit's input and output, over the press
+// numbers. It reads the engine and never changes it. The pulses are drawn
+// whenever the window paints, and again on every mouse move over it.
 class TimingDiagramWindow : public ReturnForm {
     Q_OBJECT
 
@@ -29,12 +30,15 @@ public:
 
     TimingDiagramWindow(const Layout &layout, const SharedState &state, const ClockedEngine &engine);
 
-    // Shows the rows of cells 1..k and sizes the window for them.
+    // Shows the rows of cells 1..k, the input and the output under them,
+    // and sizes the window for them.
     void setUp(int k);
-    // Hides the rows of cells 1..k again; the height stays.
+    // Hides the rows of cells 1..k, the input and the output again; the
+    // height stays.
     void undoSetUp(int k);
 
-    // The outer height for k cells.
+    // The outer height for k cells, the input, the output and the press
+    // numbers.
     static int heightFor(int k);
 
 private:
@@ -45,6 +49,10 @@ private:
     };
 
     void setCellRowsVisible(int k, bool visible);
+    // The rows of the input and the output under those of k cells.
+    void placeInputAndOutput(int k, bool visible);
 
     std::array<Row, 22> rows_{};
+    Row input_{};
+    Row output_{};
 };

@@ -1,5 +1,6 @@
 #include "report/reportlayout.h"
 
+#include "common/polynomialtext.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/resultcheck.h"
@@ -201,8 +202,8 @@ QString ReportLayout::task(Circuit circuit, const SharedState &entered)
     for (int i = 0; i < s.k; ++i)
         cells += QString::number(s.initialCells[i]) + QLatin1Char(' ');
     QString html = sectionTitle(ReportText::circuitTitle(circuit));
-    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(ReportText::entered(s.g, s.k)).arg(s.k));
-    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(ReportText::entered(s.a, s.n)).arg(s.n));
+    html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(PolynomialText::entered(s.g, s.k)).arg(s.k));
+    html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(PolynomialText::entered(s.a, s.n)).arg(s.n));
     html += paragraph(QStringLiteral("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
     return html;
 }
@@ -214,16 +215,16 @@ QString ReportLayout::result(const ReplayedRun &run)
     QString html = sectionTitle(QStringLiteral("Результат"));
     const std::vector<int> b = engine.resultTerms();
     const std::vector<int> r = engine.remainderTerms();
-    html += paragraph(QStringLiteral("b(x) = %1").arg(ReportText::polynomial(b)));
+    html += paragraph(QStringLiteral("b(x) = %1").arg(PolynomialText::rich(b)));
     if (circuit.leavesRemainder()) {
         std::vector<int> highestFirst(r.rbegin(), r.rend());
-        html += paragraph(QStringLiteral("r(x) = %1").arg(ReportText::polynomial(highestFirst)));
+        html += paragraph(QStringLiteral("r(x) = %1").arg(PolynomialText::rich(highestFirst)));
     }
     const ResultCheck check = ResultCheck::of(circuit, run.entered(), b, r);
     const ResultCheckText text = ResultCheckText::of(circuit, run.entered(), check);
     html += paragraph(QStringLiteral("Проверка по правилам арифметики GF(2), вычисленная независимо от схемы:"));
-    html += paragraph(QStringLiteral("%1 = %2").arg(text.left, ReportText::polynomial(check.left.terms())));
-    html += paragraph(QStringLiteral("%1 = %2").arg(text.right, ReportText::polynomial(check.right.terms())));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.left, PolynomialText::rich(check.left.terms())));
+    html += paragraph(QStringLiteral("%1 = %2").arg(text.right, PolynomialText::rich(check.right.terms())));
     html += paragraph(QStringLiteral("<b>Равенство %1 = %2 %3.</b>")
                           .arg(text.left, text.right,
                                check.holds() ? QStringLiteral("выполняется") : QStringLiteral("НЕ выполняется")));

@@ -1,9 +1,9 @@
 #include "report/resultchecktext.h"
 
+#include "common/polynomialtext.h"
 #include "core/circuitregistry.h"
 #include "core/resultcheck.h"
 #include "core/sharedstate.h"
-#include "report/reporttext.h"
 
 ResultCheckText ResultCheckText::of(const CircuitDescription &circuit, const SharedState &entered,
                                     const ResultCheck &check)
@@ -11,7 +11,7 @@ ResultCheckText ResultCheckText::of(const CircuitDescription &circuit, const Sha
     using Relation = CircuitRelation;
     const int n = entered.n;
     const bool initial = !check.contents.isZero();
-    const QString lifted = QStringLiteral("%1·c(x)").arg(ReportText::power(n + 1));
+    const QString lifted = QStringLiteral("%1·c(x)").arg(PolynomialText::power(n + 1));
     const bool aboveInput = circuit.relation.contents == Relation::Contents::AboveInput;
     const QString input = initial && aboveInput ? QStringLiteral("a(x) + %1").arg(lifted) : QStringLiteral("a(x)");
 
@@ -25,7 +25,7 @@ ResultCheckText ResultCheckText::of(const CircuitDescription &circuit, const Sha
         if (initial && !aboveInput)
             text.right += QStringLiteral(" + ") + lifted;
         if (check.truncated)
-            text.right += QStringLiteral(" mod ") + ReportText::power(check.keptTerms);
+            text.right += QStringLiteral(" mod ") + PolynomialText::power(check.keptTerms);
     }
     if (!initial)
         return text;
@@ -37,10 +37,10 @@ ResultCheckText ResultCheckText::of(const CircuitDescription &circuit, const Sha
             role += QStringLiteral(" Схема выдаёт n + k + 1 = %1 младших членов произведения.").arg(check.keptTerms);
     } else {
         role = QStringLiteral("Умноженное на %1, оно прибавляется к произведению a(x)·g(x).")
-                   .arg(ReportText::power(n + 1));
+                   .arg(PolynomialText::power(n + 1));
     }
     text.note = QStringLiteral("c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент "
                                "при x<sup>i−1</sup>. %2")
-                    .arg(ReportText::polynomial(check.contents.terms()), role);
+                    .arg(PolynomialText::rich(check.contents.terms()), role);
     return text;
 }

@@ -17,7 +17,6 @@ namespace {
 constexpr int kLeft = 16;
 constexpr int kColumnWidth = 12;
 constexpr int kNameGap = 4;
-constexpr int kNumberHeight = 12;
 constexpr int kBottomMargin = 4;
 constexpr int kTitleGap = 6;
 // A title wraps at the width of the diagram, but no narrower than this.
@@ -34,13 +33,6 @@ QFont installed(QFont font)
 QFont nameFont()
 {
     return installed(Appearance::font(Appearance::Font::Dialog));
-}
-
-QFont numberFont()
-{
-    QFont font = installed(Appearance::font(Appearance::Font::Small8));
-    font.setPixelSize(9);
-    return font;
 }
 
 // The title as a page of rich text in the window's font, a size larger,
@@ -121,7 +113,7 @@ QSize TimingChart::size() const
         prepareTitle(document, title_, titleWidth());
         width = std::max(width, kLeft + qCeil(document.idealWidth()) + kNameGap);
     }
-    return {width, titleHeight() + PulseDiagram::baseLineY(rows() - 1) + kNumberHeight + kBottomMargin};
+    return {width, titleHeight() + PulseDiagram::baseLineY(rows() - 1) + PulseDiagram::kNumberHeight + kBottomMargin};
 }
 
 void TimingChart::paint(QPainter &painter) const
@@ -154,13 +146,7 @@ void TimingChart::paint(QPainter &painter) const
         painter.drawText(QRect(lineEnd() + kNameGap, y - 8, 200, 13), Qt::AlignLeft | Qt::AlignVCenter, rowName(row));
     }
 
-    // The press numbers, each under its column along the time axis.
-    painter.setFont(numberFont());
-    const int numbersTop = PulseDiagram::baseLineY(rows() - 1) + 2;
-    for (int column = 1; column <= columns(); ++column) {
-        const QRect box = PulseDiagram::pulseBox(0, column);
-        painter.drawText(QRect(box.left() - 2, numbersTop, box.width() + 4, kNumberHeight), Qt::AlignCenter,
-                         QString::number(column));
-    }
+    // The press numbers along the time axis.
+    PulseDiagram::paintPressNumbers(painter, columns(), PulseDiagram::baseLineY(rows() - 1) + 2);
     painter.restore();
 }

@@ -1,0 +1,140 @@
+#include "common/taskframe.h"
+
+#include "common/coefficientcolumn.h"
+#include "common/polynomialtext.h"
+#include "core/clockedengine.h"
+#include "widgets/controls.h"
+
+#include <QLabel>
+
+#include <algorithm>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr int kMargin = 8;
+// Between a column and the circuit, whose drawing keeps a margin of its own.
+constexpr int kColumnGap = 4;
+constexpr int kLineHeight = 20;
+constexpr int kTermGap = 24;
+
+const CoefficientColumn::Design kInput{
+    .name = "aColumn",
+    .letter = "a",
+    .rows = SharedState::kMaxDegree + 1,
+    .side = CoefficientColumn::Side::LeftOfCircuit,
+    .markedNote = "подан на вход",
+    .unknownNote = "",
+};
+
+const CoefficientColumn::Design kOutput{
+    .name = "bColumn",
+    .letter = "b",
+    .rows = CoefficientColumn::kMaxRows,
+    .side = CoefficientColumn::Side::RightOfCircuit,
+    .markedNote = "только что с выхода",
+    .unknownNote = "ещё не получен",
+};
+
+QLabel *line(QWidget *parent, const char *name)
+{
+    QLabel *label = Controls::label(parent, {name, {0, 0, 1, kLineHeight}});
+    label->setTextFormat(Qt::RichText);
+    return label;
+}
+
+// A polynomial written out, and the same as a screen reader says it.
+void showPolynomial(QLabel *label, const QString &name, const QString &rich, const QString &spoken)
+{
+    const QString text = QStringLiteral("%1 = %2").arg(name, rich);
+    if (label->text() == text)
+        return;
+    Controls::setCaption(label, text);
+    label->setAccessibleName(QStringLiteral("%1 = %2").arg(name, spoken));
+}
+
+} // namespace
+
+TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine)
+    : engine_(engine)
+    , client_(client)
+    , g_(line(this, "gPolynomial"))
+    , a_(line(this, "aPolynomial"))
+    , input_(new CoefficientColumn(this, kInput))
+    , output_(new CoefficientColumn(this, kOutput))
+    , result_(line(this, "bPolynomial"))
+{
+    client_->setParent(this);
+    client_->show();
+    takeDown();
+}
+
+void TaskFrame::setUp()
+{
+    const SharedState &task = engine_.entered();
+    showPolynomial(g_, QStringLiteral("g(x)"), PolynomialText::entered(task.g, task.k),
+                   PolynomialText::spokenEntered(task.g, task.k));
+    showPolynomial(a_, QStringLiteral("a(x)"), PolynomialText::entered(task.a, task.n),
+                   PolynomialText::spokenEntered(task.a, task.n));
+    input_->setHighest(task.n);
+    for (int e = 0; e <= task.n; ++e)
+        input_->setCoefficient(e, task.a[e]);
+    output_->setHighest(engine_.stepsOfRun() - 1);
+    for (QLabel *label : {g_, a_, result_})
+        label->show();
+    showRun();
+    place();
+}
+
+void TaskFrame::showRun()
+{
+    const int n = engine_.entered().n;
+    const int made = engine_.stepCount();
+    // Step s feeds a_(n+1-s); once a_0 is in, the multiplications feed 0.
+    input_->setMarked(made >= 1 && made <= n + 1 ? n + 1 - made : -1);
+
+    // The output bit of step s is the coefficient of x^(S-s) in b(x) of a
+    // run of S steps; the engine counts the exponents from the latest step.
+    const int notYetOut = engine_.stepsOfRun() - made;
+    std::vector<int> terms = engine_.resultTerms();
+    for (int &e : terms)
+        e += notYetOut;
+    for (int e = 0; e < engine_.stepsOfRun(); ++e)
+        output_->setCoefficient(e, e < notYetOut ? std::nullopt : std::optional(0));
+    for (int e : terms)
+        output_->setCoefficient(e, 1);
+    output_->setMarked(made >= 1 ? notYetOut : -1);
+
+    QString rich = PolynomialText::rich(terms);
+    QString spoken = PolynomialText::spoken(terms);
+    if (notYetOut > 0) {
+        // What the steps still to come give out is not known yet.
+        rich = terms.empty() ? QStringLiteral("…") : rich + QStringLiteral(" + …");
+        spoken = terms.empty() ? QStringLiteral("…") : spoken + QStringLiteral(" + …");
+    }
+    showPolynomial(result_, QStringLiteral("b(x)"), rich, spoken);
+}
+
+void TaskFrame::takeDown()
+{
+    input_->setHighest(-1);
+    output_->setHighest(-1);
+    for (QLabel *label : {g_, a_, result_})
+        label->hide();
+    place();
+}
+
+void TaskFrame::place()
+{
+    g_->move(kMargin, (kLineHeight - g_->height()) / 2);
+    a_->move(g_->geometry().right() + 1 + kTermGap, g_->y());
+    const int top = kLineHeight;
+    input_->move(kMargin, top);
+    client_->move(input_->geometry().right() + 1 + kColumnGap, top);
+    output_->move(client_->geometry().right() + 1 + kColumnGap, top);
+    const int bottom =
+        std::max({client_->geometry().bottom(), input_->geometry().bottom(), output_->geometry().bottom()});
+    result_->move(kMargin, bottom + 1 + (kLineHeight - result_->height()) / 2);
+    setFixedSize(output_->geometry().right() + 1 + kMargin, bottom + 1 + kLineHeight);
+}
