@@ -1,0 +1,67 @@
+#include "core/exercise.h"
+
+#include "core/clockedengine.h"
+
+#include <algorithm>
+
+Exercise::Exercise(const ClockedEngine &engine) : engine_(engine) {}
+
+void Exercise::setOn(bool on)
+{
+    on_ = on;
+    follow();
+}
+
+void Exercise::follow()
+{
+    const int step = engine_.stepCount();
+    std::erase_if(checks_, [step](const Check &check) { return check.step > step; });
+
+    const bool stepJustMade = engine_.phase() == 1;
+    if (stepJustMade && prediction_ && predictedStep_ == step && (checks_.empty() || checks_.back().step < step))
+        checks_.push_back({.step = step, .predicted = *prediction_, .made = shown()});
+
+    const bool due = on_ && !engine_.runEnded() && !stepJustMade;
+    if (!due) {
+        prediction_.reset();
+    } else if (const std::vector<int> cells = shown().cells;
+               !prediction_ || predictedStep_ != step + 1 || startedFrom_ != cells) {
+        // The contents shown can also change without a step, when new
+        // initial contents are chosen before the run.
+        prediction_ = StepBits{.cells = cells, .output = 0};
+        predictedStep_ = step + 1;
+        startedFrom_ = cells;
+    }
+}
+
+void Exercise::flipCell(int cell)
+{
+    if (prediction_ && cell >= 1 && cell <= static_cast<int>(prediction_->cells.size()))
+        prediction_->cells[cell - 1] ^= 1;
+}
+
+void Exercise::flipOutput()
+{
+    if (prediction_)
+        prediction_->output ^= 1;
+}
+
+const Exercise::Check *Exercise::latest() const
+{
+    if (engine_.phase() != 1 || checks_.empty() || checks_.back().step != engine_.stepCount())
+        return nullptr;
+    return &checks_.back();
+}
+
+int Exercise::rightSteps() const
+{
+    return static_cast<int>(std::ranges::count_if(checks_, &Check::wholeRight));
+}
+
+Exercise::StepBits Exercise::shown() const
+{
+    StepBits bits{.cells = {}, .output = engine_.outputBit()};
+    for (int cell = 1; cell <= engine_.entered().k; ++cell)
+        bits.cells.push_back(engine_.content(cell));
+    return bits;
+}

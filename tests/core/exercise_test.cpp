@@ -1,0 +1,216 @@
+// The exercise mode: predictions made right, wrong and missing, checked
+// step by step, through presses taken back and new starts.
+
+#include "core/divisionengine.h"
+#include "core/exercise.h"
+#include "problem.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using StepBits = Exercise::StepBits;
+
+// Flips the predicted bits of ex, which starts from start, until it holds
+// target.
+void predict(Exercise &ex, const StepBits &start, const StepBits &target)
+{
+    for (std::size_t i = 0; i < target.cells.size(); ++i) {
+        if (target.cells[i] != start.cells[i])
+            ex.flipCell(static_cast<int>(i) + 1);
+    }
+    if (target.output != 0)
+        ex.flipOutput();
+}
+
+// g(x) = x^3 + x + 1, a(x) = x^4 + x: b(x) = x, r(x) = x^2. The contents
+// of cells 1..3 and the output bit after steps 1..5, worked out by hand.
+const StepBits kWorkedSteps[] = {
+    {.cells = {1, 0, 0}, .output = 0}, {.cells = {0, 1, 0}, .output = 0}, {.cells = {0, 0, 1}, .output = 0},
+    {.cells = {0, 1, 0}, .output = 1}, {.cells = {0, 0, 1}, .output = 0},
+};
+
+struct WorkedRun {
+    const char *name;
+    int flippedStep; // 0 for none
+    int flippedCell;
+    int right;
+};
+
+class WorkedDivision : public ::testing::TestWithParam<WorkedRun> {};
+
+TEST_P(WorkedDivision, ScoreAndMarks)
+{
+    const WorkedRun &run = GetParam();
+    SharedState state;
+    load(state, Problem{.k = 3, .g = 0b1011, .n = 4, .a = 0b10010});
+    DivisionEngine engine(state);
+    Exercise ex(engine);
+    ex.setOn(true);
+
+    StepBits before{.cells = {0, 0, 0}, .output = 0};
+    for (int step = 1; step <= 5; ++step) {
+        SCOPED_TRACE(::testing::Message() << "step " << step);
+        ASSERT_TRUE(ex.prediction());
+        EXPECT_EQ(*ex.prediction(), (StepBits{.cells = before.cells, .output = 0}));
+        StepBits target = kWorkedSteps[step - 1];
+        if (step == run.flippedStep)
+            target.cells[run.flippedCell - 1] ^= 1;
+        predict(ex, before, target);
+        engine.press();
+        ex.follow();
+        EXPECT_FALSE(ex.prediction());
+        const Exercise::Check *check = ex.latest();
+        ASSERT_NE(check, nullptr);
+        EXPECT_EQ(check->step, step);
+        EXPECT_EQ(check->made, kWorkedSteps[step - 1]);
+        for (int cell = 1; cell <= 3; ++cell)
+            EXPECT_EQ(check->cellRight(cell), step != run.flippedStep || cell != run.flippedCell) << "cell " << cell;
+        EXPECT_TRUE(check->outputRight());
+        engine.press();
+        ex.follow();
+        EXPECT_EQ(ex.latest(), nullptr);
+        before = kWorkedSteps[step - 1];
+    }
+    EXPECT_TRUE(engine.runEnded());
+    EXPECT_FALSE(ex.prediction());
+    EXPECT_EQ(ex.rightSteps(), run.right);
+    EXPECT_EQ(ex.predictedSteps(), 5);
+}
+
+const WorkedRun kWorkedRuns[] = {
+    {.name = "AllRight", .flippedStep = 0, .flippedCell = 0, .right = 5},
+    {.name = "Step2Cell1Flipped", .flippedStep = 2, .flippedCell = 1, .right = 4},
+};
+
+INSTANTIATE_TEST_SUITE_P(Exercise, WorkedDivision, ::testing::ValuesIn(kWorkedRuns),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The contents and output bit after every step of the run, [0] before it,
+// from a run of its own; the output bits are the oracle's b(x).
+std::vector<StepBits> madeSteps(Circuit circuit, const Problem &p, const SharedState &state)
+{
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit).makeEngine(state);
+    std::vector<StepBits> steps{{.cells = cellContents(*engine), .output = 0}};
+    for (int cell = 1; cell <= p.k; ++cell)
+        steps[0].cells[cell - 1] = (p.init >> (cell - 1)) & 1;
+    while (!engine->runEnded()) {
+        engine->press();
+        if (engine->phase() == 1)
+            steps.push_back({.cells = cellContents(*engine), .output = engine->outputBit()});
+    }
+    const gf2::Expected expected = expectedRun(circuit, p);
+    const int stepsOfRun = expected.presses / 2;
+    EXPECT_EQ(static_cast<int>(steps.size()), stepsOfRun + 1);
+    for (int step = 1; step < static_cast<int>(steps.size()); ++step)
+        EXPECT_EQ(steps[step].output, static_cast<int>((expected.b >> (stepsOfRun - step)) & 1)) << "step " << step;
+    return steps;
+}
+
+class ExerciseWalk : public ::testing::TestWithParam<Circuit> {};
+
+// A student presses, takes back, starts again and turns the mode on and
+// off at random, and predicts each step right, with one bit wrong, or not
+// at all (the prediction left as it starts). The score and the marks are
+// what the test's own record of the predictions says.
+TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
+{
+    const Circuit circuit = GetParam();
+    std::mt19937 random(27);
+    auto below = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
+    for (int problem = 0; problem < 200; ++problem) {
+        const int k = 1 + below(10);
+        const int n = below(11);
+        const Problem p{.k = k, .g = (gf2::Poly{1} << k) | (random() & ((gf2::Poly{1} << k) - 1)), .n = n,
+                  .a = random() & ((gf2::Poly{2} << n) - 1), .init = static_cast<unsigned>(below(1 << k))};
+        SCOPED_TRACE(::testing::Message() << "k " << p.k << " g " << p.g << " n " << p.n << " a " << p.a << " init "
+                                          << p.init);
+        SharedState state;
+        load(state, p);
+        const std::vector<StepBits> made = madeSteps(circuit, p, state);
+        const std::unique_ptr<ClockedEngine> engine = makeEngine(circuit, state);
+        Exercise ex(*engine);
+        bool on = below(2) == 0;
+        ex.setOn(on);
+
+        struct Predicted {
+            int step;
+            StepBits target;
+        };
+        std::vector<Predicted> record;
+        for (int action = 0; action < 150; ++action) {
+            const int choice = below(12);
+            if (choice == 0) {
+                if (engine->pressCount() == 0)
+                    continue;
+                const bool stepTakenBack = engine->phase() == 1;
+                engine->takeBack();
+                ex.follow();
+                if (stepTakenBack && !record.empty() && record.back().step == engine->stepCount() + 1)
+                    record.pop_back();
+            } else if (choice == 1) {
+                engine->reset();
+                ex.follow();
+                record.clear();
+            } else if (choice == 2) {
+                on = !on;
+                ex.setOn(on);
+            } else {
+                if (engine->runEnded())
+                    continue;
+                const bool stepNext = engine->phase() != 1;
+                const int step = engine->stepCount() + 1;
+                if (stepNext && on) {
+                    const StepBits start{.cells = made[step - 1].cells, .output = 0};
+                    ASSERT_TRUE(ex.prediction());
+                    ASSERT_EQ(*ex.prediction(), start);
+                    StepBits target = made[step];
+                    const int kind = below(3);
+                    if (kind == 1) {
+                        const int bit = below(k + 1);
+                        if (bit == k)
+                            target.output ^= 1;
+                        else
+                            target.cells[bit] ^= 1;
+                    } else if (kind == 2) {
+                        target = start;
+                    }
+                    predict(ex, start, target);
+                    record.push_back({.step = step, .target = target});
+                }
+                engine->press();
+                ex.follow();
+            }
+
+            SCOPED_TRACE(::testing::Message() << "action " << action << " press " << engine->pressCount());
+            const int right = static_cast<int>(
+                std::ranges::count_if(record, [&](const Predicted &r) { return r.target == made[r.step]; }));
+            ASSERT_EQ(ex.rightSteps(), right);
+            ASSERT_EQ(ex.predictedSteps(), static_cast<int>(record.size()));
+            ASSERT_EQ(ex.prediction().has_value(), on && !engine->runEnded() && engine->phase() != 1);
+
+            const int step = engine->stepCount();
+            const bool marked = engine->phase() == 1 && !record.empty() && record.back().step == step;
+            const Exercise::Check *check = ex.latest();
+            ASSERT_EQ(check != nullptr, marked);
+            if (!marked)
+                continue;
+            EXPECT_EQ(check->step, step);
+            EXPECT_EQ(check->predicted, record.back().target);
+            EXPECT_EQ(check->made, made[step]);
+            for (int cell = 1; cell <= k; ++cell)
+                EXPECT_EQ(check->cellRight(cell), record.back().target.cells[cell - 1] == made[step].cells[cell - 1]);
+            EXPECT_EQ(check->outputRight(), record.back().target.output == made[step].output);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exercise, ExerciseWalk, ::testing::ValuesIn(everyCircuit()), circuitName);
+
+} // namespace
