@@ -24,12 +24,14 @@ void Exercise::follow()
     const bool due = on_ && !engine_.runEnded() && !stepJustMade;
     if (!due) {
         prediction_.reset();
-    } else if (const std::vector<int> cells = shown().cells;
-               !prediction_ || predictedStep_ != step + 1 || startedFrom_ != cells) {
-        // The contents shown can also change without a step, when new
-        // initial contents are chosen before the run.
+    } else if (const std::vector<int> cells = shown().cells; !prediction_ || predictedStep_ != step + 1) {
         prediction_ = StepBits{.cells = cells, .output = 0};
         predictedStep_ = step + 1;
+        startedFrom_ = cells;
+    } else if (startedFrom_ != cells) {
+        // New initial contents chosen before the run: the cells are
+        // predicted from them again; the predicted output stands.
+        prediction_->cells = cells;
         startedFrom_ = cells;
     }
 }

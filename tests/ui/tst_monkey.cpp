@@ -60,11 +60,14 @@ void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
 }
 
 // The keys a user types: "Шаг" takes Space and Enter, the run controls
-// their own keys, and Tab moves the focus where there is more than one
-// control to take it.
+// their own keys, Tab moves the focus where there is more than one control
+// to take it, and in "Проверь себя" digits and O flip predicted bits.
 const struct {
     const char *name;
     QKeySequence key;
+    // Typed only in a circuit window: elsewhere a digit would go into a
+    // typed polynomial.
+    bool circuitOnly = false;
 } kKeys[] = {
     {.name = "Space", .key = Qt::Key_Space},
     {.name = "Enter", .key = Qt::Key_Return},
@@ -72,6 +75,11 @@ const struct {
     {.name = "Backspace", .key = Qt::Key_Backspace},
     {.name = "Ctrl+R", .key = Qt::CTRL | Qt::Key_R},
     {.name = "Ctrl+End", .key = Qt::CTRL | Qt::Key_End},
+    {.name = "Ctrl+T", .key = Qt::CTRL | Qt::Key_T, .circuitOnly = true},
+    {.name = "1", .key = Qt::Key_1, .circuitOnly = true},
+    {.name = "3", .key = Qt::Key_3, .circuitOnly = true},
+    {.name = "0", .key = Qt::Key_0, .circuitOnly = true},
+    {.name = "O", .key = Qt::Key_O, .circuitOnly = true},
 };
 
 // The shared state as the user leaves it for the run p: g(x) and a(x) from
@@ -342,9 +350,13 @@ std::vector<Walk::Choice> Walk::choicesIn(Form *window) const
     }
     if (window->windowFlags().testFlag(Qt::WindowCloseButtonHint))
         choices.push_back({.kind = Kind::CloseBox, .key = prefix + QStringLiteral("close box")});
-    for (int typed = 0; typed < int(std::size(kKeys)); ++typed)
+    const bool circuitWindow = qobject_cast<CircuitWindow *>(window) != nullptr;
+    for (int typed = 0; typed < int(std::size(kKeys)); ++typed) {
+        if (kKeys[typed].circuitOnly && !circuitWindow)
+            continue;
         choices.push_back(
             {.kind = Kind::Key, .typed = typed, .key = prefix + QStringLiteral("key ") + kKeys[typed].name});
+    }
     choices.push_back({.kind = Kind::Move, .key = {}});
     return choices;
 }
@@ -846,14 +858,20 @@ QString Walk::checkReplay() const
                               .arg(p.a, 0, 2)
                               .arg(p.init, 0, 2);
 
+    // While a step is predicted, the cells and the output show the
+    // prediction instead.
+    const Exercise &exercise = pass.window->exercise();
+    const std::optional<Exercise::StepBits> &prediction = exercise.prediction();
     QStringList shown, expected;
     for (int cell = 1; cell <= p.k; ++cell) {
         shown << program_->text(window, pass.circuit->contents[cell - 1]);
         // Before the first step the cells show the initial contents.
-        expected << QString::number(pass.presses == 0 ? int(p.init >> (cell - 1) & 1) : replayed->content(cell));
+        const int content = pass.presses == 0 ? int(p.init >> (cell - 1) & 1) : replayed->content(cell);
+        expected << QString::number(prediction ? prediction->cells[cell - 1] : content);
     }
     shown << program_->text(window, "Label32") << pass.window->view().display().outputLabel(p.k)->text();
-    expected << QString::number(replayed->inputBit()) << QString::number(replayed->outputBit());
+    expected << QString::number(replayed->inputBit())
+             << QString::number(prediction ? prediction->output : replayed->outputBit());
     if (shown != expected)
         return where + QStringLiteral("cells, input and output show %1, replayed %2")
                            .arg(shown.join(QLatin1Char(' ')), expected.join(QLatin1Char(' ')));
@@ -865,6 +883,20 @@ QString Walk::checkReplay() const
     const QString progressShown = program_->text(window, "progressLabel");
     if (progressShown != progress)
         return where + QStringLiteral("the progress line reads \"%1\", replayed \"%2\"").arg(progressShown, progress);
+
+    // A check compares with the run as replayed, and the score counts the
+    // checks.
+    if (const Exercise::Check *check = exercise.latest()) {
+        std::vector<int> cells;
+        for (int cell = 1; cell <= p.k; ++cell)
+            cells.push_back(replayed->content(cell));
+        if (check->made != Exercise::StepBits{.cells = cells, .output = replayed->outputBit()})
+            return where + QStringLiteral("the check of step %1 differs from the replayed run").arg(check->step);
+    }
+    const QString score = QStringLiteral("Верно: %1 из %2").arg(exercise.rightSteps()).arg(exercise.predictedSteps());
+    auto *scoreLabel = program_->control<QLabel>(window, CircuitWindow::kScoreLabel);
+    if (scoreLabel->isVisibleTo(pass.window) && (scoreLabel->text() != score || scoreLabel->accessibleName() != score))
+        return where + QStringLiteral("the score reads \"%1\", counted \"%2\"").arg(scoreLabel->text(), score);
 
     const SignalHistory &h = engine.history();
     const SignalHistory &r = replayed->history();

@@ -296,7 +296,8 @@ void Navigation::startUpMakesOnlyTheStartWindow()
 void Navigation::everyWindowHasItsDesignedChildren_data()
 {
     QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
-                                   "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask"};
+                                   "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask",
+                                   "QAction:selfCheck", "QLabel:scoreLabel"};
     // The task around the circuit: its three lines and its two columns.
     addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
                     << "QWidget:bColumn";

@@ -58,6 +58,11 @@ struct Scene {
     const char *openItem = nullptr; // a menu item that opens another window to draw
     const char *openMenu = nullptr; // a menu of the window, drawn open instead of the window
     bool report = false; // also the circuit at that press as a report draws it
+    // "Проверь себя" on from the start, each step left as predicted at
+    // first; then the predicted bits flipped before the next step, bit i-1
+    // for cell i, bit 10 for the output.
+    bool exercise = false;
+    unsigned flips = 0;
 };
 
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
@@ -80,6 +85,20 @@ const Scene kScenes[] = {
      .presses = 7, .openItem = "N1"},
     {.choice = "RadioButton3", .window = "Tform6", .name = "k10", .k = 10, .g = 0b10000000001, .n = 1, .a = 0b11,
      .presses = 0, .openItem = "N51"},
+    // "Проверь себя": a step being predicted, a step checked with right and
+    // wrong bits, and the menu with the item.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-predicting", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 6, .exercise = true, .flips = 0b10000000110},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 3, .exercise = true},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 5, .exercise = true},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-checked", .k = 10, .g = kAllTen, .n = 10,
+     .a = kAllTen, .presses = 7, .exercise = true},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-predicting", .k = 10, .g = kAllTen, .n = 10,
+     .a = kAllTen, .presses = 8, .exercise = true, .flips = 0b11000000101},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-modes", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 2, .openMenu = "N16", .exercise = true},
     // Part-way through a run, for the progress line beside "Шаг", and the
     // menu "Режимы" open with the run controls and their keys.
     {.choice = "RadioButton3", .window = "Tform6", .name = "mid-run", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
@@ -285,8 +304,18 @@ Form *play(WindowSet &windows, const Scene &scene)
     child<QPushButton>(windows, "TForm7", "Button2")->click();
 
     auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
+    if (scene.exercise)
+        child<QAction>(windows, scene.window, CircuitWindow::kSelfCheckItem)->trigger();
     for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)
         circuit->step();
+    for (int cell = 1; cell <= scene.k; ++cell) {
+        if (scene.flips >> (cell - 1) & 1) {
+            pointAt(circuit->view().cellPanel(cell), QEvent::MouseButtonPress);
+            pointAt(circuit->view().cellPanel(cell), QEvent::MouseButtonRelease);
+        }
+    }
+    if (scene.flips >> 10 & 1)
+        pointAt(circuit->view().display().outputLabel(scene.k), QEvent::MouseButtonRelease);
     if (scene.hover != 0)
         pointAt(circuit->view().cellPanel(scene.hover), QEvent::MouseMove);
     const QStringList before = visibleForms(windows);

@@ -1,11 +1,13 @@
 #include "common/circuitview.h"
 
 #include "core/clockedengine.h"
+#include "core/exercise.h"
 #include "widgets/appearance.h"
 #include "widgets/controls.h"
 #include "widgets/panel.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 
 namespace {
 
@@ -14,6 +16,21 @@ QWidget *sized(QWidget *view, QSize size)
 {
     view->setFixedSize(size);
     return view;
+}
+
+constexpr Qt::GlobalColor kContentColour = Qt::blue;
+constexpr Qt::GlobalColor kPredictedColour = Qt::darkMagenta;
+constexpr Qt::GlobalColor kRightColour = Qt::darkGreen;
+constexpr Qt::GlobalColor kWrongColour = Qt::red;
+
+// How a screen reader says a checked bit: "Ячейка 2: 0, верно" or
+// "Ячейка 2: 0, неверно, прогноз 1".
+QString markText(const QString &name, int made, int predicted)
+{
+    QString text = QStringLiteral("%1: %2, ").arg(name).arg(made);
+    if (made == predicted)
+        return text + QStringLiteral("верно");
+    return text + QStringLiteral("неверно, прогноз %1").arg(predicted);
 }
 
 } // namespace
@@ -33,7 +50,7 @@ CircuitView::CircuitView(QWidget *parent, const Design &design, const ClockedEng
         const QPoint at = cells.firstCell + cells.step * (cell - 1);
         auto *panel = new Panel(this, cells.panels[cell - 1], QRect(at, QSize(25, 25)));
         QLabel *content = Controls::label(panel, {cells.contents[cell - 1], {8, 8, 6, 13}, "0"});
-        Controls::setTextColour(content, Qt::blue);
+        Controls::setTextColour(content, kContentColour);
         panel->adoptLabel(content);
         panel->hide();
         connect(panel, &Panel::clicked, this, [this, cell] { emit cellClicked(cell); });
@@ -51,6 +68,21 @@ CircuitView::CircuitView(QWidget *parent, const Design &design, const ClockedEng
     }
     if (cells.contentHiddenUntilSetUp != 0)
         cellContents_[cells.contentHiddenUntilSetUp - 1]->hide();
+    outputColour_ = display_.outputLabel(1)->palette().color(QPalette::WindowText);
+    for (int cell = 1; cell <= 10; ++cell)
+        display_.outputLabel(cell)->installEventFilter(this);
+}
+
+void CircuitView::followExercise(const Exercise *exercise)
+{
+    exercise_ = exercise;
+}
+
+bool CircuitView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
+        emit outputClicked();
+    return QWidget::eventFilter(watched, event);
 }
 
 void CircuitView::setUp()
@@ -72,6 +104,8 @@ void CircuitView::takeDown()
         cellPanels_[cell - 1]->hide();
         cellContents_[cell - 1]->hide();
         showContent(cell, 0);
+        Controls::setTextColour(cellContents_[cell - 1], kContentColour);
+        Controls::setTextColour(display_.outputLabel(cell), outputColour_);
     }
     display_.hidePolynomial();
     display_.showStepBits(0, 0);
@@ -84,8 +118,8 @@ void CircuitView::showRun()
 {
     // An even press changes none of these: the engine keeps the contents
     // and bits of the step before it. Before the first press the bits are 0.
-    showCells();
     display_.showStepBits(engine_.outputBit(), engine_.inputBit());
+    showCells();
     if (engine_.runEnded()) {
         display_.showProduct(engine_.resultTerms());
         display_.showRemainder(engine_.remainderTerms());
@@ -98,6 +132,47 @@ void CircuitView::showCells()
 {
     for (int cell = 1; cell <= engine_.entered().k; ++cell)
         showContent(cell, engine_.content(cell));
+    showExercise();
+}
+
+void CircuitView::showExercise()
+{
+    const int k = engine_.entered().k;
+    if (k == 0)
+        return;
+    const std::optional<Exercise::StepBits> none;
+    const std::optional<Exercise::StepBits> &prediction = exercise_ ? exercise_->prediction() : none;
+    const Exercise::Check *check = exercise_ ? exercise_->latest() : nullptr;
+    for (int cell = 1; cell <= k; ++cell) {
+        QLabel *content = cellContents_[cell - 1];
+        if (prediction) {
+            const int bit = prediction->cells[cell - 1];
+            content->setText(QString::number(bit));
+            Controls::setTextColour(content, kPredictedColour);
+            cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: прогноз %2").arg(cell).arg(bit));
+        } else if (check) {
+            Controls::setTextColour(content, check->cellRight(cell) ? kRightColour : kWrongColour);
+            cellPanels_[cell - 1]->setAccessibleName(markText(QStringLiteral("Ячейка %1").arg(cell),
+                                                              check->made.cells[cell - 1],
+                                                              check->predicted.cells[cell - 1]));
+        } else {
+            Controls::setTextColour(content, kContentColour);
+        }
+    }
+    QLabel *output = display_.outputLabel(k);
+    if (prediction) {
+        output->setText(QString::number(prediction->output));
+        Controls::setTextColour(output, kPredictedColour);
+        output->setAccessibleName(QStringLiteral("Выход: прогноз %1").arg(prediction->output));
+    } else if (check) {
+        output->setText(QString::number(check->made.output));
+        Controls::setTextColour(output, check->outputRight() ? kRightColour : kWrongColour);
+        output->setAccessibleName(markText(QStringLiteral("Выход"), check->made.output, check->predicted.output));
+    } else {
+        output->setText(QString::number(engine_.outputBit()));
+        output->setAccessibleName(QStringLiteral("Выход: %1").arg(engine_.outputBit()));
+        Controls::setTextColour(output, outputColour_);
+    }
 }
 
 void CircuitView::showContent(int cell, int bit)

@@ -9,6 +9,7 @@
 #include <array>
 
 class ClockedEngine;
+class Exercise;
 class Panel;
 class QLabel;
 
@@ -63,11 +64,23 @@ public:
     // The contents of cells 1..k where the run stands: before the first
     // step, the initial contents.
     void showCells();
+    // The exercise whose predictions and marks the cells and the output
+    // show from the next showing on; nullptr for none.
+    void followExercise(const Exercise *exercise);
 
 signals:
     void cellClicked(int cell);
+    // A click on the output bit after the last cell.
+    void outputClicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The predicted bits in a colour of their own while a prediction is
+    // due; after a step checked, the true bits, each coloured right or
+    // wrong; otherwise the bits as the run shows them.
+    void showExercise();
     // The cell's content label, and the cell's name as a screen reader says it.
     void showContent(int cell, int bit);
 
@@ -76,4 +89,6 @@ private:
     std::array<Panel *, 10> cellPanels_{};
     std::array<QLabel *, 10> cellContents_{};
     ResultDisplay display_;
+    QColor outputColour_;
+    const Exercise *exercise_ = nullptr;
 };

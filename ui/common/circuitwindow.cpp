@@ -8,15 +8,20 @@
 #include "widgets/messagebox.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QMenu>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 namespace {
 
 constexpr QSize kStepButtonSize(75, 25);
 // The progress line stands right of "Шаг", centred on it.
 constexpr QPoint kProgressFromStepButton(kStepButtonSize.width() + 16, 6);
+// The score stands under the progress line.
+constexpr QPoint kScoreFromStepButton = kProgressFromStepButton + QPoint(0, 14);
 
 FormFrame frameOf(const CircuitWindow::Design &design)
 {
@@ -29,11 +34,15 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     : Form(frameOf(design))
     , state_(state)
     , engine_(CircuitRegistry::of(design.view.circuit).makeEngine(state))
+    , exercise_(*engine_)
     , view_(new CircuitView(client(), design.view, *engine_))
     , task_(new TaskFrame(takeCentralWidget(), *engine_))
     , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, kStepButtonSize}, "Шаг"}))
     , progress_(client(), design.stepButton + kProgressFromStepButton)
+    , score_(Controls::label(client(), {kScoreLabel, {design.stepButton + kScoreFromStepButton, QSize(1, 13)}}))
 {
+    score_->hide();
+    view_->followExercise(&exercise_);
     setCentralWidget(task_);
     connect(stepButton_, &QPushButton::clicked, this, &CircuitWindow::step);
     // "Шаг" is the one control that takes the keyboard focus, so Space
@@ -41,6 +50,7 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter})
         new QShortcut(QKeySequence(key), stepButton_, stepButton_, &QPushButton::click, Qt::WidgetShortcut);
     connect(view_, &CircuitView::cellClicked, this, &CircuitWindow::clickCell);
+    connect(view_, &CircuitView::outputClicked, this, &CircuitWindow::flipOutput);
 
     const Menu &menu = design.menu;
     connect(addMenuItem(menu.diagram, QStringLiteral("Диаграмма")), &QAction::triggered, this, [this] {
@@ -76,7 +86,66 @@ void CircuitWindow::addRunItems(QMenu *modes)
     connect(toTheEnd_, &QAction::triggered, this, &CircuitWindow::runToTheEnd);
     connect(addMenuItem(modes, kOtherCircuitItem, QStringLiteral("Другая схема…")), &QAction::triggered, this,
             &CircuitWindow::otherCircuitRequested);
+    addExercise(modes);
     showProgress();
+}
+
+void CircuitWindow::addExercise(QMenu *modes)
+{
+    modes->addSeparator();
+    selfCheck_ = addMenuItem(modes, kSelfCheckItem, QStringLiteral("Проверь себя"));
+    selfCheck_->setCheckable(true);
+    selfCheck_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    // A click on a cell flips its prediction in this mode, so its
+    // standard-cell view opens on Ctrl+click; the item says so.
+    const QString how = QStringLiteral("Прогноз: щелчок по ячейке или по выходу, клавиши 1…9, 0 и O; "
+                                       "схема ячейки: Ctrl+щелчок");
+    selfCheck_->setStatusTip(how);
+    selfCheck_->setToolTip(how);
+    modes->setToolTipsVisible(true);
+    connect(selfCheck_, &QAction::toggled, this, &CircuitWindow::setExerciseOn);
+
+    // The digit keys 1..9 and 0 flip cells 1..10; O flips the output, on a
+    // Russian layout the same key, Щ.
+    const Qt::Key digits[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_5,
+                              Qt::Key_6, Qt::Key_7, Qt::Key_8, Qt::Key_9, Qt::Key_0};
+    for (int cell = 1; cell <= 10; ++cell)
+        connect(new QShortcut(QKeySequence(digits[cell - 1]), this), &QShortcut::activated, this,
+                [this, cell] { flipCell(cell); });
+    for (const int key : {int(Qt::Key_O), 0x0429})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, &CircuitWindow::flipOutput);
+}
+
+void CircuitWindow::setExerciseOn(bool on)
+{
+    exercise_.setOn(on);
+    view_->showCells();
+    showProgress();
+}
+
+void CircuitWindow::flipCell(int cell)
+{
+    if (!exercise_.prediction() || cell > state_.k)
+        return;
+    exercise_.flipCell(cell);
+    view_->showCells();
+}
+
+void CircuitWindow::flipOutput()
+{
+    if (!exercise_.prediction())
+        return;
+    exercise_.flipOutput();
+    view_->showCells();
+}
+
+void CircuitWindow::showScore()
+{
+    const bool shown = exercise_.on() || exercise_.predictedSteps() > 0;
+    score_->setVisible(shown);
+    const QString text = QStringLiteral("Верно: %1 из %2").arg(exercise_.rightSteps()).arg(exercise_.predictedSteps());
+    Controls::setCaption(score_, text);
+    score_->setAccessibleName(text);
 }
 
 void CircuitWindow::addReportMenu()
@@ -133,6 +202,12 @@ void CircuitWindow::resetRun()
     view_->takeDown();
     task_->takeDown();
     engine_->reset();
+    // The view was taken down already; only the item and the mode go back.
+    {
+        const QSignalBlocker blocker(selfCheck_);
+        selfCheck_->setChecked(false);
+    }
+    exercise_.setOn(false);
     stepButton_->setEnabled(true);
     showProgress();
 }
@@ -140,18 +215,21 @@ void CircuitWindow::resetRun()
 void CircuitWindow::step()
 {
     engine_->press();
+    exercise_.follow();
     showRun();
 }
 
 void CircuitWindow::stepBack()
 {
     engine_->takeBack();
+    exercise_.follow();
     showRun();
 }
 
 void CircuitWindow::restart()
 {
     engine_->reset();
+    exercise_.follow();
     showRun();
 }
 
@@ -178,8 +256,10 @@ void CircuitWindow::showProgress()
 {
     progress_.showProgressOf(*engine_);
     stepBack_->setEnabled(engine_->pressCount() > 0);
-    toTheEnd_->setEnabled(!engine_->runEnded());
+    // The exercise goes step by step: each step is predicted before it.
+    toTheEnd_->setEnabled(!engine_->runEnded() && !exercise_.on());
     enableReportItems();
+    showScore();
 }
 
 void CircuitWindow::showEvent(QShowEvent *event)
@@ -190,11 +270,16 @@ void CircuitWindow::showEvent(QShowEvent *event)
 
 void CircuitWindow::activated()
 {
+    exercise_.follow();
     view_->showCells();
 }
 
 void CircuitWindow::clickCell(int cell)
 {
+    if (exercise_.prediction() && !(QGuiApplication::keyboardModifiers() & Qt::ControlModifier)) {
+        flipCell(cell);
+        return;
+    }
     // Before the first step a cell has nothing to show.
     if (engine_->runBegun())
         emit cellRequested(cell);
@@ -215,6 +300,7 @@ void CircuitWindow::setAllOnes()
         return;
     for (int i = 0; i < state_.k; ++i)
         state_.initialCells[i] = 1;
+    exercise_.follow();
     view_->showCells();
 }
 

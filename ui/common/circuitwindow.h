@@ -2,6 +2,7 @@
 
 #include "common/circuitview.h"
 #include "common/progressline.h"
+#include "core/exercise.h"
 #include "widgets/form.h"
 
 #include <array>
@@ -9,6 +10,7 @@
 
 class ClockedEngine;
 class QAction;
+class QLabel;
 class QMenu;
 class QPushButton;
 class TaskFrame;
@@ -31,6 +33,8 @@ public:
     static constexpr const char *kRestartItem = "restart";
     static constexpr const char *kToTheEndItem = "toTheEnd";
     static constexpr const char *kOtherCircuitItem = "otherCircuit";
+    static constexpr const char *kSelfCheckItem = "selfCheck";
+    static constexpr const char *kScoreLabel = "scoreLabel";
 
     // The designed names of the menu items.
     struct Menu {
@@ -56,6 +60,7 @@ public:
     ~CircuitWindow() override;
 
     const ClockedEngine &engine() const { return *engine_; }
+    const Exercise &exercise() const { return exercise_; }
     CircuitView &view() { return *view_; }
 
     // Prepares the window for degree k, right after it has been shown.
@@ -100,6 +105,15 @@ private:
     void showProgress();
 
     void addRunItems(QMenu *modes);
+    // "Проверь себя": the item, the keys that flip the predicted bits, and
+    // the score under the progress line.
+    void addExercise(QMenu *modes);
+    void setExerciseOn(bool on);
+    void flipCell(int cell);
+    void flipOutput();
+    // The score, shown while the mode is on or a step of the run was
+    // checked.
+    void showScore();
     void stepBack();
     void restart();
     // Presses "Шаг" until the run ends, each press as a click of it.
@@ -118,6 +132,7 @@ private:
 
     SharedState &state_;
     std::unique_ptr<ClockedEngine> engine_;
+    Exercise exercise_;
     QMenu *reportMenu_ = nullptr;
     std::array<QAction *, 2> reportItems_{};
     CircuitView *view_;
@@ -126,4 +141,6 @@ private:
     ProgressLine progress_;
     QAction *stepBack_ = nullptr;
     QAction *toTheEnd_ = nullptr;
+    QAction *selfCheck_ = nullptr;
+    QLabel *score_ = nullptr;
 };
