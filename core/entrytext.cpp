@@ -8,7 +8,13 @@ namespace {
 
 constexpr int kMaxDegree = SharedState::kMaxDegree;
 
-PolynomialParse failed(std::string message)
+// Coefficients 0..degree as read, or the message that refuses the text.
+struct Coefficients {
+    std::vector<int> bits;
+    std::string error;
+};
+
+Coefficients failed(std::string message)
 {
     return {{}, std::move(message)};
 }
@@ -18,15 +24,20 @@ std::string inQuotes(std::string_view text)
     return "«" + std::string(text) + "»";
 }
 
-PolynomialParse parseBits(std::string_view bits)
+std::string tooHigh(int degree, int maxDegree)
 {
-    if (static_cast<int>(bits.size()) > kMaxDegree + 1)
-        return failed("степень " + std::to_string(bits.size() - 1) + " больше 10");
-    EnteredPolynomial p;
-    p.degree = static_cast<int>(bits.size()) - 1;
-    for (int i = 0; i <= p.degree; ++i)
-        p.coefficients[p.degree - i] = bits[i] - '0';
-    return {p, {}};
+    return "степень " + std::to_string(degree) + " больше " + std::to_string(maxDegree);
+}
+
+Coefficients readBits(std::string_view bits, int maxDegree)
+{
+    const int degree = static_cast<int>(bits.size()) - 1;
+    if (degree > maxDegree)
+        return failed(tooHigh(degree, maxDegree));
+    Coefficients read;
+    for (int i = degree; i >= 0; --i)
+        read.bits.push_back(bits[i] - '0');
+    return read;
 }
 
 // The length in bytes of the letter x that starts a term: the Latin x or X,
@@ -68,10 +79,9 @@ bool parseTerm(std::string_view term, int &exponent)
     return true;
 }
 
-PolynomialParse parseAlgebraic(std::string_view text)
+Coefficients readAlgebraic(std::string_view text, int maxDegree)
 {
-    EnteredPolynomial p;
-    p.degree = -1;
+    Coefficients read;
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t plus = std::min(text.find('+', start), text.size());
@@ -79,29 +89,20 @@ PolynomialParse parseAlgebraic(std::string_view text)
         int exponent = 0;
         if (!parseTerm(term, exponent))
             return failed(inQuotes(term) + " — не член многочлена вида 1, x или x^3");
-        if (exponent > kMaxDegree)
-            return failed("степень " + std::to_string(exponent) + " больше 10");
-        if (p.coefficients[exponent] != 0)
+        if (exponent > maxDegree)
+            return failed(tooHigh(exponent, maxDegree));
+        if (exponent >= static_cast<int>(read.bits.size()))
+            read.bits.resize(exponent + 1);
+        if (read.bits[exponent] != 0)
             return failed("член " + inQuotes(term) + " встречается дважды");
-        p.coefficients[exponent] = 1;
-        p.degree = std::max(p.degree, exponent);
+        read.bits[exponent] = 1;
         start = plus + 1;
     }
-    return {p, {}};
+    return read;
 }
 
-// "3 бита", "5 бит", "1 бит".
-std::string bitCount(int count)
-{
-    const int last = count % 10;
-    const bool teens = count % 100 >= 11 && count % 100 <= 14;
-    const char *word = !teens && last >= 2 && last <= 4 ? "бита" : "бит";
-    return std::to_string(count) + " " + word;
-}
-
-} // namespace
-
-PolynomialParse parsePolynomial(std::string_view text)
+// The grammar of parsePolynomial(), up to maxDegree; blanks are ignored.
+Coefficients readPolynomial(std::string_view text, int maxDegree)
 {
     std::string compact;
     for (char c : text) {
@@ -117,12 +118,43 @@ PolynomialParse parsePolynomial(std::string_view text)
         if (wrong != std::string::npos)
             return failed("в строке битов " + inQuotes(compact) + " есть цифра " + compact[wrong]
                           + ", а коэффициенты — только 0 и 1");
+        return readBits(compact, maxDegree);
     }
-    const bool bits = compact.find_first_not_of("01") == std::string::npos;
-    PolynomialParse parse = bits ? parseBits(compact) : parseAlgebraic(compact);
-    if (parse.error.empty()
-        && std::ranges::none_of(parse.polynomial.coefficients, [](int c) { return c != 0; }))
-        return failed("ни один коэффициент не равен 1");
+    return readAlgebraic(compact, maxDegree);
+}
+
+// "3 бита", "5 бит", "1 бит".
+std::string bitCount(int count)
+{
+    const int last = count % 10;
+    const bool teens = count % 100 >= 11 && count % 100 <= 14;
+    const char *word = !teens && last >= 2 && last <= 4 ? "бита" : "бит";
+    return std::to_string(count) + " " + word;
+}
+
+} // namespace
+
+PolynomialParse parsePolynomial(std::string_view text)
+{
+    Coefficients read = readPolynomial(text, kMaxDegree);
+    if (!read.error.empty())
+        return {{}, std::move(read.error)};
+    if (std::ranges::none_of(read.bits, [](int c) { return c != 0; }))
+        return {{}, "ни один коэффициент не равен 1"};
+    EnteredPolynomial p;
+    p.degree = static_cast<int>(read.bits.size()) - 1;
+    std::ranges::copy(read.bits, p.coefficients.begin());
+    return {p, {}};
+}
+
+ResultParse parseResult(std::string_view text)
+{
+    Coefficients read = readPolynomial(text, kMaxResultDegree);
+    ResultParse parse{.terms = {}, .error = std::move(read.error)};
+    for (int e = static_cast<int>(read.bits.size()) - 1; e >= 0; --e) {
+        if (read.bits[e] != 0)
+            parse.terms.push_back(e);
+    }
     return parse;
 }
 

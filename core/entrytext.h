@@ -31,6 +31,16 @@ struct PolynomialParse {
 // must be 1, and the degree at most 10.
 PolynomialParse parsePolynomial(std::string_view text);
 
+// A result as a student writes it, b(x) or r(x): the grammar of
+// parsePolynomial(), where 0 is a polynomial too and the degree may reach
+// that of a product, 20. The exponents are highest first.
+inline constexpr int kMaxResultDegree = 2 * SharedState::kMaxDegree;
+struct ResultParse {
+    std::vector<int> terms;
+    std::string error; // empty when the text was read
+};
+ResultParse parseResult(std::string_view text);
+
 // "x^4 + x^3 + x + 1", exponents in any order, highest term first; "0" when
 // there is none.
 std::string formatPolynomial(const std::vector<int> &exponents);

@@ -1,7 +1,5 @@
 #include "core/exercise.h"
 
-#include "core/clockedengine.h"
-
 #include <algorithm>
 
 Exercise::Exercise(const ClockedEngine &engine) : engine_(engine) {}
@@ -16,6 +14,8 @@ void Exercise::follow()
 {
     const int step = engine_.stepCount();
     std::erase_if(checks_, [step](const Check &check) { return check.step > step; });
+    if (!engine_.runEnded())
+        answer_.reset();
 
     const bool stepJustMade = engine_.phase() == 1;
     if (stepJustMade && prediction_ && predictedStep_ == step && (checks_.empty() || checks_.back().step < step))
@@ -53,6 +53,24 @@ const Exercise::Check *Exercise::latest() const
     if (engine_.phase() != 1 || checks_.empty() || checks_.back().step != engine_.stepCount())
         return nullptr;
     return &checks_.back();
+}
+
+void Exercise::giveAnswer(std::vector<int> product, std::vector<int> remainder)
+{
+    if (!answerDue())
+        return;
+    const auto same = [](std::vector<int> written, std::vector<int> made) {
+        std::ranges::sort(written);
+        std::ranges::sort(made);
+        return written == made;
+    };
+    const bool leavesRemainder = engine_.description().leavesRemainder();
+    if (!leavesRemainder)
+        remainder.clear();
+    answer_ = Answer{.product = product,
+                     .remainder = remainder,
+                     .productRight = same(product, engine_.resultTerms()),
+                     .remainderRight = !leavesRemainder || same(remainder, engine_.remainderTerms())};
 }
 
 int Exercise::rightSteps() const

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/clockedengine.h"
+
 #include <optional>
 #include <vector>
-
-class ClockedEngine;
 
 // The exercise mode: before each step the student predicts the contents of
 // cells 1..k after it and the output bit, and the step checks the
@@ -18,6 +18,11 @@ class ClockedEngine;
 // counts once, with its new prediction. A new start drops every check. The
 // mode may be turned on at any press and counts the steps from then on;
 // turned off, it keeps the checks made so far.
+//
+// When the run has ended in the mode, the student writes the result: b(x),
+// and r(x) where the circuit leaves one. The answer stands until the run
+// no longer ends where it stands: a press taken back or a new start drops
+// it.
 class Exercise {
 public:
     // What a step leaves, predicted or made: the content of cells 1..k,
@@ -36,6 +41,17 @@ public:
         bool cellRight(int cell) const { return predicted.cells.at(cell - 1) == made.cells.at(cell - 1); }
         bool outputRight() const { return predicted.output == made.output; }
         bool wholeRight() const { return predicted == made; }
+    };
+
+    // The result as the student wrote it, exponents highest first, and
+    // whether it is the run's; remainder only where the circuit leaves one.
+    struct Answer {
+        std::vector<int> product;
+        std::vector<int> remainder;
+        bool productRight = false;
+        bool remainderRight = false;
+
+        bool wholeRight() const { return productRight && remainderRight; }
     };
 
     explicit Exercise(const ClockedEngine &engine);
@@ -64,6 +80,14 @@ public:
     int rightSteps() const;
     int predictedSteps() const { return static_cast<int>(checks_.size()); }
 
+    // Whether the student is to write the result: the mode on, the run
+    // ended, and no answer given yet.
+    bool answerDue() const { return on_ && engine_.runEnded() && !answer_; }
+    // Checks the result written against the run's. Nothing happens while
+    // no answer is due.
+    void giveAnswer(std::vector<int> product, std::vector<int> remainder);
+    const std::optional<Answer> &answer() const { return answer_; }
+
 private:
     // What the engine shows at its present press.
     StepBits shown() const;
@@ -75,4 +99,5 @@ private:
     std::vector<int> startedFrom_;
     std::optional<StepBits> prediction_;
     std::vector<Check> checks_;
+    std::optional<Answer> answer_;
 };

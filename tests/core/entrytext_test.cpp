@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,39 @@ TEST(PolynomialText, AlgebraicUnlessTheLeadingCoefficientIsZero)
     EXPECT_EQ(formatPolynomial({0, 4, 1}), "x^4 + x + 1");
     EXPECT_EQ(formatPolynomial({}), "0");
 }
+
+// A result as a student types it: zero is a polynomial, and a product
+// reaches degree 20.
+struct ResultCase {
+    const char *name;
+    const char *text;
+    std::vector<int> terms; // highest first
+    const char *message;    // "" where read
+};
+
+class Results : public ::testing::TestWithParam<ResultCase> {};
+
+TEST_P(Results, ReadUpToDegreeTwenty)
+{
+    const ResultCase &c = GetParam();
+    const ResultParse parse = parseResult(c.text);
+    EXPECT_EQ(parse.error, c.message);
+    EXPECT_EQ(parse.terms, c.terms);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ResultText, Results,
+    ::testing::Values(
+        ResultCase{"Zero", "0", {}, ""},
+        ResultCase{"ZeroBits", "000", {}, ""},
+        ResultCase{"Algebraic", "1 + x^2", {2, 0}, ""},
+        ResultCase{"DegreeTwenty", "x^20 + x^11", {20, 11}, ""},
+        ResultCase{"TwentyOneBits", "100000000000000000001", {20, 0}, ""},
+        ResultCase{"DegreeAbove20", "x^21", {}, "степень 21 больше 20"},
+        ResultCase{"TwentyTwoBits", "1000000000000000000000", {}, "степень 21 больше 20"},
+        ResultCase{"Empty", " ", {}, "многочлен не задан"},
+        ResultCase{"ZeroTerm", "x + 0", {}, "«0» — не член многочлена вида 1, x или x^3"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 struct CellsCase {
     const char *name;

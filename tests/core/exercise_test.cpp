@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -82,6 +83,15 @@ TEST_P(WorkedDivision, ScoreAndMarks)
     EXPECT_FALSE(ex.prediction());
     EXPECT_EQ(ex.rightSteps(), run.right);
     EXPECT_EQ(ex.predictedSteps(), 5);
+
+    ASSERT_TRUE(ex.answerDue());
+    ex.giveAnswer({1}, {2});
+    EXPECT_FALSE(ex.answerDue());
+    ASSERT_TRUE(ex.answer());
+    EXPECT_TRUE(ex.answer()->wholeRight());
+    engine.takeBack();
+    ex.follow();
+    EXPECT_FALSE(ex.answer());
 }
 
 const WorkedRun kWorkedRuns[] = {
@@ -113,12 +123,24 @@ std::vector<StepBits> madeSteps(Circuit circuit, const Problem &p, const SharedS
     return steps;
 }
 
+// Exponents of p, highest first.
+std::vector<int> termsOf(gf2::Poly p)
+{
+    std::vector<int> terms;
+    for (int e = 63; e >= 0; --e) {
+        if ((p >> e) & 1)
+            terms.push_back(e);
+    }
+    return terms;
+}
+
 class ExerciseWalk : public ::testing::TestWithParam<Circuit> {};
 
 // A student presses, takes back, starts again and turns the mode on and
 // off at random, and predicts each step right, with one bit wrong, or not
-// at all (the prediction left as it starts). The score and the marks are
-// what the test's own record of the predictions says.
+// at all (the prediction left as it starts); at the end of the run they
+// write the result right or with one term wrong. The score, the marks and
+// the answer are what the test's own record says.
 TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
 {
     const Circuit circuit = GetParam();
@@ -134,6 +156,8 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
         SharedState state;
         load(state, p);
         const std::vector<StepBits> made = madeSteps(circuit, p, state);
+        const gf2::Expected expected = expectedRun(circuit, p);
+        const bool leavesRemainder = circuit == Circuit::Division;
         const std::unique_ptr<ClockedEngine> engine = makeEngine(circuit, state);
         Exercise ex(*engine);
         bool on = below(2) == 0;
@@ -144,6 +168,7 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
             StepBits target;
         };
         std::vector<Predicted> record;
+        std::optional<bool> answerRight;
         for (int action = 0; action < 150; ++action) {
             const int choice = below(12);
             if (choice == 0) {
@@ -158,12 +183,24 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
                 engine->reset();
                 ex.follow();
                 record.clear();
+                answerRight.reset();
             } else if (choice == 2) {
                 on = !on;
                 ex.setOn(on);
-            } else {
-                if (engine->runEnded())
+            } else if (engine->runEnded()) {
+                if (!on || answerRight)
                     continue;
+                ASSERT_TRUE(ex.answerDue());
+                gf2::Poly b = expected.b;
+                gf2::Poly r = expected.r;
+                const int kind = below(3);
+                if (kind == 1)
+                    b ^= gf2::Poly{1} << below(4);
+                else if (kind == 2)
+                    r ^= gf2::Poly{1} << below(4);
+                ex.giveAnswer(termsOf(b), termsOf(r));
+                answerRight = b == expected.b && (!leavesRemainder || r == expected.r);
+            } else {
                 const bool stepNext = engine->phase() != 1;
                 const int step = engine->stepCount() + 1;
                 if (stepNext && on) {
@@ -187,6 +224,8 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
                 engine->press();
                 ex.follow();
             }
+            if (!engine->runEnded())
+                answerRight.reset();
 
             SCOPED_TRACE(::testing::Message() << "action " << action << " press " << engine->pressCount());
             const int right = static_cast<int>(
@@ -194,6 +233,10 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
             ASSERT_EQ(ex.rightSteps(), right);
             ASSERT_EQ(ex.predictedSteps(), static_cast<int>(record.size()));
             ASSERT_EQ(ex.prediction().has_value(), on && !engine->runEnded() && engine->phase() != 1);
+            ASSERT_EQ(ex.answerDue(), on && engine->runEnded() && !answerRight);
+            ASSERT_EQ(ex.answer().has_value(), answerRight.has_value());
+            if (answerRight)
+                ASSERT_EQ(ex.answer()->wholeRight(), *answerRight);
 
             const int step = engine->stepCount();
             const bool marked = engine->phase() == 1 && !record.empty() && record.back().step == step;
