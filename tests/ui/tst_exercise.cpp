@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 
 namespace {
@@ -73,20 +74,30 @@ void ExerciseMode::workedDivision_data()
     QTest::addColumn<bool>("byKeyboard");
     QTest::addColumn<bool>("step2Cell1Flipped");
     QTest::addColumn<QString>("finalScore");
-    QTest::newRow("mouse, all right") << false << false << QStringLiteral("Верно: 5 из 5");
-    QTest::newRow("keyboard, all right") << true << false << QStringLiteral("Верно: 5 из 5");
-    QTest::newRow("mouse, step 2 cell 1 wrong") << false << true << QStringLiteral("Верно: 4 из 5");
-    QTest::newRow("keyboard, step 2 cell 1 wrong") << true << true << QStringLiteral("Верно: 4 из 5");
+    QTest::addColumn<QString>("typedProduct");
+    QTest::addColumn<QString>("marks");
+    const QString right = QStringLiteral("Ответ: b(x) = x, верно; r(x) = x^2, верно");
+    QTest::newRow("mouse, all right") << false << false << QStringLiteral("Верно: 5 из 5") << "x" << right;
+    QTest::newRow("keyboard, all right") << true << false << QStringLiteral("Верно: 5 из 5") << "x" << right;
+    QTest::newRow("mouse, step 2 cell 1 wrong")
+        << false << true << QStringLiteral("Верно: 4 из 5") << "x + 1"
+        << QStringLiteral("Ответ: b(x) = x + 1, неверно; r(x) = x^2, верно");
+    QTest::newRow("keyboard, step 2 cell 1 wrong")
+        << true << true << QStringLiteral("Верно: 4 из 5") << "10"
+        << QStringLiteral("Ответ: b(x) = x, верно; r(x) = x^2, верно");
 }
 
 // A division run predicted at every step, right or with step 2's cell 1
 // flipped: the marks after each step, the marks cleared by the even press,
-// and the score; by clicks, or by keys alone from Ctrl+T on.
+// and the score; at the end the result written, right or wrong, before the
+// run's own shows; by clicks, or by keys alone from Ctrl+T on.
 void ExerciseMode::workedDivision()
 {
     QFETCH(bool, byKeyboard);
     QFETCH(bool, step2Cell1Flipped);
     QFETCH(QString, finalScore);
+    QFETCH(QString, typedProduct);
+    QFETCH(QString, marks);
     Program p;
     p.openCircuit(kDivision, 3, kG, 4, kA);
     const char *window = kDivision.window;
@@ -148,6 +159,41 @@ void ExerciseMode::workedDivision()
     }
     QCOMPARE(score(p), finalScore);
     QCOMPARE(spoken(p, 1), QStringLiteral("Ячейка 1: 0"));
+
+    // The result waits for the student's, and "b(x) = …" under the circuit
+    // gives way to the fields; b(x) has the keyboard.
+    Form *form = p.form(window);
+    QCOMPARE(p.shownTerms(window, 0), std::vector<int>{});
+    QVERIFY(!p.control<QLabel>(window, "bPolynomial")->isVisibleTo(form));
+    auto *product = p.control<QLineEdit>(window, "productAnswer");
+    auto *remainder = p.control<QLineEdit>(window, "remainderAnswer");
+    QVERIFY(product->isVisibleTo(form));
+    if (byKeyboard) {
+        QCOMPARE(keyTarget(p, window), product);
+        // Backspace mends the text; it takes no press back.
+        QTest::keyClicks(product, typedProduct + "+");
+        QTest::keyClick(product, Qt::Key_Backspace);
+        QTest::keyClick(product, Qt::Key_Return);
+        QCOMPARE(keyTarget(p, window), remainder);
+        QTest::keyClicks(remainder, "y");
+        QTest::keyClick(remainder, Qt::Key_Return);
+        QCOMPARE(p.control<QLabel>(window, "answerMessage")->accessibleName(),
+                 QStringLiteral("r(x): «y» — не член многочлена вида 1, x или x^3"));
+        QTest::keyClick(remainder, Qt::Key_Backspace);
+        QTest::keyClicks(remainder, "x^2");
+        QTest::keyClick(remainder, Qt::Key_Return);
+    } else {
+        p.type(window, "productAnswer", typedProduct, false);
+        p.type(window, "remainderAnswer", "x2", false);
+        p.click(window, "checkAnswer");
+    }
+    QCOMPARE(score(p), finalScore);
+    QVERIFY(!product->isVisibleTo(form));
+    QCOMPARE(p.control<QLabel>(window, "answerMarks")->accessibleName(), marks);
+    QCOMPARE(p.control<QLabel>(window, "answerResult")->accessibleName(),
+             QStringLiteral("Результат схемы: b(x) = x, r(x) = x^2"));
+    QCOMPARE(p.shownTerms(window, 0), std::vector<int>{1});
+    QCOMPARE(p.shownTerms(window, 1), std::vector<int>{2});
 
     // A step taken back takes its check with it; a new start, the score.
     p.choose(window, CircuitWindow::kStepBackItem);

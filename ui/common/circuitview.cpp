@@ -1,5 +1,6 @@
 #include "common/circuitview.h"
 
+#include "common/exercisemarks.h"
 #include "core/clockedengine.h"
 #include "core/exercise.h"
 #include "widgets/appearance.h"
@@ -19,9 +20,6 @@ QWidget *sized(QWidget *view, QSize size)
 }
 
 constexpr Qt::GlobalColor kContentColour = Qt::blue;
-constexpr Qt::GlobalColor kPredictedColour = Qt::darkMagenta;
-constexpr Qt::GlobalColor kRightColour = Qt::darkGreen;
-constexpr Qt::GlobalColor kWrongColour = Qt::red;
 
 // How a screen reader says a checked bit: "Ячейка 2: 0, верно" or
 // "Ячейка 2: 0, неверно, прогноз 1".
@@ -120,7 +118,8 @@ void CircuitView::showRun()
     // and bits of the step before it. Before the first press the bits are 0.
     display_.showStepBits(engine_.outputBit(), engine_.inputBit());
     showCells();
-    if (engine_.runEnded()) {
+    // In the exercise the result shows once the student has written theirs.
+    if (engine_.runEnded() && !(exercise_ && exercise_->answerDue())) {
         display_.showProduct(engine_.resultTerms());
         display_.showRemainder(engine_.remainderTerms());
     } else {
@@ -148,10 +147,10 @@ void CircuitView::showExercise()
         if (prediction) {
             const int bit = prediction->cells[cell - 1];
             content->setText(QString::number(bit));
-            Controls::setTextColour(content, kPredictedColour);
+            Controls::setTextColour(content, ExerciseMarks::kPredicted);
             cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: прогноз %2").arg(cell).arg(bit));
         } else if (check) {
-            Controls::setTextColour(content, check->cellRight(cell) ? kRightColour : kWrongColour);
+            Controls::setTextColour(content, check->cellRight(cell) ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
             cellPanels_[cell - 1]->setAccessibleName(markText(QStringLiteral("Ячейка %1").arg(cell),
                                                               check->made.cells[cell - 1],
                                                               check->predicted.cells[cell - 1]));
@@ -162,11 +161,11 @@ void CircuitView::showExercise()
     QLabel *output = display_.outputLabel(k);
     if (prediction) {
         output->setText(QString::number(prediction->output));
-        Controls::setTextColour(output, kPredictedColour);
+        Controls::setTextColour(output, ExerciseMarks::kPredicted);
         output->setAccessibleName(QStringLiteral("Выход: прогноз %1").arg(prediction->output));
     } else if (check) {
         output->setText(QString::number(check->made.output));
-        Controls::setTextColour(output, check->outputRight() ? kRightColour : kWrongColour);
+        Controls::setTextColour(output, check->outputRight() ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
         output->setAccessibleName(markText(QStringLiteral("Выход"), check->made.output, check->predicted.output));
     } else {
         output->setText(QString::number(engine_.outputBit()));

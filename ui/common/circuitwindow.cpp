@@ -1,5 +1,6 @@
 #include "common/circuitwindow.h"
 
+#include "common/answerline.h"
 #include "common/taskframe.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
@@ -36,7 +37,7 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     , engine_(CircuitRegistry::of(design.view.circuit).makeEngine(state))
     , exercise_(*engine_)
     , view_(new CircuitView(client(), design.view, *engine_))
-    , task_(new TaskFrame(takeCentralWidget(), *engine_))
+    , task_(new TaskFrame(takeCentralWidget(), *engine_, exercise_))
     , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, kStepButtonSize}, "Шаг"}))
     , progress_(client(), design.stepButton + kProgressFromStepButton)
     , score_(Controls::label(client(), {kScoreLabel, {design.stepButton + kScoreFromStepButton, QSize(1, 13)}}))
@@ -51,6 +52,11 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
         new QShortcut(QKeySequence(key), stepButton_, stepButton_, &QPushButton::click, Qt::WidgetShortcut);
     connect(view_, &CircuitView::cellClicked, this, &CircuitWindow::clickCell);
     connect(view_, &CircuitView::outputClicked, this, &CircuitWindow::flipOutput);
+    connect(&task_->answerLine(), &AnswerLine::answered, this,
+            [this](const std::vector<int> &product, const std::vector<int> &remainder) {
+                exercise_.giveAnswer(product, remainder);
+                showRun();
+            });
 
     const Menu &menu = design.menu;
     connect(addMenuItem(menu.diagram, QStringLiteral("Диаграмма")), &QAction::triggered, this, [this] {
@@ -119,8 +125,7 @@ void CircuitWindow::addExercise(QMenu *modes)
 void CircuitWindow::setExerciseOn(bool on)
 {
     exercise_.setOn(on);
-    view_->showCells();
-    showProgress();
+    showRun();
 }
 
 void CircuitWindow::flipCell(int cell)

@@ -1,5 +1,6 @@
 #include "common/taskframe.h"
 
+#include "common/answerline.h"
 #include "common/coefficientcolumn.h"
 #include "common/polynomialtext.h"
 #include "core/clockedengine.h"
@@ -56,7 +57,7 @@ void showPolynomial(QLabel *label, const QString &name, const QString &rich, con
 
 } // namespace
 
-TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine)
+TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercise &exercise)
     : engine_(engine)
     , client_(client)
     , g_(line(this, "gPolynomial"))
@@ -64,6 +65,7 @@ TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine)
     , input_(new CoefficientColumn(this, kInput))
     , output_(new CoefficientColumn(this, kOutput))
     , result_(line(this, "bPolynomial"))
+    , answer_(new AnswerLine(this, engine, exercise))
 {
     client_->setParent(this);
     client_->show();
@@ -84,7 +86,6 @@ void TaskFrame::setUp()
     for (QLabel *label : {g_, a_, result_})
         label->show();
     showRun();
-    place();
 }
 
 void TaskFrame::showRun()
@@ -114,6 +115,12 @@ void TaskFrame::showRun()
         spoken = terms.empty() ? QStringLiteral("…") : spoken + QStringLiteral(" + …");
     }
     showPolynomial(result_, QStringLiteral("b(x)"), rich, spoken);
+
+    // The answer takes the place of b(x), which would give it away.
+    const bool answering = answer_->wanted();
+    answer_->showAnswer();
+    result_->setVisible(!answering && g_->isVisibleTo(this));
+    place();
 }
 
 void TaskFrame::takeDown()
@@ -122,6 +129,7 @@ void TaskFrame::takeDown()
     output_->setHighest(-1);
     for (QLabel *label : {g_, a_, result_})
         label->hide();
+    answer_->takeDown();
     place();
 }
 
@@ -136,5 +144,9 @@ void TaskFrame::place()
     const int bottom =
         std::max({client_->geometry().bottom(), input_->geometry().bottom(), output_->geometry().bottom()});
     result_->move(kMargin, bottom + 1 + (kLineHeight - result_->height()) / 2);
-    setFixedSize(output_->geometry().right() + 1 + kMargin, bottom + 1 + kLineHeight);
+    answer_->move(kMargin, bottom + 1);
+    const bool answering = answer_->isVisibleTo(this);
+    const int right = answering ? std::max(output_->geometry().right(), answer_->geometry().right())
+                                : output_->geometry().right();
+    setFixedSize(right + 1 + kMargin, bottom + 1 + (answering ? AnswerLine::kHeight : kLineHeight));
 }

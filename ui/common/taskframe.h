@@ -2,19 +2,24 @@
 
 #include <QWidget>
 
+class AnswerLine;
 class ClockedEngine;
 class CoefficientColumn;
+class Exercise;
 class QLabel;
 
 // The task a circuit window runs, set around its client area, which keeps
 // its designed size and controls: g(x) and a(x) above it; to its left the
 // coefficients of a(x), the one fed at the latest step marked; to its right
 // the coefficients of b(x) as the steps give them out, the latest marked;
-// and below it b(x) as a polynomial as far as it has come out. It reads the
-// engine and never changes it.
+// and below it b(x) as a polynomial as far as it has come out, or, where the
+// run ended in the exercise mode, the student's answer in its place. It
+// reads the engine and the exercise and never changes them.
 class TaskFrame : public QWidget {
 public:
-    TaskFrame(QWidget *client, const ClockedEngine &engine);
+    TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercise &exercise);
+
+    AnswerLine &answerLine() { return *answer_; }
 
     // Shows the task entered, for a run that has not begun.
     void setUp();
@@ -35,4 +40,5 @@ private:
     CoefficientColumn *input_;
     CoefficientColumn *output_;
     QLabel *result_;
+    AnswerLine *answer_;
 };
