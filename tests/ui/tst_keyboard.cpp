@@ -239,7 +239,7 @@ void Keyboard::menuCaptions_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QStringList>("captions");
     // Separators, without a caption, part the initial contents from the run
-    // controls, and the report from the task.
+    // controls and these from the exercise, and the report from the task.
     const QStringList circuit = {"&Диаграмма",
                                  "&Режимы",
                                  "[&Единичные начальные условия",
@@ -248,7 +248,9 @@ void Keyboard::menuCaptions_data()
                                  "&Шаг назад",
                                  "Начать &заново",
                                  "&До конца",
-                                 "Другая &схема…]",
+                                 "Другая &схема…",
+                                 "",
+                                 "&Проверь себя]",
                                  "&Отчёт",
                                  "[&Сохранить в PDF…",
                                  "&Печать…",

@@ -301,6 +301,10 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
     // The task around the circuit: its three lines and its two columns.
     addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
                     << "QWidget:bColumn";
+    // Under it, the result the student writes in the exercise.
+    addedToCircuits << "AnswerLine:answerLine" << "QLabel:answerCaption" << "QLineEdit:productAnswer"
+                    << "QPushButton:checkAnswer" << "QLabel:answerMessage" << "QLabel:answerMarks"
+                    << "QLabel:answerResult";
     for (int e = 0; e <= 10; ++e)
         addedToCircuits << QStringLiteral("QLabel:aCoefficient%1").arg(e);
     for (int e = 0; e <= 20; ++e)
@@ -317,6 +321,8 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         const QString window = line.takeFirst();
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
             line << addedToCircuits;
+        if (window == QLatin1String(Program::division.window))
+            line << QStringLiteral("QLabel:remainderCaption") << QStringLiteral("QLineEdit:remainderAnswer");
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.diagram; }))
             line << addedToDiagrams;
         if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
