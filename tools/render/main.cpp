@@ -63,6 +63,9 @@ struct Scene {
     // for cell i, bit 10 for the output.
     bool exercise = false;
     unsigned flips = 0;
+    // At the end of a run in the exercise, the result written and checked:
+    // b(x), and r(x) after a bar.
+    const char *answer = nullptr;
 };
 
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
@@ -97,6 +100,16 @@ const Scene kScenes[] = {
      .a = kAllTen, .presses = 7, .exercise = true},
     {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-predicting", .k = 10, .g = kAllTen, .n = 10,
      .a = kAllTen, .presses = 8, .exercise = true, .flips = 0b11000000101},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .exercise = true},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-refused", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .exercise = true, .answer = "x|y"},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-answered", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .exercise = true, .answer = "x + 1|x^2"},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-answered", .k = 10, .g = kAllTen, .n = 10,
+     .a = kAllTen, .exercise = true, .answer = "x^20+x^18+x^16+x^14+x^12+x^10+x^8+x^6+x^4+x^2+1"},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .exercise = true},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-modes", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .presses = 2, .openMenu = "N16", .exercise = true},
     // Part-way through a run, for the progress line beside "Шаг", and the
@@ -316,6 +329,13 @@ Form *play(WindowSet &windows, const Scene &scene)
     }
     if (scene.flips >> 10 & 1)
         pointAt(circuit->view().display().outputLabel(scene.k), QEvent::MouseButtonRelease);
+    if (scene.answer) {
+        const QStringList answer = QString::fromUtf8(scene.answer).split(QLatin1Char('|'));
+        child<QLineEdit>(windows, scene.window, "productAnswer")->setText(answer.value(0));
+        if (auto *remainder = circuit->findChild<QLineEdit *>(QStringLiteral("remainderAnswer")))
+            remainder->setText(answer.value(1));
+        child<QPushButton>(windows, scene.window, "checkAnswer")->click();
+    }
     if (scene.hover != 0)
         pointAt(circuit->view().cellPanel(scene.hover), QEvent::MouseMove);
     const QStringList before = visibleForms(windows);
