@@ -61,7 +61,8 @@ void watchWarnings(QtMsgType type, const QMessageLogContext &context, const QStr
 
 // The keys a user types: "Шаг" takes Space and Enter, the run controls
 // their own keys, Tab moves the focus where there is more than one control
-// to take it, and in "Проверь себя" digits and O flip predicted bits.
+// to take it, and in "Проверь себя" digits and O flip predicted bits and,
+// at the end of the run, write the result with x.
 const struct {
     const char *name;
     QKeySequence key;
@@ -80,6 +81,7 @@ const struct {
     {.name = "3", .key = Qt::Key_3, .circuitOnly = true},
     {.name = "0", .key = Qt::Key_0, .circuitOnly = true},
     {.name = "O", .key = Qt::Key_O, .circuitOnly = true},
+    {.name = "x", .key = Qt::Key_X, .circuitOnly = true},
 };
 
 // The shared state as the user leaves it for the run p: g(x) and a(x) from
@@ -801,6 +803,20 @@ QString Walk::checkProgress()
             .arg(expected.presses);
     if (stepEnabled)
         return QStringLiteral("\"Шаг\" still enabled at the end of the run");
+
+    // In the exercise the result waits for the student's, which is marked
+    // as the exercise checked it.
+    const Exercise &exercise = pass.window->exercise();
+    if (exercise.answerDue()) {
+        if (!b.empty() || !second.empty())
+            return QStringLiteral("%1: the result shows before the student wrote theirs").arg(window);
+        return {};
+    }
+    if (exercise.answer()) {
+        const QString marks = program_->control<QLabel>(window, "answerMarks")->accessibleName();
+        if (marks.contains(QStringLiteral("неверно")) == exercise.answer()->wholeRight())
+            return QStringLiteral("%1: the answer reads \"%2\"").arg(window, marks);
+    }
 
     std::vector<int> r;
     // The second line is r(x) where the circuit leaves one, more of b(x)
