@@ -28,7 +28,7 @@ void wholeReport(benchmark::State &bench)
     int presses = 0;
     for (auto _ : bench) {
         const ReplayedRun run(Circuit::Multiplication1, entered);
-        const QByteArray pdf = ReportDocument(run, heading).pdf();
+        const QByteArray pdf = ReportDocument(run, heading, nullptr).pdf();
         bytes = pdf.size();
         presses = static_cast<int>(run.presses().size());
         benchmark::DoNotOptimize(pdf.constData());

@@ -908,26 +908,39 @@ QList<QStringList> variantPages(const QString &pdf, const QString &title)
     return pages;
 }
 
-// The rows of the table of presses of a section, over its pages, without
-// the header that each page repeats: its columns' captions and the line
-// of the numbers of the cells under them.
-QStringList tableRows(const QList<QStringList> &pages)
+// A table of a variant's section as its text reads: its title, the caption
+// over its group of columns, and the caption that the line of its other
+// columns begins with.
+struct Table {
+    const char *title;
+    const char *group;
+    const char *first;
+};
+const Table kPressTable{.title = "Таблица нажатий «Шаг»", .group = "Ячейки", .first = "Нажатие"};
+const Table kPredictionTable{.title = "Проверь себя", .group = "Прогноз", .first = "Шаг"};
+
+// The rows of a table of a section, over its pages, up to the next
+// section, without the header that each page repeats: the group's caption,
+// the line of the other columns' captions, and the line of the group's
+// captions under it.
+QStringList tableRows(const QList<QStringList> &pages, const Table &table)
 {
+    const QStringList sections = {kPressTable.title, kPredictionTable.title, QStringLiteral("Результат")};
     QStringList rows;
     bool inTable = false;
     for (const QStringList &page : pages) {
         bool header = false;
         for (const QString &line : page) {
-            if (line == QStringLiteral("Таблица нажатий «Шаг»"))
-                inTable = true;
-            else if (line == QStringLiteral("Результат"))
-                inTable = false;
-            else if (line.startsWith(QStringLiteral("Нажатие")))
+            if (sections.contains(line))
+                inTable = line == QString::fromUtf8(table.title);
+            else if (!inTable || line.isEmpty() || line == QString::fromUtf8(table.group)
+                     || line.startsWith(QStringLiteral("Линейные переключательные схемы")))
+                continue;
+            else if (line.startsWith(QString::fromUtf8(table.first)))
                 header = true;
             else if (header)
-                header = false; // the numbers of the cells
-            else if (inTable && !line.isEmpty() && line != QStringLiteral("Ячейки")
-                     && !line.startsWith(QStringLiteral("Линейные переключательные схемы")))
+                header = false; // the group's captions
+            else
                 rows << line;
         }
     }
@@ -1008,14 +1021,14 @@ void TraceCommand::variants()
             QVERIFY2(footer.hasMatch(), qPrintable(page.join('\n')));
             const int named = footer.captured(1).toInt();
             // A variant's first page begins with its title; a further page
-            // of it, with the table that runs on or the result.
+            // of it, with a table that runs on or a section.
             if (named != variant) {
                 QCOMPARE(named, variant + 1);
                 QCOMPARE(page.value(0), QStringLiteral("Вариант %1").arg(named, 2, 10, QLatin1Char('0')));
                 variant = named;
             } else {
-                QVERIFY2(page.value(0) == QStringLiteral("Ячейки") || page.value(0) == QStringLiteral("Результат"),
-                         qPrintable(page.value(0)));
+                const QStringList continuations = {"Ячейки", "Результат", "Проверь себя", "Прогноз"};
+                QVERIFY2(continuations.contains(page.value(0)), qPrintable(page.value(0)));
             }
         }
         QCOMPARE(variant, 25);
@@ -1059,7 +1072,7 @@ void TraceCommand::variantAnswers()
     const QList<QStringList> pages = variantPages(folder.filePath("answers.pdf"), "Вариант " + number);
     QVERIFY(!pages.isEmpty());
     QCOMPARE(pages.first().value(1), QStringLiteral("Ответ"));
-    QCOMPARE(tableRows(pages), expected);
+    QCOMPARE(tableRows(pages, kPressTable), expected);
 
     const QStringList text = linesOf(pages);
     const QJsonObject result = json["result"].toObject();
@@ -1076,8 +1089,9 @@ void TraceCommand::worksheets_data()
 }
 
 // A variant's worksheet has the task, the circuit before the first press,
-// a row for every press of the run with nothing but its number, and blanks
-// for the result: r(x) only for the division.
+// a row for every press of the run with nothing but its number, blanks for
+// the result: r(x) only for the division, and a row for every step in the
+// table of "Проверь себя", with nothing but its number.
 void TraceCommand::worksheets()
 {
     QFETCH(int, variant);
@@ -1089,10 +1103,15 @@ void TraceCommand::worksheets()
     const QList<QStringList> pages = variantPages(folder.filePath("worksheets.pdf"), "Вариант " + number);
     QVERIFY(!pages.isEmpty());
 
-    QStringList numbers;
-    for (qsizetype press = 1; press <= json["presses"].toArray().size(); ++press)
-        numbers << QString::number(press);
-    QCOMPARE(tableRows(pages), numbers);
+    const auto numbers = [](qsizetype count) {
+        QStringList numbers;
+        for (qsizetype i = 1; i <= count; ++i)
+            numbers << QString::number(i);
+        return numbers;
+    };
+    const qsizetype presses = json["presses"].toArray().size();
+    QCOMPARE(tableRows(pages, kPressTable), numbers(presses));
+    QCOMPARE(tableRows(pages, kPredictionTable), numbers(presses / 2));
 
     const QStringList text = linesOf(pages);
     QVERIFY(pages.first().value(1).startsWith(QStringLiteral("Студент: ____")));

@@ -9,7 +9,10 @@
 #include "core/clockedengine.h"
 #include "pdfreader.h"
 #include "program.h"
+#include "core/exercise.h"
+#include "report/predictiontable.h"
 #include "report/replayedrun.h"
+#include "report/reportdocument.h"
 #include "report/reportprompts.h"
 #include "widgets/appearance.h"
 
@@ -57,6 +60,7 @@ struct Run {
 };
 Q_DECLARE_METATYPE(Run)
 Q_DECLARE_METATYPE(gf2::Expected)
+Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
 
@@ -99,6 +103,26 @@ bool showsProgressLine(const QStringList &lines)
     return std::ranges::any_of(lines, [](const QString &line) { return progress.match(line).hasMatch(); });
 }
 
+// What the user entered for a run.
+SharedState entriesOf(const Run &run)
+{
+    SharedState entered;
+    entered.k = run.k;
+    entered.n = run.n;
+    for (int i = 0; i <= SharedState::kMaxDegree; ++i) {
+        entered.g[i] = run.g >> i & 1;
+        entered.a[i] = run.a >> i & 1;
+    }
+    return entered;
+}
+
+// The lines from the section "Проверь себя" on; none without it.
+QStringList exerciseSection(const QStringList &lines)
+{
+    const qsizetype at = lines.indexOf(QStringLiteral("Проверь себя"));
+    return at < 0 ? QStringList() : lines.mid(at);
+}
+
 // The text as one paragraph, for sentences that wrap across lines.
 QString paragraphOf(const QStringList &lines)
 {
@@ -124,6 +148,12 @@ private slots:
     void initialContents_data();
     void initialContents();
     void print();
+    void exercise();
+    void exerciseAnswer_data();
+    void exerciseAnswer();
+    void withoutTheExercise_data();
+    void withoutTheExercise();
+    void wrongBitShaded();
     void cancelled_data();
     void cancelled();
     void rememberedStudent();
@@ -522,6 +552,199 @@ void ReportTest::print()
     QCOMPARE(text, PdfReader::lines(saved));
     QCOMPARE(PdfReader::pageSize(printed), QStringLiteral("595 x 842 pts (A4)"));
     QCOMPARE(PdfReader::imageCount(printed), 0);
+}
+
+// The worked division in "Проверь себя", every step predicted right but
+// cell 1 of step 2: after the result, the report lists every step as
+// predicted, the wrong bit with the true one beside it, and the score; the
+// printed report says the same.
+void ReportTest::exercise()
+{
+    const Program::Circuit &circuit = Program::division;
+    program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+    program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
+    auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
+    // What the student predicts before each step: cells 1..3 after it and
+    // the output. The run leaves 100, 010, 001, 010, 001 and gives out 1 at
+    // step 4.
+    const Exercise::StepBits predictions[] = {
+        {.cells = {1, 0, 0}, .output = 0}, {.cells = {1, 1, 0}, .output = 0}, {.cells = {0, 0, 1}, .output = 0},
+        {.cells = {0, 1, 0}, .output = 1}, {.cells = {0, 0, 1}, .output = 0},
+    };
+    for (const Exercise::StepBits &predicted : predictions) {
+        QVERIFY(window->exercise().prediction());
+        const Exercise::StepBits due = *window->exercise().prediction();
+        for (int cell = 1; cell <= kDivision.k; ++cell) {
+            if (due.cells[cell - 1] != predicted.cells[cell - 1])
+                program_->click(circuit.window, circuit.panels[cell - 1]);
+        }
+        if (due.output != predicted.output)
+            QTest::mouseClick(window->view().display().outputLabel(kDivision.k), Qt::LeftButton);
+        QCOMPARE(*window->exercise().prediction(), predicted);
+        program_->press(circuit.window, 2);
+    }
+    QVERIFY(window->engine().runEnded());
+    const QString saved = folder_->filePath(QStringLiteral("saved.pdf"));
+    save(circuit, saved);
+    const QString printed = folder_->filePath(QStringLiteral("printed.pdf"));
+    program_->reportAnswers.print = [&printed](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return true;
+    };
+    program_->choose(circuit.window, "reportPrint");
+    QCOMPARE(program_->messages, QStringList());
+
+    const QStringList text = PdfReader::lines(saved);
+    const QStringList section = exerciseSection(text);
+    QVERIFY2(!section.isEmpty(), qPrintable(text.join('\n')));
+    const int check = indexOf(text, QStringLiteral("Равенство b(x)·g(x) + r(x) = a(x) выполняется."));
+    QVERIFY(check >= 0 && check < text.size() - section.size());
+    QCOMPARE(section.value(1), QStringLiteral("Верно: 4 из 5"));
+    // Step, the predicted cells 1..3 and output, whether all was right.
+    const QStringList rows = {"1 1 0 0 0 да", "2 1 (0) 1 0 0 нет", "3 0 0 1 0 да", "4 0 1 0 1 да", "5 0 0 1 0 да"};
+    int previous = -1;
+    for (const QString &row : rows) {
+        const int at = indexOf(section, row);
+        QVERIFY2(at > previous, qPrintable(QStringLiteral("row \"%1\" missing or out of order in\n%2")
+                                               .arg(row, section.join('\n'))));
+        previous = at;
+    }
+    // Nothing was written as the result.
+    QVERIFY(!contains(text, QStringLiteral("Ответ:")));
+    QCOMPARE(exerciseSection(PdfReader::lines(printed)), section);
+}
+
+void ReportTest::exerciseAnswer_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<Run>("run");
+    QTest::addColumn<std::vector<int>>("product"); // as written, exponents highest first
+    QTest::addColumn<std::vector<int>>("remainder");
+    QTest::addColumn<QStringList>("lines");
+
+    // x^4 + x = x·(x^3 + x + 1) + x^2; (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
+    QTest::newRow("division, right") << Program::division << kDivision << std::vector<int>{1}
+                                     << std::vector<int>{2}
+                                     << QStringList{"Ответ: b(x) = x — верно", "Ответ: r(x) = x2 — верно"};
+    QTest::newRow("division, quotient wrong")
+        << Program::division << kDivision << std::vector<int>{1, 0} << std::vector<int>{2}
+        << QStringList{"Ответ: b(x) = x + 1 — неверно, b(x) = x", "Ответ: r(x) = x2 — верно"};
+    QTest::newRow("division, remainder wrong")
+        << Program::division << kDivision << std::vector<int>{1} << std::vector<int>{}
+        << QStringList{"Ответ: b(x) = x — верно", "Ответ: r(x) = 0 — неверно, r(x) = x2"};
+    QTest::newRow("multiplication 1, right") << Program::mult1 << kProduct << std::vector<int>{4, 3, 2, 0}
+                                             << std::vector<int>{}
+                                             << QStringList{"Ответ: b(x) = x4 + x3 + x2 + 1 — верно"};
+    QTest::newRow("multiplication 2, wrong")
+        << Program::mult2 << kProduct << std::vector<int>{4, 3} << std::vector<int>{}
+        << QStringList{"Ответ: b(x) = x4 + x3 — неверно, b(x) = x4 + x3 + x2 + 1"};
+}
+
+// The result the student wrote at the end of a run predicted right at
+// every step: each line of it marked right, or wrong with the run's beside
+// it; r(x) only for the division.
+void ReportTest::exerciseAnswer()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(Run, run);
+    QFETCH(std::vector<int>, product);
+    QFETCH(std::vector<int>, remainder);
+    QFETCH(QStringList, lines);
+
+    const SharedState entered = entriesOf(run);
+    const ReplayedRun replayed(circuit.id, entered);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit.id).makeEngine(entered);
+    Exercise exercise(*engine);
+    exercise.setOn(true);
+    for (const PressRecord &press : replayed.presses()) {
+        if (press.phase == 1) {
+            for (int cell = 1; cell <= run.k; ++cell) {
+                if (exercise.prediction()->cells[cell - 1] != press.cells[cell - 1])
+                    exercise.flipCell(cell);
+            }
+            if (exercise.prediction()->output != press.output)
+                exercise.flipOutput();
+        }
+        engine->press();
+        exercise.follow();
+    }
+    QVERIFY(exercise.answerDue());
+    exercise.giveAnswer(product, remainder);
+
+    const QString file = folder_->filePath(QStringLiteral("answer.pdf"));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .date = QDate::currentDate()}, &exercise).pdf());
+    pdf.close();
+    const QStringList section = exerciseSection(PdfReader::lines(file));
+    QVERIFY(!section.isEmpty());
+    const int steps = static_cast<int>(replayed.presses().size()) / 2;
+    QCOMPARE(section.value(1), QStringLiteral("Верно: %1 из %1").arg(steps));
+    QCOMPARE(section.filter(QRegularExpression(QStringLiteral("^\\d+ .* да$"))).size(), steps);
+    QCOMPARE(section.filter(QStringLiteral("Ответ:")), lines);
+}
+
+void ReportTest::withoutTheExercise_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<int>("presses"); // -1: to the end
+    QTest::addColumn<bool>("onAtTheEnd");
+
+    QTest::newRow("never on, part-way") << Program::mult1 << 5 << false;
+    QTest::newRow("never on, whole run") << Program::division << -1 << false;
+    QTest::newRow("on at the end, nothing written") << Program::division << -1 << true;
+}
+
+// A run with no step checked and no result written makes the report it
+// makes without the mode, byte for byte.
+void ReportTest::withoutTheExercise()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(int, presses);
+    QFETCH(bool, onAtTheEnd);
+
+    const Run run = circuit.window == Program::division.window ? kDivision : kProduct;
+    const SharedState entered = entriesOf(run);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit.id).makeEngine(entered);
+    Exercise exercise(*engine);
+    while (presses < 0 ? !engine->runEnded() : engine->pressCount() < presses) {
+        engine->press();
+        exercise.follow();
+    }
+    exercise.setOn(onAtTheEnd);
+    const ReplayedRun replayed(circuit.id, entered, engine->pressCount());
+    const ReportHeading heading{.student = {}, .group = {}, .date = QDate(2025, 5, 21)};
+    const QByteArray with = ReportDocument(replayed, heading, &exercise).pdf(ReportDocument::CreationDate::LeftOut);
+    const QByteArray without = ReportDocument(replayed, heading, nullptr).pdf(ReportDocument::CreationDate::LeftOut);
+    QVERIFY(with == without);
+}
+
+// A wrong bit is shaded in its box, which shows in print without colour
+// too; the boxes of right bits stay white.
+void ReportTest::wrongBitShaded()
+{
+    // Whether the row has a box shaded grey, neither white nor as dark as
+    // the letters: above them, its fill runs across most of the box.
+    const auto shaded = [](const Exercise::Check &check) {
+        QImage row(600, ReportTable::kRowHeight, QImage::Format_Grayscale8);
+        row.fill(Qt::white);
+        QPainter painter(&row);
+        PredictionTable::table(3).paintRow(painter, QPoint(0, 0), PredictionTable::row(check));
+        painter.end();
+        int length = 0;
+        for (int x = 0; x < row.width(); ++x) {
+            const int grey = qGray(row.pixel(x, 3));
+            length = grey > 100 && grey < 235 ? length + 1 : 0;
+            if (length == 24)
+                return true;
+        }
+        return false;
+    };
+    const Exercise::StepBits made = {.cells = {0, 1, 0}, .output = 0};
+    QCOMPARE(shaded({.step = 2, .predicted = made, .made = made}), false);
+    QCOMPARE(shaded({.step = 2, .predicted = {.cells = {1, 1, 0}, .output = 0}, .made = made}), true);
+    QCOMPARE(shaded({.step = 2, .predicted = {.cells = {0, 1, 0}, .output = 1}, .made = made}), true);
 }
 
 void ReportTest::cancelled_data()

@@ -1,6 +1,8 @@
 // lsc-render: draws every window of the program to a PNG file, for looking
-// at the windows without a screen. Writes <folder>/<class name>.png, and the
-// circuit as a report draws it to <folder>/<class name>-<moment>-report.png.
+// at the windows without a screen. Writes <folder>/<class name>.png, the
+// circuit as a report draws it to <folder>/<class name>-<moment>-report.png,
+// the whole report of some runs to <folder>/<class name>-<moment>-report.pdf,
+// and the worksheets of a few variants to <folder>/worksheets.pdf.
 //
 //   lsc-render [--scale N] [FOLDER]
 //   lsc-render --help
@@ -9,14 +11,19 @@
 
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
+#include "core/taskfile.h"
+#include "files/wholefile.h"
 #include "help/tabbedhelpwindow.h"
 #include "report/replayedrun.h"
+#include "report/reportdocument.h"
+#include "report/variantdocuments.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
 #include "widgets/panel.h"
 #include "widgets/returnform.h"
 
 #include <QApplication>
+#include <QDate>
 #include <QMouseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -28,6 +35,8 @@
 
 #include <cstdio>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -58,6 +67,7 @@ struct Scene {
     const char *openItem = nullptr; // a menu item that opens another window to draw
     const char *openMenu = nullptr; // a menu of the window, drawn open instead of the window
     bool report = false; // also the circuit at that press as a report draws it
+    bool reportPdf = false; // also the whole report at that press
     // "Проверь себя" on from the start, each step left as predicted at
     // first; then the predicted bits flipped before the next step, bit i-1
     // for cell i, bit 10 for the output.
@@ -112,6 +122,20 @@ const Scene kScenes[] = {
      .a = 0b10010, .exercise = true},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-modes", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .presses = 2, .openMenu = "N16", .exercise = true},
+    // The reports of runs made in "Проверь себя", each step predicted as it
+    // began, so that the steps that change a cell or give out 1 are wrong:
+    // the worked division, long runs, and one whose steps continue on a
+    // further page.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-end", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .reportPdf = true, .exercise = true},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-end", .k = 3, .g = kDivisor3, .n = 10,
+     .a = 0b10110011101, .reportPdf = true, .exercise = true},
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-n10", .k = 3, .g = kDivisor3, .n = 10,
+     .a = 0b10110011101, .reportPdf = true, .exercise = true},
+    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-k10", .k = 10, .g = 0b11000000011, .n = 10,
+     .a = kAllTen, .reportPdf = true, .exercise = true},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-k8", .k = 8, .g = 0b100011101, .n = 8,
+     .a = 0b111111111, .reportPdf = true, .exercise = true},
     // Part-way through a run, for the progress line beside "Шаг", and the
     // menu "Режимы" open with the run controls and their keys.
     {.choice = "RadioButton3", .window = "Tform6", .name = "mid-run", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
@@ -422,6 +446,57 @@ bool saveReportView(WindowSet &windows, const Scene &scene, const QString &folde
     return saveWidget(run.view(), folder, QLatin1String(scene.window) + suffix + QStringLiteral("-report"));
 }
 
+// The report of the scene's run where it stands, as the circuit window saves
+// it, to <folder>/<class name><suffix>-report.pdf.
+bool saveReport(WindowSet &windows, const Scene &scene, const QString &folder, const QString &suffix)
+{
+    const auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
+    const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
+    const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
+                                .date = QDate::currentDate()};
+    const QString path = QDir(folder).filePath(QLatin1String(scene.window) + suffix + QStringLiteral("-report.pdf"));
+    if (const std::optional<QString> failure =
+            writeWholeFile(path, ReportDocument(run, heading, &circuit->exercise()).pdf())) {
+        std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
+        return false;
+    }
+    return true;
+}
+
+// The worksheets of three variants, each with a table that continues on a
+// further page, to <folder>/worksheets.pdf.
+bool saveWorksheets(const QString &folder)
+{
+    const struct {
+        Circuit circuit;
+        int k;
+        unsigned g;
+        int n;
+        unsigned a;
+    } variants[] = {
+        {.circuit = Circuit::Division, .k = 5, .g = 0b100011, .n = 6, .a = 0b1101001},
+        {.circuit = Circuit::Multiplication1, .k = 3, .g = kDivisor3, .n = 10, .a = 0b10110011101},
+        {.circuit = Circuit::Multiplication2, .k = 10, .g = 0b11000000011, .n = 10, .a = kAllTen},
+    };
+    std::vector<Task> tasks;
+    for (const auto &variant : variants) {
+        Task task{.circuit = variant.circuit, .entries = {}, .title = "Вариант " + std::to_string(tasks.size() + 1)};
+        task.entries.k = variant.k;
+        task.entries.n = variant.n;
+        for (int i = 0; i <= 10; ++i) {
+            task.entries.g[i] = variant.g >> i & 1;
+            task.entries.a[i] = variant.a >> i & 1;
+        }
+        tasks.push_back(task);
+    }
+    const QString path = QDir(folder).filePath(QStringLiteral("worksheets.pdf"));
+    if (const std::optional<QString> failure = writeWholeFile(path, VariantDocuments::worksheets(tasks).pdf())) {
+        std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
+        return false;
+    }
+    return true;
+}
+
 // Every page of a tabbed help window, as <window>-<page>.png.
 bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 {
@@ -451,7 +526,9 @@ constexpr const char *kUsage =
     "windows at chosen moments of a run and the entry windows with typed\n"
     "polynomials to FOLDER/<window>-<moment>.png, and\n"
     "at some of them the circuit as a report draws it to\n"
-    "FOLDER/<window>-<moment>-report.png\n"
+    "FOLDER/<window>-<moment>-report.png or the whole report to\n"
+    "FOLDER/<window>-<moment>-report.pdf, and the worksheets of a few\n"
+    "variants to FOLDER/worksheets.pdf\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
     "  -h, --help  print this and exit\n";
@@ -529,6 +606,8 @@ int main(int argc, char *argv[])
             return 1;
         if (scene.report && !saveReportView(*windows, scene, folder, suffix))
             return 1;
+        if (scene.reportPdf && !saveReport(*windows, scene, folder, suffix))
+            return 1;
         leave(*windows, scene, form);
     }
     for (const TypedEntry &entry : kTypedEntries) {
@@ -542,5 +621,5 @@ int main(int argc, char *argv[])
         if (!saveHelpPages(*windows, help, folder))
             return 1;
     }
-    return 0;
+    return saveWorksheets(folder) ? 0 : 1;
 }

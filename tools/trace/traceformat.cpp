@@ -232,7 +232,7 @@ void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
     }
     case TraceFormat::Pdf: {
         const ReplayedRun run(trace.circuit, trace.start);
-        const QByteArray pdf = ReportDocument(run, {.student = {}, .group = {}, .date = QDate::currentDate()}).pdf();
+        const QByteArray pdf = ReportDocument(run, {.student = {}, .group = {}, .date = QDate::currentDate()}, nullptr).pdf();
         out.write(pdf.constData(), pdf.size());
         break;
     }

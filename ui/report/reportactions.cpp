@@ -21,7 +21,8 @@ std::optional<ReportHeading> ReportActions::askHeading(QWidget *window)
     return ReportHeading{.student = student_.name, .group = student_.group, .date = QDate::currentDate()};
 }
 
-void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &entered, int presses)
+void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &entered, int presses,
+                         const Exercise &exercise)
 {
     const std::optional<ReportHeading> heading = askHeading(window);
     if (!heading)
@@ -34,13 +35,14 @@ void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &en
     folder_ = QFileInfo(*path).absolutePath();
 
     const ReplayedRun run(circuit, entered, presses);
-    const QByteArray pdf = ReportDocument(run, *heading).pdf();
+    const QByteArray pdf = ReportDocument(run, *heading, &exercise).pdf();
     if (const std::optional<QString> failure = writeWholeFile(*path, pdf))
         MessageBox::information(window, QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.")
                                             .arg(QDir::toNativeSeparators(*path), *failure));
 }
 
-void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &entered, int presses)
+void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &entered, int presses,
+                          const Exercise &exercise)
 {
     const std::optional<ReportHeading> heading = askHeading(window);
     if (!heading)
@@ -54,7 +56,7 @@ void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &e
         return;
 
     const ReplayedRun run(circuit, entered, presses);
-    if (!ReportDocument(run, *heading).print(printer))
+    if (!ReportDocument(run, *heading, &exercise).print(printer))
         MessageBox::information(window, QStringLiteral("Не удалось напечатать отчёт: принтер «%1» не принял его.")
                                             .arg(printer.printerName()));
 }

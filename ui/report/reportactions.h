@@ -8,6 +8,7 @@
 
 #include <optional>
 
+class Exercise;
 class QWidget;
 struct SharedState;
 
@@ -20,8 +21,9 @@ struct SharedState;
 // reason; nothing is claimed that did not happen.
 class ReportActions {
 public:
-    void save(QWidget *window, Circuit circuit, const SharedState &entered, int presses);
-    void print(QWidget *window, Circuit circuit, const SharedState &entered, int presses);
+    // The exercise is the window's "Проверь себя", which the report records.
+    void save(QWidget *window, Circuit circuit, const SharedState &entered, int presses, const Exercise &exercise);
+    void print(QWidget *window, Circuit circuit, const SharedState &entered, int presses, const Exercise &exercise);
 
 private:
     // The heading of a report for today, or nothing where the user cancels.

@@ -1,6 +1,7 @@
 #include "report/reportdocument.h"
 
 #include "core/clockedengine.h"
+#include "core/exercise.h"
 #include "report/replayedrun.h"
 #include "report/reportlayout.h"
 #include "report/reporttext.h"
@@ -55,7 +56,7 @@ void leaveOutCreationDate(QByteArray &pdf)
 
 } // namespace
 
-ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &heading)
+ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &heading, const Exercise *exercise)
     : title_(QStringLiteral("Отчёт: %1").arg(ReportText::circuitTitle(run.circuit())))
 {
     ReportLayout layout;
@@ -66,6 +67,8 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
     layout.addTimingChart(run);
     if (run.engine().runEnded())
         layout.addText(ReportLayout::result(run));
+    if (exercise != nullptr && (exercise->predictedSteps() > 0 || exercise->answer()))
+        layout.addExercise(*exercise, run);
     pages_ = layout.pages();
     parts_ = layout.pageParts();
 }

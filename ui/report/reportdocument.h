@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class Exercise;
 class QPagedPaintDevice;
 class ReplayedRun;
 class ReportLayout;
@@ -32,10 +33,12 @@ public:
     // The report of a run up to its present press: a header with the
     // program, the date and the student; the run's set-up; the circuit as
     // its window shows it; the table of presses, continued over pages where
-    // long; the timing diagram; and, once the run has ended, the result
-    // with its check. The timing diagram reads the run as the pages are
-    // drawn, so the run must outlive the document.
-    ReportDocument(const ReplayedRun &run, const ReportHeading &heading);
+    // long; the timing diagram; once the run has ended, the result with its
+    // check; and where the run was made in "Проверь себя" (the exercise, or
+    // null for none, has a step checked or an answer), the steps predicted,
+    // the result written and the score. The timing diagram reads the run as
+    // the pages are drawn, so the run must outlive the document.
+    ReportDocument(const ReplayedRun &run, const ReportHeading &heading, const Exercise *exercise);
     // Pages laid out elsewhere, with the name of each one's part, under the
     // title a PDF file's properties give.
     ReportDocument(const QString &title, const ReportLayout &layout);

@@ -3,7 +3,9 @@
 #include "common/polynomialtext.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
+#include "core/exercise.h"
 #include "core/resultcheck.h"
+#include "report/predictiontable.h"
 #include "report/presstable.h"
 #include "report/replayedrun.h"
 #include "report/reporttext.h"
@@ -21,6 +23,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -108,45 +111,89 @@ namespace {
 
 // The table under its title, the header kept with the first row and
 // repeated at the top of every page the rows run on to.
-void addTable(PageFlow &flow, PageFlow::Block title, const std::shared_ptr<PressTable> &table,
-              const std::vector<PageFlow::Block> &rows)
+void addTable(PageFlow &flow, PageFlow::Block title, ReportTable table, const std::vector<ReportTable::Row> &rows)
 {
-    const PageFlow::Block header = {.height = table->headerHeight(), .paint = [table](QPainter &painter, QPoint at) {
-                                        table->paintHeader(painter, at);
+    const auto shared = std::make_shared<const ReportTable>(std::move(table));
+    const PageFlow::Block header = {.height = shared->headerHeight(), .paint = [shared](QPainter &painter, QPoint at) {
+                                        shared->paintHeader(painter, at);
                                     }};
     for (std::size_t i = 0; i < rows.size(); ++i) {
+        const PageFlow::Block row = {.height = ReportTable::kRowHeight,
+                                     .paint = [shared, boxes = rows[i]](QPainter &painter, QPoint at) {
+                                         shared->paintRow(painter, at, boxes);
+                                     }};
         if (i == 0) {
-            flow.add({title, header, rows[i]}, kSectionGap);
+            flow.add({title, header, row}, kSectionGap);
             flow.repeatAtPageTop(header);
         } else {
-            flow.add({rows[i]});
+            flow.add({row});
         }
     }
     flow.repeatAtPageTop(std::nullopt);
+}
+
+const QString kPressTableTitle = QStringLiteral("Таблица нажатий «Шаг»");
+const QString kExerciseTitle = QStringLiteral("Проверь себя");
+
+// The result as the student wrote it, line by line, and whether it was
+// the run's.
+QString answerText(const Exercise::Answer &answer, const ClockedEngine &engine)
+{
+    const auto line = [](const char *name, const std::vector<int> &written, bool right, const std::vector<int> &made) {
+        const QString text = QStringLiteral("Ответ: %1 = %2 — ").arg(QLatin1String(name), PolynomialText::rich(written));
+        return ReportLayout::paragraph(
+            right ? text + QStringLiteral("верно")
+                  : text + QStringLiteral("неверно, %1 = %2").arg(QLatin1String(name), PolynomialText::rich(made)));
+    };
+    QString html = line("b(x)", answer.product, answer.productRight, engine.resultTerms());
+    if (engine.description().leavesRemainder()) {
+        const std::vector<int> r = engine.remainderTerms();
+        html += line("r(x)", answer.remainder, answer.remainderRight, std::vector<int>(r.rbegin(), r.rend()));
+    }
+    return html;
 }
 
 } // namespace
 
 void ReportLayout::addPressTable(int cells, const std::vector<PressRecord> &presses)
 {
-    const auto table = std::make_shared<PressTable>(cells);
-    std::vector<PageFlow::Block> rows;
+    std::vector<ReportTable::Row> rows;
     for (const PressRecord &press : presses)
-        rows.push_back({.height = PressTable::kRowHeight, .paint = [table, press](QPainter &painter, QPoint at) {
-                            table->paintRow(painter, at, press);
-                        }});
-    addTable(flow_, textBlock(sectionTitle(QStringLiteral("Таблица нажатий «Шаг»"))), table, rows);
+        rows.push_back(PressTable::row(press));
+    addTable(flow_, textBlock(sectionTitle(kPressTableTitle)), PressTable::table(cells), rows);
 }
 
 void ReportLayout::addBlankPressTable(int cells, int presses)
 {
-    const auto table = std::make_shared<PressTable>(cells);
-    std::vector<PageFlow::Block> rows;
+    std::vector<ReportTable::Row> rows;
     for (int press = 1; press <= presses; ++press)
-        rows.push_back({.height = PressTable::kRowHeight, .paint = [table, press](QPainter &painter, QPoint at) {
-                            table->paintBlankRow(painter, at, press);
-                        }});
-    addTable(flow_, textBlock(sectionTitle(QStringLiteral("Таблица нажатий «Шаг»"))), table, rows);
+        rows.push_back(PressTable::blankRow(press));
+    addTable(flow_, textBlock(sectionTitle(kPressTableTitle)), PressTable::table(cells), rows);
+}
+
+void ReportLayout::addExercise(const Exercise &exercise, const ReplayedRun &run)
+{
+    const QString score = sectionTitle(kExerciseTitle)
+                          + paragraph(QStringLiteral("Верно: %1 из %2")
+                                          .arg(exercise.rightSteps())
+                                          .arg(exercise.predictedSteps()));
+    std::vector<ReportTable::Row> rows;
+    for (const Exercise::Check &check : exercise.checks())
+        rows.push_back(PredictionTable::row(check));
+    if (rows.empty())
+        addText(score);
+    else
+        addTable(flow_, textBlock(score), PredictionTable::table(run.entered().k), rows);
+    if (exercise.answer())
+        addText(answerText(*exercise.answer(), run.engine()));
+}
+
+void ReportLayout::addBlankPredictionTable(int cells, int steps)
+{
+    std::vector<ReportTable::Row> rows;
+    for (int step = 1; step <= steps; ++step)
+        rows.push_back(PredictionTable::blankRow(step));
+    addTable(flow_, textBlock(sectionTitle(kExerciseTitle)), PredictionTable::table(cells), rows);
 }
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)

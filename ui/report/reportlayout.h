@@ -10,16 +10,18 @@
 
 #include <vector>
 
+class Exercise;
 class ReplayedRun;
 struct PressRecord;
 struct SharedState;
 
 // The sections of a report laid out down A4 pages, in the report's look:
-// rich text, the circuit as its view draws it, the table of presses, filled
-// in or blank, and the timing diagram. The report of a run and the
-// documents of a group's variants are written from these. A drawing is
-// recorded when it is added; a timing diagram reads its run when the pages
-// are drawn, so that run must outlive the pages.
+// rich text, the circuit as its view draws it, the table of presses and
+// the steps predicted in "Проверь себя", filled in or blank, and the timing
+// diagram. The report of a run and the documents of a group's variants are
+// written from these. A drawing is recorded when it is added; a timing
+// diagram reads its run when the pages are drawn, so that run must outlive
+// the pages.
 class ReportLayout {
 public:
     // The page in the units the report is laid out in: pixels of 1/96 inch.
@@ -36,6 +38,12 @@ public:
     // be filled in by hand.
     void addBlankPressTable(int cells, int presses);
     void addTimingChart(const ReplayedRun &run);
+    // "Проверь себя" in a run: the score, the steps predicted, each wrong
+    // bit marked with the true one beside it, and the result the student
+    // wrote, marked right or wrong.
+    void addExercise(const Exercise &exercise, const ReplayedRun &run);
+    // Rows for steps 1..steps, numbered, their other boxes left blank.
+    void addBlankPredictionTable(int cells, int steps);
     // The next section starts a page of its own, and so a part of the
     // document that its pages name in their footers.
     void startPart(const QString &name);

@@ -52,6 +52,7 @@ ReportDocument worksheets(const std::vector<Task> &tasks)
         if (CircuitRegistry::of(start.circuit()).leavesRemainder())
             result += ReportLayout::paragraph(QStringLiteral("r(x) = %1").arg(blank(60)));
         layout.addText(result);
+        layout.addBlankPredictionTable(start.entered().k, start.engine().stepsOfRun());
     }
     return ReportDocument(QStringLiteral("Рабочие листы вариантов"), layout);
 }

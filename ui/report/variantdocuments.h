@@ -15,7 +15,9 @@ namespace VariantDocuments {
 ReportDocument answers(const std::vector<Task> &tasks);
 // What the students fill in: each task, its circuit before the first press
 // of "Шаг", its table of presses with a numbered row for every press of the
-// run and the other boxes blank, and blanks for the result.
+// run and the other boxes blank, blanks for the result, and the table of
+// "Проверь себя" with a numbered row for every step and the other boxes
+// blank.
 ReportDocument worksheets(const std::vector<Task> &tasks);
 
 } // namespace VariantDocuments

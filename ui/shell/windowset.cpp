@@ -264,10 +264,12 @@ void WindowSet::connectCircuit(const CircuitWindows &circuit)
     connect(circuitWindow, &CircuitWindow::otherCircuitRequested, this,
             [this, circuit] { chooseOtherCircuit(circuit); });
     connect(circuitWindow, &CircuitWindow::reportSaveRequested, this, [this, circuitWindow, circuit] {
-        reports_->save(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount());
+        reports_->save(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount(),
+                       circuitWindow->exercise());
     });
     connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, circuit] {
-        reports_->print(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount());
+        reports_->print(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount(),
+                        circuitWindow->exercise());
     });
     connect(circuitWindow, &CircuitWindow::saveTaskRequested, this, [this, circuit] { saveTask(circuit); });
 }

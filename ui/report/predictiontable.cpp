@@ -1,0 +1,44 @@
+#include "report/predictiontable.h"
+
+namespace PredictionTable {
+
+namespace {
+
+// Wide enough for a wrong bit with the true one beside it.
+constexpr int kCellWidth = 32;
+
+ReportTable::Box bit(int predicted, int made)
+{
+    if (predicted == made)
+        return {.text = QString::number(predicted)};
+    return {.text = QStringLiteral("%1 (%2)").arg(predicted).arg(made), .marked = true};
+}
+
+} // namespace
+
+ReportTable table(int cells)
+{
+    std::vector<ReportTable::Column> predicted;
+    for (int cell = 1; cell <= cells; ++cell)
+        predicted.push_back({.caption = QString::number(cell), .width = kCellWidth});
+    predicted.push_back({.caption = QStringLiteral("Выход"), .width = 48});
+    return ReportTable({{.caption = QStringLiteral("Шаг"), .width = 40}}, QStringLiteral("Прогноз"), predicted,
+                       {{.caption = QStringLiteral("Верно"), .width = 48}});
+}
+
+ReportTable::Row row(const Exercise::Check &check)
+{
+    ReportTable::Row boxes = {{.text = QString::number(check.step)}};
+    for (std::size_t cell = 0; cell < check.predicted.cells.size(); ++cell)
+        boxes.push_back(bit(check.predicted.cells[cell], check.made.cells[cell]));
+    boxes.push_back(bit(check.predicted.output, check.made.output));
+    boxes.push_back({.text = check.wholeRight() ? QStringLiteral("да") : QStringLiteral("нет")});
+    return boxes;
+}
+
+ReportTable::Row blankRow(int step)
+{
+    return {{.text = QString::number(step)}};
+}
+
+} // namespace PredictionTable

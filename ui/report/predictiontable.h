@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/exercise.h"
+#include "report/reporttable.h"
+
+// The steps predicted in "Проверь себя", one row a step: the step, the
+// predicted contents of cells 1..k and output bit, and whether the step was
+// predicted wholly right. A wrong bit is marked, with the true one beside
+// it: "1 (0)".
+namespace PredictionTable {
+
+ReportTable table(int cells);
+ReportTable::Row row(const Exercise::Check &check);
+// The row of a step, numbered, with its other boxes blank.
+ReportTable::Row blankRow(int step);
+
+} // namespace PredictionTable
