@@ -115,9 +115,10 @@ const Scene kScenes[] = {
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-refused", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .exercise = true, .answer = "x|y"},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-answered", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .exercise = true, .answer = "x + 1|x^2"},
+     .a = 0b10010, .reportPdf = true, .exercise = true, .answer = "x + 1|x^2"},
     {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-answered", .k = 10, .g = kAllTen, .n = 10,
-     .a = kAllTen, .exercise = true, .answer = "x^20+x^18+x^16+x^14+x^12+x^10+x^8+x^6+x^4+x^2+1"},
+     .a = kAllTen, .reportPdf = true, .exercise = true,
+     .answer = "x^20+x^18+x^16+x^14+x^12+x^10+x^8+x^6+x^4+x^2+1"},
     {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .exercise = true},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-modes", .k = 3, .g = kDivisor3, .n = 4,
@@ -125,7 +126,7 @@ const Scene kScenes[] = {
     // The reports of runs made in "Проверь себя", each step predicted as it
     // began, so that the steps that change a cell or give out 1 are wrong:
     // the worked division, long runs, and one whose steps continue on a
-    // further page.
+    // further page; the answered ones above record the result written.
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-end", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .reportPdf = true, .exercise = true},
     {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-end", .k = 3, .g = kDivisor3, .n = 10,
