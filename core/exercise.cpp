@@ -1,6 +1,7 @@
 #include "core/exercise.h"
 
 #include <algorithm>
+#include <utility>
 
 Exercise::Exercise(const ClockedEngine &engine) : engine_(engine) {}
 
@@ -67,10 +68,12 @@ void Exercise::giveAnswer(std::vector<int> product, std::vector<int> remainder)
     const bool leavesRemainder = engine_.description().leavesRemainder();
     if (!leavesRemainder)
         remainder.clear();
-    answer_ = Answer{.product = product,
-                     .remainder = remainder,
-                     .productRight = same(product, engine_.resultTerms()),
-                     .remainderRight = !leavesRemainder || same(remainder, engine_.remainderTerms())};
+    const bool productRight = same(product, engine_.resultTerms());
+    const bool remainderRight = !leavesRemainder || same(remainder, engine_.remainderTerms());
+    answer_ = Answer{.product = std::move(product),
+                     .remainder = std::move(remainder),
+                     .productRight = productRight,
+                     .remainderRight = remainderRight};
 }
 
 int Exercise::rightSteps() const
