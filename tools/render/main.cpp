@@ -521,7 +521,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 }
 
 constexpr const char *kUsage =
-    "usage: lsc-render [--scale N] [FOLDER]\n"
+    "usage: lsc-render [--scale N] [--lang ru|en] [FOLDER]\n"
     "       lsc-render --help\n"
     "Draws every window of the program to FOLDER/<window>.png, the circuit\n"
     "windows at chosen moments of a run and the entry windows with typed\n"
@@ -532,11 +532,13 @@ constexpr const char *kUsage =
     "variants to FOLDER/worksheets.pdf\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
+    "  --lang L    the windows in Russian (ru, the default) or English (en)\n"
     "  -h, --help  print this and exit\n";
 
 struct Options {
     bool help = false;
     QByteArray scale; // empty: the screen's own
+    Language::Choice language = Language::Choice::Russian;
     QByteArray folder = "windows";
 };
 
@@ -557,6 +559,11 @@ std::optional<Options> parse(int argc, char *argv[])
             const double scale = options.scale.toDouble(&number);
             if (!number || !(scale > 0))
                 return std::nullopt;
+        } else if (argument == "--lang" && i + 1 < argc) {
+            const std::optional<Language::Choice> language = Language::ofCode(QString::fromLatin1(argv[++i]));
+            if (!language)
+                return std::nullopt;
+            options.language = *language;
         } else if (!argument.startsWith('-') && !argument.isEmpty() && !folderGiven) {
             options.folder = argument;
             folderGiven = true;
@@ -592,7 +599,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const std::unique_ptr<WindowSet> windows = startProgram();
+    const std::unique_ptr<WindowSet> windows = startProgram(options->language);
     for (const char *name : WindowSet::names()) {
         Form *form = windows->form(QLatin1String(name));
         form->showForm();

@@ -4,6 +4,7 @@
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
 
@@ -29,6 +30,9 @@ QPixmap startPicture(qreal scale)
     return picture;
 }
 
+// In the dark sky above "Вход", clear of the picture's lettering.
+constexpr QRect kLanguageChoice(275, 190, 86, 22);
+
 } // namespace
 
 StartWindow::StartWindow()
@@ -52,6 +56,27 @@ StartWindow::StartWindow()
     connect(enter, &QPushButton::clicked, this, &StartWindow::enterRequested);
     connect(exit, &QPushButton::clicked, this, &StartWindow::exitRequested);
     connect(this, &Form::closeBoxPressed, this, &StartWindow::exitRequested);
+    addLanguageChoice();
+}
+
+void StartWindow::addLanguageChoice()
+{
+    // Each language named in itself, so that a user who reads only one of
+    // them finds it.
+    auto *choice = new QComboBox(client());
+    choice->setObjectName(QStringLiteral("language"));
+    choice->addItem(QStringLiteral("Русский"), QVariant::fromValue(Language::Choice::Russian));
+    choice->addItem(QStringLiteral("English"), QVariant::fromValue(Language::Choice::English));
+    choice->setCurrentIndex(choice->findData(QVariant::fromValue(Language::current())));
+    const QString name = QStringLiteral("Язык / Language");
+    choice->setAccessibleName(name);
+    choice->setToolTip(name);
+    choice->setGeometry(kLanguageChoice);
+    connect(choice, &QComboBox::activated, this, [this, choice] {
+        const auto chosen = choice->currentData().value<Language::Choice>();
+        if (chosen != Language::current())
+            emit languageChosen(chosen);
+    });
 }
 
 void StartWindow::closeForm()

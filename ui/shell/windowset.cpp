@@ -22,7 +22,6 @@
 #include "report/reportactions.h"
 #include "shell/startwindow.h"
 #include "shell/taskprompts.h"
-#include "shell/translations.h"
 #include "widgets/appearance.h"
 #include "widgets/messagebox.h"
 
@@ -364,10 +363,10 @@ void WindowSet::saveTask(const CircuitWindows &circuit)
                                                    .arg(QDir::toNativeSeparators(*path), *failure));
 }
 
-std::unique_ptr<WindowSet> startProgram()
+std::unique_ptr<WindowSet> startProgram(Language::Choice language)
 {
     Appearance::apply(*qApp);
-    installQtTranslations();
+    Language::install(language);
     auto windows = std::make_unique<WindowSet>();
     QObject::connect(windows->startWindow(), &StartWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     windows->startWindow()->showForm();
