@@ -235,8 +235,9 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
             ASSERT_EQ(ex.prediction().has_value(), on && !engine->runEnded() && engine->phase() != 1);
             ASSERT_EQ(ex.answerDue(), on && engine->runEnded() && !answerRight);
             ASSERT_EQ(ex.answer().has_value(), answerRight.has_value());
-            if (answerRight)
+            if (answerRight) {
                 ASSERT_EQ(ex.answer()->wholeRight(), *answerRight);
+            }
 
             const int step = engine->stepCount();
             const bool marked = engine->phase() == 1 && !record.empty() && record.back().step == step;

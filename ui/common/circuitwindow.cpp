@@ -1,6 +1,7 @@
 #include "common/circuitwindow.h"
 
 #include "common/answerline.h"
+#include "common/exercisemarks.h"
 #include "common/taskframe.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
@@ -148,7 +149,7 @@ void CircuitWindow::showScore()
 {
     const bool shown = exercise_.on() || exercise_.predictedSteps() > 0;
     score_->setVisible(shown);
-    const QString text = QStringLiteral("Верно: %1 из %2").arg(exercise_.rightSteps()).arg(exercise_.predictedSteps());
+    const QString text = ExerciseMarks::score(exercise_);
     Controls::setCaption(score_, text);
     score_->setAccessibleName(text);
 }

@@ -1,13 +1,22 @@
 #pragma once
 
+#include "core/exercise.h"
+
+#include <QString>
 #include <Qt>
 
-// The colours of the exercise mode, wherever the window shows a prediction
-// or a check of one.
+// How the exercise mode marks its checks, wherever a window or a report
+// shows a prediction or a check of one.
 namespace ExerciseMarks {
 
 inline constexpr Qt::GlobalColor kPredicted = Qt::darkMagenta;
 inline constexpr Qt::GlobalColor kRight = Qt::darkGreen;
 inline constexpr Qt::GlobalColor kWrong = Qt::red;
+
+// "Верно: 4 из 5": the steps predicted wholly right, out of those predicted.
+inline QString score(const Exercise &exercise)
+{
+    return QStringLiteral("Верно: %1 из %2").arg(exercise.rightSteps()).arg(exercise.predictedSteps());
+}
 
 } // namespace ExerciseMarks

@@ -1,5 +1,6 @@
 #include "report/reportlayout.h"
 
+#include "common/exercisemarks.h"
 #include "common/polynomialtext.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
@@ -173,10 +174,7 @@ void ReportLayout::addBlankPressTable(int cells, int presses)
 
 void ReportLayout::addExercise(const Exercise &exercise, const ReplayedRun &run)
 {
-    const QString score = sectionTitle(kExerciseTitle)
-                          + paragraph(QStringLiteral("Верно: %1 из %2")
-                                          .arg(exercise.rightSteps())
-                                          .arg(exercise.predictedSteps()));
+    const QString score = sectionTitle(kExerciseTitle) + paragraph(ExerciseMarks::score(exercise));
     std::vector<ReportTable::Row> rows;
     for (const Exercise::Check &check : exercise.checks())
         rows.push_back(PredictionTable::row(check));
