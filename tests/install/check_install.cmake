@@ -25,7 +25,7 @@ if(NOT result EQUAL 0 OR NOT output MATCHES "lsc-trace ${VERSION}")
 endif()
 
 file(STRINGS "${STAGE}/share/applications/lsc.desktop" entry ENCODING UTF-8)
-foreach(line "Name=Линейные переключательные схемы" "Exec=lsc %f" "Icon=lsc" "MimeType=application/x-lsc-task;")
+foreach(line "Name=Linear Switching Circuits" "Name[ru]=Линейные переключательные схемы" "Exec=lsc %f" "Icon=lsc" "MimeType=application/x-lsc-task;")
     if(NOT line IN_LIST entry)
         message(FATAL_ERROR "the menu entry lacks '${line}'")
     endif()
