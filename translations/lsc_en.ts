@@ -220,7 +220,7 @@
     </message>
     <message>
         <source>Остаток:</source>
-        <translation>Remainder:</translation>
+        <translation>Residue:</translation>
     </message>
     <message>
         <source>Coстояние выходов(схема деления)</source>
