@@ -37,7 +37,8 @@ public:
         int rows; // the most it shows, up to kMaxRows
         Side side;
         // What a screen reader says after the marked coefficient, and for
-        // one that is not known yet.
+        // one that is not known yet; marked and translated as the designed
+        // captions are.
         const char *markedNote;
         const char *unknownNote;
     };
