@@ -395,7 +395,7 @@ void leave(WindowSet &windows, const Scene &scene, Form *shown)
     if (auto *opened = qobject_cast<ReturnForm *>(shown))
         opened->returnItem()->trigger();
     for (QAction *item : windows.form(QString::fromLatin1(scene.window))->findChildren<QAction *>()) {
-        if (item->iconText() == QStringLiteral("Выход"))
+        if (item->iconText() == CircuitWindow::tr("Выход"))
             item->trigger();
     }
     windows.form(QStringLiteral("TForm1"))->hideForm();
