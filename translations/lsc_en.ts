@@ -143,6 +143,14 @@
         <source>Открыть задание…</source>
         <translation>Open task…</translation>
     </message>
+    <message>
+        <source>Схема умножения (вариант 1)</source>
+        <translation>Multiplication circuit (variant 1)</translation>
+    </message>
+    <message>
+        <source>Схема умножения (вариант 2)</source>
+        <translation>Multiplication circuit (variant 2)</translation>
+    </message>
 </context>
 <context>
     <name>PolynomialEntryWindow</name>

@@ -128,7 +128,7 @@ QByteArray ReportDocument::pdf(CreationDate date) const
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(title_);
-        writer.setCreator(kProgram);
+        writer.setCreator(programName());
         print(writer);
     }
     QByteArray pdf = buffer.data();
