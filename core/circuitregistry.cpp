@@ -1,6 +1,7 @@
 #include "core/circuitregistry.h"
 
 #include "core/divisionengine.h"
+#include "core/message.h"
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
 #include "core/sharedstate.h"
@@ -48,7 +49,7 @@ bool adderLine(const ClockedEngine &engine, int cell)
 // The order of the operation choice, from the top.
 constexpr std::array<CircuitDescription, 3> kCircuits = {{
     {.id = Circuit::Multiplication1,
-     .title = "Схема умножения (вариант 1)",
+     .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 1)"),
      .traceName = "mul1",
      .makeEngine = &make<Mult1Engine>,
      // g_k weighs the input, g_(k-i) the content of cell i.
@@ -60,7 +61,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
                   .contents = CircuitRelation::Contents::AboveInput},
      .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
     {.id = Circuit::Multiplication2,
-     .title = "Схема умножения (вариант 2)",
+     .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
      .makeEngine = &make<Mult2Engine>,
      // g_0 weighs the input into cell 1, g_i the input into the adder after
@@ -73,7 +74,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
                   .contents = CircuitRelation::Contents::AddedToProduct},
      .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
     {.id = Circuit::Division,
-     .title = "Схема деления",
+     .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
      .makeEngine = &make<DivisionEngine>,
      // g_(i-1) weighs the feedback into cell i, g_k the feedback itself.

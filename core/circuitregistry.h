@@ -52,7 +52,7 @@ struct CircuitRelation {
 // circuits alike reads it here.
 struct CircuitDescription {
     Circuit id;
-    const char *title;     // as the operation choice offers it
+    const char *title;     // as the operation choice offers it, a caption of its design
     const char *traceName; // as lsc-trace's --circuit names it
     std::unique_ptr<ClockedEngine> (*makeEngine)(const SharedState &state);
     // The index j of the coefficient g_j at a gate of cell 1..k, for g(x) of

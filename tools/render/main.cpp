@@ -2,7 +2,8 @@
 // at the windows without a screen. Writes <folder>/<class name>.png, the
 // circuit as a report draws it to <folder>/<class name>-<moment>-report.png,
 // the whole report of some runs to <folder>/<class name>-<moment>-report.pdf,
-// and the worksheets of a few variants to <folder>/worksheets.pdf.
+// the worksheets of a few variants to <folder>/worksheets.pdf, and the
+// dialog asking a report's student to <folder>/studentDialog.png.
 //
 //   lsc-render [--scale N] [FOLDER]
 //   lsc-render --help
@@ -16,6 +17,7 @@
 #include "help/tabbedhelpwindow.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
+#include "report/studentdialog.h"
 #include "report/variantdocuments.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
@@ -528,8 +530,9 @@ constexpr const char *kUsage =
     "polynomials to FOLDER/<window>-<moment>.png, and\n"
     "at some of them the circuit as a report draws it to\n"
     "FOLDER/<window>-<moment>-report.png or the whole report to\n"
-    "FOLDER/<window>-<moment>-report.pdf, and the worksheets of a few\n"
-    "variants to FOLDER/worksheets.pdf\n"
+    "FOLDER/<window>-<moment>-report.pdf, the worksheets of a few variants\n"
+    "to FOLDER/worksheets.pdf, and the report's student dialog to\n"
+    "FOLDER/studentDialog.png\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
     "  --lang L    the windows in Russian (ru, the default) or English (en)\n"
@@ -629,5 +632,9 @@ int main(int argc, char *argv[])
         if (!saveHelpPages(*windows, help, folder))
             return 1;
     }
+    StudentDialog student(nullptr, {.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")});
+    student.show();
+    if (!saveWidget(student, folder, student.objectName()))
+        return 1;
     return saveWorksheets(folder) ? 0 : 1;
 }

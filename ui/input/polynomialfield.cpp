@@ -16,8 +16,8 @@ PolynomialField::PolynomialField(QWidget *parent, const Layout &layout, char let
     Controls::label(parent, layout.caption);
 
     Controls::place(line_, layout.line);
-    line_->setPlaceholderText(QStringLiteral("x^3 + x + 1 или 1011"));
-    line_->setAccessibleName(QStringLiteral("Многочлен %1(x)").arg(QLatin1Char(letter)));
+    line_->setPlaceholderText(tr("x^3 + x + 1 или 1011"));
+    line_->setAccessibleName(tr("Многочлен %1(x)").arg(QLatin1Char(letter)));
     line_->installEventFilter(this);
     connect(line_, &QLineEdit::returnPressed, this, &PolynomialField::enter);
     connect(line_, &QLineEdit::textEdited, this, [this] {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr FormFrame kFrame{.name = "TForm24", .caption = "Линейные переключательные схемы ",
+constexpr FormFrame kFrame{.name = "TForm24", .caption = QT_TRANSLATE_NOOP("Design", "Линейные переключательные схемы "),
                            .position = {122, 76}, .size = {391, 265},
                            .border = FormFrame::Border::Fixed,
                            .buttons = FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize,
@@ -18,12 +18,15 @@ constexpr FormFrame kFrame{.name = "TForm24", .caption = "Линейные пе�
 
 // The picture is larger than the client area and drawn unscaled from its
 // top-left corner, so its bottom rows are cut off. It comes as bitmaps for
-// scales 1 and 2; any other scale gets the larger one resampled.
+// scales 1 and 2, lettered in the language installed; any other scale gets
+// the larger one resampled.
 QPixmap startPicture(qreal scale)
 {
+    const QString name = Language::current() == Language::Choice::English ? QStringLiteral(":/lsc/start-en")
+                                                                            : QStringLiteral(":/lsc/start");
     if (scale <= 1)
-        return QPixmap(QStringLiteral(":/lsc/start.png"));
-    QPixmap picture(QStringLiteral(":/lsc/start@2x.png"));
+        return QPixmap(name + QStringLiteral(".png"));
+    QPixmap picture(name + QStringLiteral("@2x.png"));
     if (scale != 2)
         picture = picture.scaled(picture.size() * scale / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(scale);
@@ -45,12 +48,12 @@ StartWindow::StartWindow()
     picture->setGeometry(client()->rect());
 
     // The English hint, with its double blanks, is kept as designed.
-    auto *enter = new BitButton(client(), {"BitBtn1", {275, 224, 86, 25}, "Вход", "Welcome to  hell  "},
+    auto *enter = new BitButton(client(), {"BitBtn1", {275, 224, 86, 25}, QT_TRANSLATE_NOOP("Design", "Вход"), "Welcome to  hell  "},
                                 Glyphs::Direction::Up);
-    auto *exit = new BitButton(client(), {"BitBtn2", {32, 224, 89, 25}, "Выход"},
+    auto *exit = new BitButton(client(), {"BitBtn2", {32, 224, 89, 25}, QT_TRANSLATE_NOOP("Design", "Выход")},
                                Glyphs::Direction::Down);
     // Between the designed buttons, in the gap the picture leaves them.
-    QPushButton *openTask = Controls::button(client(), {"openTask", {133, 224, 126, 25}, "Открыть задание…"});
+    QPushButton *openTask = Controls::button(client(), {"openTask", {133, 224, 126, 25}, QT_TRANSLATE_NOOP("Design", "Открыть задание…")});
     openTask->setShortcut(QKeySequence::Open);
     connect(openTask, &QPushButton::clicked, this, &StartWindow::openTaskRequested);
     connect(enter, &QPushButton::clicked, this, &StartWindow::enterRequested);

@@ -23,6 +23,7 @@
 #include "shell/startwindow.h"
 #include "shell/taskprompts.h"
 #include "widgets/appearance.h"
+#include "widgets/controls.h"
 #include "widgets/messagebox.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ namespace {
 QString taskFileName(const std::string &title, ::Circuit circuit)
 {
     const QString name = title.empty()
-        ? QStringLiteral("Задание — %1").arg(QString::fromUtf8(CircuitRegistry::of(circuit).title))
+        ? QCoreApplication::translate("WindowSet", "Задание — %1").arg(Controls::designed(CircuitRegistry::of(circuit).title))
         : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".lsc");
 }
@@ -359,7 +360,7 @@ void WindowSet::saveTask(const CircuitWindows &circuit)
     taskFolder_ = QFileInfo(*path).absolutePath();
     const Task task{.circuit = circuit.kind, .entries = state_, .title = taskTitle_};
     if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
-        MessageBox::information(circuitWindow, QStringLiteral("Не удалось сохранить задание в файл «%1»: %2.")
+        MessageBox::information(circuitWindow, tr("Не удалось сохранить задание в файл «%1»: %2.")
                                                    .arg(QDir::toNativeSeparators(*path), *failure));
 }
 
