@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr const char *kContext = "CircuitRegistry";
+
 template<typename Engine>
 std::unique_ptr<ClockedEngine> make(const SharedState &state)
 {
@@ -48,7 +50,7 @@ bool adderLine(const ClockedEngine &engine, int cell)
 // The order of the operation choice, from the top.
 constexpr std::array<CircuitDescription, 3> kCircuits = {{
     {.id = Circuit::Multiplication1,
-     .title = "Схема умножения (вариант 1)",
+     .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 1)"),
      .traceName = "mul1",
      .makeEngine = &make<Mult1Engine>,
      // g_k weighs the input, g_(k-i) the content of cell i.
@@ -60,7 +62,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
                   .contents = CircuitRelation::Contents::AboveInput},
      .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
     {.id = Circuit::Multiplication2,
-     .title = "Схема умножения (вариант 2)",
+     .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
      .makeEngine = &make<Mult2Engine>,
      // g_0 weighs the input into cell 1, g_i the input into the adder after
@@ -73,7 +75,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
                   .contents = CircuitRelation::Contents::AddedToProduct},
      .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
     {.id = Circuit::Division,
-     .title = "Схема деления",
+     .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
      .makeEngine = &make<DivisionEngine>,
      // g_(i-1) weighs the feedback into cell i, g_k the feedback itself.
@@ -94,13 +96,26 @@ int CircuitDescription::coefficientIndex(CellGate gate, int cell, int k) const
     return gate == CellGate::Own ? ownCoefficient(cell, k) : secondCoefficient(k);
 }
 
-std::optional<std::string> CircuitDescription::refusal(const SharedState &state) const
+Message CircuitDescription::titleMessage() const
+{
+    return {.context = "Design", .source = title, .values = {}, .inner = {}};
+}
+
+std::optional<Message> CircuitDescription::refusal(const SharedState &state) const
 {
     // Every circuit needs at least one memory cell.
     if (state.k < 1)
-        return "Степень многочлена g(x) должна быть не меньше 1";
+        return Message{.context = kContext,
+                       .source = LSC_TR_NOOP("CircuitRegistry", "Степень многочлена g(x) должна быть не меньше 1"),
+                       .values = {},
+                       .inner = {}};
+    // The comma is the designed message's own.
     if (needsLeadingOne && state.g[state.k] != 1)
-        return "Последний коэффициент многочлена g(x), должен быть установлен в 1";
+        return Message{
+            .context = kContext,
+            .source = LSC_TR_NOOP("CircuitRegistry", "Последний коэффициент многочлена g(x), должен быть установлен в 1"),
+            .values = {},
+            .inner = {}};
     return std::nullopt;
 }
 

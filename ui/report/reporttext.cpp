@@ -1,12 +1,13 @@
 #include "report/reporttext.h"
 
 #include "core/circuitregistry.h"
+#include "language/language.h"
 
 namespace ReportText {
 
 QString circuitTitle(Circuit circuit)
 {
-    return QString::fromUtf8(CircuitRegistry::of(circuit).title);
+    return Language::text(CircuitRegistry::of(circuit).titleMessage());
 }
 
 } // namespace ReportText

@@ -11,6 +11,7 @@
 #include "help/helpwindows.h"
 #include "input/polynomialentrywindow.h"
 #include "input/operationchoicewindow.h"
+#include "language/language.h"
 #include "mult1/mult1cellviews.h"
 #include "mult1/mult1diagram.h"
 #include "mult1/mult1initialcontents.h"
@@ -38,7 +39,7 @@ namespace {
 QString taskFileName(const std::string &title, ::Circuit circuit)
 {
     const QString name = title.empty()
-        ? QStringLiteral("Задание — %1").arg(QString::fromUtf8(CircuitRegistry::of(circuit).title))
+        ? QStringLiteral("Задание — %1").arg(Language::text(CircuitRegistry::of(circuit).titleMessage()))
         : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".lsc");
 }
@@ -324,7 +325,7 @@ void WindowSet::openTask(const QString &path, Id from)
     taskFolder_ = QFileInfo(path).absolutePath();
     const std::variant<Task, TaskFileRefusal> read = TaskFile::read(QFile::encodeName(path).toStdString());
     if (const auto *refusal = std::get_if<TaskFileRefusal>(&read)) {
-        MessageBox::information(window(from), QString::fromStdString(refusal->message()));
+        MessageBox::information(window(from), Language::text(refusal->message()));
         return;
     }
     showTask(std::get<Task>(read), from);
