@@ -113,7 +113,8 @@ std::optional<Message> CircuitDescription::refusal(const SharedState &state) con
     if (needsLeadingOne && state.g[state.k] != 1)
         return Message{
             .context = kContext,
-            .source = LSC_TR_NOOP("CircuitRegistry", "Последний коэффициент многочлена g(x), должен быть установлен в 1"),
+            .source = LSC_TR_NOOP("CircuitRegistry",
+                                  "Последний коэффициент многочлена g(x), должен быть установлен в 1"),
             .values = {},
             .inner = {}};
     return std::nullopt;

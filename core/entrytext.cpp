@@ -28,7 +28,8 @@ Coefficients failed(const char *source, std::vector<std::string> values = {})
 
 Coefficients tooHigh(int degree, int maxDegree)
 {
-    return failed(LSC_TR_NOOP("EntryText", "степень %1 больше %2"), {std::to_string(degree), std::to_string(maxDegree)});
+    return failed(LSC_TR_NOOP("EntryText", "степень %1 больше %2"),
+                  {std::to_string(degree), std::to_string(maxDegree)});
 }
 
 Coefficients readBits(std::string_view bits, int maxDegree)
@@ -197,7 +198,8 @@ std::optional<Message> parseInitialCells(std::string_view text, SharedState &sta
         return std::nullopt;
     }
     if (text.find_first_not_of("01") != std::string_view::npos)
-        return refusal(LSC_TR_NOOP("EntryText", "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «%1»"),
+        return refusal(LSC_TR_NOOP("EntryText",
+                                   "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «%1»"),
                        {std::string(text)});
     if (static_cast<int>(text.size()) != state.k)
         return wrongBitCount(state.k, text);

@@ -92,7 +92,8 @@ std::size_t firstInvalidUtf8(std::string_view text)
 
 Message tooLarge()
 {
-    return fileMessage(LSC_TR_NOOP("TaskFile", "файл больше %1 КиБ: это не задание"), {std::to_string(TaskFile::kMaxSize / 1024)});
+    return fileMessage(LSC_TR_NOOP("TaskFile", "файл больше %1 КиБ: это не задание"),
+                       {std::to_string(TaskFile::kMaxSize / 1024)});
 }
 
 // Why a file could not be read.
@@ -120,7 +121,8 @@ Message readFailure(int errorNumber)
     case ENOMEM:
         return fileMessage(LSC_TR_NOOP("TaskFile", "не хватает памяти"));
     default:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "не удалось прочитать файл: системная ошибка номер %1"), {std::to_string(errorNumber)});
+        return fileMessage(LSC_TR_NOOP("TaskFile", "не удалось прочитать файл: системная ошибка номер %1"),
+                           {std::to_string(errorNumber)});
     }
 }
 
@@ -160,7 +162,8 @@ public:
         if (text.starts_with("\xEF\xBB\xBF"))
             text.remove_prefix(3);
         if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-            return refuse(lineAt(text, zero), fileMessage(LSC_TR_NOOP("TaskFile", "нулевой байт: это двоичный файл, а не задание")));
+            return refuse(lineAt(text, zero),
+                          fileMessage(LSC_TR_NOOP("TaskFile", "нулевой байт: это двоичный файл, а не задание")));
         if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
             return refuse(lineAt(text, bad), fileMessage(LSC_TR_NOOP("TaskFile", "текст не в кодировке UTF-8")));
 
@@ -171,7 +174,8 @@ public:
             start = end + 1;
         }
         if (lines.empty())
-            return refuse(0, fileMessage(LSC_TR_NOOP("TaskFile", "файл пуст, а первая строка задания — «%1»"), {header()}));
+            return refuse(0, fileMessage(LSC_TR_NOOP("TaskFile", "файл пуст, а первая строка задания — «%1»"),
+                                         {header()}));
         if (std::optional<Message> wrong = checkHeader(trimmed(lines.front())))
             return refuse(1, *wrong);
 
@@ -189,17 +193,21 @@ public:
 private:
     static std::optional<Message> checkHeader(std::string_view line)
     {
-        const Message notATask = fileMessage(LSC_TR_NOOP("TaskFile", "это не файл задания: первая строка должна быть «%1»"), {header()});
+        const Message notATask = fileMessage(LSC_TR_NOOP("TaskFile",
+                                                         "это не файл задания: первая строка должна быть «%1»"),
+                                             {header()});
         if (!line.starts_with(TaskFile::kFormat))
             return notATask;
         const std::string_view rest = line.substr(TaskFile::kFormat.size());
         const std::string_view version = trimmed(rest);
         if (version.empty())
-            return fileMessage(LSC_TR_NOOP("TaskFile", "не указана версия формата: первая строка должна быть «%1»"), {header()});
+            return fileMessage(LSC_TR_NOOP("TaskFile", "не указана версия формата: первая строка должна быть «%1»"),
+                               {header()});
         if (rest.size() == version.size())
             return notATask;
         if (version != std::to_string(TaskFile::kVersion))
-            return fileMessage(LSC_TR_NOOP("TaskFile", "версия формата «%1» неизвестна: программа читает задания версии %2"),
+            return fileMessage(LSC_TR_NOOP("TaskFile",
+                                           "версия формата «%1» неизвестна: программа читает задания версии %2"),
                           {std::string(version), std::to_string(TaskFile::kVersion)});
         return std::nullopt;
     }
@@ -210,15 +218,18 @@ private:
     {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
-            return fileMessage(LSC_TR_NOOP("TaskFile", "ожидается строка вида «ключ: значение», а не «%1»"), {std::string(line)});
+            return fileMessage(LSC_TR_NOOP("TaskFile", "ожидается строка вида «ключ: значение», а не «%1»"),
+                               {std::string(line)});
         const std::string_view key = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
         const auto known = std::ranges::find(kKeys, key);
         if (known == kKeys.end())
-            return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"), {std::string(key)});
+            return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
+                               {std::string(key)});
         std::optional<Entry> &entry = entries_[static_cast<std::size_t>(known - kKeys.begin())];
         if (entry)
-            return fileMessage(LSC_TR_NOOP("TaskFile", "ключ «%1» уже задан в строке %2"), {std::string(key), std::to_string(entry->line)});
+            return fileMessage(LSC_TR_NOOP("TaskFile", "ключ «%1» уже задан в строке %2"),
+                               {std::string(key), std::to_string(entry->line)});
         entry = Entry{.line = number, .value = value};
 
         SharedState &state = task_.entries;

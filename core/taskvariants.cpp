@@ -104,7 +104,10 @@ std::string number(int i, int count)
 
 Message title(int i, int count)
 {
-    return {.context = "TaskVariants", .source = LSC_TR_NOOP("TaskVariants", "Вариант %1"), .values = {number(i, count)}, .inner = {}};
+    return {.context = "TaskVariants",
+            .source = LSC_TR_NOOP("TaskVariants", "Вариант %1"),
+            .values = {number(i, count)},
+            .inner = {}};
 }
 
 std::vector<Task> draw(int count, std::uint32_t seed, const Range &range)

@@ -210,7 +210,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskFile, RefusalNamesTheFileAndTheLine)
 {
-    const Message reason{.context = "TaskFile", .source = "ключ «%1» уже задан в строке %2", .values = {"g", "2"}, .inner = {}};
+    const Message reason{
+        .context = "TaskFile", .source = "ключ «%1» уже задан в строке %2", .values = {"g", "2"}, .inner = {}};
     EXPECT_EQ((TaskFileRefusal{.file = "/home/st/t.lsc", .line = 3, .reason = reason}).message().russian(),
               "«/home/st/t.lsc», строка 3: ключ «g» уже задан в строке 2");
     EXPECT_EQ((TaskFileRefusal{.file = "t.lsc", .line = 0, .reason = reason}).message().russian(),

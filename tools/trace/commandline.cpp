@@ -1,5 +1,6 @@
 #include "commandline.h"
 
+#include "core/message.h"
 #include "language/language.h"
 #include "utf8.h"
 
@@ -17,43 +18,77 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {.name = "circuit", .valueName = QT_TRANSLATE_NOOP("CommandLine", "СХЕМА"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "div — схема деления, mul1 или mul2 — схема умножения (вариант 1 или 2).")},
-    {.name = "g", .valueName = QT_TRANSLATE_NOOP("CommandLine", "МНОГОЧЛЕН"), .help = QT_TRANSLATE_NOOP("CommandLine", "Многочлен g(x) степени от 1 до 10.")},
-    {.name = "a", .valueName = QT_TRANSLATE_NOOP("CommandLine", "МНОГОЧЛЕН"), .help = QT_TRANSLATE_NOOP("CommandLine", "Многочлен a(x) степени от 0 до 10.")},
-    {.name = "init", .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЯЧЕЙКИ"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Начальное содержимое ячеек 1..k битами, ячейка 1 первой, или ones — все единицы "
-             "(по умолчанию все 0).")},
-    {.name = "task", .valueName = QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Задание из файла .lsc вместо --circuit, --g, --a и --init; --circuit добавляют, только если "
-             "в задании нет схемы.")},
-    {.name = "format", .valueName = QT_TRANSLATE_NOOP("CommandLine", "ФОРМАТ"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "text (по умолчанию), csv, json; wavedrom — временная диаграмма для WaveDrom; svg или png — "
-             "временная диаграмма картинкой; pdf — отчёт о всей работе схемы; task — само задание, файлом "
-             ".lsc.")},
-    {.name = "cell", .valueName = QT_TRANSLATE_NOOP("CommandLine", "НОМЕР"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Добавляет уровни, которые показывает стандартная ячейка с этим номером (1..k), при каждом "
-             "нажатии: столбцами таблицы, строками диаграммы.")},
-    {.name = "variants", .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания "
-             "variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и рабочие листы worksheets.pdf. "
-             "Схема каждого варианта выбирается случайно, если не задан --circuit.")},
-    {.name = "seed", .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по умолчанию 1): "
-             "с тем же значением получаются те же варианты.")},
-    {.name = "k", .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта своя).")},
-    {.name = "n", .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта своя).")},
-    {.name = "out", .valueName = QT_TRANSLATE_NOOP("CommandLine", "ПАПКА"),
+    {.name = "circuit",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СХЕМА"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "div — схема деления, mul1 или mul2 — схема умножения (вариант 1 или 2).")},
+    {.name = "g",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "МНОГОЧЛЕН"),
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Многочлен g(x) степени от 1 до 10.")},
+    {.name = "a",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "МНОГОЧЛЕН"),
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Многочлен a(x) степени от 0 до 10.")},
+    {.name = "init",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЯЧЕЙКИ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Начальное содержимое ячеек 1..k битами, ячейка 1 первой, или ones — все единицы "
+                               "(по умолчанию все 0).")},
+    {.name = "task",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Задание из файла .lsc вместо --circuit, --g, --a и --init; --circuit добавляют, "
+                               "только если в задании нет схемы.")},
+    {.name = "format",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ФОРМАТ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "text (по умолчанию), csv, json; wavedrom — временная диаграмма для WaveDrom; svg "
+                               "или png — временная диаграмма картинкой; pdf — отчёт о всей работе схемы; task — "
+                               "само задание, файлом .lsc.")},
+    {.name = "cell",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "НОМЕР"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Добавляет уровни, которые показывает стандартная ячейка с этим номером (1..k), при "
+                               "каждом нажатии: столбцами таблицы, строками диаграммы.")},
+    {.name = "variants",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): "
+                               "различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и "
+                               "рабочие листы worksheets.pdf. Схема каждого варианта выбирается случайно, если не "
+                               "задан --circuit.")},
+    {.name = "seed",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по "
+                               "умолчанию 1): с тем же значением получаются те же варианты.")},
+    {.name = "k",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта "
+                               "своя).")},
+    {.name = "n",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта "
+                               "своя).")},
+    {.name = "out",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ПАПКА"),
      .help = QT_TRANSLATE_NOOP("CommandLine", "Папка для вариантов; если её нет, она создаётся.")},
-    {.name = "lang", .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЯЗЫК"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "ru или en: язык сообщений, справки и текстового вывода (по умолчанию — язык локали: LC_ALL, "
-             "LC_MESSAGES, LANG).")},
-    {.name = "h", .valueName = nullptr, .help = QT_TRANSLATE_NOOP("CommandLine", "Эта справка."), .request = CommandLine::Request::Help,
+    {.name = "lang",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЯЗЫК"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "ru или en: язык сообщений, справки и текстового вывода (по умолчанию — язык "
+                               "локали: LC_ALL, LC_MESSAGES, LANG).")},
+    {.name = "h",
+     .valueName = nullptr,
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Эта справка."),
+     .request = CommandLine::Request::Help,
      .alias = "help"},
     {.name = "help-all", .valueName = nullptr, .help = nullptr, .request = CommandLine::Request::Help},
-    {.name = "v", .valueName = nullptr, .help = QT_TRANSLATE_NOOP("CommandLine", "Версия программы."), .request = CommandLine::Request::Version,
+    {.name = "v",
+     .valueName = nullptr,
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Версия программы."),
+     .request = CommandLine::Request::Version,
      .alias = "version"},
 };
 

@@ -87,9 +87,10 @@ int main(int argc, char *argv[])
     if (const auto *message = std::get_if<std::string>(&parsed))
         return refuse(*message);
     const CommandLine &line = std::get<CommandLine>(parsed);
-    if (const std::optional<std::string> code = line.value("lang"); code && !Language::ofCode(QString::fromStdString(*code)))
+    const std::optional<std::string> language = line.value("lang");
+    if (language && !Language::ofCode(QString::fromStdString(*language)))
         return refuse(QCoreApplication::translate("CommandLine", "--lang: ожидается ru или en, а не «%1»")
-                          .arg(QString::fromStdString(*code))
+                          .arg(QString::fromStdString(*language))
                           .toStdString());
     switch (line.request()) {
     case CommandLine::Request::Help:

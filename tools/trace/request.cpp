@@ -101,7 +101,9 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
 {
     for (const char *option : {"g", "a", "init"}) {
         if (line.value(option))
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: не сочетается с --task: многочлены и содержимое ячеек задаёт файл задания"),
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "%1: не сочетается с --task: многочлены и содержимое ячеек задаёт файл "
+                                          "задания"),
                         {std::string("--") + option});
     }
     const std::variant<Task, TaskFileRefusal> read = TaskFile::read(path);
@@ -112,7 +114,9 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
     if (task.circuit && circuitName)
         return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не сочетается с --task, где схема уже указана"));
     if (!task.circuit && !circuitName)
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--task: в задании не указана схема; укажите её параметром --circuit: div, mul1 или mul2"));
+        return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                      "--task: в задании не указана схема; укажите её параметром --circuit: div, "
+                                      "mul1 или mul2"));
     const NamedCircuit named =
         task.circuit ? NamedCircuit(&CircuitRegistry::of(*task.circuit)) : namedCircuit(*circuitName);
     if (const auto *refusal = std::get_if<std::string>(&named))
@@ -132,19 +136,23 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
 {
     for (const char *option : kRunOptions) {
         if (line.value(option))
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: не сочетается с --variants: варианты составляются случайно, а записываются в папку --out"),
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "%1: не сочетается с --variants: варианты составляются случайно, а "
+                                          "записываются в папку --out"),
                         {std::string("--") + option});
     }
     VariantsRequest request;
     const std::optional<std::uint64_t> variants = wholeNumber(count, 1, TaskVariants::kMostVariants);
     if (!variants)
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--variants: ожидается число вариантов от 1 до %1, а не «%2»"), {std::to_string(TaskVariants::kMostVariants), count});
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--variants: ожидается число вариантов от 1 до %1, а не «%2»"),
+                    {std::to_string(TaskVariants::kMostVariants), count});
     request.count = static_cast<int>(*variants);
     if (const std::optional<std::string> text = line.value("seed")) {
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         const std::optional<std::uint64_t> seed = wholeNumber(*text, 0, kMostSeed);
         if (!seed)
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "--seed: ожидается целое число от 0 до %1, а не «%2»"), {std::to_string(kMostSeed), *text});
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "--seed: ожидается целое число от 0 до %1, а не «%2»"),
+                        {std::to_string(kMostSeed), *text});
         request.seed = static_cast<std::uint32_t>(*seed);
     }
     if (const std::optional<std::string> name = line.value("circuit")) {
@@ -173,7 +181,8 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
     }
     const std::uint64_t distinct = TaskVariants::distinctTasks(request.range);
     if (distinct < *variants)
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--variants: различных заданий с такими --circuit, --k и --n всего %1, а не %2"),
+        return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                      "--variants: различных заданий с такими --circuit, --k и --n всего %1, а не %2"),
                     {std::to_string(distinct), std::to_string(*variants)});
 
     const std::optional<std::string> folder = line.value("out");
@@ -199,7 +208,8 @@ std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const Comma
     }
     for (const char *option : kVariantOptions) {
         if (line.value(option))
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: только вместе с --variants"), {std::string("--") + option});
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: только вместе с --variants"),
+                        {std::string("--") + option});
     }
 
     TraceRequest request;
@@ -211,16 +221,23 @@ std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const Comma
     const std::string format = line.value("format").value_or("text");
     request.writesTask = format == "task";
     if (!request.writesTask && !parseTraceFormat(format, request.format))
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «%1»"), {format});
+        return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                      "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не "
+                                      "«%1»"), {format});
 
     if (const std::optional<std::string> cell = line.value("cell")) {
         if (cell->empty() || cell->size() > 2 || cell->find_first_not_of("0123456789") != std::string::npos
             || std::stoi(*cell) < 1 || std::stoi(*cell) > state.k)
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "--cell: ожидается номер ячейки от 1 до %1, а не «%2»"), {std::to_string(state.k), *cell});
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "--cell: ожидается номер ячейки от 1 до %1, а не «%2»"),
+                        {std::to_string(state.k), *cell});
         if (request.format == TraceFormat::Pdf)
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "--cell: отчёт PDF не показывает уровни отдельной ячейки; уберите --cell или выберите другой формат"));
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "--cell: отчёт PDF не показывает уровни отдельной ячейки; уберите --cell "
+                                          "или выберите другой формат"));
         if (request.writesTask)
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "--cell: в задании нет уровней отдельной ячейки; уберите --cell или выберите другой формат"));
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "--cell: в задании нет уровней отдельной ячейки; уберите --cell или "
+                                          "выберите другой формат"));
         request.viewedCell = std::stoi(*cell);
     }
     return request;

@@ -30,17 +30,21 @@ QString titleOf(const Trace &trace)
     for (int i = 0; i < s.k; ++i)
         cells += QString::number(s.initialCells[i]);
     const bool filled = cells.contains(QLatin1Char('1'));
+    if (trace.viewedCell == 0) {
+        if (!filled)
+            return title;
+        return QCoreApplication::translate("TracePicture", "%1, начальное содержимое ячеек %2").arg(title, cells);
+    }
     // The cell's rows come after the flip-flops of every cell.
     const QString firstViewRow = PulseDiagram::rowName(2 * s.k + 1);
     const QString cell = QString::number(trace.viewedCell);
-    if (trace.viewedCell == 0)
-        return filled ? QCoreApplication::translate("TracePicture", "%1, начальное содержимое ячеек %2").arg(title, cells)
-                      : title;
-    return filled ? QCoreApplication::translate("TracePicture",
-                                                "%1, начальное содержимое ячеек %2; ниже %3 — уровни стандартной ячейки %4")
-                        .arg(title, cells, firstViewRow, cell)
-                  : QCoreApplication::translate("TracePicture", "%1; ниже %2 — уровни стандартной ячейки %3")
-                        .arg(title, firstViewRow, cell);
+    if (filled) {
+        return QCoreApplication::translate("TracePicture",
+                                           "%1, начальное содержимое ячеек %2; ниже %3 — уровни стандартной ячейки %4")
+            .arg(title, cells, firstViewRow, cell);
+    }
+    return QCoreApplication::translate("TracePicture", "%1; ниже %2 — уровни стандартной ячейки %3")
+        .arg(title, firstViewRow, cell);
 }
 
 std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
