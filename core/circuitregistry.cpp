@@ -10,7 +10,11 @@
 
 namespace {
 
-constexpr const char *kContext = "CircuitRegistry";
+// Why the operation choice refuses a circuit.
+Message refused(const char *source)
+{
+    return {.context = "CircuitRegistry", .source = source, .values = {}, .inner = {}};
+}
 
 template<typename Engine>
 std::unique_ptr<ClockedEngine> make(const SharedState &state)
@@ -96,27 +100,15 @@ int CircuitDescription::coefficientIndex(CellGate gate, int cell, int k) const
     return gate == CellGate::Own ? ownCoefficient(cell, k) : secondCoefficient(k);
 }
 
-Message CircuitDescription::titleMessage() const
-{
-    return {.context = "Design", .source = title, .values = {}, .inner = {}};
-}
-
 std::optional<Message> CircuitDescription::refusal(const SharedState &state) const
 {
     // Every circuit needs at least one memory cell.
     if (state.k < 1)
-        return Message{.context = kContext,
-                       .source = LSC_TR_NOOP("CircuitRegistry", "Степень многочлена g(x) должна быть не меньше 1"),
-                       .values = {},
-                       .inner = {}};
+        return refused(LSC_TR_NOOP("CircuitRegistry", "Степень многочлена g(x) должна быть не меньше 1"));
     // The comma is the designed message's own.
     if (needsLeadingOne && state.g[state.k] != 1)
-        return Message{
-            .context = kContext,
-            .source = LSC_TR_NOOP("CircuitRegistry",
-                                  "Последний коэффициент многочлена g(x), должен быть установлен в 1"),
-            .values = {},
-            .inner = {}};
+        return refused(
+            LSC_TR_NOOP("CircuitRegistry", "Последний коэффициент многочлена g(x), должен быть установлен в 1"));
     return std::nullopt;
 }
 

@@ -53,9 +53,7 @@ struct CircuitRelation {
 // circuits alike reads it here.
 struct CircuitDescription {
     Circuit id;
-    // As the operation choice offers it, in Russian, marked as a designed
-    // caption: the choice's buttons are made from it.
-    const char *title;
+    const char *title;     // as the operation choice offers it, a caption of its design
     const char *traceName; // as lsc-trace's --circuit names it
     std::unique_ptr<ClockedEngine> (*makeEngine)(const SharedState &state);
     // The index j of the coefficient g_j at a gate of cell 1..k, for g(x) of
@@ -72,8 +70,6 @@ struct CircuitDescription {
     // Whether the cells hold a remainder r(x) at the end of the run.
     bool leavesRemainder() const { return relation.operation == CircuitRelation::Operation::Divide; }
     int coefficientIndex(CellGate gate, int cell, int k) const;
-    // The title, for the user's language.
-    Message titleMessage() const;
     // What the operation choice checks before the circuit runs on the
     // entered g(x): the message that refuses it, or nothing when it may run.
     std::optional<Message> refusal(const SharedState &state) const;

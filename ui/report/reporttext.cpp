@@ -1,13 +1,12 @@
 #include "report/reporttext.h"
 
 #include "core/circuitregistry.h"
-#include "language/language.h"
 
 namespace ReportText {
 
 QString circuitTitle(Circuit circuit)
 {
-    return Language::text(CircuitRegistry::of(circuit).titleMessage());
+    return QString::fromUtf8(CircuitRegistry::of(circuit).title);
 }
 
 } // namespace ReportText

@@ -39,7 +39,7 @@ namespace {
 QString taskFileName(const std::string &title, ::Circuit circuit)
 {
     const QString name = title.empty()
-        ? QStringLiteral("Задание — %1").arg(Language::text(CircuitRegistry::of(circuit).titleMessage()))
+        ? QStringLiteral("Задание — %1").arg(QString::fromUtf8(CircuitRegistry::of(circuit).title))
         : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".lsc");
 }
