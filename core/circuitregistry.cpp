@@ -11,6 +11,12 @@
 
 namespace {
 
+// Why the operation choice refuses a circuit.
+Message refused(const char *source)
+{
+    return {.context = "CircuitRegistry", .source = source, .values = {}, .inner = {}};
+}
+
 template<typename Engine>
 std::unique_ptr<ClockedEngine> make(const SharedState &state)
 {
@@ -95,13 +101,15 @@ int CircuitDescription::coefficientIndex(CellGate gate, int cell, int k) const
     return gate == CellGate::Own ? ownCoefficient(cell, k) : secondCoefficient(k);
 }
 
-std::optional<std::string> CircuitDescription::refusal(const SharedState &state) const
+std::optional<Message> CircuitDescription::refusal(const SharedState &state) const
 {
     // Every circuit needs at least one memory cell.
     if (state.k < 1)
-        return "Степень многочлена g(x) должна быть не меньше 1";
+        return refused(LSC_TR_NOOP("CircuitRegistry", "Степень многочлена g(x) должна быть не меньше 1"));
+    // The comma is the designed message's own.
     if (needsLeadingOne && state.g[state.k] != 1)
-        return "Последний коэффициент многочлена g(x), должен быть установлен в 1";
+        return refused(
+            LSC_TR_NOOP("CircuitRegistry", "Последний коэффициент многочлена g(x), должен быть установлен в 1"));
     return std::nullopt;
 }
 

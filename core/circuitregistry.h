@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/circuit.h"
+#include "core/message.h"
 
 #include <memory>
 #include <optional>
@@ -71,7 +72,7 @@ struct CircuitDescription {
     int coefficientIndex(CellGate gate, int cell, int k) const;
     // What the operation choice checks before the circuit runs on the
     // entered g(x): the message that refuses it, or nothing when it may run.
-    std::optional<std::string> refusal(const SharedState &state) const;
+    std::optional<Message> refusal(const SharedState &state) const;
 };
 
 namespace CircuitRegistry {

@@ -15,8 +15,12 @@ struct Message {
     const char *context = "";
     const char *source = "";
     std::vector<std::string> values;
+    // Messages that go in after the values, in the same language: the
+    // reason in "«t.lsc», строка 3: %3".
+    std::vector<Message> inner;
 
-    // The source with the values in place of %1, %2, ...
+    // The source with the values and the inner messages in place of %1,
+    // %2, ...
     std::string russian() const;
     bool operator==(const Message &) const = default;
 };

@@ -5,6 +5,7 @@
 #include "core/clockedengine.h"
 #include "core/entrytext.h"
 #include "core/exercise.h"
+#include "language/language.h"
 #include "widgets/controls.h"
 
 #include <QCoreApplication>
@@ -154,16 +155,16 @@ void AnswerLine::fit()
 void AnswerLine::check()
 {
     const ResultParse product = parseResult(product_->text().toStdString());
-    if (!product.error.empty()) {
-        showMessage(QStringLiteral("b(x): %1").arg(QString::fromStdString(product.error)), true);
+    if (product.error) {
+        showMessage(QStringLiteral("b(x): %1").arg(Language::text(*product.error)), true);
         product_->setFocus();
         return;
     }
     ResultParse remainder;
     if (remainder_) {
         remainder = parseResult(remainder_->text().toStdString());
-        if (!remainder.error.empty()) {
-            showMessage(QStringLiteral("r(x): %1").arg(QString::fromStdString(remainder.error)), true);
+        if (remainder.error) {
+            showMessage(QStringLiteral("r(x): %1").arg(Language::text(*remainder.error)), true);
             remainder_->setFocus();
             return;
         }

@@ -2,6 +2,7 @@
 
 #include "core/circuitregistry.h"
 #include "core/sharedstate.h"
+#include "language/language.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 
@@ -57,8 +58,8 @@ void OperationChoiceWindow::accept()
         return;
 
     const Circuit circuit = chosen->circuit;
-    if (const std::optional<std::string> refusal = CircuitRegistry::of(circuit).refusal(state_)) {
-        MessageBox::information(this, QString::fromStdString(*refusal));
+    if (const std::optional<Message> refusal = CircuitRegistry::of(circuit).refusal(state_)) {
+        MessageBox::information(this, Language::text(*refusal));
         emit refused();
         return;
     }

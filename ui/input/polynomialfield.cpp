@@ -1,5 +1,7 @@
 #include "input/polynomialfield.h"
 
+#include "language/language.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -74,9 +76,9 @@ bool PolynomialField::eventFilter(QObject *watched, QEvent *event)
 bool PolynomialField::enter()
 {
     const PolynomialParse parse = parsePolynomial(line_->text().toStdString());
-    if (!parse.error.empty()) {
+    if (parse.error) {
         // The first letter up, as a sentence of its own.
-        QString message = QString::fromStdString(parse.error);
+        QString message = Language::text(*parse.error);
         message[0] = message[0].toUpper();
         showMessage(message);
         return false;

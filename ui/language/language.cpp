@@ -97,8 +97,12 @@ QString Language::text(const Message &message)
     QString text;
     for (qsizetype i = 0; i < source.size(); ++i) {
         const qsizetype index = source[i] == u'%' && i + 1 < source.size() ? source[i + 1].digitValue() - 1 : -1;
-        if (index >= 0 && index < static_cast<qsizetype>(message.values.size())) {
+        const qsizetype values = static_cast<qsizetype>(message.values.size());
+        if (index >= 0 && index < values) {
             text += QString::fromStdString(message.values[static_cast<std::size_t>(index)]);
+            ++i;
+        } else if (index >= values && index < values + static_cast<qsizetype>(message.inner.size())) {
+            text += Language::text(message.inner[static_cast<std::size_t>(index - values)]);
             ++i;
         } else {
             text += source[i];

@@ -11,6 +11,7 @@
 #include "help/helpwindows.h"
 #include "input/polynomialentrywindow.h"
 #include "input/operationchoicewindow.h"
+#include "language/language.h"
 #include "mult1/mult1cellviews.h"
 #include "mult1/mult1diagram.h"
 #include "mult1/mult1initialcontents.h"
@@ -325,7 +326,7 @@ void WindowSet::openTask(const QString &path, Id from)
     taskFolder_ = QFileInfo(path).absolutePath();
     const std::variant<Task, TaskFileRefusal> read = TaskFile::read(QFile::encodeName(path).toStdString());
     if (const auto *refusal = std::get_if<TaskFileRefusal>(&read)) {
-        MessageBox::information(window(from), QString::fromStdString(refusal->message()));
+        MessageBox::information(window(from), Language::text(refusal->message()));
         return;
     }
     showTask(std::get<Task>(read), from);
