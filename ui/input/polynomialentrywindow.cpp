@@ -14,13 +14,15 @@
 namespace {
 
 constexpr const char *kDegreeCaption = QT_TRANSLATE_NOOP("Design", "Степень многочлена");
-constexpr const char *kTypedHint = QT_TRANSLATE_NOOP("Design", "Многочлен целиком: x^3 + x + 1, x3 + x + 1 или 1011; Enter — принять");
+constexpr const char *kTypedHint =
+    QT_TRANSLATE_NOOP("Design", "Многочлен целиком: x^3 + x + 1, x3 + x + 1 или 1011; Enter — принять");
 
 // The typed line sits under the coefficient buttons, its caption at the
 // left edge of the bevel, the line ending 8 pixels before the window's
 // right edge.
 const PolynomialEntryWindow::Layout kGLayout = {
-    .frame = {.name = "TForm1", .caption = QT_TRANSLATE_NOOP("Design", "Задание степени и коэффициентов многочлена g(x)"),
+    .frame = {.name = "TForm1",
+              .caption = QT_TRANSLATE_NOOP("Design", "Задание степени и коэффициентов многочлена g(x)"),
               .position = {159, 57}, .size = {357, 274}},
     .letter = 'g',
     .bevel = {"Bevel1", {8, 16, 153, 209}},
@@ -28,8 +30,10 @@ const PolynomialEntryWindow::Layout kGLayout = {
     .degreeDisplay = {"Panel1", {48, 72, 65, 25}, "0", kDegreeCaption},
     .degreeDown = {"BitBtn1", {16, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Уменьшение степени на единицу")},
     .degreeUp = {"BitBtn2", {88, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Увеличение степени на единицу")},
-    .accept = {"Button21", {48, 144, 75, 25}, QT_TRANSLATE_NOOP("Design", "Принять"), QT_TRANSLATE_NOOP("Design", "Утверждение данных значений коэффициентов многочлена")},
-    .back = {"Button11", {48, 176, 75, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"), QT_TRANSLATE_NOOP("Design", "Вернуться на предыдущую панель")},
+    .accept = {"Button21", {48, 144, 75, 25}, QT_TRANSLATE_NOOP("Design", "Принять"),
+               QT_TRANSLATE_NOOP("Design", "Утверждение данных значений коэффициентов многочлена")},
+    .back = {"Button11", {48, 176, 75, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"),
+             QT_TRANSLATE_NOOP("Design", "Вернуться на предыдущую панель")},
     .labelNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
                    "Label12"},
     .buttonNames = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
@@ -41,7 +45,8 @@ const PolynomialEntryWindow::Layout kGLayout = {
 };
 
 const PolynomialEntryWindow::Layout kALayout = {
-    .frame = {.name = "TForm2", .caption = QT_TRANSLATE_NOOP("Design", "Задание степени и коэффициентов многочлена a(x)"),
+    .frame = {.name = "TForm2",
+              .caption = QT_TRANSLATE_NOOP("Design", "Задание степени и коэффициентов многочлена a(x)"),
               .position = {192, 98}, .size = {354, 273}},
     .letter = 'a',
     .bevel = {"Bevel1", {16, 16, 145, 209}},
@@ -49,8 +54,10 @@ const PolynomialEntryWindow::Layout kALayout = {
     .degreeDisplay = {"Panel1", {64, 72, 57, 25}, "0", kDegreeCaption},
     .degreeDown = {"BitBtn1", {24, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Уменьшение степени многочлена")},
     .degreeUp = {"BitBtn2", {96, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Увеличение степени многочлена")},
-    .accept = {"Button23", {56, 144, 73, 25}, QT_TRANSLATE_NOOP("Design", "Принять"), QT_TRANSLATE_NOOP("Design", "Утверждение заданных значений многочлена a(x)")},
-    .back = {"Button2", {56, 176, 75, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"), QT_TRANSLATE_NOOP("Design", "Вернуться на предыдущую панель")},
+    .accept = {"Button23", {56, 144, 73, 25}, QT_TRANSLATE_NOOP("Design", "Принять"),
+               QT_TRANSLATE_NOOP("Design", "Утверждение заданных значений многочлена a(x)")},
+    .back = {"Button2", {56, 176, 75, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"),
+             QT_TRANSLATE_NOOP("Design", "Вернуться на предыдущую панель")},
     .labelNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
                    "Label11"},
     .buttonNames = {"Button1", "Button3", "Button5", "Button7", "Button9", "Button11", "Button13", "Button15", "Button17",

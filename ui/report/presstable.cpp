@@ -21,7 +21,8 @@ ReportTable table(int cells)
                         {.caption = QCoreApplication::translate("PressTable", "Шаг"), .width = 40},
                         {.caption = QCoreApplication::translate("PressTable", "Фаза"), .width = 40},
                         {.caption = QCoreApplication::translate("PressTable", "Вход"), .width = 40}},
-                       QCoreApplication::translate("PressTable", "Ячейки"), contents, {{.caption = QCoreApplication::translate("PressTable", "Выход"), .width = 48}});
+                       QCoreApplication::translate("PressTable", "Ячейки"), contents,
+                       {{.caption = QCoreApplication::translate("PressTable", "Выход"), .width = 48}});
 }
 
 ReportTable::Row row(const PressRecord &press)

@@ -26,11 +26,14 @@ QString headingText(const ReportHeading &heading)
 {
     QString html = ReportLayout::title(programName());
     const QString date = heading.date.toString(QStringLiteral("dd.MM.yyyy"));
-    html += ReportLayout::paragraph(QCoreApplication::translate("ReportDocument", "Отчёт о работе схемы, %1").arg(date));
-    if (!heading.student.trimmed().isEmpty())
-        html += ReportLayout::paragraph(QCoreApplication::translate("ReportDocument", "Студент: %1").arg(heading.student.trimmed().toHtmlEscaped()));
-    if (!heading.group.trimmed().isEmpty())
-        html += ReportLayout::paragraph(QCoreApplication::translate("ReportDocument", "Группа: %1").arg(heading.group.trimmed().toHtmlEscaped()));
+    html += ReportLayout::paragraph(
+        QCoreApplication::translate("ReportDocument", "Отчёт о работе схемы, %1").arg(date));
+    if (const QString student = heading.student.trimmed(); !student.isEmpty())
+        html += ReportLayout::paragraph(
+            QCoreApplication::translate("ReportDocument", "Студент: %1").arg(student.toHtmlEscaped()));
+    if (const QString group = heading.group.trimmed(); !group.isEmpty())
+        html += ReportLayout::paragraph(
+            QCoreApplication::translate("ReportDocument", "Группа: %1").arg(group.toHtmlEscaped()));
     return html;
 }
 
@@ -41,7 +44,8 @@ QString setUpText(const ReplayedRun &run)
            + ReportLayout::paragraph(
                (run.engine().runEnded()
                     ? QCoreApplication::translate("ReportDocument", "Нажатий «Шаг»: %1, работа схемы закончена")
-                    : QCoreApplication::translate("ReportDocument", "Нажатий «Шаг»: %1, работа схемы ещё не закончена, результата пока нет"))
+                    : QCoreApplication::translate(
+                        "ReportDocument", "Нажатий «Шаг»: %1, работа схемы ещё не закончена, результата пока нет"))
                    .arg(presses));
 }
 
@@ -95,7 +99,8 @@ void ReportDocument::paintFooter(QPainter &painter, int page) const
                      16);
     const QString &part = parts_[std::size_t(page - 1)];
     const QString program = programName();
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, part.isEmpty() ? program : program + QStringLiteral(" — ") + part);
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     part.isEmpty() ? program : program + QStringLiteral(" — ") + part);
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
                      tr("Страница %1 из %2").arg(page).arg(pageCount()));
 }

@@ -13,10 +13,14 @@ namespace {
 constexpr QSize kClient{305, 105};
 constexpr QRect kNameField{104, 12, 189, 21};
 constexpr QRect kGroupField{104, 40, 189, 21};
-constexpr ControlSpec kNameCaption{.name = "nameCaption", .geometry = {12, 16, 88, 13}, .caption = QT_TRANSLATE_NOOP("Design", "&Фамилия, имя:")};
-constexpr ControlSpec kGroupCaption{.name = "groupCaption", .geometry = {12, 44, 88, 13}, .caption = QT_TRANSLATE_NOOP("Design", "&Группа:")};
-constexpr ControlSpec kAccept{.name = "acceptButton", .geometry = {136, 72, 75, 25}, .caption = QT_TRANSLATE_NOOP("Design", "ОК")};
-constexpr ControlSpec kCancel{.name = "cancelButton", .geometry = {218, 72, 75, 25}, .caption = QT_TRANSLATE_NOOP("Design", "Отмена")};
+constexpr ControlSpec kNameCaption{.name = "nameCaption", .geometry = {12, 16, 88, 13},
+                                   .caption = QT_TRANSLATE_NOOP("Design", "&Фамилия, имя:")};
+constexpr ControlSpec kGroupCaption{.name = "groupCaption", .geometry = {12, 44, 88, 13},
+                                    .caption = QT_TRANSLATE_NOOP("Design", "&Группа:")};
+constexpr ControlSpec kAccept{.name = "acceptButton", .geometry = {136, 72, 75, 25},
+                              .caption = QT_TRANSLATE_NOOP("Design", "ОК")};
+constexpr ControlSpec kCancel{.name = "cancelButton", .geometry = {218, 72, 75, 25},
+                              .caption = QT_TRANSLATE_NOOP("Design", "Отмена")};
 
 QLineEdit *field(QWidget *parent, const char *name, const QRect &geometry, const QString &text, const char *spoken)
 {

@@ -45,7 +45,8 @@ ReportDocument worksheets(const std::vector<Task> &tasks)
     for (const Task &task : tasks) {
         const ReplayedRun start(*task.circuit, task.entries, 0);
         layout.startPart(QString::fromStdString(task.title));
-        layout.addText(heading(task, QCoreApplication::translate("VariantDocuments", "Студент: %1 Группа: %2").arg(blank(40), blank(16))));
+        layout.addText(heading(
+            task, QCoreApplication::translate("VariantDocuments", "Студент: %1 Группа: %2").arg(blank(40), blank(16))));
         layout.addText(ReportLayout::task(start.circuit(), start.entered()));
         layout.addCircuit(QCoreApplication::translate("VariantDocuments", "Схема до первого нажатия «Шаг»"), start);
         layout.addBlankPressTable(start.entered().k, 2 * start.engine().stepsOfRun());

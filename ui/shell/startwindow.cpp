@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr FormFrame kFrame{.name = "TForm24", .caption = QT_TRANSLATE_NOOP("Design", "Линейные переключательные схемы "),
+constexpr FormFrame kFrame{.name = "TForm24",
+                           .caption = QT_TRANSLATE_NOOP("Design", "Линейные переключательные схемы "),
                            .position = {122, 76}, .size = {391, 265},
                            .border = FormFrame::Border::Fixed,
                            .buttons = FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize,
@@ -48,12 +49,14 @@ StartWindow::StartWindow()
     picture->setGeometry(client()->rect());
 
     // The English hint, with its double blanks, is kept as designed.
-    auto *enter = new BitButton(client(), {"BitBtn1", {275, 224, 86, 25}, QT_TRANSLATE_NOOP("Design", "Вход"), "Welcome to  hell  "},
-                                Glyphs::Direction::Up);
+    auto *enter = new BitButton(
+        client(), {"BitBtn1", {275, 224, 86, 25}, QT_TRANSLATE_NOOP("Design", "Вход"), "Welcome to  hell  "},
+        Glyphs::Direction::Up);
     auto *exit = new BitButton(client(), {"BitBtn2", {32, 224, 89, 25}, QT_TRANSLATE_NOOP("Design", "Выход")},
                                Glyphs::Direction::Down);
     // Between the designed buttons, in the gap the picture leaves them.
-    QPushButton *openTask = Controls::button(client(), {"openTask", {133, 224, 126, 25}, QT_TRANSLATE_NOOP("Design", "Открыть задание…")});
+    QPushButton *openTask =
+        Controls::button(client(), {"openTask", {133, 224, 126, 25}, QT_TRANSLATE_NOOP("Design", "Открыть задание…")});
     openTask->setShortcut(QKeySequence::Open);
     connect(openTask, &QPushButton::clicked, this, &StartWindow::openTaskRequested);
     connect(enter, &QPushButton::clicked, this, &StartWindow::enterRequested);

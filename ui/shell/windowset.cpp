@@ -39,9 +39,10 @@ namespace {
 // The name a task is offered to be saved under: its title, or the circuit's.
 QString taskFileName(const std::string &title, ::Circuit circuit)
 {
-    const QString name = title.empty()
-        ? QCoreApplication::translate("WindowSet", "Задание — %1").arg(Controls::designed(CircuitRegistry::of(circuit).title))
-        : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString name =
+        title.empty() ? QCoreApplication::translate("WindowSet", "Задание — %1")
+                            .arg(Controls::designed(CircuitRegistry::of(circuit).title))
+                      : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".lsc");
 }
 
