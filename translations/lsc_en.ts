@@ -848,7 +848,7 @@ written; 2, wrong options.
     </message>
     <message>
         <source>Проверь себя</source>
-        <translation>Check yourself</translation>
+        <translation>Test yourself</translation>
     </message>
     <message>
         <source>Временная диаграмма</source>
