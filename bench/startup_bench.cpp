@@ -12,7 +12,7 @@ namespace {
 void BM_StartProgram(benchmark::State &state)
 {
     for (auto _ : state) {
-        std::unique_ptr<WindowSet> windows = startProgram();
+        std::unique_ptr<WindowSet> windows = startProgram(Language::Choice::Russian);
         QApplication::processEvents();
         benchmark::DoNotOptimize(windows.get());
     }

@@ -52,33 +52,39 @@ install(FILES "${PROJECT_SOURCE_DIR}/resources/metainfo/org.example.lsc.metainfo
 # sources give the same bytes at every build.
 set(LSC_GZIPPED_DIR "${PROJECT_BINARY_DIR}/gzipped")
 set(LSC_GZIPPED)
-foreach(page IN ITEMS lsc.1 lsc-trace.1)
-    configure_file("${PROJECT_SOURCE_DIR}/man/ru/${page}" "${PROJECT_BINARY_DIR}/man/${page}" @ONLY)
-endforeach()
-foreach(source IN ITEMS "${PROJECT_BINARY_DIR}/man/lsc.1" "${PROJECT_BINARY_DIR}/man/lsc-trace.1"
-                        "${PROJECT_SOURCE_DIR}/resources/debian/changelog")
+# Compresses a file into the folder of that name under LSC_GZIPPED_DIR.
+function(lsc_gzip source folder)
     get_filename_component(name "${source}" NAME)
-    set(copy "${LSC_GZIPPED_DIR}/${name}")
+    set(copy "${LSC_GZIPPED_DIR}/${folder}/${name}")
     add_custom_command(OUTPUT "${copy}.gz"
-        COMMAND ${CMAKE_COMMAND} -E make_directory "${LSC_GZIPPED_DIR}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${LSC_GZIPPED_DIR}/${folder}"
         COMMAND ${CMAKE_COMMAND} -E copy "${source}" "${copy}"
         COMMAND gzip -9nf "${copy}"
         DEPENDS "${source}"
-        COMMENT "Compressing ${name}"
+        COMMENT "Compressing ${folder}/${name}"
         VERBATIM)
-    list(APPEND LSC_GZIPPED "${copy}.gz")
+    set(LSC_GZIPPED ${LSC_GZIPPED} "${copy}.gz" PARENT_SCOPE)
+endfunction()
+# The English pages go where every locale but a Russian one looks, the
+# Russian ones into ru/.
+set(LSC_MANUALS man1 ru/man1)
+set(LSC_MANUAL_SOURCES man1 ru)
+foreach(manual_dir source_dir IN ZIP_LISTS LSC_MANUALS LSC_MANUAL_SOURCES)
+    foreach(page IN ITEMS lsc.1 lsc-trace.1)
+        set(configured "${PROJECT_BINARY_DIR}/man/${manual_dir}/${page}")
+        configure_file("${PROJECT_SOURCE_DIR}/man/${source_dir}/${page}" "${configured}" @ONLY)
+        lsc_gzip("${configured}" "${manual_dir}")
+    endforeach()
 endforeach()
+lsc_gzip("${PROJECT_SOURCE_DIR}/resources/debian/changelog" doc)
 add_custom_target(lsc_gzipped ALL DEPENDS ${LSC_GZIPPED})
 
-# The pages are Russian, the language of the program: in ru/ for a Russian
-# locale, and again in the default place, which every other locale falls
-# back to, so that `man lsc` answers on any lab machine.
-foreach(manual_dir IN ITEMS man1 ru/man1)
-    install(FILES "${LSC_GZIPPED_DIR}/lsc.1.gz" "${LSC_GZIPPED_DIR}/lsc-trace.1.gz"
+foreach(manual_dir IN LISTS LSC_MANUALS)
+    install(FILES "${LSC_GZIPPED_DIR}/${manual_dir}/lsc.1.gz" "${LSC_GZIPPED_DIR}/${manual_dir}/lsc-trace.1.gz"
             DESTINATION ${CMAKE_INSTALL_MANDIR}/${manual_dir})
 endforeach()
 # Debian's place, named after the package rather than the project.
-install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/copyright" "${LSC_GZIPPED_DIR}/changelog.gz"
+install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/copyright" "${LSC_GZIPPED_DIR}/doc/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lsc)
 
 set(CPACK_PACKAGE_NAME lsc)

@@ -1,6 +1,7 @@
 #include "core/circuitregistry.h"
 
 #include "core/divisionengine.h"
+#include "core/message.h"
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
 #include "core/sharedstate.h"
@@ -9,6 +10,12 @@
 #include <array>
 
 namespace {
+
+// Why the operation choice refuses a circuit.
+Message refused(const char *source)
+{
+    return {.context = "CircuitRegistry", .source = source, .values = {}, .inner = {}};
+}
 
 template<typename Engine>
 std::unique_ptr<ClockedEngine> make(const SharedState &state)
@@ -48,7 +55,7 @@ bool adderLine(const ClockedEngine &engine, int cell)
 // The order of the operation choice, from the top.
 constexpr std::array<CircuitDescription, 3> kCircuits = {{
     {.id = Circuit::Multiplication1,
-     .title = "Схема умножения (вариант 1)",
+     .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 1)"),
      .traceName = "mul1",
      .makeEngine = &make<Mult1Engine>,
      // g_k weighs the input, g_(k-i) the content of cell i.
@@ -60,7 +67,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
                   .contents = CircuitRelation::Contents::AboveInput},
      .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
     {.id = Circuit::Multiplication2,
-     .title = "Схема умножения (вариант 2)",
+     .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
      .makeEngine = &make<Mult2Engine>,
      // g_0 weighs the input into cell 1, g_i the input into the adder after
@@ -73,7 +80,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
                   .contents = CircuitRelation::Contents::AddedToProduct},
      .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
     {.id = Circuit::Division,
-     .title = "Схема деления",
+     .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
      .makeEngine = &make<DivisionEngine>,
      // g_(i-1) weighs the feedback into cell i, g_k the feedback itself.
@@ -94,13 +101,15 @@ int CircuitDescription::coefficientIndex(CellGate gate, int cell, int k) const
     return gate == CellGate::Own ? ownCoefficient(cell, k) : secondCoefficient(k);
 }
 
-std::optional<std::string> CircuitDescription::refusal(const SharedState &state) const
+std::optional<Message> CircuitDescription::refusal(const SharedState &state) const
 {
     // Every circuit needs at least one memory cell.
     if (state.k < 1)
-        return "Степень многочлена g(x) должна быть не меньше 1";
+        return refused(LSC_TR_NOOP("CircuitRegistry", "Степень многочлена g(x) должна быть не меньше 1"));
+    // The comma is the designed message's own.
     if (needsLeadingOne && state.g[state.k] != 1)
-        return "Последний коэффициент многочлена g(x), должен быть установлен в 1";
+        return refused(
+            LSC_TR_NOOP("CircuitRegistry", "Последний коэффициент многочлена g(x), должен быть установлен в 1"));
     return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/circuit.h"
+#include "core/message.h"
 
 #include <memory>
 #include <optional>
@@ -52,7 +53,7 @@ struct CircuitRelation {
 // circuits alike reads it here.
 struct CircuitDescription {
     Circuit id;
-    const char *title;     // as the operation choice offers it
+    const char *title;     // as the operation choice offers it, a caption of its design
     const char *traceName; // as lsc-trace's --circuit names it
     std::unique_ptr<ClockedEngine> (*makeEngine)(const SharedState &state);
     // The index j of the coefficient g_j at a gate of cell 1..k, for g(x) of
@@ -71,7 +72,7 @@ struct CircuitDescription {
     int coefficientIndex(CellGate gate, int cell, int k) const;
     // What the operation choice checks before the circuit runs on the
     // entered g(x): the message that refuses it, or nothing when it may run.
-    std::optional<std::string> refusal(const SharedState &state) const;
+    std::optional<Message> refusal(const SharedState &state) const;
 };
 
 namespace CircuitRegistry {

@@ -8,32 +8,35 @@ namespace {
 
 constexpr int kMaxDegree = SharedState::kMaxDegree;
 
+constexpr const char *kContext = "EntryText";
+
 // Coefficients 0..degree as read, or the message that refuses the text.
 struct Coefficients {
     std::vector<int> bits;
-    std::string error;
+    std::optional<Message> error;
 };
 
-Coefficients failed(std::string message)
+Message refusal(const char *source, std::vector<std::string> values = {})
 {
-    return {{}, std::move(message)};
+    return {.context = kContext, .source = source, .values = std::move(values), .inner = {}};
 }
 
-std::string inQuotes(std::string_view text)
+Coefficients failed(const char *source, std::vector<std::string> values = {})
 {
-    return "«" + std::string(text) + "»";
+    return {{}, refusal(source, std::move(values))};
 }
 
-std::string tooHigh(int degree, int maxDegree)
+Coefficients tooHigh(int degree, int maxDegree)
 {
-    return "степень " + std::to_string(degree) + " больше " + std::to_string(maxDegree);
+    return failed(LSC_TR_NOOP("EntryText", "степень %1 больше %2"),
+                  {std::to_string(degree), std::to_string(maxDegree)});
 }
 
 Coefficients readBits(std::string_view bits, int maxDegree)
 {
     const int degree = static_cast<int>(bits.size()) - 1;
     if (degree > maxDegree)
-        return failed(tooHigh(degree, maxDegree));
+        return tooHigh(degree, maxDegree);
     Coefficients read;
     for (int i = degree; i >= 0; --i)
         read.bits.push_back(bits[i] - '0');
@@ -88,13 +91,13 @@ Coefficients readAlgebraic(std::string_view text, int maxDegree)
         const std::string_view term = text.substr(start, plus - start);
         int exponent = 0;
         if (!parseTerm(term, exponent))
-            return failed(inQuotes(term) + " — не член многочлена вида 1, x или x^3");
+            return failed(LSC_TR_NOOP("EntryText", "«%1» — не член многочлена вида 1, x или x^3"), {std::string(term)});
         if (exponent > maxDegree)
-            return failed(tooHigh(exponent, maxDegree));
+            return tooHigh(exponent, maxDegree);
         if (exponent >= static_cast<int>(read.bits.size()))
             read.bits.resize(exponent + 1);
         if (read.bits[exponent] != 0)
-            return failed("член " + inQuotes(term) + " встречается дважды");
+            return failed(LSC_TR_NOOP("EntryText", "член «%1» встречается дважды"), {std::string(term)});
         read.bits[exponent] = 1;
         start = plus + 1;
     }
@@ -110,26 +113,29 @@ Coefficients readPolynomial(std::string_view text, int maxDegree)
             compact += c;
     }
     if (compact.empty())
-        return failed("многочлен не задан");
+        return failed(LSC_TR_NOOP("EntryText", "многочлен не задан"));
 
     // Digits alone are a bit string, and a bit string holds only 0 and 1.
     if (compact.find_first_not_of("0123456789") == std::string::npos) {
         const std::size_t wrong = compact.find_first_not_of("01");
         if (wrong != std::string::npos)
-            return failed("в строке битов " + inQuotes(compact) + " есть цифра " + compact[wrong]
-                          + ", а коэффициенты — только 0 и 1");
+            return failed(LSC_TR_NOOP("EntryText", "в строке битов «%1» есть цифра %2, а коэффициенты — только 0 и 1"),
+                          {compact, std::string(1, compact[wrong])});
         return readBits(compact, maxDegree);
     }
     return readAlgebraic(compact, maxDegree);
 }
 
-// "3 бита", "5 бит", "1 бит".
-std::string bitCount(int count)
+// "ожидается 3 бита ...", "ожидается 5 бит ...", "ожидается 1 бит ...":
+// the Russian word for bits agrees with the count.
+Message wrongBitCount(int count, std::string_view text)
 {
     const int last = count % 10;
     const bool teens = count % 100 >= 11 && count % 100 <= 14;
-    const char *word = !teens && last >= 2 && last <= 4 ? "бита" : "бит";
-    return std::to_string(count) + " " + word;
+    const char *source = !teens && last >= 2 && last <= 4
+                             ? LSC_TR_NOOP("EntryText", "ожидается %1 бита, по одному на ячейку, или ones, а не «%2»")
+                             : LSC_TR_NOOP("EntryText", "ожидается %1 бит, по одному на ячейку, или ones, а не «%2»");
+    return refusal(source, {std::to_string(count), std::string(text)});
 }
 
 } // namespace
@@ -137,10 +143,10 @@ std::string bitCount(int count)
 PolynomialParse parsePolynomial(std::string_view text)
 {
     Coefficients read = readPolynomial(text, kMaxDegree);
-    if (!read.error.empty())
+    if (read.error)
         return {{}, std::move(read.error)};
     if (std::ranges::none_of(read.bits, [](int c) { return c != 0; }))
-        return {{}, "ни один коэффициент не равен 1"};
+        return {{}, refusal(LSC_TR_NOOP("EntryText", "ни один коэффициент не равен 1"))};
     EnteredPolynomial p;
     p.degree = static_cast<int>(read.bits.size()) - 1;
     std::ranges::copy(read.bits, p.coefficients.begin());
@@ -185,16 +191,18 @@ std::string polynomialText(int degree, const SharedState::Coefficients &coeffici
     return coefficients[degree] != 0 ? formatPolynomial(exponents) : bits;
 }
 
-std::optional<std::string> parseInitialCells(std::string_view text, SharedState &state)
+std::optional<Message> parseInitialCells(std::string_view text, SharedState &state)
 {
     if (text == "ones") {
         std::fill_n(state.initialCells.begin(), state.k, 1);
         return std::nullopt;
     }
     if (text.find_first_not_of("01") != std::string_view::npos)
-        return "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не " + inQuotes(text);
+        return refusal(LSC_TR_NOOP("EntryText",
+                                   "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «%1»"),
+                       {std::string(text)});
     if (static_cast<int>(text.size()) != state.k)
-        return "ожидается " + bitCount(state.k) + ", по одному на ячейку, или ones, а не " + inQuotes(text);
+        return wrongBitCount(state.k, text);
     for (int i = 0; i < state.k; ++i)
         state.initialCells[i] = text[i] == '1';
     return std::nullopt;
@@ -206,4 +214,11 @@ std::string initialCellsText(const SharedState &state)
     for (int i = 0; i < state.k; ++i)
         bits += state.initialCells[i] != 0 ? '1' : '0';
     return bits;
+}
+
+Message keyedRefusal(std::string_view key, Message reason)
+{
+    Message keyed = refusal(LSC_TR_NOOP("EntryText", "%1: %2"), {std::string(key)});
+    keyed.inner.push_back(std::move(reason));
+    return keyed;
 }

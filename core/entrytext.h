@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/message.h"
 #include "core/sharedstate.h"
 
 #include <optional>
@@ -9,7 +10,7 @@
 
 // The entries as a user types them, in a field of the entry windows, on the
 // trace's command line or in a task file, and as the program writes them
-// back. Every message is Russian and says what is wrong.
+// back. Every message says what is wrong.
 
 // A polynomial as entered: its degree, which a leading coefficient 0 does
 // not lower, and coefficients 0..degree, those above it 0.
@@ -20,7 +21,7 @@ struct EnteredPolynomial {
 
 struct PolynomialParse {
     EnteredPolynomial polynomial;
-    std::string error; // empty when the text was read
+    std::optional<Message> error; // none when the text was read
 };
 
 // Reads a polynomial written algebraically, as a sum of terms 1, x, x^N or
@@ -37,7 +38,7 @@ PolynomialParse parsePolynomial(std::string_view text);
 inline constexpr int kMaxResultDegree = 2 * SharedState::kMaxDegree;
 struct ResultParse {
     std::vector<int> terms;
-    std::string error; // empty when the text was read
+    std::optional<Message> error; // none when the text was read
 };
 ResultParse parseResult(std::string_view text);
 
@@ -53,7 +54,11 @@ std::string polynomialText(int degree, const SharedState::Coefficients &coeffici
 // Reads the initial contents of cells 1..k: k bits, cell 1 first, or "ones"
 // for all ones; sets them in state.initialCells. The message that refuses
 // the text, or nothing.
-std::optional<std::string> parseInitialCells(std::string_view text, SharedState &state);
+std::optional<Message> parseInitialCells(std::string_view text, SharedState &state);
 
 // The bits of cells 1..k, cell 1 first, as parseInitialCells() reads them.
 std::string initialCellsText(const SharedState &state);
+
+// "g: степень 11 больше 10": why the entry under a key, the name of a
+// polynomial or of a task file's line, was refused.
+Message keyedRefusal(std::string_view key, Message reason);

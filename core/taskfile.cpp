@@ -23,9 +23,11 @@ struct Entry {
     std::string_view value;
 };
 
-std::string inQuotes(std::string_view text)
+constexpr const char *kContext = "TaskFile";
+
+Message fileMessage(const char *source, std::vector<std::string> values = {})
 {
-    return "«" + std::string(text) + "»";
+    return {.context = kContext, .source = source, .values = std::move(values), .inner = {}};
 }
 
 std::string header()
@@ -88,58 +90,60 @@ std::size_t firstInvalidUtf8(std::string_view text)
     return std::string_view::npos;
 }
 
-std::string tooLarge()
+Message tooLarge()
 {
-    return "файл больше " + std::to_string(TaskFile::kMaxSize / 1024) + " КиБ: это не задание";
+    return fileMessage(LSC_TR_NOOP("TaskFile", "файл больше %1 КиБ: это не задание"),
+                       {std::to_string(TaskFile::kMaxSize / 1024)});
 }
 
-// Why a file could not be read, in Russian.
-std::string readFailure(int errorNumber)
+// Why a file could not be read.
+Message readFailure(int errorNumber)
 {
     switch (errorNumber) {
     case ENOENT:
-        return "такого файла нет";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "такого файла нет"));
     case ENOTDIR:
-        return "такой папки нет";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "такой папки нет"));
     case EACCES:
     case EPERM:
-        return "нет прав на чтение";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "нет прав на чтение"));
     case EISDIR:
-        return "это папка, а не файл";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "это папка, а не файл"));
     case ENAMETOOLONG:
-        return "слишком длинное имя файла";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "слишком длинное имя файла"));
     case ELOOP:
-        return "в пути слишком много символических ссылок";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "в пути слишком много символических ссылок"));
     case EMFILE:
     case ENFILE:
-        return "открыто слишком много файлов";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "открыто слишком много файлов"));
     case EIO:
-        return "ошибка ввода-вывода";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "ошибка ввода-вывода"));
     case ENOMEM:
-        return "не хватает памяти";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "не хватает памяти"));
     default:
-        return "не удалось прочитать файл: системная ошибка номер " + std::to_string(errorNumber);
+        return fileMessage(LSC_TR_NOOP("TaskFile", "не удалось прочитать файл: системная ошибка номер %1"),
+                           {std::to_string(errorNumber)});
     }
 }
 
 // What is read from a file that is not a plain file, or nothing for one.
-std::optional<std::string> notAPlainFile(std::filesystem::file_type type)
+std::optional<Message> notAPlainFile(std::filesystem::file_type type)
 {
     using std::filesystem::file_type;
     switch (type) {
     case file_type::regular:
         return std::nullopt;
     case file_type::directory:
-        return "это папка, а не файл";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "это папка, а не файл"));
     case file_type::fifo:
-        return "это канал, а не файл";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "это канал, а не файл"));
     case file_type::socket:
-        return "это сокет, а не файл";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "это сокет, а не файл"));
     case file_type::block:
     case file_type::character:
-        return "это устройство, а не файл";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "это устройство, а не файл"));
     default:
-        return "это не обычный файл";
+        return fileMessage(LSC_TR_NOOP("TaskFile", "это не обычный файл"));
     }
 }
 
@@ -158,9 +162,10 @@ public:
         if (text.starts_with("\xEF\xBB\xBF"))
             text.remove_prefix(3);
         if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-            return refuse(lineAt(text, zero), "нулевой байт: это двоичный файл, а не задание");
+            return refuse(lineAt(text, zero),
+                          fileMessage(LSC_TR_NOOP("TaskFile", "нулевой байт: это двоичный файл, а не задание")));
         if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
-            return refuse(lineAt(text, bad), "текст не в кодировке UTF-8");
+            return refuse(lineAt(text, bad), fileMessage(LSC_TR_NOOP("TaskFile", "текст не в кодировке UTF-8")));
 
         std::vector<std::string_view> lines;
         for (std::size_t start = 0; start < text.size();) {
@@ -169,8 +174,9 @@ public:
             start = end + 1;
         }
         if (lines.empty())
-            return refuse(0, "файл пуст, а первая строка задания — " + inQuotes(header()));
-        if (std::optional<std::string> wrong = checkHeader(trimmed(lines.front())))
+            return refuse(0, fileMessage(LSC_TR_NOOP("TaskFile", "файл пуст, а первая строка задания — «%1»"),
+                                         {header()}));
+        if (std::optional<Message> wrong = checkHeader(trimmed(lines.front())))
             return refuse(1, *wrong);
 
         for (std::size_t i = 1; i < lines.size(); ++i) {
@@ -178,45 +184,52 @@ public:
             const std::string_view line = trimmed(lines[i]);
             if (line.empty() || line.starts_with('#'))
                 continue;
-            if (std::optional<std::string> wrong = take(number, line))
+            if (std::optional<Message> wrong = take(number, line))
                 return refuse(number, *wrong);
         }
         return task();
     }
 
 private:
-    static std::optional<std::string> checkHeader(std::string_view line)
+    static std::optional<Message> checkHeader(std::string_view line)
     {
-        const std::string expected = "первая строка должна быть " + inQuotes(header());
+        const Message notATask = fileMessage(LSC_TR_NOOP("TaskFile",
+                                                         "это не файл задания: первая строка должна быть «%1»"),
+                                             {header()});
         if (!line.starts_with(TaskFile::kFormat))
-            return "это не файл задания: " + expected;
+            return notATask;
         const std::string_view rest = line.substr(TaskFile::kFormat.size());
         const std::string_view version = trimmed(rest);
         if (version.empty())
-            return "не указана версия формата: " + expected;
+            return fileMessage(LSC_TR_NOOP("TaskFile", "не указана версия формата: первая строка должна быть «%1»"),
+                               {header()});
         if (rest.size() == version.size())
-            return "это не файл задания: " + expected;
+            return notATask;
         if (version != std::to_string(TaskFile::kVersion))
-            return "версия формата " + inQuotes(version) + " неизвестна: программа читает задания версии "
-                   + std::to_string(TaskFile::kVersion);
+            return fileMessage(LSC_TR_NOOP("TaskFile",
+                                           "версия формата «%1» неизвестна: программа читает задания версии %2"),
+                          {std::string(version), std::to_string(TaskFile::kVersion)});
         return std::nullopt;
     }
 
     // One line "key: value"; the values of the polynomials and the circuit
     // are checked at once, those that depend on others at the end.
-    std::optional<std::string> take(int number, std::string_view line)
+    std::optional<Message> take(int number, std::string_view line)
     {
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
-            return "ожидается строка вида «ключ: значение», а не " + inQuotes(line);
+            return fileMessage(LSC_TR_NOOP("TaskFile", "ожидается строка вида «ключ: значение», а не «%1»"),
+                               {std::string(line)});
         const std::string_view key = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
         const auto known = std::ranges::find(kKeys, key);
         if (known == kKeys.end())
-            return "неизвестный ключ " + inQuotes(key) + ": ожидаются circuit, g, a, init и title";
+            return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
+                               {std::string(key)});
         std::optional<Entry> &entry = entries_[static_cast<std::size_t>(known - kKeys.begin())];
         if (entry)
-            return "ключ " + inQuotes(key) + " уже задан в строке " + std::to_string(entry->line);
+            return fileMessage(LSC_TR_NOOP("TaskFile", "ключ «%1» уже задан в строке %2"),
+                               {std::string(key), std::to_string(entry->line)});
         entry = Entry{.line = number, .value = value};
 
         SharedState &state = task_.entries;
@@ -224,7 +237,7 @@ private:
         case CircuitKey: {
             const CircuitDescription *circuit = CircuitRegistry::byTraceName(value);
             if (circuit == nullptr)
-                return "circuit: ожидается " + circuitNames() + ", а не " + inQuotes(value);
+                return unknownCircuit(value);
             task_.circuit = circuit->id;
             break;
         }
@@ -241,51 +254,53 @@ private:
         return std::nullopt;
     }
 
-    static std::optional<std::string> readPolynomial(const char *key, std::string_view value, int &degree,
+    static std::optional<Message> readPolynomial(const char *key, std::string_view value, int &degree,
                                                      SharedState::Coefficients &coefficients)
     {
         const PolynomialParse parse = parsePolynomial(value);
-        if (!parse.error.empty())
-            return std::string(key) + ": " + parse.error;
+        if (parse.error)
+            return keyedRefusal(key, *parse.error);
         degree = parse.polynomial.degree;
         coefficients = parse.polynomial.coefficients;
         return std::nullopt;
     }
 
-    // "mul1, mul2 или div", as the registry names them.
-    static std::string circuitNames()
+    // "circuit: ожидается mul1, mul2 или div, а не ...", as the registry
+    // names them.
+    static Message unknownCircuit(std::string_view value)
     {
         const auto circuits = CircuitRegistry::all();
         std::string names;
-        for (std::size_t i = 0; i < circuits.size(); ++i)
-            names += std::string(i == 0 ? "" : i + 1 == circuits.size() ? " или " : ", ") + circuits[i].traceName;
-        return names;
+        for (std::size_t i = 0; i + 1 < circuits.size(); ++i)
+            names += std::string(i == 0 ? "" : ", ") + circuits[i].traceName;
+        return fileMessage(LSC_TR_NOOP("TaskFile", "circuit: ожидается %1 или %2, а не «%3»"),
+                      {names, circuits.back().traceName, std::string(value)});
     }
 
     std::variant<Task, TaskFileRefusal> task()
     {
         if (!entries_[GKey])
-            return refuse(0, "нет строки «g: …»: не задан многочлен g(x)");
+            return refuse(0, fileMessage(LSC_TR_NOOP("TaskFile", "нет строки «g: …»: не задан многочлен g(x)")));
         if (!entries_[AKey])
-            return refuse(0, "нет строки «a: …»: не задан многочлен a(x)");
-        if (std::optional<std::string> refusal = circuitRefusal())
-            return refuse(entries_[GKey]->line, "g: " + *refusal);
+            return refuse(0, fileMessage(LSC_TR_NOOP("TaskFile", "нет строки «a: …»: не задан многочлен a(x)")));
+        if (std::optional<Message> refusal = circuitRefusal())
+            return refuse(entries_[GKey]->line, keyedRefusal("g", *refusal));
         if (entries_[InitKey]) {
-            if (std::optional<std::string> refusal = parseInitialCells(entries_[InitKey]->value, task_.entries))
-                return refuse(entries_[InitKey]->line, "init: " + *refusal);
+            if (std::optional<Message> refusal = parseInitialCells(entries_[InitKey]->value, task_.entries))
+                return refuse(entries_[InitKey]->line, keyedRefusal("init", *refusal));
         }
         return task_;
     }
 
     // The refusal of the circuit the task names; without one, a g(x) that
     // no circuit runs on is refused as the first circuit refuses it.
-    std::optional<std::string> circuitRefusal() const
+    std::optional<Message> circuitRefusal() const
     {
         if (task_.circuit)
             return CircuitRegistry::of(*task_.circuit).refusal(task_.entries);
-        std::optional<std::string> first;
+        std::optional<Message> first;
         for (const CircuitDescription &circuit : CircuitRegistry::all()) {
-            std::optional<std::string> refusal = circuit.refusal(task_.entries);
+            std::optional<Message> refusal = circuit.refusal(task_.entries);
             if (!refusal)
                 return std::nullopt;
             if (!first)
@@ -294,9 +309,9 @@ private:
         return first;
     }
 
-    TaskFileRefusal refuse(int line, std::string reason) const
+    TaskFileRefusal refuse(int line, Message why) const
     {
-        return {.file = file_, .line = line, .reason = std::move(reason)};
+        return {.file = file_, .line = line, .reason = std::move(why)};
     }
 
     const std::string &file_;
@@ -315,22 +330,24 @@ std::string oneLine(std::string_view title)
 
 } // namespace
 
-std::string TaskFileRefusal::message() const
+Message TaskFileRefusal::message() const
 {
-    const std::string where = line > 0 ? inQuotes(file) + ", строка " + std::to_string(line) : inQuotes(file);
-    return where + ": " + reason;
+    Message where = line > 0 ? fileMessage(LSC_TR_NOOP("TaskFile", "«%1», строка %2: %3"), {file, std::to_string(line)})
+                             : fileMessage(LSC_TR_NOOP("TaskFile", "«%1»: %2"), {file});
+    where.inner.push_back(reason);
+    return where;
 }
 
 namespace TaskFile {
 
 std::variant<Task, TaskFileRefusal> read(const std::string &path)
 {
-    auto refuse = [&](std::string reason) { return TaskFileRefusal{.file = path, .line = 0, .reason = std::move(reason)}; };
+    auto refuse = [&](Message why) { return TaskFileRefusal{.file = path, .line = 0, .reason = std::move(why)}; };
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(path, error);
     if (error)
         return refuse(readFailure(error.value()));
-    if (std::optional<std::string> wrong = notAPlainFile(status.type()))
+    if (std::optional<Message> wrong = notAPlainFile(status.type()))
         return refuse(*wrong);
     const std::uintmax_t size = std::filesystem::file_size(path, error);
     if (error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/circuit.h"
+#include "core/message.h"
 #include "core/sharedstate.h"
 
 #include <cstddef>
@@ -19,16 +20,15 @@ struct Task {
     bool operator==(const Task &) const = default;
 };
 
-// Why a task file was not read: which file, which line, and what is wrong,
-// in Russian.
+// Why a task file was not read: which file, which line, and what is wrong.
 struct TaskFileRefusal {
     std::string file;
     int line = 0; // from 1; 0 where it concerns the file as a whole
-    std::string reason;
+    Message reason;
 
     // "«t.lsc», строка 3: неизвестный ключ «colour» ...", or without the
     // line.
-    std::string message() const;
+    Message message() const;
 };
 
 // Task files (.lsc): UTF-8 text, a first line naming the format and its

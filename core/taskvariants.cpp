@@ -102,6 +102,14 @@ std::string number(int i, int count)
     return std::string(width - std::min(width, digits.size()), '0') + digits;
 }
 
+Message title(int i, int count)
+{
+    return {.context = "TaskVariants",
+            .source = LSC_TR_NOOP("TaskVariants", "Вариант %1"),
+            .values = {number(i, count)},
+            .inner = {}};
+}
+
 std::vector<Task> draw(int count, std::uint32_t seed, const Range &range)
 {
     assert(count >= 1 && count <= kMostVariants && std::uint64_t(count) <= distinctTasks(range));
@@ -123,7 +131,6 @@ std::vector<Task> draw(int count, std::uint32_t seed, const Range &range)
         drawA(draws, entries.n, entries.a);
         if (std::ranges::any_of(tasks, [&task](const Task &other) { return sameTask(task, other); }))
             continue;
-        task.title = "Вариант " + number(static_cast<int>(tasks.size()) + 1, count);
         tasks.push_back(std::move(task));
     }
     return tasks;

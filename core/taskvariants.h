@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/circuit.h"
+#include "core/message.h"
 #include "core/taskfile.h"
 
 #include <cstdint>
@@ -41,8 +42,11 @@ std::uint64_t distinctTasks(const Range &range);
 // name write it: zero-padded to the width of count, at least two digits.
 std::string number(int i, int count);
 
-// count distinct tasks, titled "Вариант 01", "Вариант 02", ...; count is
-// 1..kMostVariants and at most distinctTasks(range).
+// The title of variant i of a group of count: "Вариант 07".
+Message title(int i, int count);
+
+// count distinct tasks, untitled, since a title is in the user's language;
+// count is 1..kMostVariants and at most distinctTasks(range).
 std::vector<Task> draw(int count, std::uint32_t seed, const Range &range);
 
 } // namespace TaskVariants

@@ -12,6 +12,7 @@ set -euo pipefail
 program=(
     g++ cmake ninja-build
     qt6-base-dev qt6-svg-dev libgl-dev
+    qt6-tools-dev qt6-l10n-tools               # the English translation built
     qt6-translations-l10n                      # Qt's own dialogs in Russian
     fonts-liberation fonts-dejavu-core
 )

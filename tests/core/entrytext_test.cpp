@@ -11,6 +11,12 @@
 
 namespace {
 
+// The Russian of a refusal, or "" for none.
+std::string russian(const std::optional<Message> &message)
+{
+    return message ? message->russian() : "";
+}
+
 // The coefficients 0..degree as a bit string, highest first, as a reader
 // checks them at a glance.
 std::string bitsOf(const EnteredPolynomial &p)
@@ -33,7 +39,7 @@ TEST_P(Accepted, ReadsTheDegreeAndTheCoefficients)
 {
     const AcceptedCase &c = GetParam();
     const PolynomialParse parse = parsePolynomial(c.text);
-    ASSERT_EQ(parse.error, "");
+    ASSERT_EQ(parse.error, std::nullopt);
     EXPECT_EQ(parse.polynomial.degree, static_cast<int>(std::string(c.bits).size()) - 1);
     EXPECT_EQ(bitsOf(parse.polynomial), c.bits);
     // Nothing is set above the degree.
@@ -73,7 +79,7 @@ class Refused : public ::testing::TestWithParam<RefusedCase> {};
 TEST_P(Refused, SaysWhatIsWrong)
 {
     const RefusedCase &c = GetParam();
-    EXPECT_EQ(parsePolynomial(c.text).error, c.message);
+    EXPECT_EQ(russian(parsePolynomial(c.text).error), c.message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -110,7 +116,7 @@ TEST(PolynomialText, ReadsBackAsItWas)
                 coefficients[e] = (mask >> e) & 1;
             const std::string text = polynomialText(degree, coefficients);
             const PolynomialParse parse = parsePolynomial(text);
-            ASSERT_EQ(parse.error, "") << text;
+            ASSERT_EQ(parse.error, std::nullopt) << text;
             EXPECT_EQ(parse.polynomial.degree, degree) << text;
             EXPECT_EQ(parse.polynomial.coefficients, coefficients) << text;
         }
@@ -143,7 +149,7 @@ TEST_P(Results, ReadUpToDegreeTwenty)
 {
     const ResultCase &c = GetParam();
     const ResultParse parse = parseResult(c.text);
-    EXPECT_EQ(parse.error, c.message);
+    EXPECT_EQ(russian(parse.error), c.message);
     EXPECT_EQ(parse.terms, c.terms);
 }
 
@@ -176,8 +182,8 @@ TEST_P(InitialCells, ReadCellOneFirst)
     const CellsCase &c = GetParam();
     SharedState state;
     state.k = c.k;
-    const std::optional<std::string> refusal = parseInitialCells(c.text, state);
-    EXPECT_EQ(refusal.value_or(""), c.message);
+    const std::optional<Message> refusal = parseInitialCells(c.text, state);
+    EXPECT_EQ(russian(refusal), c.message);
     if (!refusal) {
         EXPECT_EQ(initialCellsText(state), c.cells);
         for (int i = c.k; i < SharedState::kMaxDegree; ++i)

@@ -191,11 +191,11 @@ TEST_P(CircuitRefusal, MessageOrAcceptance)
     const RefusalCase &c = GetParam();
     SharedState state;
     load(state, Problem{c.k, c.g, 0, 1});
-    const std::optional<std::string> refusal = CircuitRegistry::of(c.circuit).refusal(state);
+    const std::optional<Message> refusal = CircuitRegistry::of(c.circuit).refusal(state);
     if (c.message == nullptr)
-        EXPECT_FALSE(refusal.has_value()) << *refusal;
+        EXPECT_FALSE(refusal.has_value()) << refusal->russian();
     else
-        EXPECT_EQ(refusal.value_or("accepted"), c.message);
+        EXPECT_EQ(refusal ? refusal->russian() : "accepted", c.message);
 }
 
 constexpr const char *kNoCells = "Степень многочлена g(x) должна быть не меньше 1";

@@ -24,7 +24,7 @@ Task parsed(std::string_view text)
 {
     const auto read = TaskFile::parse(text, "t.lsc");
     if (const auto *refusal = std::get_if<TaskFileRefusal>(&read))
-        ADD_FAILURE() << refusal->message();
+        ADD_FAILURE() << refusal->message().russian();
     return std::holds_alternative<Task>(read) ? std::get<Task>(read) : Task{};
 }
 
@@ -68,7 +68,7 @@ TEST(TaskFile, RandomTasksReadBackAsWritten)
         const std::string text = TaskFile::write(task);
         const auto read = TaskFile::parse(text, "t.lsc");
         ASSERT_TRUE(std::holds_alternative<Task>(read))
-            << text << std::get<TaskFileRefusal>(read).message();
+            << text << std::get<TaskFileRefusal>(read).message().russian();
         EXPECT_EQ(std::get<Task>(read), task) << text;
     }
 }
@@ -147,7 +147,7 @@ TEST_P(BadFile, IsRefusedAtItsLine)
     const TaskFileRefusal &refusal = std::get<TaskFileRefusal>(read);
     EXPECT_EQ(refusal.file, "t.lsc");
     EXPECT_EQ(refusal.line, c.line);
-    EXPECT_EQ(refusal.reason, c.reason);
+    EXPECT_EQ(refusal.reason.russian(), c.reason);
 }
 
 const std::string kHead = "lsc-task 1\n";
@@ -210,10 +210,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(TaskFile, RefusalNamesTheFileAndTheLine)
 {
-    EXPECT_EQ((TaskFileRefusal{.file = "/home/st/t.lsc", .line = 3, .reason = "ключ «g» уже задан в строке 2"}).message(),
+    const Message reason{
+        .context = "TaskFile", .source = "ключ «%1» уже задан в строке %2", .values = {"g", "2"}, .inner = {}};
+    EXPECT_EQ((TaskFileRefusal{.file = "/home/st/t.lsc", .line = 3, .reason = reason}).message().russian(),
               "«/home/st/t.lsc», строка 3: ключ «g» уже задан в строке 2");
-    EXPECT_EQ((TaskFileRefusal{.file = "t.lsc", .line = 0, .reason = "такого файла нет"}).message(),
-              "«t.lsc»: такого файла нет");
+    EXPECT_EQ((TaskFileRefusal{.file = "t.lsc", .line = 0, .reason = reason}).message().russian(),
+              "«t.lsc»: ключ «g» уже задан в строке 2");
 }
 
 // Files on disk, in a folder of the test's own.
@@ -240,7 +242,8 @@ protected:
             return "read";
         const TaskFileRefusal &refusal = std::get<TaskFileRefusal>(read);
         EXPECT_EQ(refusal.file, path);
-        return refusal.line == 0 ? refusal.reason : std::to_string(refusal.line) + ": " + refusal.reason;
+        const std::string why = refusal.reason.russian();
+        return refusal.line == 0 ? why : std::to_string(refusal.line) + ": " + why;
     }
 
     std::filesystem::path folder_;

@@ -105,9 +105,9 @@ TEST_P(GroupOfRange, IsDistinctValidAndWithinTheRange)
         for (std::size_t i = 0; i < tasks.size(); ++i) {
             const Task &task = tasks[i];
             const SharedState &s = task.entries;
-            SCOPED_TRACE("seed " + std::to_string(seed) + ", " + task.title);
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", task " + std::to_string(i + 1));
             EXPECT_TRUE(seen.insert(identity(task)).second);
-            EXPECT_EQ(task.title, "Вариант " + TaskVariants::number(static_cast<int>(i) + 1, count));
+            EXPECT_EQ(task.title, "");
             ASSERT_TRUE(task.circuit.has_value());
             const CircuitDescription &circuit = CircuitRegistry::of(*task.circuit);
             EXPECT_EQ(circuit.refusal(s), std::nullopt);
@@ -197,15 +197,17 @@ TEST(TaskVariants, SameSeedSameGroupOtherSeedOtherGroup)
         EXPECT_EQ(identity(small[i]), identity(large[i]));
 }
 
-TEST(TaskVariants, NumbersAreZeroPaddedToTheWidthOfTheGroup)
+TEST(TaskVariants, NumbersAndTitlesAreZeroPaddedToTheWidthOfTheGroup)
 {
     const struct {
         int i;
         int count;
         const char *number;
     } cases[] = {{1, 1, "01"}, {7, 25, "07"}, {25, 25, "25"}, {9, 99, "09"}, {7, 100, "007"}, {100, 100, "100"}};
-    for (const auto &c : cases)
+    for (const auto &c : cases) {
         EXPECT_EQ(TaskVariants::number(c.i, c.count), c.number) << c.i << " of " << c.count;
+        EXPECT_EQ(TaskVariants::title(c.i, c.count).russian(), "Вариант " + std::string(c.number));
+    }
 }
 
 } // namespace

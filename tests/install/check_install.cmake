@@ -24,8 +24,23 @@ if(NOT result EQUAL 0 OR NOT output MATCHES "lsc-trace ${VERSION}")
     message(FATAL_ERROR "the installed lsc-trace does not run: ${result} '${output}'")
 endif()
 
+# The manual pages: English where every locale looks, Russian under ru/,
+# each with the version in its header.
+foreach(page lsc lsc-trace)
+    foreach(folder_and_section "man/man1|.SH NAME" "man/ru/man1|.SH ИМЯ")
+        string(REPLACE "|" ";" pair "${folder_and_section}")
+        list(GET pair 0 folder)
+        list(GET pair 1 section)
+        execute_process(COMMAND gzip -dc "${STAGE}/share/${folder}/${page}.1.gz"
+                        RESULT_VARIABLE result OUTPUT_VARIABLE text)
+        if(NOT result EQUAL 0 OR NOT text MATCHES "\n${section}\n" OR NOT text MATCHES "\"lsc ${VERSION}\"")
+            message(FATAL_ERROR "${folder}/${page}.1.gz is not the page with its version: ${result}")
+        endif()
+    endforeach()
+endforeach()
+
 file(STRINGS "${STAGE}/share/applications/lsc.desktop" entry ENCODING UTF-8)
-foreach(line "Name=Линейные переключательные схемы" "Exec=lsc %f" "Icon=lsc" "MimeType=application/x-lsc-task;")
+foreach(line "Name=Linear Switching Circuits" "Name[ru]=Линейные переключательные схемы" "Exec=lsc %f" "Icon=lsc" "MimeType=application/x-lsc-task;")
     if(NOT line IN_LIST entry)
         message(FATAL_ERROR "the menu entry lacks '${line}'")
     endif()

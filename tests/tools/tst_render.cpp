@@ -30,6 +30,8 @@ void RenderCommand::commandLine_data()
     QTest::newRow("--scale not a number") << QStringList{"--scale", "two", "pictures"} << 2;
     QTest::newRow("--scale of none") << QStringList{"--scale", "0", "pictures"} << 2;
     QTest::newRow("two folders") << QStringList{"pictures", "more"} << 2;
+    QTest::newRow("--lang of none") << QStringList{"--lang", "de", "pictures"} << 2;
+    QTest::newRow("--lang without its value") << QStringList{"--lang"} << 2;
 }
 
 // The usage goes to stdout when asked for, with status 0, and to stderr
@@ -53,7 +55,7 @@ void RenderCommand::commandLine()
     const QByteArray err = process.readAllStandardError();
     const QByteArray &usage = exitCode == 0 ? out : err;
     const QByteArray &silent = exitCode == 0 ? err : out;
-    QVERIFY2(usage.startsWith("usage: lsc-render [--scale N] [FOLDER]\n"), usage.constData());
+    QVERIFY2(usage.startsWith("usage: lsc-render [--scale N] [--lang ru|en] [FOLDER]\n"), usage.constData());
     QVERIFY2(silent.isEmpty(), silent.constData());
     QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden), QStringList());
 }

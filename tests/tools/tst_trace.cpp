@@ -22,6 +22,7 @@ class TraceCommand : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void divisionTable();
     void jsonResult_data();
     void jsonResult();
@@ -64,6 +65,11 @@ private slots:
     void closedOutput();
     void bare();
     void helpAll();
+    void english_data();
+    void english();
+    void englishHelp();
+    void languageOfTheLocale_data();
+    void languageOfTheLocale();
 
 private:
     struct Run {
@@ -87,6 +93,15 @@ TraceCommand::Run TraceCommand::trace(const QStringList &arguments, const QStrin
         return {};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : 128 + process.exitCode(),
             process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
+// The trace speaks Russian, as the cases below expect it, in every
+// process the test starts, unless a case says otherwise.
+void TraceCommand::initTestCase()
+{
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        qunsetenv(name);
+    qputenv("LANG", "ru_RU.UTF-8");
 }
 
 void TraceCommand::divisionTable()
@@ -1313,6 +1328,114 @@ void TraceCommand::helpAll()
     QVERIFY(text.startsWith(QStringLiteral("Использование: lsc-trace")));
     QCOMPARE(trace({"--help-all"}).out, help.out);
     QCOMPARE(trace({"--version"}).out, QByteArray("lsc-trace " LSC_VERSION "\n"));
+}
+
+// With --lang en the trace speaks English: its refusals, the core's
+// messages it passes on, the titles of a cell's wires in the text format.
+// What scripts read, the CSV's keys, stays as it is.
+void TraceCommand::english_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("expected"); // in the output, or on stderr for a refusal
+
+    auto row = [](const char *name, const QStringList &arguments, int status, const char *expected) {
+        QTest::newRow(name) << (QStringList{"--lang", "en"} << arguments) << status << QString::fromUtf8(expected);
+    };
+    const QStringList mul1 = {"--circuit", "mul1", "--a", "1"};
+    const QStringList div3 = {"--circuit", "div", "--g", "1011", "--a", "10010", "--cell", "3"};
+    row("unknown option", QStringList(mul1) << "--g" << "11" << "--colour", 2,
+        "lsc-trace: unknown option “--colour”\n");
+    row("a wrong term", QStringList(mul1) << "--g" << "x^2 + y", 2,
+        "lsc-trace: --g: “y” is not a term of the form 1, x or x^3\n");
+    row("degree 0", QStringList(mul1) << "--g" << "1", 2, "lsc-trace: --g: The degree of g(x) must be at least 1\n");
+    row("init of one cell", QStringList(mul1) << "--g" << "11" << "--init" << "10", 2,
+        "lsc-trace: --init: expected one bit per cell, 1 in all, or ones, not “10”\n");
+    row("no such task", {"--task", "/nonexistent/t.lsc"}, 2,
+        "lsc-trace: --task: “/nonexistent/t.lsc”: there is no such file\n");
+    row("variants out of range", {"--variants", "100", "--out", "/nonexistent"}, 2,
+        "lsc-trace: --variants: expected a number of variants from 1 to 99, not “100”\n");
+    row("text titles of a cell", div3, 0, " C1 C2 to_cell fb g2 g3 =1 T31 T32 out\n");
+    row("CSV keys of a cell", QStringList(div3) << "--format" << "csv", 0,
+        ",C1,C2,в_ячейку,ОС,g2,g3,=1,T31,T32,выход\n");
+}
+
+void TraceCommand::english()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, expected);
+
+    const Run run = trace(arguments);
+    QCOMPARE(run.exitCode, status);
+    const QString said = status == 0 ? QString::fromUtf8(run.out) : run.err;
+    QVERIFY2(said.contains(expected), qPrintable(said));
+}
+
+// The English help names every option with an English value, and no
+// Russian is left in it.
+void TraceCommand::englishHelp()
+{
+    const Run help = trace({"--lang", "en", "--help"});
+    QCOMPARE(help.exitCode, 0);
+    const QString text = QString::fromUtf8(help.out);
+    QVERIFY2(text.startsWith(QStringLiteral("Usage: lsc-trace --circuit CIRCUIT --g POLYNOMIAL")), qPrintable(text));
+    for (const char *option : {"--circuit CIRCUIT", "-g, --g POLYNOMIAL", "--init CELLS", "--task FILE",
+                               "--format FORMAT", "--variants NUMBER", "-k, --k DEGREE", "--out FOLDER",
+                               "--lang LANGUAGE", "-h, --help"})
+        QVERIFY2(text.contains(QString::fromUtf8(option)), option);
+    const QRegularExpression cyrillic(QStringLiteral("\\w*[\\x{0400}-\\x{04FF}]\\w*"));
+    const QRegularExpressionMatch russian = cyrillic.match(text);
+    QVERIFY2(!russian.hasMatch(), qPrintable(russian.captured()));
+}
+
+// Without --lang the trace speaks the locale's language, Russian for a
+// Russian one and English for every other; --lang overrides it, and a
+// language it does not know is refused in the locale's.
+void TraceCommand::languageOfTheLocale_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=value; LC_ALL, LC_MESSAGES and LANG are cleared first
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("start"); // of the output, or of stderr for a refusal
+
+    const char *russianHelp = "Использование: lsc-trace";
+    QTest::newRow("Russian") << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--help"} << 0
+                             << QString::fromUtf8(russianHelp);
+    QTest::newRow("English") << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--help"} << 0 << "Usage: lsc-trace";
+    QTest::newRow("German") << QStringList{"LANG=de_DE.UTF-8"} << QStringList{"--help"} << 0 << "Usage: lsc-trace";
+    QTest::newRow("none") << QStringList{} << QStringList{"--help"} << 0 << "Usage: lsc-trace";
+    QTest::newRow("LC_ALL over LANG") << QStringList{"LANG=en_US.UTF-8", "LC_ALL=ru_RU.UTF-8"}
+                                      << QStringList{"--help"} << 0 << QString::fromUtf8(russianHelp);
+    QTest::newRow("--lang en over the locale")
+        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--lang", "en", "--help"} << 0 << "Usage: lsc-trace";
+    QTest::newRow("--lang=ru over the locale")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--lang=ru", "--help"} << 0
+        << QString::fromUtf8(russianHelp);
+    QTest::newRow("a language not known, Russian")
+        << QStringList{"LANG=ru_RU.UTF-8"} << QStringList{"--lang", "de", "--help"} << 2
+        << QString::fromUtf8("lsc-trace: --lang: ожидается ru или en, а не «de»\n");
+    QTest::newRow("a language not known, English")
+        << QStringList{"LANG=en_US.UTF-8"} << QStringList{"--lang", "de", "--help"} << 2
+        << QString::fromUtf8("lsc-trace: --lang: expected ru or en, not “de”\n");
+}
+
+void TraceCommand::languageOfTheLocale()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, start);
+
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"})
+        environment.remove(name);
+    for (const QString &variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    const Run run = trace(arguments, {}, environment);
+    QCOMPARE(run.exitCode, status);
+    const QString said = status == 0 ? QString::fromUtf8(run.out) : run.err;
+    QVERIFY2(said.startsWith(start), qPrintable(said));
 }
 
 QTEST_GUILESS_MAIN(TraceCommand)

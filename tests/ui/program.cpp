@@ -77,8 +77,8 @@ void Program::addCircuitRows()
         QTest::newRow(c.name) << c;
 }
 
-Program::Program()
-    : windows_(startProgram())
+Program::Program(Language::Choice language)
+    : windows_(startProgram(language))
     , previousHook_(MessageBox::setHook([this](const QString &text) { messages << text; }))
     , previousPrompts_(ReportPrompts::setHooks({
           .student =

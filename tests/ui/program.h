@@ -53,7 +53,9 @@ public:
     // it.
     static void addCircuitRows();
 
-    Program();
+    // The windows in Russian, as designed, unless another language is
+    // asked for.
+    explicit Program(Language::Choice language = Language::Choice::Russian);
     ~Program();
     Program(const Program &) = delete;
     Program &operator=(const Program &) = delete;

@@ -67,6 +67,7 @@ private slots:
     void workedDivision_data();
     void workedDivision();
     void ctrlClickOpensTheCellView();
+    void inEnglish();
 };
 
 void ExerciseMode::workedDivision_data()
@@ -218,6 +219,35 @@ void ExerciseMode::ctrlClickOpensTheCellView()
     QCOMPARE(spoken(p, 1), QStringLiteral("Ячейка 1: прогноз 0"));
     QTest::mouseClick(p.control<Panel>(window, kDivision.panels[0]), Qt::LeftButton, Qt::ControlModifier);
     QCOMPARE(p.visible(), QStringList{"TForm12"});
+}
+
+// The score, the marks and the answer line in English.
+void ExerciseMode::inEnglish()
+{
+    Program p(Language::Choice::English);
+    p.openCircuit(kDivision, 3, kG, 4, kA);
+    const char *window = kDivision.window;
+    p.choose(window, CircuitWindow::kSelfCheckItem);
+    QCOMPARE(score(p), QStringLiteral("Right: 0 of 0"));
+    QCOMPARE(spoken(p, 1), QStringLiteral("Cell 1: predicted 0"));
+    // Nothing flipped: cell 1 takes a 1 against the 0 predicted.
+    p.press(window);
+    QCOMPARE(score(p), QStringLiteral("Right: 0 of 1"));
+    QCOMPARE(spoken(p, 1), QStringLiteral("Cell 1: 1, wrong, predicted 0"));
+    QCOMPARE(spoken(p, 2), QStringLiteral("Cell 2: 0, right"));
+    QCOMPARE(outputAfterLastCell(p)->accessibleName(), QStringLiteral("Output: 0, right"));
+
+    p.pressToTheEnd(window);
+    QCOMPARE(p.text(window, "answerCaption"), QStringLiteral("Answer: b(x) ="));
+    QCOMPARE(p.control<QLabel>(window, "answerMessage")->accessibleName(),
+             QStringLiteral("Write the result, e.g. x^3 + x + 1, 1011 or 0, and press Enter"));
+    p.type(window, "productAnswer", "x", false);
+    p.type(window, "remainderAnswer", "x + 1", false);
+    p.click(window, "checkAnswer");
+    QCOMPARE(p.control<QLabel>(window, "answerMarks")->accessibleName(),
+             QStringLiteral("Answer: b(x) = x, right; r(x) = x + 1, wrong"));
+    QCOMPARE(p.control<QLabel>(window, "answerResult")->accessibleName(),
+             QStringLiteral("Result of the circuit: b(x) = x, r(x) = x^2"));
 }
 
 QTEST_MAIN(ExerciseMode)

@@ -29,10 +29,11 @@ namespace {
 constexpr unsigned kG = 0b1011; // x^3 + x + 1
 constexpr unsigned kA = 0b11;   // x + 1
 
-// A help text file as stored: UTF-8, every line ended by a line feed.
-QStringList fileLines(const QString &letter)
+// A help text file as stored, the Russian or under en/ the English: UTF-8,
+// every line ended by a line feed.
+QStringList fileLines(const QString &letter, bool english = false)
 {
-    QFile file(QStringLiteral(":/lsc/help/text-%1.txt").arg(letter));
+    QFile file(QStringLiteral(":/lsc/help/%1text-%2.txt").arg(english ? QStringLiteral("en/") : QString(), letter));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     const QByteArray bytes = file.readAll();
@@ -115,13 +116,25 @@ void Help::boxesShowTheirTextFiles_data()
     QTest::addColumn<QString>("window");
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
-    QTest::newRow("g(x) entry") << "TForm19" << "RichEdit1" << "a";
-    QTest::newRow("division, description") << "TForm21" << "RichEdit3" << "b";
-    QTest::newRow("division, circuit") << "TForm21" << "RichEdit2" << "c";
-    QTest::newRow("multiplication 1, description") << "TForm23" << "RichEdit1" << "d";
-    QTest::newRow("multiplication 1, circuit") << "TForm23" << "RichEdit2" << "e";
-    QTest::newRow("multiplication 2, description") << "TForm22" << "RichEdit1" << "f";
-    QTest::newRow("multiplication 2, circuit") << "TForm22" << "RichEdit2" << "g";
+    QTest::addColumn<bool>("english");
+    const struct {
+        const char *row;
+        const char *window;
+        const char *box;
+        const char *text;
+    } boxes[] = {
+        {.row = "g(x) entry", .window = "TForm19", .box = "RichEdit1", .text = "a"},
+        {.row = "division, description", .window = "TForm21", .box = "RichEdit3", .text = "b"},
+        {.row = "division, circuit", .window = "TForm21", .box = "RichEdit2", .text = "c"},
+        {.row = "multiplication 1, description", .window = "TForm23", .box = "RichEdit1", .text = "d"},
+        {.row = "multiplication 1, circuit", .window = "TForm23", .box = "RichEdit2", .text = "e"},
+        {.row = "multiplication 2, description", .window = "TForm22", .box = "RichEdit1", .text = "f"},
+        {.row = "multiplication 2, circuit", .window = "TForm22", .box = "RichEdit2", .text = "g"},
+    };
+    for (const bool english : {false, true}) {
+        for (const auto &b : boxes)
+            QTest::addRow("%s%s", b.row, english ? ", English" : "") << b.window << b.box << b.text << english;
+    }
 }
 
 void Help::boxesShowTheirTextFiles()
@@ -129,11 +142,12 @@ void Help::boxesShowTheirTextFiles()
     QFETCH(QString, window);
     QFETCH(QString, box);
     QFETCH(QString, text);
+    QFETCH(bool, english);
 
-    Program p;
+    Program p(english ? Language::Choice::English : Language::Choice::Russian);
     auto *edit = p.control<QTextEdit>(window.toLatin1(), box.toLatin1());
     QVERIFY(edit);
-    const QStringList expected = fileLines(text);
+    const QStringList expected = fileLines(text, english);
     QVERIFY(!expected.isEmpty());
     compareLines(boxLines(edit), expected);
 }
@@ -144,7 +158,8 @@ void Help::boxesShowWholeLines()
 {
     QFETCH(QString, window);
     QFETCH(QString, box);
-    Program p;
+    QFETCH(bool, english);
+    Program p(english ? Language::Choice::English : Language::Choice::Russian);
     Form *help = p.form(window.toLatin1());
     auto *edit = p.control<QTextEdit>(window.toLatin1(), box.toLatin1());
     help->showForm();
@@ -322,22 +337,42 @@ void Help::pageCaptions_data()
 {
     QTest::addColumn<QString>("help");
     QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<bool>("english");
     QTest::newRow("division") << "TForm21"
                               << QStringList{"Описание", "Схема деления", "Рисунки 1-2", "Рисунок 3", "О программе",
-                                              "Дополнительно"};
+                                              "Дополнительно"}
+                              << false;
     QTest::newRow("multiplication 1") << "TForm23"
                                       << QStringList{"Описание", "Схема умножения", "Рисунки 1-2", "Рисунок3",
-                                                     "О программе", "Дополнительно"};
+                                                     "О программе", "Дополнительно"}
+                                      << false;
     QTest::newRow("multiplication 2") << "TForm22"
                                       << QStringList{"Описание", "Схема умножения", "Рисунки 1-2", "Рисунок 3",
-                                                     "О программе", "Дополнительно"};
+                                                     "О программе", "Дополнительно"}
+                                      << false;
+    // The missing blank of the Russian "Рисунок3" is not carried over.
+    const struct {
+        const char *row;
+        const char *help;
+        const char *circuit;
+    } english[] = {
+        {.row = "division, English", .help = "TForm21", .circuit = "Division circuit"},
+        {.row = "multiplication 1, English", .help = "TForm23", .circuit = "Multiplication circuit"},
+        {.row = "multiplication 2, English", .help = "TForm22", .circuit = "Multiplication circuit"},
+    };
+    for (const auto &e : english) {
+        QTest::newRow(e.row) << e.help
+                             << QStringList{"Description", e.circuit, "Figures 1-2", "Figure 3", "About", "Extras"}
+                             << true;
+    }
 }
 
 void Help::pageCaptions()
 {
     QFETCH(QString, help);
     QFETCH(QStringList, captions);
-    Program p;
+    QFETCH(bool, english);
+    Program p(english ? Language::Choice::English : Language::Choice::Russian);
     QTabWidget *tabs = pages(p, help.toLatin1());
     QStringList shown;
     for (int i = 0; i < tabs->count(); ++i)

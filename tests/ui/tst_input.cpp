@@ -15,8 +15,6 @@
 
 namespace {
 
-const char *const kNothingInG = "Не определён ни один коэффициент многочлена g(x)";
-const char *const kNothingInA = "Не определён ни один коэффициент многочлена a(x)";
 const char *const kLeadingOne = "Последний коэффициент многочлена g(x), должен быть установлен в 1";
 const char *const kNoCells = "Степень многочлена g(x) должна быть не меньше 1";
 
@@ -181,14 +179,20 @@ void Input::coefficientIsTheParityOfClicksSinceShown()
 void Input::acceptRefusesAnEmptyPolynomial_data()
 {
     QTest::addColumn<bool>("aWindow");
-    QTest::newRow("g(x)") << false;
-    QTest::newRow("a(x)") << true;
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("g(x)") << false << false << "Не определён ни один коэффициент многочлена g(x)";
+    QTest::newRow("a(x)") << true << false << "Не определён ни один коэффициент многочлена a(x)";
+    QTest::newRow("g(x), English") << false << true << "No coefficient of the polynomial g(x) has been set";
+    QTest::newRow("a(x), English") << true << true << "No coefficient of the polynomial a(x) has been set";
 }
 
 void Input::acceptRefusesAnEmptyPolynomial()
 {
     QFETCH(bool, aWindow);
-    Program p;
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+    Program p(english ? Language::Choice::English : Language::Choice::Russian);
     p.click("TForm24", "BitBtn1");
     if (aWindow) {
         p.click("TForm1", "Button1");
@@ -197,7 +201,7 @@ void Input::acceptRefusesAnEmptyPolynomial()
     } else {
         p.click("TForm1", "Button21");
     }
-    QCOMPARE(p.messages, QStringList{QString::fromUtf8(aWindow ? kNothingInA : kNothingInG)});
+    QCOMPARE(p.messages, QStringList{message});
     QCOMPARE(p.visible(), QStringList{aWindow ? "TForm2" : "TForm1"});
 }
 

@@ -144,7 +144,9 @@ private slots:
     void pictureAsTheWindowShowsIt_data();
     void pictureAsTheWindowShowsIt();
     void secondPage();
-    void qtDialogsSpeakRussian();
+    void inEnglish();
+    void qtDialogsSpeakTheLanguage_data();
+    void qtDialogsSpeakTheLanguage();
     void initialContents_data();
     void initialContents();
     void print();
@@ -423,8 +425,47 @@ void ReportTest::pictureAsTheWindowShowsIt()
 }
 
 // The file dialog is Qt's own; its buttons speak the program's language.
-void ReportTest::qtDialogsSpeakRussian()
+// The report of the worked division in English: its heading, set-up,
+// tables, result and footer.
+void ReportTest::inEnglish()
 {
+    program_.reset();
+    program_ = std::make_unique<Program>(Language::Choice::English);
+    play(Program::division, kDivision);
+    const QString file = folder_->filePath(QStringLiteral("report.pdf"));
+    save(Program::division, file);
+    QCOMPARE(program_->messages, QStringList());
+
+    const QStringList text = PdfReader::lines(file);
+    QCOMPARE(text.value(0), QStringLiteral("Linear Switching Circuits"));
+    const int pages = PdfReader::pageCount(file);
+    for (const QString &line :
+         {QStringLiteral("Report on a run of the circuit, ") + QDate::currentDate().toString("dd.MM.yyyy"),
+          QStringLiteral("Student: Иванова Мария"), QStringLiteral("Group: ИУ5-31"),
+          QStringLiteral("Initial contents of cells 1–3: 0 0 0"),
+          QStringLiteral("Presses of “Step”: 10; the circuit has finished its run"),
+          QStringLiteral("The circuit after press 10"), QStringLiteral("Press Step Phase Input"),
+          QStringLiteral("Timing diagram"), QStringLiteral("Result"),
+          QStringLiteral("Check by the rules of GF(2) arithmetic, computed independently of the circuit:"),
+          QStringLiteral("The equality b(x)·g(x) + r(x) = a(x) holds."),
+          QStringLiteral("Linear Switching Circuits Page %1 of %1").arg(pages)})
+        QVERIFY2(contains(text, line), qPrintable(line + QStringLiteral(" not in:\n") + text.join('\n')));
+}
+
+void ReportTest::qtDialogsSpeakTheLanguage_data()
+{
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("cancel");
+    QTest::newRow("Russian") << false << "Отмена";
+    QTest::newRow("English") << true << "Cancel";
+}
+
+void ReportTest::qtDialogsSpeakTheLanguage()
+{
+    QFETCH(bool, english);
+    QFETCH(QString, cancel);
+    program_.reset();
+    program_ = std::make_unique<Program>(english ? Language::Choice::English : Language::Choice::Russian);
     const ReportPrompts::Hooks kept = ReportPrompts::setHooks({});
     QStringList buttons;
     QTimer::singleShot(0, [&buttons] {
@@ -436,7 +477,7 @@ void ReportTest::qtDialogsSpeakRussian()
     });
     QCOMPARE(ReportPrompts::askSaveFile(program_->form("Tform6"), QStringLiteral("отчёт.pdf")), std::nullopt);
     ReportPrompts::setHooks(kept);
-    QVERIFY2(buttons.contains(QStringLiteral("Отмена")), qPrintable(buttons.join(QLatin1Char(','))));
+    QVERIFY2(buttons.contains(cancel), qPrintable(buttons.join(QLatin1Char(','))));
 }
 
 // The longest run, multiplication 2 with k = n = 10, takes two pages: the
@@ -842,11 +883,14 @@ void ReportTest::unwritable_data()
 {
     QTest::addColumn<QString>("file"); // a name in the temporary folder, or a path of its own
     QTest::addColumn<QString>("reason");
+    QTest::addColumn<bool>("english");
 
-    QTest::newRow("folder gone") << "gone/отчёт.pdf" << "такой папки нет";
-    QTest::newRow("a folder") << "" << "это папка, а не файл";
-    QTest::newRow("name too long") << QString(300, QLatin1Char('x')) + ".pdf" << "слишком длинное имя файла";
-    QTest::newRow("a device") << "/dev/full" << "это устройство, а не файл";
+    QTest::newRow("folder gone") << "gone/отчёт.pdf" << "такой папки нет" << false;
+    QTest::newRow("a folder") << "" << "это папка, а не файл" << false;
+    QTest::newRow("name too long") << QString(300, QLatin1Char('x')) + ".pdf" << "слишком длинное имя файла" << false;
+    QTest::newRow("a device") << "/dev/full" << "это устройство, а не файл" << false;
+    QTest::newRow("folder gone, English") << "gone/report.pdf" << "there is no such folder" << true;
+    QTest::newRow("a device, English") << "/dev/full" << "this is a device, not a file" << true;
 }
 
 // A file that cannot be written is named in a message with the reason, and
@@ -855,12 +899,18 @@ void ReportTest::unwritable()
 {
     QFETCH(QString, file);
     QFETCH(QString, reason);
+    QFETCH(bool, english);
 
+    if (english) {
+        program_.reset();
+        program_ = std::make_unique<Program>(Language::Choice::English);
+    }
     const QString path = file.startsWith('/') ? file : QDir::cleanPath(folder_->filePath(file));
     play(Program::division, kDivision);
     save(Program::division, path);
-    QCOMPARE(program_->messages,
-             QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
+    const QString message = english ? QStringLiteral("Could not save the report to the file “%1”: %2.")
+                                    : QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.");
+    QCOMPARE(program_->messages, QStringList({message.arg(path, reason)}));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 

@@ -199,6 +199,8 @@ private slots:
     void keys();
     void keysOnlyInTheCircuitWindow_data() { Program::addCircuitRows(); }
     void keysOnlyInTheCircuitWindow();
+    void inEnglish_data() { Program::addCircuitRows(); }
+    void inEnglish();
 };
 
 // Every press of a run taken back, from the end to the start: each time the
@@ -563,6 +565,21 @@ void RunControls::keysOnlyInTheCircuitWindow()
     QCOMPARE(p.visible(), QStringList{circuit.diagram});
     static_cast<ReturnForm *>(p.form(circuit.diagram))->returnItem()->trigger();
     QCOMPARE(progressShown(p, circuit), progressAfter(3, expectedRun(circuit.id, kWorked).presses / 2));
+}
+
+// The progress line and the refusal of initial contents in English.
+void RunControls::inEnglish()
+{
+    QFETCH(Program::Circuit, circuit);
+    Program p(Language::Choice::English);
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    const int steps = expectedRun(circuit.id, kWorked).presses / 2;
+    QCOMPARE(progressShown(p, circuit), QStringLiteral("Step 0 of %1").arg(steps));
+    p.press(circuit.window, 3);
+    QCOMPARE(progressShown(p, circuit), QStringLiteral("Step 2 of %1, phase 1").arg(steps));
+    p.choose(circuit.window, circuit.menu.allOnes);
+    QCOMPARE(p.messages,
+             QStringList{QStringLiteral("The initial conditions cannot be changed while the program is running.")});
 }
 
 QTEST_MAIN(RunControls)

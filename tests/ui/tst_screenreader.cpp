@@ -77,8 +77,14 @@ class ScreenReader : public QObject {
 private slots:
     void names_data();
     void names();
+    void namesInEnglish_data();
+    void namesInEnglish();
     void circuitNamesFollowEveryPress_data();
     void circuitNamesFollowEveryPress();
+
+private:
+    // The name the row of data expects, said in that language.
+    void checkName(Language::Choice language);
 };
 
 void ScreenReader::names_data()
@@ -218,11 +224,56 @@ void ScreenReader::names_data()
 
 void ScreenReader::names()
 {
+    checkName(Language::Choice::Russian);
+}
+
+// The circuit windows, their cell views and the dialog of initial contents
+// say the same in English.
+void ScreenReader::namesInEnglish_data()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    const auto row = [](const char *tag, const QStringList &actions, const char *form, const char *control,
+                        const char *name) {
+        QTest::newRow(tag) << actions << QString::fromLatin1(form) << QString::fromLatin1(control)
+                           << QString::fromUtf8(name);
+    };
+    row("cell", {kDivision, "press Tform6 7"}, "Tform6", "Panel2", "Cell 2: 1");
+    row("input", {kDivision, "press Tform6 7"}, "Tform6", "Label32", "Input: 1");
+    row("output", {kDivision, "press Tform6 7"}, "Tform6", "Label24", "Output: 1");
+    row("multiplier", {kDivision}, "Tform6", "Label4", "Multiplier g3: 1");
+    row("coefficient fed", {kDivision, "press Tform6 3"}, "Tform6", "aCoefficient3",
+        "Coefficient a3: 0, fed to the input");
+    row("coefficient just out", {kDivision, "press Tform6 3"}, "Tform6", "bCoefficient3",
+        "Coefficient b3: 0, just output");
+    row("coefficient to come", {kDivision, "press Tform6 3"}, "Tform6", "bCoefficient2",
+        "Coefficient b2: not obtained yet");
+    const QStringList cell1 = {kDivision, "press Tform6 7", "click Tform6 Panel1"};
+    row("cell view: incoming", cell1, "TForm12", "Label7", "Cell input: 1");
+    row("cell view: flip-flop", cell1, "TForm12", "Label3", "Flip-flop T11: 0");
+    row("cell view: clock", cell1, "TForm12", "Label6", "Clock C1: 1");
+    row("last cell view: leading coefficient", {kDivision, "press Tform6 7", "click Tform6 Panel3"}, "TForm13",
+        "Label22", "Leading coefficient: 1");
+    row("mult 2 cell view: g0", {kMult2, "press TForm3", "click TForm3 Panel1"}, "TForm9", "Label7",
+        "Coefficient g0: 1");
+    row("initial contents", {kDivision, "choose Tform6 N51", "click TForm27 Button2"}, "TForm27", "Button2",
+        "Cell 2: 1");
+}
+
+void ScreenReader::namesInEnglish()
+{
+    checkName(Language::Choice::English);
+}
+
+void ScreenReader::checkName(Language::Choice language)
+{
     QFETCH(QStringList, actions);
     QFETCH(QString, form);
     QFETCH(QString, control);
     QFETCH(QString, name);
-    Program p;
+    Program p(language);
     for (const QString &action : actions)
         perform(p, action);
     QVERIFY2(p.visible().contains(form), qPrintable(p.visible().join(' ')));

@@ -2,7 +2,8 @@
 // at the windows without a screen. Writes <folder>/<class name>.png, the
 // circuit as a report draws it to <folder>/<class name>-<moment>-report.png,
 // the whole report of some runs to <folder>/<class name>-<moment>-report.pdf,
-// and the worksheets of a few variants to <folder>/worksheets.pdf.
+// the worksheets of a few variants to <folder>/worksheets.pdf, and the
+// dialog asking a report's student to <folder>/studentDialog.png.
 //
 //   lsc-render [--scale N] [FOLDER]
 //   lsc-render --help
@@ -16,6 +17,7 @@
 #include "help/tabbedhelpwindow.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
+#include "report/studentdialog.h"
 #include "report/variantdocuments.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
@@ -395,7 +397,7 @@ void leave(WindowSet &windows, const Scene &scene, Form *shown)
     if (auto *opened = qobject_cast<ReturnForm *>(shown))
         opened->returnItem()->trigger();
     for (QAction *item : windows.form(QString::fromLatin1(scene.window))->findChildren<QAction *>()) {
-        if (item->iconText() == QStringLiteral("Выход"))
+        if (item->iconText() == CircuitWindow::tr("Выход"))
             item->trigger();
     }
     windows.form(QStringLiteral("TForm1"))->hideForm();
@@ -521,22 +523,25 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 }
 
 constexpr const char *kUsage =
-    "usage: lsc-render [--scale N] [FOLDER]\n"
+    "usage: lsc-render [--scale N] [--lang ru|en] [FOLDER]\n"
     "       lsc-render --help\n"
     "Draws every window of the program to FOLDER/<window>.png, the circuit\n"
     "windows at chosen moments of a run and the entry windows with typed\n"
     "polynomials to FOLDER/<window>-<moment>.png, and\n"
     "at some of them the circuit as a report draws it to\n"
     "FOLDER/<window>-<moment>-report.png or the whole report to\n"
-    "FOLDER/<window>-<moment>-report.pdf, and the worksheets of a few\n"
-    "variants to FOLDER/worksheets.pdf\n"
+    "FOLDER/<window>-<moment>-report.pdf, the worksheets of a few variants\n"
+    "to FOLDER/worksheets.pdf, and the report's student dialog to\n"
+    "FOLDER/studentDialog.png\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
+    "  --lang L    the windows in Russian (ru, the default) or English (en)\n"
     "  -h, --help  print this and exit\n";
 
 struct Options {
     bool help = false;
     QByteArray scale; // empty: the screen's own
+    Language::Choice language = Language::Choice::Russian;
     QByteArray folder = "windows";
 };
 
@@ -557,6 +562,11 @@ std::optional<Options> parse(int argc, char *argv[])
             const double scale = options.scale.toDouble(&number);
             if (!number || !(scale > 0))
                 return std::nullopt;
+        } else if (argument == "--lang" && i + 1 < argc) {
+            const std::optional<Language::Choice> language = Language::ofCode(QString::fromLatin1(argv[++i]));
+            if (!language)
+                return std::nullopt;
+            options.language = *language;
         } else if (!argument.startsWith('-') && !argument.isEmpty() && !folderGiven) {
             options.folder = argument;
             folderGiven = true;
@@ -592,7 +602,7 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    const std::unique_ptr<WindowSet> windows = startProgram();
+    const std::unique_ptr<WindowSet> windows = startProgram(options->language);
     for (const char *name : WindowSet::names()) {
         Form *form = windows->form(QLatin1String(name));
         form->showForm();
@@ -622,5 +632,9 @@ int main(int argc, char *argv[])
         if (!saveHelpPages(*windows, help, folder))
             return 1;
     }
+    StudentDialog student(nullptr, {.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")});
+    student.show();
+    if (!saveWidget(student, folder, student.objectName()))
+        return 1;
     return saveWorksheets(folder) ? 0 : 1;
 }

@@ -1,5 +1,7 @@
 #include "commandline.h"
 
+#include "core/message.h"
+#include "language/language.h"
 #include "utf8.h"
 
 #include <algorithm>
@@ -16,40 +18,77 @@ struct Option {
 };
 
 const Option kOptions[] = {
-    {.name = "circuit", .valueName = "СХЕМА",
-     .help = "div — схема деления, mul1 или mul2 — схема умножения (вариант 1 или 2)."},
-    {.name = "g", .valueName = "МНОГОЧЛЕН", .help = "Многочлен g(x) степени от 1 до 10."},
-    {.name = "a", .valueName = "МНОГОЧЛЕН", .help = "Многочлен a(x) степени от 0 до 10."},
-    {.name = "init", .valueName = "ЯЧЕЙКИ",
-     .help = "Начальное содержимое ячеек 1..k битами, ячейка 1 первой, или ones — все единицы "
-             "(по умолчанию все 0)."},
-    {.name = "task", .valueName = "ФАЙЛ",
-     .help = "Задание из файла .lsc вместо --circuit, --g, --a и --init; --circuit добавляют, только если "
-             "в задании нет схемы."},
-    {.name = "format", .valueName = "ФОРМАТ",
-     .help = "text (по умолчанию), csv, json; wavedrom — временная диаграмма для WaveDrom; svg или png — "
-             "временная диаграмма картинкой; pdf — отчёт о всей работе схемы; task — само задание, файлом "
-             ".lsc."},
-    {.name = "cell", .valueName = "НОМЕР",
-     .help = "Добавляет уровни, которые показывает стандартная ячейка с этим номером (1..k), при каждом "
-             "нажатии: столбцами таблицы, строками диаграммы."},
-    {.name = "variants", .valueName = "ЧИСЛО",
-     .help = "Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания "
-             "variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и рабочие листы worksheets.pdf. "
-             "Схема каждого варианта выбирается случайно, если не задан --circuit."},
-    {.name = "seed", .valueName = "ЧИСЛО",
-     .help = "Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по умолчанию 1): "
-             "с тем же значением получаются те же варианты."},
-    {.name = "k", .valueName = "СТЕПЕНЬ",
-     .help = "Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта своя)."},
-    {.name = "n", .valueName = "СТЕПЕНЬ",
-     .help = "Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта своя)."},
-    {.name = "out", .valueName = "ПАПКА",
-     .help = "Папка для вариантов; если её нет, она создаётся."},
-    {.name = "h", .valueName = nullptr, .help = "Эта справка.", .request = CommandLine::Request::Help,
+    {.name = "circuit",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СХЕМА"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "div — схема деления, mul1 или mul2 — схема умножения (вариант 1 или 2).")},
+    {.name = "g",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "МНОГОЧЛЕН"),
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Многочлен g(x) степени от 1 до 10.")},
+    {.name = "a",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "МНОГОЧЛЕН"),
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Многочлен a(x) степени от 0 до 10.")},
+    {.name = "init",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЯЧЕЙКИ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Начальное содержимое ячеек 1..k битами, ячейка 1 первой, или ones — все единицы "
+                               "(по умолчанию все 0).")},
+    {.name = "task",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Задание из файла .lsc вместо --circuit, --g, --a и --init; --circuit добавляют, "
+                               "только если в задании нет схемы.")},
+    {.name = "format",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ФОРМАТ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "text (по умолчанию), csv, json; wavedrom — временная диаграмма для WaveDrom; svg "
+                               "или png — временная диаграмма картинкой; pdf — отчёт о всей работе схемы; task — "
+                               "само задание, файлом .lsc.")},
+    {.name = "cell",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "НОМЕР"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Добавляет уровни, которые показывает стандартная ячейка с этим номером (1..k), при "
+                               "каждом нажатии: столбцами таблицы, строками диаграммы.")},
+    {.name = "variants",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): "
+                               "различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и "
+                               "рабочие листы worksheets.pdf. Схема каждого варианта выбирается случайно, если не "
+                               "задан --circuit.")},
+    {.name = "seed",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по "
+                               "умолчанию 1): с тем же значением получаются те же варианты.")},
+    {.name = "k",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта "
+                               "своя).")},
+    {.name = "n",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта "
+                               "своя).")},
+    {.name = "out",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ПАПКА"),
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Папка для вариантов; если её нет, она создаётся.")},
+    {.name = "lang",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЯЗЫК"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "ru или en: язык сообщений, справки и текстового вывода (по умолчанию — язык "
+                               "локали: LC_ALL, LC_MESSAGES, LANG).")},
+    {.name = "h",
+     .valueName = nullptr,
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Эта справка."),
+     .request = CommandLine::Request::Help,
      .alias = "help"},
     {.name = "help-all", .valueName = nullptr, .help = nullptr, .request = CommandLine::Request::Help},
-    {.name = "v", .valueName = nullptr, .help = "Версия программы.", .request = CommandLine::Request::Version,
+    {.name = "v",
+     .valueName = nullptr,
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Версия программы."),
+     .request = CommandLine::Request::Version,
      .alias = "version"},
 };
 
@@ -79,9 +118,17 @@ std::optional<Named> named(const std::string &argument)
     return std::nullopt;
 }
 
-std::string quoted(const std::string &text)
+// One of the trace's messages, marked QT_TRANSLATE_NOOP("CommandLine", ...),
+// in its language with the values in place of %1, %2, ...
+std::string said(const char *source, std::vector<std::string> values = {})
 {
-    return "«" + text + "»";
+    return Language::text({.context = "CommandLine", .source = source, .values = std::move(values), .inner = {}})
+        .toStdString();
+}
+
+std::string translated(const char *text)
+{
+    return CommandLine::tr(text).toStdString();
 }
 
 // The text in lines of at most `width` letters, each after the indent.
@@ -110,15 +157,15 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     CommandLine line;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (argument->size() < 2 || !argument->starts_with('-'))
-            return "лишний аргумент " + quoted(*argument);
+            return said(QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент «%1»"), {*argument});
         const std::optional<Named> found = named(*argument);
         if (!found)
-            return "неизвестный параметр " + quoted(*argument);
+            return said(QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»"), {*argument});
         const Option &option = *found->option;
         const std::string name = std::string("--") + option.name;
         if (!option.valueName) {
             if (found->value)
-                return name + ": значение не нужно";
+                return said(QT_TRANSLATE_NOOP("CommandLine", "%1: значение не нужно"), {name});
             if (line.request_ == Request::Run || option.request == Request::Help)
                 line.request_ = option.request;
             continue;
@@ -128,16 +175,16 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             value = *found->value;
         } else {
             if (std::next(argument) == arguments.end())
-                return name + ": не указано значение";
+                return said(QT_TRANSLATE_NOOP("CommandLine", "%1: не указано значение"), {name});
             value = *++argument;
             // No value of any option starts with '-': this is the next
             // option, taken as the value because the value itself was left
             // out.
             if (value.starts_with('-'))
-                return name + ": не указано значение (перед " + quoted(value) + ")";
+                return said(QT_TRANSLATE_NOOP("CommandLine", "%1: не указано значение (перед «%2»)"), {name, value});
         }
         if (!line.values_.emplace(option.name, value).second)
-            return name + ": указан больше одного раза";
+            return said(QT_TRANSLATE_NOOP("CommandLine", "%1: указан больше одного раза"), {name});
     }
     return line;
 }
@@ -150,15 +197,16 @@ std::optional<std::string> CommandLine::value(const std::string &option) const
 
 std::string CommandLine::usage()
 {
-    return "Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
-           "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
-           "               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]\n"
-           "Подробнее: lsc-trace --help\n";
+    return tr("Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
+              "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
+              "               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]\n"
+              "Подробнее: lsc-trace --help\n")
+        .toStdString();
 }
 
 std::string CommandLine::help()
 {
-    std::string text =
+    std::string text = tr(
         "Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
         "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
         "               lsc-trace --variants ЧИСЛО --out ПАПКА [--seed ЧИСЛО]\n"
@@ -171,7 +219,7 @@ std::string CommandLine::help()
         "или строкой битов, старший коэффициент первым (\"1011\"); длина строки\n"
         "задаёт степень.\n"
         "\n"
-        "Параметры:\n";
+        "Параметры:\n").toStdString();
     for (const Option &option : kOptions) {
         if (!option.help)
             continue;
@@ -179,13 +227,14 @@ std::string CommandLine::help()
         if (!option.valueName)
             names = std::string("-") + option.name + ", --" + option.alias;
         else if (std::string(option.name).size() == 1)
-            names = std::string("-") + option.name + ", --" + option.name + " " + option.valueName;
+            names = std::string("-") + option.name + ", --" + option.name + " " + translated(option.valueName);
         else
-            names = std::string("--") + option.name + " " + option.valueName;
-        text += "  " + names + '\n' + wrapped(option.help, "      ", 66);
+            names = std::string("--") + option.name + " " + translated(option.valueName);
+        text += "  " + names + '\n' + wrapped(translated(option.help), "      ", 66);
     }
-    text += "\n"
-            "Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось\n"
-            "записать; 2 — неверные параметры.\n";
+    text += tr("\n"
+               "Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось\n"
+               "записать; 2 — неверные параметры.\n")
+                .toStdString();
     return text;
 }

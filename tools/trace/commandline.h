@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QCoreApplication>
+
 #include <map>
 #include <optional>
 #include <string>
@@ -8,8 +10,11 @@
 
 // The command line of lsc-trace: options with a value, each given at most
 // once, and the flags for the help and the version; nothing else. Values
-// are checked elsewhere. Every message is Russian, as the program's are.
+// are checked elsewhere. The messages, the usage and the help are in the
+// language installed.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Request { Run, Help, Version };
 

@@ -3,7 +3,9 @@
 // variants with their answers and worksheets into a folder.
 //
 // The arguments are checked before anything else starts; only the drawn
-// formats start Qt's GUI, and that on the offscreen platform.
+// formats start Qt's GUI, and that on the offscreen platform. Qt translates
+// only while an application object exists, so a plain one speaks the
+// trace's language from the start, until a drawn format replaces it.
 
 #include "commandline.h"
 #include "core/taskfile.h"
@@ -13,8 +15,10 @@
 #include "standardoutput.h"
 #include "trace.h"
 #include "traceformat.h"
+#include "tracelanguage.h"
 #include "variantfolder.h"
 
+#include <QCoreApplication>
 #include <QHashSeed>
 #include <QString>
 
@@ -48,7 +52,7 @@ int failed(const QString &message)
 
 int outputFailed(const QString &reason)
 {
-    return failed(QStringLiteral("не удалось записать вывод: ") + reason);
+    return failed(QCoreApplication::translate("StandardOutput", "не удалось записать вывод: %1").arg(reason));
 }
 
 // Writes the output whole to the standard output; a failure is the
@@ -57,10 +61,11 @@ int outputFailed(const QString &reason)
 int writeOut(const std::string &output, bool closed)
 {
     if (closed)
-        return outputFailed(QStringLiteral("стандартный вывод закрыт"));
+        return outputFailed(QCoreApplication::translate("StandardOutput", "стандартный вывод закрыт"));
     errno = 0;
     if (!std::cout.write(output.data(), static_cast<std::streamsize>(output.size())).flush())
-        return outputFailed(errno != 0 ? writeFailure(errno) : QStringLiteral("ошибка записи"));
+        return outputFailed(errno != 0 ? writeFailure(errno)
+                                       : QCoreApplication::translate("StandardOutput", "ошибка записи"));
     return kDone;
 }
 
@@ -70,6 +75,10 @@ int main(int argc, char *argv[])
 {
     const bool stdoutClosed = StandardOutput::holdIfClosed();
     const std::vector<std::string> arguments(argv + 1, argv + argc);
+    // Only the name: no argument of the trace reaches Qt.
+    int plainArgc = 1;
+    auto plain = std::make_unique<QCoreApplication>(plainArgc, argv);
+    Language::install(TraceLanguage::chosen(arguments));
     if (arguments.empty()) {
         std::cerr << CommandLine::usage();
         return kUsageError;
@@ -78,6 +87,11 @@ int main(int argc, char *argv[])
     if (const auto *message = std::get_if<std::string>(&parsed))
         return refuse(*message);
     const CommandLine &line = std::get<CommandLine>(parsed);
+    const std::optional<std::string> language = line.value("lang");
+    if (language && !Language::ofCode(QString::fromStdString(*language)))
+        return refuse(QCoreApplication::translate("CommandLine", "--lang: ожидается ru или en, а не «%1»")
+                          .arg(QString::fromStdString(*language))
+                          .toStdString());
     switch (line.request()) {
     case CommandLine::Request::Help:
         return writeOut(CommandLine::help(), stdoutClosed);
@@ -95,6 +109,7 @@ int main(int argc, char *argv[])
         // salts at random in every process; unsalted, the same variants
         // give the same files. Nothing hashed here comes from outside.
         QHashSeed::setDeterministicGlobalSeed();
+        plain.reset();
         auto started = OffscreenApplication::start();
         if (const auto *message = std::get_if<QString>(&started))
             return failed(*message);
@@ -111,6 +126,7 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<OffscreenApplication> app;
     if (isDrawn(request.format)) {
+        plain.reset();
         auto started = OffscreenApplication::start();
         if (const auto *message = std::get_if<QString>(&started))
             return failed(*message);

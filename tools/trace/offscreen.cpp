@@ -1,6 +1,7 @@
 #include "offscreen.h"
 
 #include "files/writefailure.h"
+#include "language/language.h"
 #include "widgets/appearance.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ std::variant<std::unique_ptr<OffscreenApplication>, QString> OffscreenApplicatio
     // mkdtemp makes the folder with mode 0700, as Qt wants a runtime folder.
     QByteArray folder = base + "/lsc-trace-XXXXXX";
     if (::mkdtemp(folder.data()) == nullptr)
-        return QStringLiteral("не удалось создать временную папку в «%1»: %2")
+        return QCoreApplication::translate("OffscreenApplication", "не удалось создать временную папку в «%1»: %2")
             .arg(QFile::decodeName(base), writeFailure(errno));
     return std::unique_ptr<OffscreenApplication>(new OffscreenApplication(QFile::decodeName(folder)));
 }
@@ -39,6 +40,9 @@ OffscreenApplication::OffscreenApplication(const QString &runtimeFolder)
     static char *argv[] = {name, nullptr};
     app_ = std::make_unique<QApplication>(argc, argv);
     Appearance::apply(*app_);
+    // The plain application the trace spoke through is gone, and its
+    // translation with it.
+    Language::install(Language::current());
 }
 
 OffscreenApplication::~OffscreenApplication()

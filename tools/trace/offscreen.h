@@ -19,7 +19,8 @@ class QApplication;
 // /tmp/runtime-<user> where they name none that will do.
 class OffscreenApplication {
 public:
-    // The application started, or why it could not be, in Russian.
+    // The application started, speaking the language installed before, or
+    // why it could not be.
     static std::variant<std::unique_ptr<OffscreenApplication>, QString> start();
 
     ~OffscreenApplication();

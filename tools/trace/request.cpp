@@ -4,6 +4,9 @@
 #include "core/circuitregistry.h"
 #include "core/entrytext.h"
 #include "core/taskfile.h"
+#include "language/language.h"
+
+#include <QtGlobal>
 
 #include <cstdint>
 #include <filesystem>
@@ -18,9 +21,17 @@ namespace {
 constexpr const char *kRunOptions[] = {"g", "a", "init", "task", "format", "cell"};
 constexpr const char *kVariantOptions[] = {"seed", "k", "n", "out"};
 
-std::string quoted(const std::string &text)
+// A message of the core, in the trace's language.
+std::string shown(const Message &message)
 {
-    return "«" + text + "»";
+    return Language::text(message).toStdString();
+}
+
+// One of the trace's own, marked QT_TRANSLATE_NOOP("TraceRequest", ...),
+// with the values in place of %1, %2, ...
+std::string said(const char *source, std::vector<std::string> values = {})
+{
+    return shown({.context = "TraceRequest", .source = source, .values = std::move(values), .inner = {}});
 }
 
 // A whole number written in digits alone, in [least, most]; nothing for
@@ -42,7 +53,7 @@ NamedCircuit namedCircuit(const std::string &name)
 {
     if (const CircuitDescription *circuit = CircuitRegistry::byTraceName(name))
         return circuit;
-    return "--circuit: ожидается div, mul1 или mul2, а не " + quoted(name);
+    return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: ожидается div, mul1 или mul2, а не «%1»"), {name});
 }
 
 // The circuit, the polynomials and the initial contents from their options.
@@ -50,7 +61,7 @@ std::optional<std::string> readOptions(const CommandLine &line, TraceRequest &re
 {
     const std::optional<std::string> circuitName = line.value("circuit");
     if (!circuitName)
-        return "--circuit: не указана схема: div, mul1 или mul2";
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не указана схема: div, mul1 или mul2"));
     const NamedCircuit named = namedCircuit(*circuitName);
     if (const auto *refusal = std::get_if<std::string>(&named))
         return *refusal;
@@ -67,19 +78,19 @@ std::optional<std::string> readOptions(const CommandLine &line, TraceRequest &re
         const std::string name = std::string("--") + p.option;
         const std::optional<std::string> text = line.value(p.option);
         if (!text)
-            return name + ": не указан многочлен " + p.option + "(x)";
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: не указан многочлен %2(x)"), {name, p.option});
         const PolynomialParse parse = parsePolynomial(*text);
-        if (!parse.error.empty())
-            return name + ": " + parse.error;
+        if (parse.error)
+            return shown(keyedRefusal(name, *parse.error));
         p.degree = parse.polynomial.degree;
         p.coefficients = parse.polynomial.coefficients;
     }
-    if (const std::optional<std::string> refusal = circuit->refusal(state))
-        return "--g: " + *refusal;
+    if (const std::optional<Message> refusal = circuit->refusal(state))
+        return shown(keyedRefusal("--g", *refusal));
 
     if (const std::optional<std::string> init = line.value("init")) {
-        if (const std::optional<std::string> refusal = parseInitialCells(*init, state))
-            return "--init: " + *refusal;
+        if (const std::optional<Message> refusal = parseInitialCells(*init, state))
+            return shown(keyedRefusal("--init", *refusal));
     }
     return std::nullopt;
 }
@@ -90,25 +101,29 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
 {
     for (const char *option : {"g", "a", "init"}) {
         if (line.value(option))
-            return std::string("--") + option + ": не сочетается с --task: многочлены и содержимое ячеек задаёт "
-                   "файл задания";
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "%1: не сочетается с --task: многочлены и содержимое ячеек задаёт файл "
+                                          "задания"),
+                        {std::string("--") + option});
     }
     const std::variant<Task, TaskFileRefusal> read = TaskFile::read(path);
     if (const auto *refusal = std::get_if<TaskFileRefusal>(&read))
-        return "--task: " + refusal->message();
+        return shown(keyedRefusal("--task", refusal->message()));
     const Task &task = std::get<Task>(read);
     const std::optional<std::string> circuitName = line.value("circuit");
     if (task.circuit && circuitName)
-        return "--circuit: не сочетается с --task, где схема уже указана";
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не сочетается с --task, где схема уже указана"));
     if (!task.circuit && !circuitName)
-        return "--task: в задании не указана схема; укажите её параметром --circuit: div, mul1 или mul2";
+        return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                      "--task: в задании не указана схема; укажите её параметром --circuit: div, "
+                                      "mul1 или mul2"));
     const NamedCircuit named =
         task.circuit ? NamedCircuit(&CircuitRegistry::of(*task.circuit)) : namedCircuit(*circuitName);
     if (const auto *refusal = std::get_if<std::string>(&named))
         return *refusal;
     const CircuitDescription *circuit = std::get<const CircuitDescription *>(named);
-    if (const std::optional<std::string> refusal = circuit->refusal(task.entries))
-        return "--circuit: " + *refusal;
+    if (const std::optional<Message> refusal = circuit->refusal(task.entries))
+        return shown(keyedRefusal("--circuit", *refusal));
     request.circuit = circuit->id;
     request.state = task.entries;
     request.title = task.title;
@@ -121,20 +136,23 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
 {
     for (const char *option : kRunOptions) {
         if (line.value(option))
-            return std::string("--") + option + ": не сочетается с --variants: варианты составляются случайно, "
-                   "а записываются в папку --out";
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "%1: не сочетается с --variants: варианты составляются случайно, а "
+                                          "записываются в папку --out"),
+                        {std::string("--") + option});
     }
     VariantsRequest request;
     const std::optional<std::uint64_t> variants = wholeNumber(count, 1, TaskVariants::kMostVariants);
     if (!variants)
-        return "--variants: ожидается число вариантов от 1 до " + std::to_string(TaskVariants::kMostVariants)
-               + ", а не " + quoted(count);
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--variants: ожидается число вариантов от 1 до %1, а не «%2»"),
+                    {std::to_string(TaskVariants::kMostVariants), count});
     request.count = static_cast<int>(*variants);
     if (const std::optional<std::string> text = line.value("seed")) {
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         const std::optional<std::uint64_t> seed = wholeNumber(*text, 0, kMostSeed);
         if (!seed)
-            return "--seed: ожидается целое число от 0 до " + std::to_string(kMostSeed) + ", а не " + quoted(*text);
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "--seed: ожидается целое число от 0 до %1, а не «%2»"),
+                        {std::to_string(kMostSeed), *text});
         request.seed = static_cast<std::uint32_t>(*seed);
     }
     if (const std::optional<std::string> name = line.value("circuit")) {
@@ -156,23 +174,24 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
         const std::optional<std::uint64_t> degree =
             wholeNumber(*text, static_cast<std::uint64_t>(d.least), SharedState::kMaxDegree);
         if (!degree)
-            return std::string("--") + d.option + ": ожидается степень " + d.polynomial + "(x) от "
-                   + std::to_string(d.least) + " до " + std::to_string(SharedState::kMaxDegree) + ", а не "
-                   + quoted(*text);
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: ожидается степень %2(x) от %3 до %4, а не «%5»"),
+                        {std::string("--") + d.option, d.polynomial, std::to_string(d.least),
+                         std::to_string(SharedState::kMaxDegree), *text});
         d.degree = static_cast<int>(*degree);
     }
     const std::uint64_t distinct = TaskVariants::distinctTasks(request.range);
     if (distinct < *variants)
-        return "--variants: различных заданий с такими --circuit, --k и --n всего " + std::to_string(distinct)
-               + ", а не " + std::to_string(*variants);
+        return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                      "--variants: различных заданий с такими --circuit, --k и --n всего %1, а не %2"),
+                    {std::to_string(distinct), std::to_string(*variants)});
 
     const std::optional<std::string> folder = line.value("out");
     if (!folder)
-        return "--out: не указана папка для вариантов";
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--out: не указана папка для вариантов"));
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(*folder, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-        return "--out: " + quoted(*folder) + " — не папка";
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--out: «%1» — не папка"), {*folder});
     request.folder = *folder;
     return request;
 }
@@ -189,7 +208,8 @@ std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const Comma
     }
     for (const char *option : kVariantOptions) {
         if (line.value(option))
-            return std::string("--") + option + ": только вместе с --variants";
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: только вместе с --variants"),
+                        {std::string("--") + option});
     }
 
     TraceRequest request;
@@ -201,18 +221,23 @@ std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const Comma
     const std::string format = line.value("format").value_or("text");
     request.writesTask = format == "task";
     if (!request.writesTask && !parseTraceFormat(format, request.format))
-        return "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не " + quoted(format);
+        return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                      "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не "
+                                      "«%1»"), {format});
 
     if (const std::optional<std::string> cell = line.value("cell")) {
-        const std::string range = "от 1 до " + std::to_string(state.k);
         if (cell->empty() || cell->size() > 2 || cell->find_first_not_of("0123456789") != std::string::npos
             || std::stoi(*cell) < 1 || std::stoi(*cell) > state.k)
-            return "--cell: ожидается номер ячейки " + range + ", а не " + quoted(*cell);
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "--cell: ожидается номер ячейки от 1 до %1, а не «%2»"),
+                        {std::to_string(state.k), *cell});
         if (request.format == TraceFormat::Pdf)
-            return "--cell: отчёт PDF не показывает уровни отдельной ячейки; уберите --cell или выберите "
-                   "другой формат";
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "--cell: отчёт PDF не показывает уровни отдельной ячейки; уберите --cell "
+                                          "или выберите другой формат"));
         if (request.writesTask)
-            return "--cell: в задании нет уровней отдельной ячейки; уберите --cell или выберите другой формат";
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "--cell: в задании нет уровней отдельной ячейки; уберите --cell или "
+                                          "выберите другой формат"));
         request.viewedCell = std::stoi(*cell);
     }
     return request;

@@ -3,6 +3,8 @@
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -51,17 +53,17 @@ std::string wireName(CellSignal signal, const CellView &view, const CircuitDescr
     case CellSignal::ClockPhase2:
         return "C2";
     case CellSignal::InputBit:
-        return "вход";
+        return QT_TRANSLATE_NOOP("Trace", "вход");
     case CellSignal::Incoming:
-        return "в_ячейку";
+        return QT_TRANSLATE_NOOP("Trace", "в_ячейку");
     case CellSignal::Feedback:
-        return "ОС";
+        return QT_TRANSLATE_NOOP("Trace", "ОС");
     case CellSignal::Coefficient:
         return "g" + std::to_string(circuit.coefficientIndex(CellGate::Own, view.cell, k));
     case CellSignal::SecondCoefficient:
         return "g" + std::to_string(circuit.coefficientIndex(CellGate::Second, view.cell, k));
     case CellSignal::SumIn:
-        return "сумма";
+        return QT_TRANSLATE_NOOP("Trace", "сумма");
     case CellSignal::XorOutput:
         return "=1";
     case CellSignal::FirstFlipFlop:
@@ -69,7 +71,7 @@ std::string wireName(CellSignal signal, const CellView &view, const CircuitDescr
     case CellSignal::SecondFlipFlop:
         return view.secondFlipFlop;
     case CellSignal::OutputRegister:
-        return "выход";
+        return QT_TRANSLATE_NOOP("Trace", "выход");
     }
     return {};
 }
@@ -100,6 +102,11 @@ void addCellView(const ClockedEngine &engine, int k, int cell, const std::vector
 }
 
 } // namespace
+
+std::string laneTitle(const std::string &name)
+{
+    return QCoreApplication::translate("Trace", name.c_str()).toStdString();
+}
 
 Trace traceRun(Circuit circuit, SharedState state, int viewedCell)
 {

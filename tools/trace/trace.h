@@ -32,6 +32,11 @@ struct Trace {
     std::vector<int> r; // lowest exponent first; division only
 };
 
+// A lane's name as the text format and the drawn diagram title it, in the
+// trace's language. CSV, JSON and WaveDrom keep the name, since scripts
+// read it.
+std::string laneTitle(const std::string &name);
+
 // Runs the circuit on the state as the operation choice leaves it until the
 // run ends. A cell 1..k adds, at every press, the levels its standard-cell
 // view shows, under the names the view writes, but none that the circuit's

@@ -48,7 +48,9 @@ std::vector<Lane> levelsOf(const TraceRow &row)
     return levels;
 }
 
-std::vector<std::string> columnNames(const Trace &trace)
+// The keys of CSV; the text format's titles, where a lane's name is in
+// the trace's language.
+std::vector<std::string> columnNames(const Trace &trace, TraceFormat format)
 {
     std::vector<std::string> names = {"press", "phase", "step", "input"};
     for (int cell = 1; cell <= trace.start.k; ++cell)
@@ -56,7 +58,7 @@ std::vector<std::string> columnNames(const Trace &trace)
     names.push_back("output");
     if (!trace.rows.empty()) {
         for (const Lane &lane : levelsOf(trace.rows.front()))
-            names.push_back(lane.name);
+            names.push_back(format == TraceFormat::Text ? laneTitle(lane.name) : lane.name);
     }
     return names;
 }
@@ -79,7 +81,7 @@ void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
 {
     const bool padded = format == TraceFormat::Text;
     const char *separator = padded ? " " : ",";
-    const std::vector<std::string> names = columnNames(trace);
+    const std::vector<std::string> names = columnNames(trace, format);
     auto writeLine = [&](const std::vector<std::string> &values) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             out << (i ? separator : "");

@@ -7,6 +7,7 @@
 #include "trace.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -28,14 +29,22 @@ QString titleOf(const Trace &trace)
     QString cells;
     for (int i = 0; i < s.k; ++i)
         cells += QString::number(s.initialCells[i]);
-    if (cells.contains(QLatin1Char('1')))
-        title += QStringLiteral(", начальное содержимое ячеек %1").arg(cells);
-    if (trace.viewedCell != 0) {
-        // The cell's rows come after the flip-flops of every cell.
-        title += QStringLiteral("; ниже %1 — уровни стандартной ячейки %2")
-                     .arg(PulseDiagram::rowName(2 * s.k + 1), QString::number(trace.viewedCell));
+    const bool filled = cells.contains(QLatin1Char('1'));
+    if (trace.viewedCell == 0) {
+        if (!filled)
+            return title;
+        return QCoreApplication::translate("TracePicture", "%1, начальное содержимое ячеек %2").arg(title, cells);
     }
-    return title;
+    // The cell's rows come after the flip-flops of every cell.
+    const QString firstViewRow = PulseDiagram::rowName(2 * s.k + 1);
+    const QString cell = QString::number(trace.viewedCell);
+    if (filled) {
+        return QCoreApplication::translate("TracePicture",
+                                           "%1, начальное содержимое ячеек %2; ниже %3 — уровни стандартной ячейки %4")
+            .arg(title, cells, firstViewRow, cell);
+    }
+    return QCoreApplication::translate("TracePicture", "%1; ниже %2 — уровни стандартной ячейки %3")
+        .arg(title, firstViewRow, cell);
 }
 
 std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
@@ -44,7 +53,7 @@ std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
     if (trace.rows.empty())
         return lanes;
     for (const Lane &lane : trace.rows.front().viewLevels)
-        lanes.push_back({QString::fromStdString(lane.name), {}});
+        lanes.push_back({QString::fromStdString(laneTitle(lane.name)), {}});
     for (const TraceRow &row : trace.rows) {
         for (std::size_t i = 0; i < row.viewLevels.size(); ++i)
             lanes[i].levels.push_back(row.viewLevels[i].level == "1");
@@ -68,7 +77,7 @@ QByteArray tracePicture(const Trace &trace, PictureFormat format)
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         generator.setResolution(kPrintedDpi);
-        generator.setTitle(QStringLiteral("Временная диаграмма"));
+        generator.setTitle(QCoreApplication::translate("TracePicture", "Временная диаграмма"));
         QPainter painter(&generator);
         chart.paint(painter);
         break;

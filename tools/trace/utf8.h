@@ -5,7 +5,7 @@
 #include <string>
 
 // The width of UTF-8 text in letters, not bytes: the trace's messages and
-// the names of a cell's wires are Russian.
+// the names of a cell's wires may be Russian.
 inline std::size_t letters(const std::string &text)
 {
     return static_cast<std::size_t>(

@@ -4,10 +4,12 @@
 #include "core/taskvariants.h"
 #include "files/wholefile.h"
 #include "files/writefailure.h"
+#include "language/language.h"
 #include "report/reportdocument.h"
 #include "report/variantdocuments.h"
 #include "request.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -21,7 +23,7 @@ std::optional<QString> written(const QDir &folder, const QString &name, const QB
 {
     const QString path = folder.filePath(name);
     if (const std::optional<QString> failure = writeWholeFile(path, contents))
-        return QStringLiteral("не удалось записать «%1»: %2").arg(path, *failure);
+        return QCoreApplication::translate("VariantFolder", "не удалось записать «%1»: %2").arg(path, *failure);
     return std::nullopt;
 }
 
@@ -32,11 +34,13 @@ std::optional<QString> writeVariantFolder(const VariantsRequest &request)
     std::error_code error;
     std::filesystem::create_directories(request.folder, error);
     if (error)
-        return QStringLiteral("не удалось создать папку «%1»: %2")
+        return QCoreApplication::translate("VariantFolder", "не удалось создать папку «%1»: %2")
             .arg(QFile::decodeName(request.folder.c_str()), writeFailure(error.value()));
     const QDir folder(QFile::decodeName(request.folder.c_str()));
 
-    const std::vector<Task> tasks = TaskVariants::draw(request.count, request.seed, request.range);
+    std::vector<Task> tasks = TaskVariants::draw(request.count, request.seed, request.range);
+    for (std::size_t i = 0; i < tasks.size(); ++i)
+        tasks[i].title = Language::text(TaskVariants::title(static_cast<int>(i) + 1, request.count)).toStdString();
     for (std::size_t i = 0; i < tasks.size(); ++i) {
         const QString name =
             QStringLiteral("variant-%1.lsc")

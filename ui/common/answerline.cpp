@@ -5,8 +5,10 @@
 #include "core/clockedengine.h"
 #include "core/entrytext.h"
 #include "core/exercise.h"
+#include "language/language.h"
 #include "widgets/controls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,7 +22,6 @@ constexpr int kGap = 4;
 constexpr int kProductWidth = 150;
 constexpr int kRemainderWidth = 110;
 constexpr QSize kButton(75, kRow);
-const QString kHint = QStringLiteral("Запишите результат, например x^3 + x + 1, 1011 или 0, и нажмите Enter");
 
 // A caption on the row at x, centred on its height; returns where the
 // next control may start.
@@ -37,7 +38,7 @@ QLineEdit *field(QWidget *parent, const char *name, const char *letter, int x, i
     auto *line = new QLineEdit(parent);
     line->setObjectName(QString::fromLatin1(name));
     line->setGeometry(x, 0, width, kRow);
-    line->setAccessibleName(QStringLiteral("Ответ: %1(x)").arg(QLatin1String(letter)));
+    line->setAccessibleName(QCoreApplication::translate("AnswerLine", "Ответ: %1(x)").arg(QLatin1String(letter)));
     return line;
 }
 
@@ -70,7 +71,8 @@ Written written(const char *letter, const std::vector<int> &terms)
 Written marked(const char *letter, const std::vector<int> &terms, bool right)
 {
     const Written text = written(letter, terms);
-    const QString mark = right ? QStringLiteral("верно") : QStringLiteral("неверно");
+    const QString mark = right ? QCoreApplication::translate("AnswerLine", "верно")
+                               : QCoreApplication::translate("AnswerLine", "неверно");
     const QColor colour = right ? ExerciseMarks::kRight : ExerciseMarks::kWrong;
     return {QStringLiteral("%1 — <span style=\"color:%2\">%3</span>").arg(text.rich, colour.name(), mark),
             QStringLiteral("%1, %2").arg(text.spoken, mark)};
@@ -86,7 +88,7 @@ AnswerLine::AnswerLine(QWidget *parent, const ClockedEngine &engine, const Exerc
     , given_(new QWidget(this))
 {
     setObjectName(QStringLiteral("answerLine"));
-    int x = caption(due_, "answerCaption", QStringLiteral("Ответ: b(x) ="), 0);
+    int x = caption(due_, "answerCaption", tr("Ответ: b(x) ="), 0);
     product_ = field(due_, "productAnswer", "b", x, kProductWidth);
     x = product_->geometry().right() + 1 + 2 * kGap;
     QLineEdit *last = product_;
@@ -99,7 +101,8 @@ AnswerLine::AnswerLine(QWidget *parent, const ClockedEngine &engine, const Exerc
         connect(product_, &QLineEdit::returnPressed, remainder_, qOverload<>(&QWidget::setFocus));
     }
     connect(last, &QLineEdit::returnPressed, this, &AnswerLine::check);
-    QPushButton *button = Controls::button(due_, {"checkAnswer", {QPoint(x, 0), kButton}, "Проверить"});
+    QPushButton *button =
+        Controls::button(due_, {"checkAnswer", {QPoint(x, 0), kButton}, QT_TRANSLATE_NOOP("Design", "Проверить")});
     connect(button, &QPushButton::clicked, this, &AnswerLine::check);
     message_ = row(due_, "answerMessage", kRow);
 
@@ -126,7 +129,7 @@ void AnswerLine::showAnswer()
         product_->clear();
         if (remainder_)
             remainder_->clear();
-        showMessage(kHint, false);
+        showMessage(tr("Запишите результат, например x^3 + x + 1, 1011 или 0, и нажмите Enter"), false);
         product_->setFocus();
     }
     fit();
@@ -152,16 +155,16 @@ void AnswerLine::fit()
 void AnswerLine::check()
 {
     const ResultParse product = parseResult(product_->text().toStdString());
-    if (!product.error.empty()) {
-        showMessage(QStringLiteral("b(x): %1").arg(QString::fromStdString(product.error)), true);
+    if (product.error) {
+        showMessage(QStringLiteral("b(x): %1").arg(Language::text(*product.error)), true);
         product_->setFocus();
         return;
     }
     ResultParse remainder;
     if (remainder_) {
         remainder = parseResult(remainder_->text().toStdString());
-        if (!remainder.error.empty()) {
-            showMessage(QStringLiteral("r(x): %1").arg(QString::fromStdString(remainder.error)), true);
+        if (remainder.error) {
+            showMessage(QStringLiteral("r(x): %1").arg(Language::text(*remainder.error)), true);
             remainder_->setFocus();
             return;
         }
@@ -180,10 +183,12 @@ void AnswerLine::showGiven()
         const Written made = written("r", highestFirst(engine_.remainderTerms()));
         result = {result.rich + QStringLiteral(", ") + made.rich, result.spoken + QStringLiteral(", ") + made.spoken};
     }
-    Controls::setCaption(marks_, QStringLiteral("Ответ: ") + marks.rich);
-    marks_->setAccessibleName(QStringLiteral("Ответ: ") + marks.spoken);
-    Controls::setCaption(result_, QStringLiteral("Результат схемы: ") + result.rich);
-    result_->setAccessibleName(QStringLiteral("Результат схемы: ") + result.spoken);
+    const QString answerText = tr("Ответ: %1");
+    Controls::setCaption(marks_, answerText.arg(marks.rich));
+    marks_->setAccessibleName(answerText.arg(marks.spoken));
+    const QString resultText = tr("Результат схемы: %1");
+    Controls::setCaption(result_, resultText.arg(result.rich));
+    result_->setAccessibleName(resultText.arg(result.spoken));
 }
 
 void AnswerLine::showMessage(const QString &text, bool refusal)

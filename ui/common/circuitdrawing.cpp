@@ -3,6 +3,7 @@
 #include "core/sharedstate.h"
 #include "widgets/controls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace {
@@ -114,7 +115,8 @@ void CircuitDrawing::showCoefficients(const SharedState &state)
             const bool one = i >= 0 && i <= SharedState::kMaxDegree && state.g[i] != 0;
             const QString text = one ? QStringLiteral("1") : QStringLiteral("0");
             Controls::setCaption(copy.label, text);
-            copy.label->setAccessibleName(QStringLiteral("Множитель g%1: %2").arg(i).arg(text));
+            copy.label->setAccessibleName(
+                QCoreApplication::translate("CircuitDrawing", "Множитель g%1: %2").arg(i).arg(text));
         }
     }
 }

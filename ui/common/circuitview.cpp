@@ -7,6 +7,7 @@
 #include "widgets/controls.h"
 #include "widgets/panel.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMouseEvent>
 
@@ -25,10 +26,12 @@ constexpr Qt::GlobalColor kContentColour = Qt::blue;
 // "Ячейка 2: 0, неверно, прогноз 1".
 QString markText(const QString &name, int made, int predicted)
 {
-    QString text = QStringLiteral("%1: %2, ").arg(name).arg(made);
     if (made == predicted)
-        return text + QStringLiteral("верно");
-    return text + QStringLiteral("неверно, прогноз %1").arg(predicted);
+        return QCoreApplication::translate("CircuitView", "%1: %2, верно").arg(name).arg(made);
+    return QCoreApplication::translate("CircuitView", "%1: %2, неверно, прогноз %3")
+        .arg(name)
+        .arg(made)
+        .arg(predicted);
 }
 
 } // namespace
@@ -148,10 +151,10 @@ void CircuitView::showExercise()
             const int bit = prediction->cells[cell - 1];
             content->setText(QString::number(bit));
             Controls::setTextColour(content, ExerciseMarks::kPredicted);
-            cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: прогноз %2").arg(cell).arg(bit));
+            cellPanels_[cell - 1]->setAccessibleName(tr("Ячейка %1: прогноз %2").arg(cell).arg(bit));
         } else if (check) {
             Controls::setTextColour(content, check->cellRight(cell) ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
-            cellPanels_[cell - 1]->setAccessibleName(markText(QStringLiteral("Ячейка %1").arg(cell),
+            cellPanels_[cell - 1]->setAccessibleName(markText(tr("Ячейка %1").arg(cell),
                                                               check->made.cells[cell - 1],
                                                               check->predicted.cells[cell - 1]));
         } else {
@@ -162,14 +165,14 @@ void CircuitView::showExercise()
     if (prediction) {
         output->setText(QString::number(prediction->output));
         Controls::setTextColour(output, ExerciseMarks::kPredicted);
-        output->setAccessibleName(QStringLiteral("Выход: прогноз %1").arg(prediction->output));
+        output->setAccessibleName(tr("Выход: прогноз %1").arg(prediction->output));
     } else if (check) {
         output->setText(QString::number(check->made.output));
         Controls::setTextColour(output, check->outputRight() ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
-        output->setAccessibleName(markText(QStringLiteral("Выход"), check->made.output, check->predicted.output));
+        output->setAccessibleName(markText(tr("Выход"), check->made.output, check->predicted.output));
     } else {
         output->setText(QString::number(engine_.outputBit()));
-        output->setAccessibleName(QStringLiteral("Выход: %1").arg(engine_.outputBit()));
+        output->setAccessibleName(tr("Выход: %1").arg(engine_.outputBit()));
         Controls::setTextColour(output, outputColour_);
     }
 }
@@ -178,7 +181,7 @@ void CircuitView::showContent(int cell, int bit)
 {
     const QString text = QString::number(bit);
     cellContents_[cell - 1]->setText(text);
-    cellPanels_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
+    cellPanels_[cell - 1]->setAccessibleName(tr("Ячейка %1: %2").arg(cell).arg(text));
 }
 
 #include "moc_circuitview.cpp"

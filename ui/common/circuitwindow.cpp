@@ -39,7 +39,8 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     , exercise_(*engine_)
     , view_(new CircuitView(client(), design.view, *engine_))
     , task_(new TaskFrame(takeCentralWidget(), *engine_, exercise_))
-    , stepButton_(Controls::button(client(), {"Button1", {design.stepButton, kStepButtonSize}, "Шаг"}))
+    , stepButton_(Controls::button(client(),
+                                   {"Button1", {design.stepButton, kStepButtonSize}, QT_TRANSLATE_NOOP("Design", "Шаг")}))
     , progress_(client(), design.stepButton + kProgressFromStepButton)
     , score_(Controls::label(client(), {kScoreLabel, {design.stepButton + kScoreFromStepButton, QSize(1, 13)}}))
 {
@@ -60,20 +61,20 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
             });
 
     const Menu &menu = design.menu;
-    connect(addMenuItem(menu.diagram, QStringLiteral("Диаграмма")), &QAction::triggered, this, [this] {
+    connect(addMenuItem(menu.diagram, tr("Диаграмма")), &QAction::triggered, this, [this] {
         if (engine_->runBegun())
             emit diagramRequested();
     });
-    QMenu *modes = addMenu(menu.modes, QStringLiteral("Режимы"));
-    connect(addMenuItem(modes, menu.allOnes, QStringLiteral("Единичные начальные условия")), &QAction::triggered, this,
+    QMenu *modes = addMenu(menu.modes, tr("Режимы"));
+    connect(addMenuItem(modes, menu.allOnes, tr("Единичные начальные условия")), &QAction::triggered, this,
             &CircuitWindow::setAllOnes);
-    connect(addMenuItem(modes, menu.userSet, QStringLiteral("Ненулевые начальные условия")), &QAction::triggered, this,
+    connect(addMenuItem(modes, menu.userSet, tr("Ненулевые начальные условия")), &QAction::triggered, this,
             &CircuitWindow::openUserSet);
     addReportMenu();
     addRunItems(modes);
-    connect(addMenuItem(menu.help, QStringLiteral("Справка")), &QAction::triggered, this,
+    connect(addMenuItem(menu.help, tr("Справка")), &QAction::triggered, this,
             &CircuitWindow::helpRequested);
-    connect(addMenuItem(menu.exit, QStringLiteral("Выход")), &QAction::triggered, this,
+    connect(addMenuItem(menu.exit, tr("Выход")), &QAction::triggered, this,
             &CircuitWindow::exitRequested);
 }
 
@@ -82,16 +83,16 @@ CircuitWindow::~CircuitWindow() = default;
 void CircuitWindow::addRunItems(QMenu *modes)
 {
     modes->addSeparator();
-    stepBack_ = addMenuItem(modes, kStepBackItem, QStringLiteral("Шаг назад"));
+    stepBack_ = addMenuItem(modes, kStepBackItem, tr("Шаг назад"));
     stepBack_->setShortcut(QKeySequence(Qt::Key_Backspace));
     connect(stepBack_, &QAction::triggered, this, &CircuitWindow::stepBack);
-    QAction *restart = addMenuItem(modes, kRestartItem, QStringLiteral("Начать заново"));
+    QAction *restart = addMenuItem(modes, kRestartItem, tr("Начать заново"));
     restart->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(restart, &QAction::triggered, this, &CircuitWindow::restart);
-    toTheEnd_ = addMenuItem(modes, kToTheEndItem, QStringLiteral("До конца"));
+    toTheEnd_ = addMenuItem(modes, kToTheEndItem, tr("До конца"));
     toTheEnd_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     connect(toTheEnd_, &QAction::triggered, this, &CircuitWindow::runToTheEnd);
-    connect(addMenuItem(modes, kOtherCircuitItem, QStringLiteral("Другая схема…")), &QAction::triggered, this,
+    connect(addMenuItem(modes, kOtherCircuitItem, tr("Другая схема…")), &QAction::triggered, this,
             &CircuitWindow::otherCircuitRequested);
     addExercise(modes);
     showProgress();
@@ -100,13 +101,13 @@ void CircuitWindow::addRunItems(QMenu *modes)
 void CircuitWindow::addExercise(QMenu *modes)
 {
     modes->addSeparator();
-    selfCheck_ = addMenuItem(modes, kSelfCheckItem, QStringLiteral("Проверь себя"));
+    selfCheck_ = addMenuItem(modes, kSelfCheckItem, tr("Проверь себя"));
     selfCheck_->setCheckable(true);
     selfCheck_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     // A click on a cell flips its prediction in this mode, so its
     // standard-cell view opens on Ctrl+click; the item says so.
-    const QString how = QStringLiteral("Прогноз: щелчок по ячейке или по выходу, клавиши 1…9, 0 и O; "
-                                       "схема ячейки: Ctrl+щелчок");
+    const QString how = tr("Прогноз: щелчок по ячейке или по выходу, клавиши 1…9, 0 и O; "
+                            "схема ячейки: Ctrl+щелчок");
     selfCheck_->setStatusTip(how);
     selfCheck_->setToolTip(how);
     modes->setToolTipsVisible(true);
@@ -156,21 +157,21 @@ void CircuitWindow::showScore()
 
 void CircuitWindow::addReportMenu()
 {
-    reportMenu_ = addMenu("reportMenu", QStringLiteral("Отчёт"));
+    reportMenu_ = addMenu("reportMenu", tr("Отчёт"));
     const struct {
         const char *name;
         const char *caption;
         QKeySequence keys;
         void (CircuitWindow::*request)();
     } items[] = {
-        {.name = "reportSave", .caption = "Сохранить в PDF…", .keys = QKeySequence::Save,
+        {.name = "reportSave", .caption = QT_TRANSLATE_NOOP("Design", "Сохранить в PDF…"), .keys = QKeySequence::Save,
          .request = &CircuitWindow::reportSaveRequested},
-        {.name = "reportPrint", .caption = "Печать…", .keys = QKeySequence::Print,
+        {.name = "reportPrint", .caption = QT_TRANSLATE_NOOP("Design", "Печать…"), .keys = QKeySequence::Print,
          .request = &CircuitWindow::reportPrintRequested},
     };
     for (std::size_t i = 0; i < std::size(items); ++i) {
         const auto &item = items[i];
-        QAction *action = addMenuItem(reportMenu_, item.name, QString::fromUtf8(item.caption));
+        QAction *action = addMenuItem(reportMenu_, item.name, Controls::designed(item.caption));
         reportItems_[i] = action;
         action->setShortcut(item.keys);
         connect(action, &QAction::triggered, this, [this, request = item.request] {
@@ -185,7 +186,7 @@ void CircuitWindow::addReportMenu()
 
     // The task can be saved at any time, run or not.
     reportMenu_->addSeparator();
-    QAction *saveTask = addMenuItem(reportMenu_, "saveTask", QStringLiteral("Сохранить задание…"));
+    QAction *saveTask = addMenuItem(reportMenu_, "saveTask", tr("Сохранить задание…"));
     saveTask->setShortcut(QKeySequence::SaveAs);
     connect(saveTask, &QAction::triggered, this, &CircuitWindow::saveTaskRequested);
 }
@@ -295,8 +296,7 @@ bool CircuitWindow::refuseOnceRunBegun()
 {
     if (!engine_->runBegun())
         return false;
-    MessageBox::information(this,
-                            QStringLiteral("Начальные условия не могут быть изменены в процессе работы программы."));
+    MessageBox::information(this, tr("Начальные условия не могут быть изменены в процессе работы программы."));
     return true;
 }
 

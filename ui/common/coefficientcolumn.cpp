@@ -58,7 +58,7 @@ CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
                         kTitleHeight);
     title_->setAlignment(layout.towardCoefficient | Qt::AlignTop);
     const QLatin1String letter(design.letter);
-    title_->setAccessibleName(QStringLiteral("Коэффициенты %1(x), сверху вниз от старшего").arg(letter));
+    title_->setAccessibleName(tr("Коэффициенты %1(x), сверху вниз от старшего").arg(letter));
     rows_.resize(std::min(design.rows, kMaxRows));
     for (int exponent = 0; exponent < int(rows_.size()); ++exponent) {
         Row &row = rows_[exponent];
@@ -125,10 +125,11 @@ QPoint CoefficientColumn::rowAt(int exponent) const
 void CoefficientColumn::speak(int exponent)
 {
     const Row &row = rows_[exponent];
-    QString spoken = QStringLiteral("Коэффициент %1%2: ").arg(QLatin1String(design_.letter)).arg(exponent);
-    spoken += row.bit ? QString::number(*row.bit) : QString::fromUtf8(design_.unknownNote);
-    if (exponent == marked_)
-        spoken += QStringLiteral(", ") + QString::fromUtf8(design_.markedNote);
+    const QLatin1String letter(design_.letter);
+    const QString bit = row.bit ? QString::number(*row.bit) : Controls::designed(design_.unknownNote);
+    const QString note = Controls::designed(design_.markedNote);
+    const QString spoken = exponent == marked_ ? tr("Коэффициент %1%2: %3, %4").arg(letter).arg(exponent).arg(bit, note)
+                                               : tr("Коэффициент %1%2: %3").arg(letter).arg(exponent).arg(bit);
     row.coefficient->setAccessibleName(spoken);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <optional>
@@ -16,6 +17,8 @@ class QLabel;
 // right, the way the circuit's bits flow. A column holds up to eleven rows;
 // more are shared evenly with a second column to its right.
 class CoefficientColumn : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(CoefficientColumn)
+
 public:
     static constexpr int kRowsPerColumn = 11;
     // The result of the longest run, of 21 steps, has 21 coefficients.
@@ -34,7 +37,8 @@ public:
         int rows; // the most it shows, up to kMaxRows
         Side side;
         // What a screen reader says after the marked coefficient, and for
-        // one that is not known yet.
+        // one that is not known yet; marked and translated as the designed
+        // captions are.
         const char *markedNote;
         const char *unknownNote;
     };

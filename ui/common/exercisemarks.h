@@ -2,6 +2,7 @@
 
 #include "core/exercise.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <Qt>
 
@@ -16,7 +17,9 @@ inline constexpr Qt::GlobalColor kWrong = Qt::red;
 // "Верно: 4 из 5": the steps predicted wholly right, out of those predicted.
 inline QString score(const Exercise &exercise)
 {
-    return QStringLiteral("Верно: %1 из %2").arg(exercise.rightSteps()).arg(exercise.predictedSteps());
+    return QCoreApplication::translate("ExerciseMarks", "Верно: %1 из %2")
+        .arg(exercise.rightSteps())
+        .arg(exercise.predictedSteps());
 }
 
 } // namespace ExerciseMarks

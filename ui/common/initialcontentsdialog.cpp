@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 namespace {
-constexpr ReturnForm::Item kAccept{"N1", "Принять"};
+constexpr ReturnForm::Item kAccept{"N1", QT_TRANSLATE_NOOP("Design", "Принять")};
 } // namespace
 
 InitialContentsDialog::InitialContentsDialog(const Layout &layout, SharedState &state)
@@ -57,7 +57,7 @@ void InitialContentsDialog::showBit(int cell, int bit)
 {
     const QString text = QString::number(bit);
     buttons_[cell - 1]->setText(text);
-    buttons_[cell - 1]->setAccessibleName(QStringLiteral("Ячейка %1: %2").arg(cell).arg(text));
+    buttons_[cell - 1]->setAccessibleName(tr("Ячейка %1: %2").arg(cell).arg(text));
 }
 
 #include "moc_initialcontentsdialog.cpp"

@@ -14,7 +14,7 @@ class InitialContentsDialog : public ReturnForm {
     Q_OBJECT
 
 public:
-    static constexpr const char *kCaption = "Ненулевые начальные условия";
+    static constexpr const char *kCaption = QT_TRANSLATE_NOOP("Design", "Ненулевые начальные условия");
 
     enum class TabOrder { FirstToLast, FromSecond };
 

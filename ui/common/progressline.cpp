@@ -3,6 +3,7 @@
 #include "core/clockedengine.h"
 #include "widgets/controls.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 ProgressLine::ProgressLine(QWidget *parent, QPoint at)
@@ -12,9 +13,14 @@ ProgressLine::ProgressLine(QWidget *parent, QPoint at)
 
 void ProgressLine::showProgressOf(const ClockedEngine &engine)
 {
-    QString text = QStringLiteral("Шаг %1 из %2").arg(engine.stepCount()).arg(engine.stepsOfRun());
-    if (engine.pressCount() > 0)
-        text += QStringLiteral(", фаза %1").arg(engine.phase());
+    const QString text = engine.pressCount() > 0
+                             ? QCoreApplication::translate("ProgressLine", "Шаг %1 из %2, фаза %3")
+                                   .arg(engine.stepCount())
+                                   .arg(engine.stepsOfRun())
+                                   .arg(engine.phase())
+                             : QCoreApplication::translate("ProgressLine", "Шаг %1 из %2")
+                                   .arg(engine.stepCount())
+                                   .arg(engine.stepsOfRun());
     Controls::setCaption(label_, text);
     label_->setAccessibleName(text);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QRect>
 #include <QString>
 
@@ -28,8 +29,8 @@ public:
     // The input's row for a circuit of so many cells; the output's is the
     // next.
     static int inputRow(int cells) { return 2 + 2 * cells; }
-    static QString inputRowName() { return QStringLiteral("Вход"); }
-    static QString outputRowName() { return QStringLiteral("Выход"); }
+    static QString inputRowName() { return QCoreApplication::translate("PulseDiagram", "Вход"); }
+    static QString outputRowName() { return QCoreApplication::translate("PulseDiagram", "Выход"); }
 
     // Draws the columns recorded so far for G1, G2 and cells 1..cells.
     static void paint(QPainter &painter, const SignalHistory &history, int cells);

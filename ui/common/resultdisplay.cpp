@@ -3,6 +3,7 @@
 #include "common/polynomialtext.h"
 #include "widgets/appearance.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QLabel>
 
@@ -87,11 +88,11 @@ void ResultDisplay::showStepBits(int outputBit, int inputBit)
     const QString output = QString::number(outputBit);
     for (QLabel *label : outputs_) {
         label->setText(output);
-        label->setAccessibleName(QStringLiteral("Выход: ") + output);
+        label->setAccessibleName(QCoreApplication::translate("ResultDisplay", "Выход: %1").arg(output));
     }
     const QString input = QString::number(inputBit);
     input_->setText(input);
-    input_->setAccessibleName(QStringLiteral("Вход: ") + input);
+    input_->setAccessibleName(QCoreApplication::translate("ResultDisplay", "Вход: %1").arg(input));
 }
 
 void ResultDisplay::showProduct(const std::vector<int> &terms)

@@ -5,6 +5,7 @@
 #include "widgets/panel.h"
 #include "widgets/shape.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QLabel>
 
@@ -77,29 +78,31 @@ QString spokenName(CellSignal signal, const CellView &view)
 {
     switch (signal) {
     case CellSignal::ClockPhase1:
-        return QStringLiteral("Такт C1");
+        return QCoreApplication::translate("StandardCellView", "Такт C1");
     case CellSignal::ClockPhase2:
-        return QStringLiteral("Такт C2");
+        return QCoreApplication::translate("StandardCellView", "Такт C2");
     case CellSignal::InputBit:
-        return QStringLiteral("Вход a(x)");
+        return QCoreApplication::translate("StandardCellView", "Вход a(x)");
     case CellSignal::Incoming:
-        return QStringLiteral("Вход ячейки");
+        return QCoreApplication::translate("StandardCellView", "Вход ячейки");
     case CellSignal::Feedback:
-        return QStringLiteral("Обратная связь");
+        return QCoreApplication::translate("StandardCellView", "Обратная связь");
     case CellSignal::Coefficient:
-        return QStringLiteral("Коэффициент ячейки");
+        return QCoreApplication::translate("StandardCellView", "Коэффициент ячейки");
     case CellSignal::SecondCoefficient:
-        return QStringLiteral("Второй коэффициент");
+        return QCoreApplication::translate("StandardCellView", "Второй коэффициент");
     case CellSignal::SumIn:
-        return QStringLiteral("Сумма на входе");
+        return QCoreApplication::translate("StandardCellView", "Сумма на входе");
     case CellSignal::XorOutput:
-        return QStringLiteral("Выход сумматора");
+        return QCoreApplication::translate("StandardCellView", "Выход сумматора");
     case CellSignal::FirstFlipFlop:
-        return QStringLiteral("Триггер ") + QString::fromStdString(view.firstFlipFlop);
+        return QCoreApplication::translate("StandardCellView", "Триггер %1")
+            .arg(QString::fromStdString(view.firstFlipFlop));
     case CellSignal::SecondFlipFlop:
-        return QStringLiteral("Триггер ") + QString::fromStdString(view.secondFlipFlop);
+        return QCoreApplication::translate("StandardCellView", "Триггер %1")
+            .arg(QString::fromStdString(view.secondFlipFlop));
     case CellSignal::OutputRegister:
-        return QStringLiteral("Выход схемы");
+        return QCoreApplication::translate("StandardCellView", "Выход схемы");
     }
     return {};
 }
@@ -258,8 +261,8 @@ void StandardCellView::showCell(const CellView &view)
         const QString text = *high ? QStringLiteral("1") : QStringLiteral("0");
         Controls::setCaption(level.label, text);
         const QString wire =
-            level.spoken != nullptr ? QString::fromUtf8(level.spoken) : spokenName(level.signal, view);
-        level.label->setAccessibleName(wire + QStringLiteral(": ") + text);
+            level.spoken != nullptr ? Controls::designed(level.spoken) : spokenName(level.signal, view);
+        level.label->setAccessibleName(QStringLiteral("%1: %2").arg(wire, text));
     }
     for (const BoundName &name : names_) {
         const std::string &text = name.flipFlop == FlipFlop::First ? view.firstFlipFlop : view.secondFlipFlop;

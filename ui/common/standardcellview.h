@@ -26,8 +26,8 @@ class StandardCellView : public ReturnForm {
 
 public:
     // The designed return items: one blank, or two in some windows.
-    static constexpr Item kReturnItem{"N1", "Показать принципиальную схему"};
-    static constexpr Item kReturnItemTwoBlanks{"N1", "Показать принципиальную  схему"};
+    static constexpr Item kReturnItem{"N1", QT_TRANSLATE_NOOP("Design", "Показать принципиальную схему")};
+    static constexpr Item kReturnItemTwoBlanks{"N1", QT_TRANSLATE_NOOP("Design", "Показать принципиальную  схему")};
 
     // A line one pixel wide or high; larger, an empty rectangle. Clock
     // wires are green. A view that serves the last cell among others may
@@ -183,6 +183,6 @@ inline constexpr auto kFlipFlop = StandardCellView::BoxKind::FlipFlop;
 inline constexpr auto kPoint = StandardCellView::TextStyle::Point;
 inline constexpr auto kFirst = StandardCellView::FlipFlop::First;
 inline constexpr auto kSecond = StandardCellView::FlipFlop::Second;
-inline constexpr const char *kCaption = "Внешний вид стандартной ячейки";
+inline constexpr const char *kCaption = QT_TRANSLATE_NOOP("Design", "Внешний вид стандартной ячейки");
 inline constexpr QSize kFlipFlopBox{49, 65};
 } // namespace CellTable

@@ -25,7 +25,7 @@ const CoefficientColumn::Design kInput{
     .letter = "a",
     .rows = SharedState::kMaxDegree + 1,
     .side = CoefficientColumn::Side::LeftOfCircuit,
-    .markedNote = "подан на вход",
+    .markedNote = QT_TRANSLATE_NOOP("Design", "подан на вход"),
     .unknownNote = "",
 };
 
@@ -34,8 +34,8 @@ const CoefficientColumn::Design kOutput{
     .letter = "b",
     .rows = CoefficientColumn::kMaxRows,
     .side = CoefficientColumn::Side::RightOfCircuit,
-    .markedNote = "только что с выхода",
-    .unknownNote = "ещё не получен",
+    .markedNote = QT_TRANSLATE_NOOP("Design", "только что с выхода"),
+    .unknownNote = QT_TRANSLATE_NOOP("Design", "ещё не получен"),
 };
 
 QLabel *line(QWidget *parent, const char *name)

@@ -16,7 +16,7 @@
 namespace {
 
 // "Паказать" is spelt so by design; kept as designed.
-constexpr ReturnForm::Item kReturnItem{"N1", "Паказать принципиальную схему"};
+constexpr ReturnForm::Item kReturnItem{"N1", QT_TRANSLATE_NOOP("Design", "Паказать принципиальную схему")};
 
 // The outer height of the window for the rows of k = 1..10 cells, as
 // designed; the input, the output and the press numbers under them take

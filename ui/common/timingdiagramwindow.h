@@ -18,7 +18,7 @@ class TimingDiagramWindow : public ReturnForm {
     Q_OBJECT
 
 public:
-    static constexpr const char *kCaption = "Временная диаграмма";
+    static constexpr const char *kCaption = QT_TRANSLATE_NOOP("Design", "Временная диаграмма");
 
     // What differs between the three windows.
     struct Layout {

@@ -8,7 +8,7 @@ namespace {
 // kept as designed.
 const CircuitWindow::Design kDesign{
     .name = "Tform6",
-    .caption = "Coстояние выходов(схема деления)",
+    .caption = QT_TRANSLATE_NOOP("Design", "Coстояние выходов(схема деления)"),
     .position = {117, 99},
     .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
     .stepButton = {192, 200},

@@ -2,6 +2,7 @@
 
 #include "files/writefailure.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 
@@ -14,7 +15,7 @@ namespace {
 
 QString reasonOf(int errorNumber)
 {
-    return errorNumber != 0 ? writeFailure(errorNumber) : QStringLiteral("ошибка записи");
+    return errorNumber != 0 ? writeFailure(errorNumber) : QCoreApplication::translate("WholeFile", "ошибка записи");
 }
 
 // Why what stands at the path cannot take the file, if it cannot. The path
@@ -30,10 +31,10 @@ std::optional<QString> refusedTarget(const QByteArray &path)
     if (S_ISDIR(status.st_mode))
         return writeFailure(EISDIR);
     if (S_ISFIFO(status.st_mode))
-        return QStringLiteral("это канал, а не файл");
+        return QCoreApplication::translate("WholeFile", "это канал, а не файл");
     if (S_ISSOCK(status.st_mode))
-        return QStringLiteral("это сокет, а не файл");
-    return QStringLiteral("это устройство, а не файл");
+        return QCoreApplication::translate("WholeFile", "это сокет, а не файл");
+    return QCoreApplication::translate("WholeFile", "это устройство, а не файл");
 }
 
 } // namespace
@@ -49,7 +50,7 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
     errno = 0;
     if (!file.open(QIODevice::WriteOnly)) {
         if (errno == EACCES || errno == EPERM)
-            return QStringLiteral("в этой папке нельзя создать файл");
+            return QCoreApplication::translate("WholeFile", "в этой папке нельзя создать файл");
         return reasonOf(errno);
     }
     errno = 0;

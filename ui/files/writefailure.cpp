@@ -1,5 +1,7 @@
 #include "files/writefailure.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 QString writeFailure(int errorNumber)
@@ -7,70 +9,70 @@ QString writeFailure(int errorNumber)
     switch (errorNumber) {
     case EACCES:
     case EPERM:
-        return QStringLiteral("нет прав на запись");
+        return QCoreApplication::translate("WriteFailure", "нет прав на запись");
     case EROFS:
-        return QStringLiteral("диск доступен только для чтения");
+        return QCoreApplication::translate("WriteFailure", "диск доступен только для чтения");
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("на диске нет места");
+        return QCoreApplication::translate("WriteFailure", "на диске нет места");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("такой папки нет");
+        return QCoreApplication::translate("WriteFailure", "такой папки нет");
     case EISDIR:
     case ENOTEMPTY:
-        return QStringLiteral("это папка, а не файл");
+        return QCoreApplication::translate("WriteFailure", "это папка, а не файл");
     case ENAMETOOLONG:
-        return QStringLiteral("слишком длинное имя файла");
+        return QCoreApplication::translate("WriteFailure", "слишком длинное имя файла");
     case ELOOP:
-        return QStringLiteral("в пути слишком много символических ссылок");
+        return QCoreApplication::translate("WriteFailure", "в пути слишком много символических ссылок");
     case EMFILE:
     case ENFILE:
-        return QStringLiteral("открыто слишком много файлов");
+        return QCoreApplication::translate("WriteFailure", "открыто слишком много файлов");
     case ENXIO:
     case ENODEV:
-        return QStringLiteral("такого устройства нет");
+        return QCoreApplication::translate("WriteFailure", "такого устройства нет");
     case ETXTBSY:
-        return QStringLiteral("файл занят выполняемой программой");
+        return QCoreApplication::translate("WriteFailure", "файл занят выполняемой программой");
     case EBUSY:
-        return QStringLiteral("файл занят");
+        return QCoreApplication::translate("WriteFailure", "файл занят");
     case EEXIST:
-        return QStringLiteral("такой файл уже есть");
+        return QCoreApplication::translate("WriteFailure", "такой файл уже есть");
     case EINVAL:
-        return QStringLiteral("недопустимое имя файла или место записи");
+        return QCoreApplication::translate("WriteFailure", "недопустимое имя файла или место записи");
     case EXDEV:
-        return QStringLiteral("файл нельзя перенести на другой диск");
+        return QCoreApplication::translate("WriteFailure", "файл нельзя перенести на другой диск");
     case EMLINK:
-        return QStringLiteral("слишком много ссылок на файл");
+        return QCoreApplication::translate("WriteFailure", "слишком много ссылок на файл");
     case EOPNOTSUPP:
-        return QStringLiteral("диск не поддерживает такую запись");
+        return QCoreApplication::translate("WriteFailure", "диск не поддерживает такую запись");
     case EBADF:
-        return QStringLiteral("вывод закрыт");
+        return QCoreApplication::translate("WriteFailure", "вывод закрыт");
     case EPIPE:
-        return QStringLiteral("читающая программа закрыла канал");
+        return QCoreApplication::translate("WriteFailure", "читающая программа закрыла канал");
     case EAGAIN:
-        return QStringLiteral("вывод сейчас не принимает данных");
+        return QCoreApplication::translate("WriteFailure", "вывод сейчас не принимает данных");
     case EINTR:
-        return QStringLiteral("запись прервана");
+        return QCoreApplication::translate("WriteFailure", "запись прервана");
     case EIO:
-        return QStringLiteral("ошибка ввода-вывода");
+        return QCoreApplication::translate("WriteFailure", "ошибка ввода-вывода");
     case EFBIG:
     case EOVERFLOW:
-        return QStringLiteral("файл слишком велик");
+        return QCoreApplication::translate("WriteFailure", "файл слишком велик");
     case ENOMEM:
-        return QStringLiteral("не хватает памяти");
+        return QCoreApplication::translate("WriteFailure", "не хватает памяти");
     case ESTALE:
     case ETIMEDOUT:
     case EHOSTDOWN:
     case EHOSTUNREACH:
     case EREMOTEIO:
-        return QStringLiteral("сетевой диск недоступен");
+        return QCoreApplication::translate("WriteFailure", "сетевой диск недоступен");
     case ECONNRESET:
     case ECONNREFUSED:
     case ENOTCONN:
     case ESHUTDOWN:
     case EDESTADDRREQ:
-        return QStringLiteral("соединение разорвано");
+        return QCoreApplication::translate("WriteFailure", "соединение разорвано");
     default:
-        return QStringLiteral("системная ошибка номер %1").arg(errorNumber);
+        return QCoreApplication::translate("WriteFailure", "системная ошибка номер %1").arg(errorNumber);
     }
 }

@@ -31,8 +31,10 @@ QFont textFont()
 constexpr ControlSpec kEmblem{"Image5", {-8, -8, 169, 177}};
 constexpr ControlSpec kMailIcon{"Image6", {104, 240, 41, 50}};
 constexpr ControlSpec kTitle[] = {
-    {.name = "Label1", .geometry = {152, 96, 279, 19}, .caption = "Линейные переключательные схемы "},
-    {.name = "Label2", .geometry = {200, 112, 164, 19}, .caption = "умножения и деления."},
+    {.name = "Label1", .geometry = {152, 96, 279, 19},
+     .caption = QT_TRANSLATE_NOOP("Design", "Линейные переключательные схемы ")},
+    {.name = "Label2", .geometry = {200, 112, 164, 19},
+     .caption = QT_TRANSLATE_NOOP("Design", "умножения и деления.")},
 };
 constexpr ControlSpec kVersion{.name = "Label4", .geometry = {224, 144, 136, 13}};
 constexpr std::array<ControlSpec, 3> kContacts{{

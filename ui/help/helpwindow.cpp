@@ -1,7 +1,7 @@
 #include "help/helpwindow.h"
 
 namespace {
-constexpr ReturnForm::Item kReturnItem{"N1", "Убрать справку"};
+constexpr ReturnForm::Item kReturnItem{"N1", QT_TRANSLATE_NOOP("Design", "Убрать справку")};
 } // namespace
 
 HelpWindow::HelpWindow(const FormFrame &frame)

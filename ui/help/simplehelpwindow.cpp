@@ -1,5 +1,6 @@
 #include "help/simplehelpwindow.h"
 
+#include "help/helpresource.h"
 #include "help/helptextbox.h"
 
 #include <QFrame>
@@ -16,7 +17,7 @@ SimpleHelpWindow::SimpleHelpWindow(const Design &design)
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
 
-    QStringList lines = HelpTextBox::read(QStringLiteral(":/lsc/help/text-a.txt"));
+    QStringList lines = HelpTextBox::read(HelpResource::path("text-a.txt"));
     lines.replaceInStrings(QStringLiteral("g(x)"), QString::fromLatin1(design.polynomial));
     // The box lies on the panel, at its designed place in the window.
     new HelpTextBox(client(), design.box, lines, HelpTextBox::Look::Still);

@@ -1,6 +1,7 @@
 #include "help/tabbedhelpwindow.h"
 
 #include "help/aboutpage.h"
+#include "help/helpresource.h"
 #include "help/helptextbox.h"
 #include "help/svgpicture.h"
 #include "widgets/controls.h"
@@ -23,12 +24,12 @@ Sheet *page(QTabWidget *pages, const QString &caption)
 void addText(QWidget *page, const TabbedHelpWindow::TextBox &box)
 {
     new HelpTextBox(page, {.name = box.name, .geometry = box.geometry},
-                    HelpTextBox::read(QString::fromLatin1(box.text)), HelpTextBox::Look::Scrolling);
+                    HelpTextBox::read(HelpResource::path(box.text)), HelpTextBox::Look::Scrolling);
 }
 
 void addFigure(QWidget *page, const char *name, const TabbedHelpWindow::Figure &figure)
 {
-    new SvgPicture(page, {.name = name, .geometry = figure.geometry}, QString::fromLatin1(figure.picture));
+    new SvgPicture(page, {.name = name, .geometry = figure.geometry}, HelpResource::path(figure.picture));
 }
 
 } // namespace
@@ -39,17 +40,17 @@ TabbedHelpWindow::TabbedHelpWindow(const Design &design)
 {
     Controls::place(pages_, {.name = "PageControl1", .geometry = {design.pageControl, kPageControl}});
 
-    addText(page(pages_, QStringLiteral("Описание")), design.description);
-    addText(page(pages_, QString::fromUtf8(design.circuitCaption)), design.circuit);
-    QWidget *figures = page(pages_, QStringLiteral("Рисунки 1-2"));
+    addText(page(pages_, tr("Описание")), design.description);
+    addText(page(pages_, Controls::designed(design.circuitCaption)), design.circuit);
+    QWidget *figures = page(pages_, tr("Рисунки 1-2"));
     addFigure(figures, "Figure1", design.figure1);
     addFigure(figures, "Figure2", design.figure2);
-    addFigure(page(pages_, QString::fromUtf8(design.figure3Caption)), "Figure3", design.figure3);
-    page<AboutPage>(pages_, QStringLiteral("О программе"));
+    addFigure(page(pages_, Controls::designed(design.figure3Caption)), "Figure3", design.figure3);
+    page<AboutPage>(pages_, tr("О программе"));
     // What the program does beyond its first design, after the designed pages.
-    QWidget *extras = page(pages_, QStringLiteral("Дополнительно"));
+    QWidget *extras = page(pages_, tr("Дополнительно"));
     extras->setObjectName(QStringLiteral("extrasPage"));
-    addText(extras, {.name = "extrasText", .text = ":/lsc/help/text-extras.txt", .geometry = design.description.geometry});
+    addText(extras, {.name = "extrasText", .text = "text-extras.txt", .geometry = design.description.geometry});
 
     showPage(Page::About);
 }

@@ -16,12 +16,12 @@ public:
 
     struct TextBox {
         const char *name;
-        const char *text; // resource
+        const char *text; // help file
         QRect geometry;
     };
 
     struct Figure {
-        const char *picture; // resource
+        const char *picture; // help file
         QRect geometry;      // the frame that clips the picture
     };
 

@@ -2,6 +2,7 @@
 
 #include "core/circuitregistry.h"
 #include "core/sharedstate.h"
+#include "language/language.h"
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 
@@ -12,7 +13,7 @@
 
 namespace {
 
-constexpr FormFrame kFrame{.name = "TForm7", .caption = "Выбор операции ",
+constexpr FormFrame kFrame{.name = "TForm7", .caption = QT_TRANSLATE_NOOP("Design", "Выбор операции "),
                            .position = {266, 112}, .size = {206, 140},
                            .border = FormFrame::Border::Fixed,
                            .buttons = FormFrame::NoButtons,
@@ -41,8 +42,10 @@ OperationChoiceWindow::OperationChoiceWindow(SharedState &state)
         buttons_.push_back({.circuit = choice.circuit,
                             .button = Controls::radioButton(c, {choice.name, choice.geometry, title})});
     }
-    auto *accept = Controls::button(c, {"Button2", {16, 104, 65, 25}, "Принять", "Утверждение выбранной операции"});
-    auto *back = Controls::button(c, {"Button1", {120, 104, 65, 25}, "Вернуться", "Показать предыдущую панель"});
+    auto *accept = Controls::button(c, {"Button2", {16, 104, 65, 25}, QT_TRANSLATE_NOOP("Design", "Принять"),
+                                                   QT_TRANSLATE_NOOP("Design", "Утверждение выбранной операции")});
+    auto *back = Controls::button(c, {"Button1", {120, 104, 65, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"),
+                                                 QT_TRANSLATE_NOOP("Design", "Показать предыдущую панель")});
     connect(accept, &QPushButton::clicked, this, &OperationChoiceWindow::accept);
     connect(back, &QPushButton::clicked, this, &OperationChoiceWindow::returnRequested);
 }
@@ -55,8 +58,8 @@ void OperationChoiceWindow::accept()
         return;
 
     const Circuit circuit = chosen->circuit;
-    if (const std::optional<std::string> refusal = CircuitRegistry::of(circuit).refusal(state_)) {
-        MessageBox::information(this, QString::fromStdString(*refusal));
+    if (const std::optional<Message> refusal = CircuitRegistry::of(circuit).refusal(state_)) {
+        MessageBox::information(this, Language::text(*refusal));
         emit refused();
         return;
     }

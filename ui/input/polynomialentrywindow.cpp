@@ -13,49 +13,56 @@
 
 namespace {
 
-constexpr const char *kDegreeCaption = "Степень многочлена";
-constexpr const char *kTypedHint = "Многочлен целиком: x^3 + x + 1, x3 + x + 1 или 1011; Enter — принять";
+constexpr const char *kDegreeCaption = QT_TRANSLATE_NOOP("Design", "Степень многочлена");
+constexpr const char *kTypedHint =
+    QT_TRANSLATE_NOOP("Design", "Многочлен целиком: x^3 + x + 1, x3 + x + 1 или 1011; Enter — принять");
 
 // The typed line sits under the coefficient buttons, its caption at the
 // left edge of the bevel, the line ending 8 pixels before the window's
 // right edge.
 const PolynomialEntryWindow::Layout kGLayout = {
-    .frame = {.name = "TForm1", .caption = "Задание степени и коэффициентов многочлена g(x)",
+    .frame = {.name = "TForm1",
+              .caption = QT_TRANSLATE_NOOP("Design", "Задание степени и коэффициентов многочлена g(x)"),
               .position = {159, 57}, .size = {357, 274}},
     .letter = 'g',
     .bevel = {"Bevel1", {8, 16, 153, 209}},
     .degreeCaption = {"Label11", {32, 40, 105, 13}, kDegreeCaption},
     .degreeDisplay = {"Panel1", {48, 72, 65, 25}, "0", kDegreeCaption},
-    .degreeDown = {"BitBtn1", {16, 104, 57, 25}, "", "Уменьшение степени на единицу"},
-    .degreeUp = {"BitBtn2", {88, 104, 57, 25}, "", "Увеличение степени на единицу"},
-    .accept = {"Button21", {48, 144, 75, 25}, "Принять", "Утверждение данных значений коэффициентов многочлена"},
-    .back = {"Button11", {48, 176, 75, 25}, "Вернуться", "Вернуться на предыдущую панель"},
+    .degreeDown = {"BitBtn1", {16, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Уменьшение степени на единицу")},
+    .degreeUp = {"BitBtn2", {88, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Увеличение степени на единицу")},
+    .accept = {"Button21", {48, 144, 75, 25}, QT_TRANSLATE_NOOP("Design", "Принять"),
+               QT_TRANSLATE_NOOP("Design", "Утверждение данных значений коэффициентов многочлена")},
+    .back = {"Button11", {48, 176, 75, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"),
+             QT_TRANSLATE_NOOP("Design", "Вернуться на предыдущую панель")},
     .labelNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
                    "Label12"},
     .buttonNames = {"Button1", "Button2", "Button3", "Button4", "Button5", "Button6", "Button7", "Button8", "Button9",
                     "Button10", "Button22"},
-    .nothingSetMessage = "Не определён ни один коэффициент многочлена g(x)",
+    .nothingSetMessage = QT_TRANSLATE_NOOP("Design", "Не определён ни один коэффициент многочлена g(x)"),
     .typed = {.caption = {"polynomialCaption", {8, 269, 40, 13}, "g(x) ="},
               .line = {"polynomialField", {48, 265, 357 - 8 - 48, 21}, "", kTypedHint},
               .message = {"polynomialMessage", {8, 290, 357 - 2 * 8, 26}}},
 };
 
 const PolynomialEntryWindow::Layout kALayout = {
-    .frame = {.name = "TForm2", .caption = "Задание степени и коэффициентов многочлена a(x)",
+    .frame = {.name = "TForm2",
+              .caption = QT_TRANSLATE_NOOP("Design", "Задание степени и коэффициентов многочлена a(x)"),
               .position = {192, 98}, .size = {354, 273}},
     .letter = 'a',
     .bevel = {"Bevel1", {16, 16, 145, 209}},
     .degreeCaption = {"Label12", {40, 40, 105, 13}, kDegreeCaption},
     .degreeDisplay = {"Panel1", {64, 72, 57, 25}, "0", kDegreeCaption},
-    .degreeDown = {"BitBtn1", {24, 104, 57, 25}, "", "Уменьшение степени многочлена"},
-    .degreeUp = {"BitBtn2", {96, 104, 57, 25}, "", "Увеличение степени многочлена"},
-    .accept = {"Button23", {56, 144, 73, 25}, "Принять", "Утверждение заданных значений многочлена a(x)"},
-    .back = {"Button2", {56, 176, 75, 25}, "Вернуться", "Вернуться на предыдущую панель"},
+    .degreeDown = {"BitBtn1", {24, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Уменьшение степени многочлена")},
+    .degreeUp = {"BitBtn2", {96, 104, 57, 25}, "", QT_TRANSLATE_NOOP("Design", "Увеличение степени многочлена")},
+    .accept = {"Button23", {56, 144, 73, 25}, QT_TRANSLATE_NOOP("Design", "Принять"),
+               QT_TRANSLATE_NOOP("Design", "Утверждение заданных значений многочлена a(x)")},
+    .back = {"Button2", {56, 176, 75, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"),
+             QT_TRANSLATE_NOOP("Design", "Вернуться на предыдущую панель")},
     .labelNames = {"Label1", "Label2", "Label3", "Label4", "Label5", "Label6", "Label7", "Label8", "Label9", "Label10",
                    "Label11"},
     .buttonNames = {"Button1", "Button3", "Button5", "Button7", "Button9", "Button11", "Button13", "Button15", "Button17",
                     "Button19", "Button21"},
-    .nothingSetMessage = "Не определён ни один коэффициент многочлена a(x)",
+    .nothingSetMessage = QT_TRANSLATE_NOOP("Design", "Не определён ни один коэффициент многочлена a(x)"),
     .typed = {.caption = {"polynomialCaption", {16, 269, 40, 13}, "a(x) ="},
               .line = {"polynomialField", {56, 265, 354 - 8 - 56, 21}, "", kTypedHint},
               .message = {"polynomialMessage", {16, 290, 354 - 8 - 16, 26}}},
@@ -85,21 +92,21 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
     Controls::label(c, layout.degreeCaption);
 
     degreeDisplay_ = new Panel(c, layout.degreeDisplay.name, layout.degreeDisplay.geometry);
-    degreeDisplay_->setToolTip(QString::fromUtf8(layout.degreeDisplay.hint));
+    degreeDisplay_->setToolTip(Controls::designed(layout.degreeDisplay.hint));
 
     auto *down = new BitButton(c, layout.degreeDown, Glyphs::Direction::Left);
     auto *up = new BitButton(c, layout.degreeUp, Glyphs::Direction::Right);
     // The arrows have no caption for a screen reader to say.
-    down->setAccessibleName(QStringLiteral("Уменьшить степень"));
-    up->setAccessibleName(QStringLiteral("Увеличить степень"));
+    down->setAccessibleName(tr("Уменьшить степень"));
+    up->setAccessibleName(tr("Увеличить степень"));
     connect(down, &QPushButton::clicked, this, &PolynomialEntryWindow::degreeDown);
     connect(up, &QPushButton::clicked, this, &PolynomialEntryWindow::degreeUp);
     connect(Controls::button(c, layout.accept), &QPushButton::clicked, this, &PolynomialEntryWindow::accept);
     connect(Controls::button(c, layout.back), &QPushButton::clicked, this, &PolynomialEntryWindow::returnRequested);
 
     for (int i = 0; i < kCoefficients; ++i) {
-        const QByteArray caption = QStringLiteral("Коэффициент %1%2").arg(QLatin1Char(layout.letter)).arg(i).toUtf8();
-        labels_[i] = Controls::label(c, {layout.labelNames[i], {168, 24 * i, i == 10 ? 91 : 85, 13}, caption.constData()});
+        labels_[i] = Controls::label(c, {layout.labelNames[i], {168, 24 * i, i == 10 ? 91 : 85, 13}});
+        Controls::setCaption(labels_[i], tr("Коэффициент %1%2").arg(QLatin1Char(layout.letter)).arg(i));
         buttons_[i] = Controls::button(c, {layout.buttonNames[i], {280, 24 * i, 33, 17}, "0"});
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { toggle(i); });
     }
@@ -107,10 +114,10 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
     field_ = new PolynomialField(c, layout.typed, layout.letter);
     connect(field_, &PolynomialField::entered, this, &PolynomialEntryWindow::take);
 
-    connect(addMenuItem("N1", QStringLiteral("Справка")), &QAction::triggered, this,
+    connect(addMenuItem("N1", tr("Справка")), &QAction::triggered, this,
             &PolynomialEntryWindow::helpRequested);
     // After the designed item, so that it keeps its place.
-    QAction *openTask = addMenuItem("openTask", QStringLiteral("Открыть задание…"));
+    QAction *openTask = addMenuItem("openTask", tr("Открыть задание…"));
     openTask->setShortcut(QKeySequence::Open);
     connect(openTask, &QAction::triggered, this, &PolynomialEntryWindow::openTaskRequested);
     // The click counts also start again when the user comes back to the
@@ -141,14 +148,14 @@ void PolynomialEntryWindow::showDegree(int degree)
 {
     const QString text = QString::number(degree);
     degreeDisplay_->setCaption(text);
-    degreeDisplay_->setAccessibleName(QStringLiteral("Степень %1(x): %2").arg(QLatin1Char(letter_)).arg(text));
+    degreeDisplay_->setAccessibleName(tr("Степень %1(x): %2").arg(QLatin1Char(letter_)).arg(text));
 }
 
 void PolynomialEntryWindow::showCoefficient(int i, int value)
 {
     const QString text = QString::number(value);
     buttons_[i]->setText(text);
-    buttons_[i]->setAccessibleName(QStringLiteral("Коэффициент %1%2: %3").arg(QLatin1Char(letter_)).arg(i).arg(text));
+    buttons_[i]->setAccessibleName(tr("Коэффициент %1%2: %3").arg(QLatin1Char(letter_)).arg(i).arg(text));
 }
 
 void PolynomialEntryWindow::degreeUp()
@@ -208,7 +215,7 @@ void PolynomialEntryWindow::accept()
     if (anySet)
         emit accepted();
     else
-        MessageBox::information(this, QString::fromUtf8(nothingSetMessage_));
+        MessageBox::information(this, Controls::designed(nothingSetMessage_));
 }
 
 GEntryWindow::GEntryWindow(SharedState &state)

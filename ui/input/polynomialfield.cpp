@@ -1,5 +1,7 @@
 #include "input/polynomialfield.h"
 
+#include "language/language.h"
+
 #include <QColor>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -16,8 +18,8 @@ PolynomialField::PolynomialField(QWidget *parent, const Layout &layout, char let
     Controls::label(parent, layout.caption);
 
     Controls::place(line_, layout.line);
-    line_->setPlaceholderText(QStringLiteral("x^3 + x + 1 или 1011"));
-    line_->setAccessibleName(QStringLiteral("Многочлен %1(x)").arg(QLatin1Char(letter)));
+    line_->setPlaceholderText(tr("x^3 + x + 1 или 1011"));
+    line_->setAccessibleName(tr("Многочлен %1(x)").arg(QLatin1Char(letter)));
     line_->installEventFilter(this);
     connect(line_, &QLineEdit::returnPressed, this, &PolynomialField::enter);
     connect(line_, &QLineEdit::textEdited, this, [this] {
@@ -74,9 +76,9 @@ bool PolynomialField::eventFilter(QObject *watched, QEvent *event)
 bool PolynomialField::enter()
 {
     const PolynomialParse parse = parsePolynomial(line_->text().toStdString());
-    if (!parse.error.empty()) {
+    if (parse.error) {
         // The first letter up, as a sentence of its own.
-        QString message = QString::fromStdString(parse.error);
+        QString message = Language::text(*parse.error);
         message[0] = message[0].toUpper();
         showMessage(message);
         return false;

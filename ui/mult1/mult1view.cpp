@@ -9,7 +9,8 @@ const ResultDisplay::Layout kResult{
                     "Label31"},
     .firstOutput = {72, 16},
     .input = {"Label32", {16, 112, 6, 13}, "0"},
-    .captions = {{"Label33", {16, 136, 124, 13}, "Получаемый многочлен:"}, {"Label35", {144, 136, 23, 13}, "b(x)="}},
+    .captions = {{"Label33", {16, 136, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
+                 {"Label35", {144, 136, 23, 13}, "b(x)="}},
     .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
                 {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
 };

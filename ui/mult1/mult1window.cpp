@@ -6,7 +6,7 @@ namespace {
 
 const CircuitWindow::Design kDesign{
     .name = "TForm4",
-    .caption = "Состояние выходов (схема умножения 1)",
+    .caption = QT_TRANSLATE_NOOP("Design", "Состояние выходов (схема умножения 1)"),
     .position = {120, 114},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
     .stepButton = {192, 192},

@@ -14,7 +14,7 @@ const StandardCellView::Layout &middleCell()
     static const StandardCellView::Layout layout{
         .frame = {.name = "TForm10",
                   // "ясейки" is spelt so by design; kept as designed.
-                  .caption = "Внешний вид стандартной ясейки",
+                  .caption = QT_TRANSLATE_NOOP("Design", "Внешний вид стандартной ясейки"),
                   .position = {292, 103},
                   .size = {341, 270},
                   .border = kSizeable},
@@ -90,7 +90,8 @@ const StandardCellView::Layout &firstCell()
                    Text{.name = "Label22", .at = {80, 104}, .caption = "1", .style = kPoint},
                    Text{.name = "Label23", .at = {240, 104}, .caption = "2", .style = kPoint},
                    Text{.name = "Label24", .at = {176, 152}, .caption = "3", .style = kPoint}},
-         .levels = {Level{.name = "Label7", .at = {16, 112}, .signal = S::SecondCoefficient, .spoken = "Коэффициент g0"},
+         .levels = {Level{.name = "Label7", .at = {16, 112}, .signal = S::SecondCoefficient,
+                          .spoken = QT_TRANSLATE_NOOP("Design", "Коэффициент g0")},
                     Level{.name = "Label1", .at = {16, 160}, .signal = S::ClockPhase1}}});
     return layout;
 }
@@ -131,7 +132,7 @@ const StandardCellView::Layout &lastCell()
     static const StandardCellView::Layout layout{
         .frame = {.name = "TForm11",
                   // "стандатрной" and the trailing blank are kept as designed.
-                  .caption = "Внешний вид стандатрной ячейки ",
+                  .caption = QT_TRANSLATE_NOOP("Design", "Внешний вид стандатрной ячейки "),
                   .position = {204, 102},
                   .size = {355, 263},
                   .border = kSizeable},

@@ -9,7 +9,8 @@ const ResultDisplay::Layout kResult{
                     "Label31"},
     .firstOutput = {80, 8},
     .input = {"Label32", {8, 144, 6, 13}, "0"},
-    .captions = {{"Label33", {16, 160, 124, 13}, "Получаемый многочлен:"}, {"Label35", {144, 160, 23, 13}, "b(x)="}},
+    .captions = {{"Label33", {16, 160, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
+                 {"Label35", {144, 160, 23, 13}, "b(x)="}},
     .product = {{"Label37", {168, 160}, ResultRows::kLineCaption, 152, ResultRows::kProductRow},
                 {"Label54", {168, 184}, ResultRows::kSecondLineCaption, 176, ResultRows::kSecondRow}},
 };

@@ -6,7 +6,7 @@ namespace {
 
 const CircuitWindow::Design kDesign{
     .name = "TForm3",
-    .caption = "Состояние выходов (схема умножения 2)",
+    .caption = QT_TRANSLATE_NOOP("Design", "Состояние выходов (схема умножения 2)"),
     .position = {104, 94},
     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
     .stepButton = {200, 208},

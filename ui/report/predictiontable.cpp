@@ -1,5 +1,7 @@
 #include "report/predictiontable.h"
 
+#include <QCoreApplication>
+
 namespace PredictionTable {
 
 namespace {
@@ -21,9 +23,10 @@ ReportTable table(int cells)
     std::vector<ReportTable::Column> predicted;
     for (int cell = 1; cell <= cells; ++cell)
         predicted.push_back({.caption = QString::number(cell), .width = kCellWidth});
-    predicted.push_back({.caption = QStringLiteral("Выход"), .width = 48});
-    return ReportTable({{.caption = QStringLiteral("Шаг"), .width = 40}}, QStringLiteral("Прогноз"), predicted,
-                       {{.caption = QStringLiteral("Верно"), .width = 48}});
+    predicted.push_back({.caption = QCoreApplication::translate("PredictionTable", "Выход"), .width = 48});
+    return ReportTable({{.caption = QCoreApplication::translate("PredictionTable", "Шаг"), .width = 40}},
+                       QCoreApplication::translate("PredictionTable", "Прогноз"), predicted,
+                       {{.caption = QCoreApplication::translate("PredictionTable", "Верно"), .width = 48}});
 }
 
 ReportTable::Row row(const Exercise::Check &check)
@@ -32,7 +35,8 @@ ReportTable::Row row(const Exercise::Check &check)
     for (std::size_t cell = 0; cell < check.predicted.cells.size(); ++cell)
         boxes.push_back(bit(check.predicted.cells[cell], check.made.cells[cell]));
     boxes.push_back(bit(check.predicted.output, check.made.output));
-    boxes.push_back({.text = check.wholeRight() ? QStringLiteral("да") : QStringLiteral("нет")});
+    boxes.push_back({.text = check.wholeRight() ? QCoreApplication::translate("PredictionTable", "да")
+                                                : QCoreApplication::translate("PredictionTable", "нет")});
     return boxes;
 }
 

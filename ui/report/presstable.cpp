@@ -2,6 +2,8 @@
 
 #include "core/pressrecord.h"
 
+#include <QCoreApplication>
+
 namespace PressTable {
 
 namespace {
@@ -15,11 +17,12 @@ ReportTable table(int cells)
     std::vector<ReportTable::Column> contents;
     for (int cell = 1; cell <= cells; ++cell)
         contents.push_back({.caption = QString::number(cell), .width = kCellWidth});
-    return ReportTable({{.caption = QStringLiteral("Нажатие"), .width = 64},
-                        {.caption = QStringLiteral("Шаг"), .width = 40},
-                        {.caption = QStringLiteral("Фаза"), .width = 40},
-                        {.caption = QStringLiteral("Вход"), .width = 40}},
-                       QStringLiteral("Ячейки"), contents, {{.caption = QStringLiteral("Выход"), .width = 48}});
+    return ReportTable({{.caption = QCoreApplication::translate("PressTable", "Нажатие"), .width = 64},
+                        {.caption = QCoreApplication::translate("PressTable", "Шаг"), .width = 40},
+                        {.caption = QCoreApplication::translate("PressTable", "Фаза"), .width = 40},
+                        {.caption = QCoreApplication::translate("PressTable", "Вход"), .width = 40}},
+                       QCoreApplication::translate("PressTable", "Ячейки"), contents,
+                       {{.caption = QCoreApplication::translate("PressTable", "Выход"), .width = 48}});
 }
 
 ReportTable::Row row(const PressRecord &press)

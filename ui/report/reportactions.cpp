@@ -28,7 +28,7 @@ void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &en
     if (!heading)
         return;
     const QString folder = folder_.isEmpty() ? QDir::homePath() : folder_;
-    const QString name = QStringLiteral("Отчёт — %1.pdf").arg(ReportText::circuitTitle(circuit));
+    const QString name = tr("Отчёт — %1.pdf").arg(ReportText::circuitTitle(circuit));
     const std::optional<QString> path = ReportPrompts::askSaveFile(window, QDir(folder).filePath(name));
     if (!path)
         return;
@@ -37,7 +37,7 @@ void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &en
     const ReplayedRun run(circuit, entered, presses);
     const QByteArray pdf = ReportDocument(run, *heading, &exercise).pdf();
     if (const std::optional<QString> failure = writeWholeFile(*path, pdf))
-        MessageBox::information(window, QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.")
+        MessageBox::information(window, tr("Не удалось сохранить отчёт в файл «%1»: %2.")
                                             .arg(QDir::toNativeSeparators(*path), *failure));
 }
 
@@ -51,12 +51,12 @@ void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &e
     printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
     // The report keeps its own margins, drawn from the corner of the sheet.
     printer.setFullPage(true);
-    printer.setDocName(QStringLiteral("Отчёт — %1").arg(ReportText::circuitTitle(circuit)));
+    printer.setDocName(tr("Отчёт — %1").arg(ReportText::circuitTitle(circuit)));
     if (!ReportPrompts::askPrint(window, printer))
         return;
 
     const ReplayedRun run(circuit, entered, presses);
     if (!ReportDocument(run, *heading, &exercise).print(printer))
-        MessageBox::information(window, QStringLiteral("Не удалось напечатать отчёт: принтер «%1» не принял его.")
+        MessageBox::information(window, tr("Не удалось напечатать отчёт: принтер «%1» не принял его.")
                                             .arg(printer.printerName()));
 }

@@ -4,6 +4,7 @@
 #include "report/reportdocument.h"
 #include "report/studentdialog.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <optional>
@@ -20,6 +21,8 @@ struct SharedState;
 // fails is told in a message naming the file or the printer and the
 // reason; nothing is claimed that did not happen.
 class ReportActions {
+    Q_DECLARE_TR_FUNCTIONS(ReportActions)
+
 public:
     // The exercise is the window's "Проверь себя", which the report records.
     void save(QWidget *window, Circuit circuit, const SharedState &entered, int presses, const Exercise &exercise);

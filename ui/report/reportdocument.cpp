@@ -15,18 +15,25 @@
 
 namespace {
 
-const QString kProgram = QStringLiteral("Линейные переключательные схемы");
 constexpr int kFooterBaseline = 40; // above the bottom edge
+
+QString programName()
+{
+    return QCoreApplication::translate("ReportDocument", "Линейные переключательные схемы");
+}
 
 QString headingText(const ReportHeading &heading)
 {
-    QString html = ReportLayout::title(kProgram);
+    QString html = ReportLayout::title(programName());
     const QString date = heading.date.toString(QStringLiteral("dd.MM.yyyy"));
-    html += ReportLayout::paragraph(QStringLiteral("Отчёт о работе схемы, %1").arg(date));
-    if (!heading.student.trimmed().isEmpty())
-        html += ReportLayout::paragraph(QStringLiteral("Студент: %1").arg(heading.student.trimmed().toHtmlEscaped()));
-    if (!heading.group.trimmed().isEmpty())
-        html += ReportLayout::paragraph(QStringLiteral("Группа: %1").arg(heading.group.trimmed().toHtmlEscaped()));
+    html += ReportLayout::paragraph(
+        QCoreApplication::translate("ReportDocument", "Отчёт о работе схемы, %1").arg(date));
+    if (const QString student = heading.student.trimmed(); !student.isEmpty())
+        html += ReportLayout::paragraph(
+            QCoreApplication::translate("ReportDocument", "Студент: %1").arg(student.toHtmlEscaped()));
+    if (const QString group = heading.group.trimmed(); !group.isEmpty())
+        html += ReportLayout::paragraph(
+            QCoreApplication::translate("ReportDocument", "Группа: %1").arg(group.toHtmlEscaped()));
     return html;
 }
 
@@ -35,11 +42,11 @@ QString setUpText(const ReplayedRun &run)
     const int presses = run.engine().pressCount();
     return ReportLayout::task(run.circuit(), run.entered())
            + ReportLayout::paragraph(
-               QStringLiteral("Нажатий «Шаг»: %1, %2")
-                   .arg(presses)
-                   .arg(run.engine().runEnded()
-                            ? QStringLiteral("работа схемы закончена")
-                            : QStringLiteral("работа схемы ещё не закончена, результата пока нет")));
+               (run.engine().runEnded()
+                    ? QCoreApplication::translate("ReportDocument", "Нажатий «Шаг»: %1, работа схемы закончена")
+                    : QCoreApplication::translate(
+                        "ReportDocument", "Нажатий «Шаг»: %1, работа схемы ещё не закончена, результата пока нет"))
+                   .arg(presses));
 }
 
 // Qt writes the time of writing into the file's properties and offers no
@@ -57,12 +64,12 @@ void leaveOutCreationDate(QByteArray &pdf)
 } // namespace
 
 ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &heading, const Exercise *exercise)
-    : title_(QStringLiteral("Отчёт: %1").arg(ReportText::circuitTitle(run.circuit())))
+    : title_(tr("Отчёт: %1").arg(ReportText::circuitTitle(run.circuit())))
 {
     ReportLayout layout;
     layout.addText(headingText(heading));
     layout.addText(setUpText(run));
-    layout.addCircuit(QStringLiteral("Схема после нажатия %1").arg(run.engine().pressCount()), run);
+    layout.addCircuit(tr("Схема после нажатия %1").arg(run.engine().pressCount()), run);
     layout.addPressTable(run.entered().k, run.presses());
     layout.addTimingChart(run);
     if (run.engine().runEnded())
@@ -91,9 +98,11 @@ void ReportDocument::paintFooter(QPainter &painter, int page) const
     const QRect line(margins.left(), sheet.height() - kFooterBaseline, sheet.width() - margins.left() - margins.right(),
                      16);
     const QString &part = parts_[std::size_t(page - 1)];
-    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter, part.isEmpty() ? kProgram : kProgram + QStringLiteral(" — ") + part);
+    const QString program = programName();
+    painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
+                     part.isEmpty() ? program : program + QStringLiteral(" — ") + part);
     painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                     QStringLiteral("Страница %1 из %2").arg(page).arg(pageCount()));
+                     tr("Страница %1 из %2").arg(page).arg(pageCount()));
 }
 
 bool ReportDocument::print(QPagedPaintDevice &device) const
@@ -124,7 +133,7 @@ QByteArray ReportDocument::pdf(CreationDate date) const
         QPdfWriter writer(&buffer);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(title_);
-        writer.setCreator(kProgram);
+        writer.setCreator(programName());
         print(writer);
     }
     QByteArray pdf = buffer.data();

@@ -3,6 +3,7 @@
 #include "report/pageflow.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 
@@ -25,6 +26,8 @@ struct ReportHeading {
 // page. The program's PDF and print
 // and the trace's PDF are all drawn from here.
 class ReportDocument {
+    Q_DECLARE_TR_FUNCTIONS(ReportDocument)
+
 public:
     // Whether a PDF file records when it was written. Without, the same
     // pages give the same file.

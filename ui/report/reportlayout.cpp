@@ -14,6 +14,7 @@
 #include "report/timingchart.h"
 #include "widgets/appearance.h"
 
+#include <QCoreApplication>
 #include <QPageSize>
 #include <QPainter>
 #include <QPicture>
@@ -133,18 +134,17 @@ void addTable(PageFlow &flow, PageFlow::Block title, ReportTable table, const st
     flow.repeatAtPageTop(std::nullopt);
 }
 
-const QString kPressTableTitle = QStringLiteral("Таблица нажатий «Шаг»");
-const QString kExerciseTitle = QStringLiteral("Проверь себя");
-
 // The result as the student wrote it, line by line, and whether it was
 // the run's.
 QString answerText(const Exercise::Answer &answer, const ClockedEngine &engine)
 {
     const auto line = [](const char *name, const std::vector<int> &written, bool right, const std::vector<int> &made) {
-        const QString text = QStringLiteral("Ответ: %1 = %2 — ").arg(QLatin1String(name), PolynomialText::rich(written));
-        return ReportLayout::paragraph(
-            right ? text + QStringLiteral("верно")
-                  : text + QStringLiteral("неверно, %1 = %2").arg(QLatin1String(name), PolynomialText::rich(made)));
+        const QString text =
+            right ? QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — верно")
+                        .arg(QLatin1String(name), PolynomialText::rich(written))
+                  : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — неверно, %1 = %3")
+                        .arg(QLatin1String(name), PolynomialText::rich(written), PolynomialText::rich(made));
+        return ReportLayout::paragraph(text);
     };
     QString html = line("b(x)", answer.product, answer.productRight, engine.resultTerms());
     if (engine.description().leavesRemainder()) {
@@ -161,7 +161,7 @@ void ReportLayout::addPressTable(int cells, const std::vector<PressRecord> &pres
     std::vector<ReportTable::Row> rows;
     for (const PressRecord &press : presses)
         rows.push_back(PressTable::row(press));
-    addTable(flow_, textBlock(sectionTitle(kPressTableTitle)), PressTable::table(cells), rows);
+    addTable(flow_, textBlock(sectionTitle(tr("Таблица нажатий «Шаг»"))), PressTable::table(cells), rows);
 }
 
 void ReportLayout::addBlankPressTable(int cells, int presses)
@@ -169,12 +169,12 @@ void ReportLayout::addBlankPressTable(int cells, int presses)
     std::vector<ReportTable::Row> rows;
     for (int press = 1; press <= presses; ++press)
         rows.push_back(PressTable::blankRow(press));
-    addTable(flow_, textBlock(sectionTitle(kPressTableTitle)), PressTable::table(cells), rows);
+    addTable(flow_, textBlock(sectionTitle(tr("Таблица нажатий «Шаг»"))), PressTable::table(cells), rows);
 }
 
 void ReportLayout::addExercise(const Exercise &exercise, const ReplayedRun &run)
 {
-    const QString score = sectionTitle(kExerciseTitle) + paragraph(ExerciseMarks::score(exercise));
+    const QString score = sectionTitle(tr("Проверь себя")) + paragraph(ExerciseMarks::score(exercise));
     std::vector<ReportTable::Row> rows;
     for (const Exercise::Check &check : exercise.checks())
         rows.push_back(PredictionTable::row(check));
@@ -191,13 +191,13 @@ void ReportLayout::addBlankPredictionTable(int cells, int steps)
     std::vector<ReportTable::Row> rows;
     for (int step = 1; step <= steps; ++step)
         rows.push_back(PredictionTable::blankRow(step));
-    addTable(flow_, textBlock(sectionTitle(kExerciseTitle)), PredictionTable::table(cells), rows);
+    addTable(flow_, textBlock(sectionTitle(tr("Проверь себя"))), PredictionTable::table(cells), rows);
 }
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)
 {
     const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k);
-    flow_.add({textBlock(sectionTitle(QStringLiteral("Временная диаграмма"))),
+    flow_.add({textBlock(sectionTitle(tr("Временная диаграмма"))),
                scaledBlock(chart->size(), width(), [chart](QPainter &painter) { chart->paint(painter); })},
               kSectionGap);
 }
@@ -249,7 +249,7 @@ QString ReportLayout::task(Circuit circuit, const SharedState &entered)
     QString html = sectionTitle(ReportText::circuitTitle(circuit));
     html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(PolynomialText::entered(s.g, s.k)).arg(s.k));
     html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(PolynomialText::entered(s.a, s.n)).arg(s.n));
-    html += paragraph(QStringLiteral("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
+    html += paragraph(tr("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
     return html;
 }
 
@@ -257,7 +257,7 @@ QString ReportLayout::result(const ReplayedRun &run)
 {
     const ClockedEngine &engine = run.engine();
     const CircuitDescription &circuit = engine.description();
-    QString html = sectionTitle(QStringLiteral("Результат"));
+    QString html = sectionTitle(tr("Результат"));
     const std::vector<int> b = engine.resultTerms();
     const std::vector<int> r = engine.remainderTerms();
     html += paragraph(QStringLiteral("b(x) = %1").arg(PolynomialText::rich(b)));
@@ -267,12 +267,12 @@ QString ReportLayout::result(const ReplayedRun &run)
     }
     const ResultCheck check = ResultCheck::of(circuit, run.entered(), b, r);
     const ResultCheckText text = ResultCheckText::of(circuit, run.entered(), check);
-    html += paragraph(QStringLiteral("Проверка по правилам арифметики GF(2), вычисленная независимо от схемы:"));
+    html += paragraph(tr("Проверка по правилам арифметики GF(2), вычисленная независимо от схемы:"));
     html += paragraph(QStringLiteral("%1 = %2").arg(text.left, PolynomialText::rich(check.left.terms())));
     html += paragraph(QStringLiteral("%1 = %2").arg(text.right, PolynomialText::rich(check.right.terms())));
-    html += paragraph(QStringLiteral("<b>Равенство %1 = %2 %3.</b>")
-                          .arg(text.left, text.right,
-                               check.holds() ? QStringLiteral("выполняется") : QStringLiteral("НЕ выполняется")));
+    const QString equality = check.holds() ? tr("<b>Равенство %1 = %2 выполняется.</b>")
+                                           : tr("<b>Равенство %1 = %2 НЕ выполняется.</b>");
+    html += paragraph(equality.arg(text.left, text.right));
     if (!text.note.isEmpty())
         html += paragraph(text.note);
     return html;

@@ -3,6 +3,7 @@
 #include "core/circuit.h"
 #include "report/pageflow.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QMargins>
 #include <QSize>
@@ -23,6 +24,8 @@ struct SharedState;
 // diagram reads its run when the pages are drawn, so that run must outlive
 // the pages.
 class ReportLayout {
+    Q_DECLARE_TR_FUNCTIONS(ReportLayout)
+
 public:
     // The page in the units the report is laid out in: pixels of 1/96 inch.
     static const QSize kPage;

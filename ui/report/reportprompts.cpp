@@ -1,5 +1,6 @@
 #include "report/reportprompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -30,10 +31,10 @@ std::optional<QString> askSaveFile(QWidget *parent, const QString &suggested)
 {
     if (hooks().saveFile)
         return hooks().saveFile(suggested);
-    QFileDialog dialog(parent, QStringLiteral("Сохранить отчёт в PDF"));
+    QFileDialog dialog(parent, QCoreApplication::translate("ReportPrompts", "Сохранить отчёт в PDF"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilter(QStringLiteral("Документы PDF (*.pdf)"));
+    dialog.setNameFilter(QCoreApplication::translate("ReportPrompts", "Документы PDF (*.pdf)"));
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -46,7 +47,7 @@ bool askPrint(QWidget *parent, QPrinter &printer)
     if (hooks().print)
         return hooks().print(printer);
     QPrintDialog dialog(&printer, parent);
-    dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
+    dialog.setWindowTitle(QCoreApplication::translate("ReportPrompts", "Печать отчёта"));
     return dialog.exec() == QDialog::Accepted;
 }
 

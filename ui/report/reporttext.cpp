@@ -1,12 +1,13 @@
 #include "report/reporttext.h"
 
 #include "core/circuitregistry.h"
+#include "widgets/controls.h"
 
 namespace ReportText {
 
 QString circuitTitle(Circuit circuit)
 {
-    return QString::fromUtf8(CircuitRegistry::of(circuit).title);
+    return Controls::designed(CircuitRegistry::of(circuit).title);
 }
 
 } // namespace ReportText

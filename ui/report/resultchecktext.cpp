@@ -32,15 +32,17 @@ ResultCheckText ResultCheckText::of(const CircuitDescription &circuit, const Sha
 
     QString role;
     if (aboveInput) {
-        role = QStringLiteral("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").arg(n);
-        if (check.truncated)
-            role += QStringLiteral(" Схема выдаёт n + k + 1 = %1 младших членов произведения.").arg(check.keptTerms);
+        role = check.truncated ? tr("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>. "
+                                    "Схема выдаёт n + k + 1 = %2 младших членов произведения.")
+                                     .arg(n)
+                                     .arg(check.keptTerms)
+                               : tr("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").arg(n);
     } else {
-        role = QStringLiteral("Умноженное на %1, оно прибавляется к произведению a(x)·g(x).")
+        role = tr("Умноженное на %1, оно прибавляется к произведению a(x)·g(x).")
                    .arg(PolynomialText::power(n + 1));
     }
-    text.note = QStringLiteral("c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент "
-                               "при x<sup>i−1</sup>. %2")
+    text.note = tr("c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент "
+                   "при x<sup>i−1</sup>. %2")
                     .arg(PolynomialText::rich(check.contents.terms()), role);
     return text;
 }

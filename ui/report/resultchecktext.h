@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 struct CircuitDescription;
@@ -10,6 +11,9 @@ struct SharedState;
 // sides of the circuit's relation, and with initial contents what c(x) is
 // and how it enters the circuit.
 struct ResultCheckText {
+    Q_DECLARE_TR_FUNCTIONS(ResultCheckText)
+
+public:
     QString left;
     QString right;
     QString note; // empty without initial contents

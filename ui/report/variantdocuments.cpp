@@ -6,6 +6,8 @@
 #include "report/replayedrun.h"
 #include "report/reportlayout.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString heading(const Task &task, const QString &line)
@@ -29,12 +31,12 @@ ReportDocument answers(const std::vector<Task> &tasks)
     for (const Task &task : tasks) {
         const ReplayedRun run(*task.circuit, task.entries);
         layout.startPart(QString::fromStdString(task.title));
-        layout.addText(heading(task, QStringLiteral("Ответ")));
+        layout.addText(heading(task, QCoreApplication::translate("VariantDocuments", "Ответ")));
         layout.addText(ReportLayout::task(run.circuit(), run.entered()));
         layout.addPressTable(run.entered().k, run.presses());
         layout.addText(ReportLayout::result(run));
     }
-    return ReportDocument(QStringLiteral("Ответы к вариантам"), layout);
+    return ReportDocument(QCoreApplication::translate("VariantDocuments", "Ответы к вариантам"), layout);
 }
 
 ReportDocument worksheets(const std::vector<Task> &tasks)
@@ -43,18 +45,19 @@ ReportDocument worksheets(const std::vector<Task> &tasks)
     for (const Task &task : tasks) {
         const ReplayedRun start(*task.circuit, task.entries, 0);
         layout.startPart(QString::fromStdString(task.title));
-        layout.addText(heading(task, QStringLiteral("Студент: %1 Группа: %2").arg(blank(40), blank(16))));
+        layout.addText(heading(
+            task, QCoreApplication::translate("VariantDocuments", "Студент: %1 Группа: %2").arg(blank(40), blank(16))));
         layout.addText(ReportLayout::task(start.circuit(), start.entered()));
-        layout.addCircuit(QStringLiteral("Схема до первого нажатия «Шаг»"), start);
+        layout.addCircuit(QCoreApplication::translate("VariantDocuments", "Схема до первого нажатия «Шаг»"), start);
         layout.addBlankPressTable(start.entered().k, 2 * start.engine().stepsOfRun());
-        QString result = ReportLayout::sectionTitle(QStringLiteral("Результат"))
+        QString result = ReportLayout::sectionTitle(QCoreApplication::translate("VariantDocuments", "Результат"))
                          + ReportLayout::paragraph(QStringLiteral("b(x) = %1").arg(blank(60)));
         if (CircuitRegistry::of(start.circuit()).leavesRemainder())
             result += ReportLayout::paragraph(QStringLiteral("r(x) = %1").arg(blank(60)));
         layout.addText(result);
         layout.addBlankPredictionTable(start.entered().k, start.engine().stepsOfRun());
     }
-    return ReportDocument(QStringLiteral("Рабочие листы вариантов"), layout);
+    return ReportDocument(QCoreApplication::translate("VariantDocuments", "Рабочие листы вариантов"), layout);
 }
 
 } // namespace VariantDocuments

@@ -1,3 +1,4 @@
+#include "shell/session.h"
 #include "shell/windowset.h"
 
 #include <QApplication>
@@ -9,9 +10,9 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Линейные переключательные схемы"));
     // Only the start window ends the program; every other window merely hides.
     QApplication::setQuitOnLastWindowClosed(false);
-    const std::unique_ptr<WindowSet> windows = startProgram();
+    Session session(Language::preferred());
     // What Qt takes for itself (-platform, -style, ...) is gone from here.
     if (const QStringList arguments = QApplication::arguments(); arguments.size() > 1)
-        windows->openTaskFile(arguments.at(1));
+        session.windows().openTaskFile(arguments.at(1));
     return QApplication::exec();
 }

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "language/language.h"
 #include "widgets/form.h"
 
 // The start window, the program's main window: a picture, "Вход" into the
-// g(x) entry, "Открыть задание…" and "Выход". Closing it ends the program,
-// and nothing else does.
+// g(x) entry, "Открыть задание…" and "Выход", and the choice of language.
+// Closing it ends the program, and nothing else does.
 class StartWindow : public Form {
     Q_OBJECT
 
@@ -17,6 +18,11 @@ signals:
     void enterRequested();
     void openTaskRequested();
     void exitRequested();
+    // Another language than the one the windows speak.
+    void languageChosen(Language::Choice language);
     // The program is to end.
     void closed();
+
+private:
+    void addLanguageChoice();
 };

@@ -1,5 +1,6 @@
 #include "shell/taskprompts.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 
 #include <utility>
@@ -14,11 +15,9 @@ Hooks &hooks()
     return current;
 }
 
-const QString kFilter = QStringLiteral("Задания (*.lsc)");
-
 std::optional<QString> ask(QFileDialog &dialog)
 {
-    dialog.setNameFilter(kFilter);
+    dialog.setNameFilter(QCoreApplication::translate("TaskPrompts", "Задания (*.lsc)"));
     dialog.setDefaultSuffix(QStringLiteral("lsc"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
@@ -31,7 +30,7 @@ std::optional<QString> askOpenFile(QWidget *parent)
 {
     if (hooks().openFile)
         return hooks().openFile();
-    QFileDialog dialog(parent, QStringLiteral("Открыть задание"));
+    QFileDialog dialog(parent, QCoreApplication::translate("TaskPrompts", "Открыть задание"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     return ask(dialog);
@@ -41,7 +40,7 @@ std::optional<QString> askSaveFile(QWidget *parent, const QString &suggested)
 {
     if (hooks().saveFile)
         return hooks().saveFile(suggested);
-    QFileDialog dialog(parent, QStringLiteral("Сохранить задание"));
+    QFileDialog dialog(parent, QCoreApplication::translate("TaskPrompts", "Сохранить задание"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(suggested);

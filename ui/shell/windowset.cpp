@@ -11,6 +11,7 @@
 #include "help/helpwindows.h"
 #include "input/polynomialentrywindow.h"
 #include "input/operationchoicewindow.h"
+#include "language/language.h"
 #include "mult1/mult1cellviews.h"
 #include "mult1/mult1diagram.h"
 #include "mult1/mult1initialcontents.h"
@@ -22,8 +23,8 @@
 #include "report/reportactions.h"
 #include "shell/startwindow.h"
 #include "shell/taskprompts.h"
-#include "shell/translations.h"
 #include "widgets/appearance.h"
+#include "widgets/controls.h"
 #include "widgets/messagebox.h"
 
 #include <QApplication>
@@ -38,9 +39,10 @@ namespace {
 // The name a task is offered to be saved under: its title, or the circuit's.
 QString taskFileName(const std::string &title, ::Circuit circuit)
 {
-    const QString name = title.empty()
-        ? QStringLiteral("Задание — %1").arg(QString::fromUtf8(CircuitRegistry::of(circuit).title))
-        : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
+    const QString name =
+        title.empty() ? QCoreApplication::translate("WindowSet", "Задание — %1")
+                            .arg(Controls::designed(CircuitRegistry::of(circuit).title))
+                      : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
     return name + QStringLiteral(".lsc");
 }
 
@@ -325,7 +327,7 @@ void WindowSet::openTask(const QString &path, Id from)
     taskFolder_ = QFileInfo(path).absolutePath();
     const std::variant<Task, TaskFileRefusal> read = TaskFile::read(QFile::encodeName(path).toStdString());
     if (const auto *refusal = std::get_if<TaskFileRefusal>(&read)) {
-        MessageBox::information(window(from), QString::fromStdString(refusal->message()));
+        MessageBox::information(window(from), Language::text(refusal->message()));
         return;
     }
     showTask(std::get<Task>(read), from);
@@ -360,14 +362,14 @@ void WindowSet::saveTask(const CircuitWindows &circuit)
     taskFolder_ = QFileInfo(*path).absolutePath();
     const Task task{.circuit = circuit.kind, .entries = state_, .title = taskTitle_};
     if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
-        MessageBox::information(circuitWindow, QStringLiteral("Не удалось сохранить задание в файл «%1»: %2.")
+        MessageBox::information(circuitWindow, tr("Не удалось сохранить задание в файл «%1»: %2.")
                                                    .arg(QDir::toNativeSeparators(*path), *failure));
 }
 
-std::unique_ptr<WindowSet> startProgram()
+std::unique_ptr<WindowSet> startProgram(Language::Choice language)
 {
     Appearance::apply(*qApp);
-    installQtTranslations();
+    Language::install(language);
     auto windows = std::make_unique<WindowSet>();
     QObject::connect(windows->startWindow(), &StartWindow::closed, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     windows->startWindow()->showForm();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "language/language.h"
+
 // How the program hangs together: the entry windows (GEntryWindow, AEntryWindow) and the
 // operation choice (OperationChoiceWindow) write g(x), a(x) and their degrees into the one
 // SharedState; the chosen circuit window (DivisionWindow, Mult1Window, Mult2Window) owns its
@@ -131,6 +133,7 @@ private:
     std::unique_ptr<ReportActions> reports_;
 };
 
-// Start-up: the classic look, the window set, the start window shown. The
-// caller runs the event loop; closing the start window quits it.
-std::unique_ptr<WindowSet> startProgram();
+// Start-up: the classic look, the language installed, the window set, the
+// start window shown. The caller runs the event loop; closing the start
+// window quits it.
+std::unique_ptr<WindowSet> startProgram(Language::Choice language);

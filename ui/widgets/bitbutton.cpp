@@ -20,7 +20,7 @@ QPixmap withTransparentCorner(const QImage &image)
 } // namespace
 
 BitButton::BitButton(QWidget *parent, const ControlSpec &control, Glyphs::Direction arrow)
-    : QPushButton(QString::fromUtf8(control.caption), parent)
+    : QPushButton(Controls::designed(control.caption), parent)
 {
     Controls::place(this, control);
 

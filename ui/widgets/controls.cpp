@@ -1,5 +1,6 @@
 #include "widgets/controls.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -18,19 +19,24 @@ Widget *placed(Widget *widget, const ControlSpec &control)
 
 } // namespace
 
+QString designed(const char *text)
+{
+    return QCoreApplication::translate("Design", text);
+}
+
 void place(QWidget *widget, const ControlSpec &control)
 {
     widget->setObjectName(QString::fromLatin1(control.name));
     widget->setGeometry(control.geometry);
     if (*control.hint != '\0')
-        widget->setToolTip(QString::fromUtf8(control.hint));
+        widget->setToolTip(designed(control.hint));
 }
 
 QLabel *label(QWidget *parent, const ControlSpec &control)
 {
     auto *l = placed(new QLabel(parent), control);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setCaption(l, QString::fromUtf8(control.caption));
+    setCaption(l, designed(control.caption));
     return l;
 }
 
@@ -50,12 +56,12 @@ void setTextColour(QWidget *widget, const QColor &colour)
 
 QPushButton *button(QWidget *parent, const ControlSpec &control)
 {
-    return placed(new QPushButton(QString::fromUtf8(control.caption), parent), control);
+    return placed(new QPushButton(designed(control.caption), parent), control);
 }
 
 QRadioButton *radioButton(QWidget *parent, const ControlSpec &control)
 {
-    return placed(new QRadioButton(QString::fromUtf8(control.caption), parent), control);
+    return placed(new QRadioButton(designed(control.caption), parent), control);
 }
 
 QFrame *bevel(QWidget *parent, const ControlSpec &control)

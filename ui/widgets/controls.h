@@ -21,6 +21,11 @@ struct ControlSpec {
 
 namespace Controls {
 
+// A designed caption or hint in the language installed. The tables mark
+// theirs QT_TRANSLATE_NOOP("Design", ...); the controls and windows made
+// from them translate it here.
+QString designed(const char *text);
+
 // Gives a widget its designed name, place and hint.
 void place(QWidget *widget, const ControlSpec &control);
 

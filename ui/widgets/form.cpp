@@ -1,5 +1,7 @@
 #include "widgets/form.h"
 
+#include "widgets/controls.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -101,7 +103,7 @@ Form::Form(const FormFrame &frame)
     , border_(frame.border)
 {
     setObjectName(QString::fromLatin1(frame.name));
-    setWindowTitle(QString::fromUtf8(frame.caption));
+    setWindowTitle(Controls::designed(frame.caption));
     setCentralWidget(client_);
     if (frame.hasMenu) {
         menuBar()->setNativeMenuBar(false);

@@ -1,5 +1,6 @@
 #include "widgets/messagebox.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 namespace MessageBox {
@@ -21,7 +22,8 @@ void information(QWidget *parent, const QString &text)
         return;
     }
     // The English title "Information" among the Russian texts is kept as designed.
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QCoreApplication::translate("MessageBox", "Information"), text,
+                    QMessageBox::Ok, parent);
     box.exec();
 }
 

@@ -10,7 +10,7 @@ class ReturnForm : public Form {
 public:
     struct Item {
         const char *name;
-        const char *caption;
+        const char *caption; // marked QT_TRANSLATE_NOOP("Design", ...)
     };
 
     ReturnForm(const FormFrame &frame, const Item &item);

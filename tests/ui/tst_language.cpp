@@ -1,0 +1,219 @@
+// The language: Russian for a Russian locale and English for every other,
+// the choice in the start window remembered and every window made anew in
+// it, and in English no window, menu or control left in Russian or
+// clipped.
+
+#include "language/language.h"
+#include "program.h"
+#include "shell/session.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTabBar>
+#include <QTest>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+
+constexpr unsigned kG = 0b1011;  // x^3 + x + 1
+constexpr unsigned kA = 0b10010; // x^4 + x
+
+bool hasCyrillic(const QString &text)
+{
+    return std::ranges::any_of(text, [](QChar c) { return c.unicode() >= 0x0400 && c.unicode() <= 0x04FF; });
+}
+
+// What a rich text reads as, without its tags.
+QString plain(const QString &text)
+{
+    if (!Qt::mightBeRichText(text))
+        return text;
+    QTextDocument document;
+    document.setHtml(text);
+    return document.toPlainText();
+}
+
+QString withoutMnemonic(QString text)
+{
+    return text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+}
+
+// Every text the window shows or speaks that is still Russian, and every
+// caption that does not fit its control, each with where it is.
+class EnglishCheck {
+public:
+    void check(const Form *window)
+    {
+        where_ = window->objectName();
+        text(QStringLiteral("title"), window->windowTitle());
+        if (window->menuWidget() != nullptr) {
+            for (QAction *item : window->menuBar()->actions())
+                action(item);
+        }
+        for (const QWidget *widget : window->findChildren<QWidget *>()) {
+            if (widget->isVisibleTo(window))
+                control(widget);
+        }
+    }
+
+    const QStringList &faults() const { return faults_; }
+
+private:
+    void text(const QString &what, const QString &shown)
+    {
+        if (hasCyrillic(shown))
+            faults_ << QStringLiteral("%1 %2: \"%3\"").arg(where_, what, shown);
+    }
+
+    void action(const QAction *item)
+    {
+        const QString name = QStringLiteral("menu %1").arg(withoutMnemonic(item->text()));
+        text(name, item->text());
+        text(name + QStringLiteral(" tip"), item->toolTip());
+        text(name + QStringLiteral(" status"), item->statusTip());
+        if (item->menu() != nullptr) {
+            for (const QAction *entry : item->menu()->actions())
+                action(entry);
+        }
+    }
+
+    void control(const QWidget *widget)
+    {
+        const QString name = widget->objectName().isEmpty() ? QString::fromLatin1(widget->metaObject()->className())
+                                                             : widget->objectName();
+        // Each language is named in itself there.
+        if (name == QLatin1String("language"))
+            return;
+        text(name + QStringLiteral(" tip"), widget->toolTip());
+        text(name + QStringLiteral(" spoken"), widget->accessibleName());
+        text(name + QStringLiteral(" described"), widget->accessibleDescription());
+        if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->pixmap().isNull()) {
+            text(name, plain(label->text()));
+            if (!label->wordWrap() && label->sizeHint().width() > label->width() + 1)
+                faults_ << QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5")
+                               .arg(where_, name, plain(label->text()))
+                               .arg(label->sizeHint().width())
+                               .arg(label->width());
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+            text(name, button->text());
+            const int needed = button->fontMetrics().horizontalAdvance(withoutMnemonic(button->text()))
+                               + (button->icon().isNull() ? 6 : button->iconSize().width() + 10);
+            if (!button->text().isEmpty() && needed > button->width())
+                faults_ << QStringLiteral("%1 %2: \"%3\" needs %4 px, has %5")
+                               .arg(where_, name, button->text())
+                               .arg(needed)
+                               .arg(button->width());
+        } else if (const auto *line = qobject_cast<const QLineEdit *>(widget)) {
+            text(name + QStringLiteral(" placeholder"), line->placeholderText());
+        } else if (const auto *box = qobject_cast<const QTextEdit *>(widget)) {
+            text(name, box->toPlainText());
+        } else if (const auto *tabs = qobject_cast<const QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i)
+                text(name + QStringLiteral(" tab"), tabs->tabText(i));
+        }
+    }
+
+    QString where_;
+    QStringList faults_;
+};
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void ofLocale_data();
+    void ofLocale();
+    void everyWindowInEnglish();
+    void choiceRemembered();
+};
+
+void LanguageTest::initTestCase()
+{
+    // The choice is remembered in a settings file of the tests' own.
+    QStandardPaths::setTestModeEnabled(true);
+}
+
+void LanguageTest::ofLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<bool>("russian");
+    QTest::newRow("ru_RU") << "ru_RU" << true;
+    QTest::newRow("ru_UA") << "ru_UA" << true;
+    QTest::newRow("ru") << "ru" << true;
+    QTest::newRow("en_US") << "en_US" << false;
+    QTest::newRow("uk_UA") << "uk_UA" << false;
+    QTest::newRow("de_DE") << "de_DE" << false;
+    QTest::newRow("C") << "C" << false;
+}
+
+void LanguageTest::ofLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(bool, russian);
+    QCOMPARE(Language::ofLocale(QLocale(locale)) == Language::Choice::Russian, russian);
+}
+
+// Every window as it first shows, and each circuit window set up and run
+// to its end: nothing in Russian, nothing cut off.
+void LanguageTest::everyWindowInEnglish()
+{
+    EnglishCheck check;
+    {
+        Program p(Language::Choice::English);
+        for (const char *name : WindowSet::names()) {
+            Form *form = p.form(name);
+            form->showForm();
+            check.check(form);
+            form->hideForm();
+        }
+    }
+    for (const Program::Circuit &circuit : Program::circuits) {
+        Program p(Language::Choice::English);
+        p.openCircuit(circuit, 3, kG, 4, kA);
+        p.press(circuit.window, 3);
+        check.check(p.form(circuit.window));
+        p.pressToTheEnd(circuit.window);
+        check.check(p.form(circuit.window));
+    }
+    for (const QString &fault : check.faults())
+        qWarning().noquote() << fault;
+    QVERIFY2(check.faults().isEmpty(), "texts in Russian or cut off, listed above");
+}
+
+// "Язык / Language" makes every window anew in the language chosen, which
+// the next start takes over the locale's.
+void LanguageTest::choiceRemembered()
+{
+    Session session(Language::Choice::Russian);
+    auto *choice = session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"));
+    QVERIFY(choice);
+    QCOMPARE(choice->currentText(), QStringLiteral("Русский"));
+    QCOMPARE(choice->accessibleName(), QStringLiteral("Язык / Language"));
+    const QString russianTitle = session.windows().form("TForm24")->windowTitle();
+
+    choice->setFocus();
+    QTest::keyClick(choice, Qt::Key_Down);
+    QTRY_COMPARE(Language::current(), Language::Choice::English);
+    QTRY_VERIFY(session.windows().form("TForm24")->isVisible());
+    QVERIFY(session.windows().form("TForm24")->windowTitle() != russianTitle);
+    QCOMPARE(session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"))->currentText(),
+             QStringLiteral("English"));
+    QCOMPARE(Language::preferred(), Language::Choice::English);
+
+    Language::remember(Language::Choice::Russian);
+    QCOMPARE(Language::preferred(), Language::Choice::Russian);
+    Language::install(Language::Choice::Russian);
+}
+
+QTEST_MAIN(LanguageTest)
+#include "tst_language.moc"

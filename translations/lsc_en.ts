@@ -1,0 +1,1448 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>AnswerLine</name>
+    <message>
+        <source>Ответ: %1(x)</source>
+        <translation>Answer: %1(x)</translation>
+    </message>
+    <message>
+        <source>верно</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Ответ: b(x) =</source>
+        <translation>Answer: b(x) =</translation>
+    </message>
+    <message>
+        <source>Запишите результат, например x^3 + x + 1, 1011 или 0, и нажмите Enter</source>
+        <translation>Write the result, e.g. x^3 + x + 1, 1011 or 0, and press Enter</translation>
+    </message>
+    <message>
+        <source>Ответ: %1</source>
+        <translation>Answer: %1</translation>
+    </message>
+    <message>
+        <source>Результат схемы: %1</source>
+        <translation>Result of the circuit: %1</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitDrawing</name>
+    <message>
+        <source>Множитель g%1: %2</source>
+        <translation>Multiplier g%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitRegistry</name>
+    <message>
+        <source>Степень многочлена g(x) должна быть не меньше 1</source>
+        <translation>The degree of g(x) must be at least 1</translation>
+    </message>
+    <message>
+        <source>Последний коэффициент многочлена g(x), должен быть установлен в 1</source>
+        <translation>The leading coefficient of g(x) must be set to 1</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitView</name>
+    <message>
+        <source>%1: %2, верно</source>
+        <translation>%1: %2, right</translation>
+    </message>
+    <message>
+        <source>%1: %2, неверно, прогноз %3</source>
+        <translation>%1: %2, wrong, predicted %3</translation>
+    </message>
+    <message>
+        <source>Ячейка %1: прогноз %2</source>
+        <translation>Cell %1: predicted %2</translation>
+    </message>
+    <message>
+        <source>Ячейка %1</source>
+        <translation>Cell %1</translation>
+    </message>
+    <message>
+        <source>Выход: прогноз %1</source>
+        <translation>Output: predicted %1</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Выход: %1</source>
+        <translation>Output: %1</translation>
+    </message>
+    <message>
+        <source>Ячейка %1: %2</source>
+        <translation>Cell %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CircuitWindow</name>
+    <message>
+        <source>Диаграмма</source>
+        <translation>Diagram</translation>
+    </message>
+    <message>
+        <source>Режимы</source>
+        <translation>Modes</translation>
+    </message>
+    <message>
+        <source>Единичные начальные условия</source>
+        <translation>All-ones initial conditions</translation>
+    </message>
+    <message>
+        <source>Ненулевые начальные условия</source>
+        <translation>Nonzero initial conditions</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Шаг назад</source>
+        <translation>Step back</translation>
+    </message>
+    <message>
+        <source>Начать заново</source>
+        <translation>Start over</translation>
+    </message>
+    <message>
+        <source>До конца</source>
+        <translation>Run to the end</translation>
+    </message>
+    <message>
+        <source>Другая схема…</source>
+        <translation>Another circuit…</translation>
+    </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>Прогноз: щелчок по ячейке или по выходу, клавиши 1…9, 0 и O; схема ячейки: Ctrl+щелчок</source>
+        <translation>Predict: click a cell or the output, or press 1…9, 0 and O; the cell’s diagram: Ctrl+click</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Сохранить задание…</source>
+        <translation>Save task…</translation>
+    </message>
+    <message>
+        <source>Начальные условия не могут быть изменены в процессе работы программы.</source>
+        <translation>The initial conditions cannot be changed while the program is running.</translation>
+    </message>
+</context>
+<context>
+    <name>CoefficientColumn</name>
+    <message>
+        <source>Коэффициенты %1(x), сверху вниз от старшего</source>
+        <translation>Coefficients of %1(x), from the highest down</translation>
+    </message>
+    <message>
+        <source>Коэффициент %1%2: %3, %4</source>
+        <translation>Coefficient %1%2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Коэффициент %1%2: %3</source>
+        <translation>Coefficient %1%2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>СХЕМА</source>
+        <translation>CIRCUIT</translation>
+    </message>
+    <message>
+        <source>div — схема деления, mul1 или mul2 — схема умножения (вариант 1 или 2).</source>
+        <translation>div: the division circuit; mul1 or mul2: the multiplication circuit (variant 1 or 2).</translation>
+    </message>
+    <message>
+        <source>МНОГОЧЛЕН</source>
+        <translation>POLYNOMIAL</translation>
+    </message>
+    <message>
+        <source>Многочлен g(x) степени от 1 до 10.</source>
+        <translation>The polynomial g(x), of degree 1 to 10.</translation>
+    </message>
+    <message>
+        <source>Многочлен a(x) степени от 0 до 10.</source>
+        <translation>The polynomial a(x), of degree 0 to 10.</translation>
+    </message>
+    <message>
+        <source>ЯЧЕЙКИ</source>
+        <translation>CELLS</translation>
+    </message>
+    <message>
+        <source>Начальное содержимое ячеек 1..k битами, ячейка 1 первой, или ones — все единицы (по умолчанию все 0).</source>
+        <translation>The initial contents of cells 1..k as bits, cell 1 first, or ones for all ones (all 0 by default).</translation>
+    </message>
+    <message>
+        <source>ФАЙЛ</source>
+        <translation>FILE</translation>
+    </message>
+    <message>
+        <source>Задание из файла .lsc вместо --circuit, --g, --a и --init; --circuit добавляют, только если в задании нет схемы.</source>
+        <translation>A task from a .lsc file instead of --circuit, --g, --a and --init; --circuit is added only where the task names no circuit.</translation>
+    </message>
+    <message>
+        <source>ФОРМАТ</source>
+        <translation>FORMAT</translation>
+    </message>
+    <message>
+        <source>text (по умолчанию), csv, json; wavedrom — временная диаграмма для WaveDrom; svg или png — временная диаграмма картинкой; pdf — отчёт о всей работе схемы; task — само задание, файлом .lsc.</source>
+        <translation>text (the default), csv, json; wavedrom: the timing diagram for WaveDrom; svg or png: the timing diagram as a picture; pdf: the report of the whole run; task: the task itself, as a .lsc file.</translation>
+    </message>
+    <message>
+        <source>НОМЕР</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>Добавляет уровни, которые показывает стандартная ячейка с этим номером (1..k), при каждом нажатии: столбцами таблицы, строками диаграммы.</source>
+        <translation>Adds the levels that the standard cell of this number (1..k) shows at every press: as columns of the table, as rows of the diagram.</translation>
+    </message>
+    <message>
+        <source>ЧИСЛО</source>
+        <translation>NUMBER</translation>
+    </message>
+    <message>
+        <source>Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и рабочие листы worksheets.pdf. Схема каждого варианта выбирается случайно, если не задан --circuit.</source>
+        <translation>Instead of a run, writes variants for a group (1 to 99) into the folder --out: distinct tasks variant-01.lsc, variant-02.lsc, ..., the answers answers.pdf and the worksheets worksheets.pdf. The circuit of each variant is chosen at random unless --circuit is given.</translation>
+    </message>
+    <message>
+        <source>Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по умолчанию 1): с тем же значением получаются те же варианты.</source>
+        <translation>The seed of the random numbers for --variants, from 0 to 4294967295 (1 by default): the same seed gives the same variants.</translation>
+    </message>
+    <message>
+        <source>СТЕПЕНЬ</source>
+        <translation>DEGREE</translation>
+    </message>
+    <message>
+        <source>Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта своя).</source>
+        <translation>The degree of g(x) in every variant, from 1 to 10 (by default each variant has its own).</translation>
+    </message>
+    <message>
+        <source>Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта своя).</source>
+        <translation>The degree of a(x) in every variant, from 0 to 10 (by default each variant has its own).</translation>
+    </message>
+    <message>
+        <source>ПАПКА</source>
+        <translation>FOLDER</translation>
+    </message>
+    <message>
+        <source>Папка для вариантов; если её нет, она создаётся.</source>
+        <translation>The folder for the variants; it is made if it is not there.</translation>
+    </message>
+    <message>
+        <source>ЯЗЫК</source>
+        <translation>LANGUAGE</translation>
+    </message>
+    <message>
+        <source>ru или en: язык сообщений, справки и текстового вывода (по умолчанию — язык локали: LC_ALL, LC_MESSAGES, LANG).</source>
+        <translation>ru or en: the language of the messages, the help and the text output (by default the locale&apos;s: LC_ALL, LC_MESSAGES, LANG).</translation>
+    </message>
+    <message>
+        <source>Эта справка.</source>
+        <translation>This help.</translation>
+    </message>
+    <message>
+        <source>Версия программы.</source>
+        <translation>The program&apos;s version.</translation>
+    </message>
+    <message>
+        <source>лишний аргумент «%1»</source>
+        <translation>unexpected argument “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>%1: значение не нужно</source>
+        <translation>%1: takes no value</translation>
+    </message>
+    <message>
+        <source>%1: не указано значение</source>
+        <translation>%1: no value given</translation>
+    </message>
+    <message>
+        <source>%1: не указано значение (перед «%2»)</source>
+        <translation>%1: no value given (before “%2”)</translation>
+    </message>
+    <message>
+        <source>%1: указан больше одного раза</source>
+        <translation>%1: given more than once</translation>
+    </message>
+    <message>
+        <source>Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
+               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
+               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]
+Подробнее: lsc-trace --help
+</source>
+        <translation>Usage: lsc-trace --circuit div|mul1|mul2 --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
+       lsc-trace --task FILE [OPTIONS]
+       lsc-trace --variants NUMBER --out FOLDER [OPTIONS]
+More: lsc-trace --help
+</translation>
+    </message>
+    <message>
+        <source>Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
+               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
+               lsc-trace --variants ЧИСЛО --out ПАПКА [--seed ЧИСЛО]
+                         [--circuit СХЕМА] [--k СТЕПЕНЬ] [--n СТЕПЕНЬ]
+
+Прогоняет одну линейную переключательную схему над GF(2) нажатие за нажатием
+и выводит её состояние на стандартный вывод; или составляет варианты заданий
+для группы с ответами и рабочими листами.
+Многочлен задаётся алгебраически (&quot;x^3 + x + 1&quot; или &quot;x3 + x + 1&quot;)
+или строкой битов, старший коэффициент первым (&quot;1011&quot;); длина строки
+задаёт степень.
+
+Параметры:
+</source>
+        <translation>Usage: lsc-trace --circuit CIRCUIT --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
+       lsc-trace --task FILE [OPTIONS]
+       lsc-trace --variants NUMBER --out FOLDER [--seed NUMBER]
+                 [--circuit CIRCUIT] [--k DEGREE] [--n DEGREE]
+
+Runs one linear switching circuit over GF(2) press by press and prints
+its state on standard output; or makes a group&apos;s variants of a task,
+with their answers and worksheets.
+A polynomial is written algebraically (&quot;x^3 + x + 1&quot; or &quot;x3 + x + 1&quot;)
+or as a bit string, highest coefficient first (&quot;1011&quot;); the length of
+the string fixes the degree.
+
+Options:
+</translation>
+    </message>
+    <message>
+        <source>
+Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось
+записать; 2 — неверные параметры.
+</source>
+        <translation>
+Exit status: 0, done; 1, the output or the variants&apos; files could not be
+written; 2, wrong options.
+</translation>
+    </message>
+    <message>
+        <source>--lang: ожидается ru или en, а не «%1»</source>
+        <translation>--lang: expected ru or en, not “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Design</name>
+    <message>
+        <source>Проверить</source>
+        <translation>Check</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Сохранить в PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Печать…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Принять</source>
+        <translation>Accept</translation>
+    </message>
+    <message>
+        <source>Ненулевые начальные условия</source>
+        <translation>Nonzero initial conditions</translation>
+    </message>
+    <message>
+        <source>Показать принципиальную схему</source>
+        <translation>Show circuit diagram</translation>
+    </message>
+    <message>
+        <source>Показать принципиальную  схему</source>
+        <translation>Show circuit diagram</translation>
+    </message>
+    <message>
+        <source>Внешний вид стандартной ячейки</source>
+        <translation>Standard cell view</translation>
+    </message>
+    <message>
+        <source>подан на вход</source>
+        <translation>fed to the input</translation>
+    </message>
+    <message>
+        <source>только что с выхода</source>
+        <translation>just output</translation>
+    </message>
+    <message>
+        <source>ещё не получен</source>
+        <translation>not obtained yet</translation>
+    </message>
+    <message>
+        <source>Паказать принципиальную схему</source>
+        <translation>Show circuit diagram</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Старший коэффициент</source>
+        <translation>Leading coefficient</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <translation>Polynomial obtained:</translation>
+    </message>
+    <message>
+        <source>Остаток:</source>
+        <translation>Residue:</translation>
+    </message>
+    <message>
+        <source>Coстояние выходов(схема деления)</source>
+        <translation>Output states (division circuit)</translation>
+    </message>
+    <message>
+        <source>Состояние выходов (схема умножения 1)</source>
+        <translation>Output states (multiplication circuit 1)</translation>
+    </message>
+    <message>
+        <source>Внешний вид стандартной ясейки</source>
+        <translation>Standard cell view</translation>
+    </message>
+    <message>
+        <source>Коэффициент g0</source>
+        <translation>Coefficient g0</translation>
+    </message>
+    <message>
+        <source>Внешний вид стандатрной ячейки </source>
+        <translation>Standard cell view </translation>
+    </message>
+    <message>
+        <source>Состояние выходов (схема умножения 2)</source>
+        <translation>Output states (multiplication circuit 2)</translation>
+    </message>
+    <message>
+        <source>Схема умножения (вариант 1)</source>
+        <translation>Multiplication circuit (variant 1)</translation>
+    </message>
+    <message>
+        <source>Схема умножения (вариант 2)</source>
+        <translation>Multiplication circuit (variant 2)</translation>
+    </message>
+    <message>
+        <source>Схема деления</source>
+        <translation>Division circuit</translation>
+    </message>
+    <message>
+        <source>Линейные переключательные схемы </source>
+        <translation>Linear Switching Circuits </translation>
+    </message>
+    <message>
+        <source>умножения и деления.</source>
+        <translation>for multiplication and division.</translation>
+    </message>
+    <message>
+        <source>Убрать справку</source>
+        <translation>Close help</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Рисунок 3</source>
+        <translation>Figure 3</translation>
+    </message>
+    <message>
+        <source>Схема умножения</source>
+        <translation>Multiplication circuit</translation>
+    </message>
+    <message>
+        <source>Рисунок3</source>
+        <translation>Figure 3</translation>
+    </message>
+    <message>
+        <source>Выбор операции </source>
+        <translation>Choose an operation </translation>
+    </message>
+    <message>
+        <source>Утверждение выбранной операции</source>
+        <translation>Confirm the chosen operation</translation>
+    </message>
+    <message>
+        <source>Вернуться</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Показать предыдущую панель</source>
+        <translation>Show the previous panel</translation>
+    </message>
+    <message>
+        <source>Степень многочлена</source>
+        <translation>Polynomial degree</translation>
+    </message>
+    <message>
+        <source>Многочлен целиком: x^3 + x + 1, x3 + x + 1 или 1011; Enter — принять</source>
+        <translation>The whole polynomial: x^3 + x + 1, x3 + x + 1 or 1011; Enter accepts it</translation>
+    </message>
+    <message>
+        <source>Задание степени и коэффициентов многочлена g(x)</source>
+        <translation>Degree and coefficients of the polynomial g(x)</translation>
+    </message>
+    <message>
+        <source>Уменьшение степени на единицу</source>
+        <translation>Decrease the degree by one</translation>
+    </message>
+    <message>
+        <source>Увеличение степени на единицу</source>
+        <translation>Increase the degree by one</translation>
+    </message>
+    <message>
+        <source>Утверждение данных значений коэффициентов многочлена</source>
+        <translation>Confirm these coefficients of the polynomial</translation>
+    </message>
+    <message>
+        <source>Вернуться на предыдущую панель</source>
+        <translation>Go back to the previous panel</translation>
+    </message>
+    <message>
+        <source>Не определён ни один коэффициент многочлена g(x)</source>
+        <translation>No coefficient of the polynomial g(x) has been set</translation>
+    </message>
+    <message>
+        <source>Задание степени и коэффициентов многочлена a(x)</source>
+        <translation>Degree and coefficients of the polynomial a(x)</translation>
+    </message>
+    <message>
+        <source>Уменьшение степени многочлена</source>
+        <translation>Decrease the degree of the polynomial</translation>
+    </message>
+    <message>
+        <source>Увеличение степени многочлена</source>
+        <translation>Increase the degree of the polynomial</translation>
+    </message>
+    <message>
+        <source>Утверждение заданных значений многочлена a(x)</source>
+        <translation>Confirm the values set for the polynomial a(x)</translation>
+    </message>
+    <message>
+        <source>Не определён ни один коэффициент многочлена a(x)</source>
+        <translation>No coefficient of the polynomial a(x) has been set</translation>
+    </message>
+    <message>
+        <source>&amp;Фамилия, имя:</source>
+        <translation>&amp;Full name:</translation>
+    </message>
+    <message>
+        <source>&amp;Группа:</source>
+        <translation>&amp;Group:</translation>
+    </message>
+    <message>
+        <source>ОК</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя</source>
+        <translation>Full name</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Открыть задание…</source>
+        <translation>Open task…</translation>
+    </message>
+</context>
+<context>
+    <name>EntryText</name>
+    <message>
+        <source>степень %1 больше %2</source>
+        <translation>degree %1 is above %2</translation>
+    </message>
+    <message>
+        <source>«%1» — не член многочлена вида 1, x или x^3</source>
+        <translation>“%1” is not a term of the form 1, x or x^3</translation>
+    </message>
+    <message>
+        <source>член «%1» встречается дважды</source>
+        <translation>the term “%1” occurs twice</translation>
+    </message>
+    <message>
+        <source>многочлен не задан</source>
+        <translation>no polynomial given</translation>
+    </message>
+    <message>
+        <source>в строке битов «%1» есть цифра %2, а коэффициенты — только 0 и 1</source>
+        <translation>the bit string “%1” holds the digit %2, but the coefficients are only 0 and 1</translation>
+    </message>
+    <message>
+        <source>ожидается %1 бита, по одному на ячейку, или ones, а не «%2»</source>
+        <translation>expected one bit per cell, %1 in all, or ones, not “%2”</translation>
+    </message>
+    <message>
+        <source>ожидается %1 бит, по одному на ячейку, или ones, а не «%2»</source>
+        <translation>expected one bit per cell, %1 in all, or ones, not “%2”</translation>
+    </message>
+    <message>
+        <source>ни один коэффициент не равен 1</source>
+        <translation>no coefficient is 1</translation>
+    </message>
+    <message>
+        <source>содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «%1»</source>
+        <translation>the contents of the cells are given only as bits 0 and 1 or as the word ones, not “%1”</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExerciseMarks</name>
+    <message>
+        <source>Верно: %1 из %2</source>
+        <translation>Right: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>InitialContentsDialog</name>
+    <message>
+        <source>Ячейка %1: %2</source>
+        <translation>Cell %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MessageBox</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+</context>
+<context>
+    <name>OffscreenApplication</name>
+    <message>
+        <source>не удалось создать временную папку в «%1»: %2</source>
+        <translation>could not make a temporary folder in “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PolynomialEntryWindow</name>
+    <message>
+        <source>Уменьшить степень</source>
+        <translation>Decrease degree</translation>
+    </message>
+    <message>
+        <source>Увеличить степень</source>
+        <translation>Increase degree</translation>
+    </message>
+    <message>
+        <source>Коэффициент %1%2</source>
+        <translation>Coefficient %1%2</translation>
+    </message>
+    <message>
+        <source>Справка</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Открыть задание…</source>
+        <translation>Open task…</translation>
+    </message>
+    <message>
+        <source>Степень %1(x): %2</source>
+        <translation>Degree of %1(x): %2</translation>
+    </message>
+    <message>
+        <source>Коэффициент %1%2: %3</source>
+        <translation>Coefficient %1%2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>PolynomialField</name>
+    <message>
+        <source>x^3 + x + 1 или 1011</source>
+        <translation>x^3 + x + 1 or 1011</translation>
+    </message>
+    <message>
+        <source>Многочлен %1(x)</source>
+        <translation>Polynomial %1(x)</translation>
+    </message>
+</context>
+<context>
+    <name>PredictionTable</name>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Прогноз</source>
+        <translation>Prediction</translation>
+    </message>
+    <message>
+        <source>Верно</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>нет</source>
+        <translation>no</translation>
+    </message>
+</context>
+<context>
+    <name>PressTable</name>
+    <message>
+        <source>Нажатие</source>
+        <translation>Press</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Фаза</source>
+        <translation>Phase</translation>
+    </message>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Ячейки</source>
+        <translation>Cells</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressLine</name>
+    <message>
+        <source>Шаг %1 из %2, фаза %3</source>
+        <translation>Step %1 of %2, phase %3</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Step %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>PulseDiagram</name>
+    <message>
+        <source>Вход</source>
+        <translation>Input</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Output</translation>
+    </message>
+</context>
+<context>
+    <name>ReportActions</name>
+    <message>
+        <source>Отчёт — %1.pdf</source>
+        <translation>Report — %1.pdf</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить отчёт в файл «%1»: %2.</source>
+        <translation>Could not save the report to the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Отчёт — %1</source>
+        <translation>Report — %1</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчёт: принтер «%1» не принял его.</source>
+        <translation>Could not print the report: the printer “%1” did not accept it.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportDocument</name>
+    <message>
+        <source>Линейные переключательные схемы</source>
+        <translation>Linear Switching Circuits</translation>
+    </message>
+    <message>
+        <source>Отчёт о работе схемы, %1</source>
+        <translation>Report on a run of the circuit, %1</translation>
+    </message>
+    <message>
+        <source>Студент: %1</source>
+        <translation>Student: %1</translation>
+    </message>
+    <message>
+        <source>Группа: %1</source>
+        <translation>Group: %1</translation>
+    </message>
+    <message>
+        <source>Нажатий «Шаг»: %1, работа схемы закончена</source>
+        <translation>Presses of “Step”: %1; the circuit has finished its run</translation>
+    </message>
+    <message>
+        <source>Нажатий «Шаг»: %1, работа схемы ещё не закончена, результата пока нет</source>
+        <translation>Presses of “Step”: %1; the circuit has not finished its run, so there is no result yet</translation>
+    </message>
+    <message>
+        <source>Отчёт: %1</source>
+        <translation>Report: %1</translation>
+    </message>
+    <message>
+        <source>Схема после нажатия %1</source>
+        <translation>The circuit after press %1</translation>
+    </message>
+    <message>
+        <source>Страница %1 из %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportLayout</name>
+    <message>
+        <source>Ответ: %1 = %2 — верно</source>
+        <translation>Answer: %1 = %2 — right</translation>
+    </message>
+    <message>
+        <source>Ответ: %1 = %2 — неверно, %1 = %3</source>
+        <translation>Answer: %1 = %2 — wrong, %1 = %3</translation>
+    </message>
+    <message>
+        <source>Таблица нажатий «Шаг»</source>
+        <translation>Presses of “Step”</translation>
+    </message>
+    <message>
+        <source>Проверь себя</source>
+        <translation>Test yourself</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing diagram</translation>
+    </message>
+    <message>
+        <source>Начальное содержимое ячеек 1–%1: %2</source>
+        <translation>Initial contents of cells 1–%1: %2</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Проверка по правилам арифметики GF(2), вычисленная независимо от схемы:</source>
+        <translation>Check by the rules of GF(2) arithmetic, computed independently of the circuit:</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Равенство %1 = %2 выполняется.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;The equality %1 = %2 holds.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Равенство %1 = %2 НЕ выполняется.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;The equality %1 = %2 does NOT hold.&lt;/b&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>ReportPrompts</name>
+    <message>
+        <source>Сохранить отчёт в PDF</source>
+        <translation>Save the report as PDF</translation>
+    </message>
+    <message>
+        <source>Документы PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Печать отчёта</source>
+        <translation>Print the report</translation>
+    </message>
+</context>
+<context>
+    <name>ResultCheckText</name>
+    <message>
+        <source>Оно входит в схему как коэффициенты a(x) выше a&lt;sub&gt;%1&lt;/sub&gt;. Схема выдаёт n + k + 1 = %2 младших членов произведения.</source>
+        <translation>It enters the circuit as the coefficients of a(x) above a&lt;sub&gt;%1&lt;/sub&gt;. The circuit gives the n + k + 1 = %2 lowest terms of the product.</translation>
+    </message>
+    <message>
+        <source>Оно входит в схему как коэффициенты a(x) выше a&lt;sub&gt;%1&lt;/sub&gt;.</source>
+        <translation>It enters the circuit as the coefficients of a(x) above a&lt;sub&gt;%1&lt;/sub&gt;.</translation>
+    </message>
+    <message>
+        <source>Умноженное на %1, оно прибавляется к произведению a(x)·g(x).</source>
+        <translation>Multiplied by %1, it is added to the product a(x)·g(x).</translation>
+    </message>
+    <message>
+        <source>c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент при x&lt;sup&gt;i−1&lt;/sup&gt;. %2</source>
+        <translation>c(x) = %1 is the initial contents of the cells: cell i gives the coefficient of x&lt;sup&gt;i−1&lt;/sup&gt;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>ResultDisplay</name>
+    <message>
+        <source>Выход: %1</source>
+        <translation>Output: %1</translation>
+    </message>
+    <message>
+        <source>Вход: %1</source>
+        <translation>Input: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StandardCellView</name>
+    <message>
+        <source>Такт C1</source>
+        <translation>Clock C1</translation>
+    </message>
+    <message>
+        <source>Такт C2</source>
+        <translation>Clock C2</translation>
+    </message>
+    <message>
+        <source>Вход a(x)</source>
+        <translation>Input a(x)</translation>
+    </message>
+    <message>
+        <source>Вход ячейки</source>
+        <translation>Cell input</translation>
+    </message>
+    <message>
+        <source>Обратная связь</source>
+        <translation>Feedback</translation>
+    </message>
+    <message>
+        <source>Коэффициент ячейки</source>
+        <translation>Cell coefficient</translation>
+    </message>
+    <message>
+        <source>Второй коэффициент</source>
+        <translation>Second coefficient</translation>
+    </message>
+    <message>
+        <source>Сумма на входе</source>
+        <translation>Sum at the input</translation>
+    </message>
+    <message>
+        <source>Выход сумматора</source>
+        <translation>Adder output</translation>
+    </message>
+    <message>
+        <source>Триггер %1</source>
+        <translation>Flip-flop %1</translation>
+    </message>
+    <message>
+        <source>Выход схемы</source>
+        <translation>Circuit output</translation>
+    </message>
+</context>
+<context>
+    <name>StandardOutput</name>
+    <message>
+        <source>не удалось записать вывод: %1</source>
+        <translation>could not write the output: %1</translation>
+    </message>
+    <message>
+        <source>стандартный вывод закрыт</source>
+        <translation>the standard output is closed</translation>
+    </message>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+</context>
+<context>
+    <name>StudentDialog</name>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>TabbedHelpWindow</name>
+    <message>
+        <source>Описание</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Рисунки 1-2</source>
+        <translation>Figures 1-2</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Дополнительно</source>
+        <translation>Extras</translation>
+    </message>
+</context>
+<context>
+    <name>TaskFile</name>
+    <message>
+        <source>файл больше %1 КиБ: это не задание</source>
+        <translation>the file is larger than %1 KiB: it is not a task</translation>
+    </message>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>в пути слишком много символических ссылок</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл: системная ошибка номер %1</source>
+        <translation>could not read the file: system error number %1</translation>
+    </message>
+    <message>
+        <source>это канал, а не файл</source>
+        <translation>this is a pipe, not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>this is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>this is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
+    </message>
+    <message>
+        <source>нулевой байт: это двоичный файл, а не задание</source>
+        <translation>a zero byte: this is a binary file, not a task</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>файл пуст, а первая строка задания — «%1»</source>
+        <translation>the file is empty, and the first line of a task is “%1”</translation>
+    </message>
+    <message>
+        <source>это не файл задания: первая строка должна быть «%1»</source>
+        <translation>this is not a task file: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>не указана версия формата: первая строка должна быть «%1»</source>
+        <translation>the version of the format is missing: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>версия формата «%1» неизвестна: программа читает задания версии %2</source>
+        <translation>format version “%1” is unknown: the program reads tasks of version %2</translation>
+    </message>
+    <message>
+        <source>ожидается строка вида «ключ: значение», а не «%1»</source>
+        <translation>expected a line “key: value”, not “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»: ожидаются circuit, g, a, init и title</source>
+        <translation>unknown key “%1”: expected circuit, g, a, init and title</translation>
+    </message>
+    <message>
+        <source>ключ «%1» уже задан в строке %2</source>
+        <translation>the key “%1” is already given on line %2</translation>
+    </message>
+    <message>
+        <source>circuit: ожидается %1 или %2, а не «%3»</source>
+        <translation>circuit: expected %1 or %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>нет строки «g: …»: не задан многочлен g(x)</source>
+        <translation>no line “g: …”: the polynomial g(x) is not given</translation>
+    </message>
+    <message>
+        <source>нет строки «a: …»: не задан многочлен a(x)</source>
+        <translation>no line “a: …”: the polynomial a(x) is not given</translation>
+    </message>
+    <message>
+        <source>«%1», строка %2: %3</source>
+        <translation>“%1”, line %2: %3</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPrompts</name>
+    <message>
+        <source>Задания (*.lsc)</source>
+        <translation>Tasks (*.lsc)</translation>
+    </message>
+    <message>
+        <source>Открыть задание</source>
+        <translation>Open task</translation>
+    </message>
+    <message>
+        <source>Сохранить задание</source>
+        <translation>Save task</translation>
+    </message>
+</context>
+<context>
+    <name>TaskVariants</name>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>вход</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>в_ячейку</source>
+        <translation>to_cell</translation>
+    </message>
+    <message>
+        <source>ОС</source>
+        <translation>fb</translation>
+    </message>
+    <message>
+        <source>сумма</source>
+        <translation>sum_in</translation>
+    </message>
+    <message>
+        <source>выход</source>
+        <translation>out</translation>
+    </message>
+</context>
+<context>
+    <name>TracePicture</name>
+    <message>
+        <source>%1, начальное содержимое ячеек %2</source>
+        <translation>%1, initial contents of the cells %2</translation>
+    </message>
+    <message>
+        <source>%1, начальное содержимое ячеек %2; ниже %3 — уровни стандартной ячейки %4</source>
+        <translation>%1, initial contents of the cells %2; below %3, the levels of standard cell %4</translation>
+    </message>
+    <message>
+        <source>%1; ниже %2 — уровни стандартной ячейки %3</source>
+        <translation>%1; below %2, the levels of standard cell %3</translation>
+    </message>
+    <message>
+        <source>Временная диаграмма</source>
+        <translation>Timing diagram</translation>
+    </message>
+</context>
+<context>
+    <name>TraceRequest</name>
+    <message>
+        <source>--circuit: ожидается div, mul1 или mul2, а не «%1»</source>
+        <translation>--circuit: expected div, mul1 or mul2, not “%1”</translation>
+    </message>
+    <message>
+        <source>--circuit: не указана схема: div, mul1 или mul2</source>
+        <translation>--circuit: no circuit given: div, mul1 or mul2</translation>
+    </message>
+    <message>
+        <source>%1: не указан многочлен %2(x)</source>
+        <translation>%1: the polynomial %2(x) is not given</translation>
+    </message>
+    <message>
+        <source>%1: не сочетается с --task: многочлены и содержимое ячеек задаёт файл задания</source>
+        <translation>%1: does not go with --task: the task file gives the polynomials and the contents of the cells</translation>
+    </message>
+    <message>
+        <source>--circuit: не сочетается с --task, где схема уже указана</source>
+        <translation>--circuit: does not go with a --task that already names the circuit</translation>
+    </message>
+    <message>
+        <source>--task: в задании не указана схема; укажите её параметром --circuit: div, mul1 или mul2</source>
+        <translation>--task: the task names no circuit; give it with --circuit: div, mul1 or mul2</translation>
+    </message>
+    <message>
+        <source>%1: не сочетается с --variants: варианты составляются случайно, а записываются в папку --out</source>
+        <translation>%1: does not go with --variants: the variants are drawn at random and written into the folder --out</translation>
+    </message>
+    <message>
+        <source>--variants: ожидается число вариантов от 1 до %1, а не «%2»</source>
+        <translation>--variants: expected a number of variants from 1 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>--seed: ожидается целое число от 0 до %1, а не «%2»</source>
+        <translation>--seed: expected a whole number from 0 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>%1: ожидается степень %2(x) от %3 до %4, а не «%5»</source>
+        <translation>%1: expected a degree of %2(x) from %3 to %4, not “%5”</translation>
+    </message>
+    <message>
+        <source>--variants: различных заданий с такими --circuit, --k и --n всего %1, а не %2</source>
+        <translation>--variants: these --circuit, --k and --n give only %1 distinct tasks, not %2</translation>
+    </message>
+    <message>
+        <source>--out: не указана папка для вариантов</source>
+        <translation>--out: no folder given for the variants</translation>
+    </message>
+    <message>
+        <source>--out: «%1» — не папка</source>
+        <translation>--out: “%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>%1: только вместе с --variants</source>
+        <translation>%1: only with --variants</translation>
+    </message>
+    <message>
+        <source>--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «%1»</source>
+        <translation>--format: expected text, csv, json, wavedrom, svg, png, pdf or task, not “%1”</translation>
+    </message>
+    <message>
+        <source>--cell: ожидается номер ячейки от 1 до %1, а не «%2»</source>
+        <translation>--cell: expected a cell number from 1 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>--cell: отчёт PDF не показывает уровни отдельной ячейки; уберите --cell или выберите другой формат</source>
+        <translation>--cell: the PDF report shows no levels of a single cell; leave out --cell or choose another format</translation>
+    </message>
+    <message>
+        <source>--cell: в задании нет уровней отдельной ячейки; уберите --cell или выберите другой формат</source>
+        <translation>--cell: a task holds no levels of a single cell; leave out --cell or choose another format</translation>
+    </message>
+</context>
+<context>
+    <name>VariantDocuments</name>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Ответы к вариантам</source>
+        <translation>Answers to the variants</translation>
+    </message>
+    <message>
+        <source>Студент: %1 Группа: %2</source>
+        <translation>Student: %1 Group: %2</translation>
+    </message>
+    <message>
+        <source>Схема до первого нажатия «Шаг»</source>
+        <translation>The circuit before the first press of “Step”</translation>
+    </message>
+    <message>
+        <source>Результат</source>
+        <translation>Result</translation>
+    </message>
+    <message>
+        <source>Рабочие листы вариантов</source>
+        <translation>Worksheets of the variants</translation>
+    </message>
+</context>
+<context>
+    <name>VariantFolder</name>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>could not make the folder “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <source>ошибка записи</source>
+        <translation>write error</translation>
+    </message>
+    <message>
+        <source>это канал, а не файл</source>
+        <translation>this is a pipe, not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>this is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>this is a device, not a file</translation>
+    </message>
+    <message>
+        <source>в этой папке нельзя создать файл</source>
+        <translation>no file can be created in this folder</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSet</name>
+    <message>
+        <source>Задание — %1</source>
+        <translation>Task — %1</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить задание в файл «%1»: %2.</source>
+        <translation>Could not save the task to the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WriteFailure</name>
+    <message>
+        <source>нет прав на запись</source>
+        <translation>no permission to write</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>в пути слишком много символических ссылок</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>такого устройства нет</source>
+        <translation>there is no such device</translation>
+    </message>
+    <message>
+        <source>файл занят выполняемой программой</source>
+        <translation>the file is a program that is running</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>такой файл уже есть</source>
+        <translation>such a file already exists</translation>
+    </message>
+    <message>
+        <source>недопустимое имя файла или место записи</source>
+        <translation>the file name or place is not valid</translation>
+    </message>
+    <message>
+        <source>файл нельзя перенести на другой диск</source>
+        <translation>the file cannot be moved to another disk</translation>
+    </message>
+    <message>
+        <source>слишком много ссылок на файл</source>
+        <translation>too many links to the file</translation>
+    </message>
+    <message>
+        <source>диск не поддерживает такую запись</source>
+        <translation>the disk does not support this kind of writing</translation>
+    </message>
+    <message>
+        <source>вывод закрыт</source>
+        <translation>the output is closed</translation>
+    </message>
+    <message>
+        <source>читающая программа закрыла канал</source>
+        <translation>the reading program has closed the pipe</translation>
+    </message>
+    <message>
+        <source>вывод сейчас не принимает данных</source>
+        <translation>the output takes no data just now</translation>
+    </message>
+    <message>
+        <source>запись прервана</source>
+        <translation>the writing was interrupted</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>файл слишком велик</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>not enough memory</translation>
+    </message>
+    <message>
+        <source>сетевой диск недоступен</source>
+        <translation>the network disk cannot be reached</translation>
+    </message>
+    <message>
+        <source>соединение разорвано</source>
+        <translation>the connection was broken</translation>
+    </message>
+    <message>
+        <source>системная ошибка номер %1</source>
+        <translation>system error number %1</translation>
+    </message>
+</context>
+</TS>
