@@ -326,7 +326,8 @@ std::vector<Walk::Choice> Walk::choicesIn(Form *window) const
     std::vector<Choice> choices;
     const QString prefix = window->objectName() + QLatin1Char(' ');
     for (QWidget *w : window->client()->findChildren<QWidget *>()) {
-        if (!w->isVisible() || !w->isEnabled())
+        // A combo box's list is a window of its own.
+        if (!w->isVisible() || !w->isEnabled() || w->window() != window)
             continue;
         const QString key = prefix + describe(w);
         if (qobject_cast<QAbstractButton *>(w))
@@ -436,7 +437,7 @@ Walk::Action Walk::move(Form *window)
     if (std::bernoulli_distribution(0.5)(random_)) {
         std::vector<QWidget *> shown;
         for (QWidget *w : client->findChildren<QWidget *>()) {
-            if (w->isVisible())
+            if (w->isVisible() && w->window() == window)
                 shown.push_back(w);
         }
         if (!shown.empty())
