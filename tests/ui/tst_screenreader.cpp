@@ -69,6 +69,22 @@ const QString kDivision = QStringLiteral("open Tform6 3 1011 4 10010");
 const QString kMult1 = QStringLiteral("open TForm4 3 1011 1 11");
 const QString kMult2 = QStringLiteral("open TForm3 3 1011 1 11");
 
+// The columns of a table of names: what to do, the window, the control,
+// and the name it must have then.
+void addNameColumns()
+{
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<QString>("form");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+}
+
+void row(const char *tag, const QStringList &actions, const char *form, const char *control, const char *name)
+{
+    QTest::newRow(tag) << actions << QString::fromLatin1(form) << QString::fromLatin1(control)
+                       << QString::fromUtf8(name);
+}
+
 } // namespace
 
 class ScreenReader : public QObject {
@@ -89,15 +105,7 @@ private:
 
 void ScreenReader::names_data()
 {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
-    const auto row = [](const char *tag, const QStringList &actions, const char *form, const char *control,
-                        const char *name) {
-        QTest::newRow(tag) << actions << QString::fromLatin1(form) << QString::fromLatin1(control)
-                           << QString::fromUtf8(name);
-    };
+    addNameColumns();
 
     // The entry windows.
     row("g degree at start", {"enter"}, "TForm1", "Panel1", "Степень g(x): 0");
@@ -231,15 +239,7 @@ void ScreenReader::names()
 // say the same in English.
 void ScreenReader::namesInEnglish_data()
 {
-    QTest::addColumn<QStringList>("actions");
-    QTest::addColumn<QString>("form");
-    QTest::addColumn<QString>("control");
-    QTest::addColumn<QString>("name");
-    const auto row = [](const char *tag, const QStringList &actions, const char *form, const char *control,
-                        const char *name) {
-        QTest::newRow(tag) << actions << QString::fromLatin1(form) << QString::fromLatin1(control)
-                           << QString::fromUtf8(name);
-    };
+    addNameColumns();
     row("cell", {kDivision, "press Tform6 7"}, "Tform6", "Panel2", "Cell 2: 1");
     row("input", {kDivision, "press Tform6 7"}, "Tform6", "Label32", "Input: 1");
     row("output", {kDivision, "press Tform6 7"}, "Tform6", "Label24", "Output: 1");
