@@ -11,16 +11,31 @@ void Exercise::setOn(bool on)
     follow();
 }
 
+void Exercise::clear()
+{
+    attempts_.clear();
+    answers_.clear();
+    answer_.reset();
+    latestPress_.reset();
+    prediction_.reset();
+    follow();
+}
+
 void Exercise::follow()
 {
     const int step = engine_.stepCount();
-    std::erase_if(checks_, [step](const Check &check) { return check.step > step; });
+    if (latestPress_ != engine_.pressCount())
+        latestPress_.reset();
     if (!engine_.runEnded())
         answer_.reset();
 
     const bool stepJustMade = engine_.phase() == 1;
-    if (stepJustMade && prediction_ && predictedStep_ == step && (checks_.empty() || checks_.back().step < step))
-        checks_.push_back({.step = step, .predicted = *prediction_, .made = shown()});
+    if (stepJustMade && prediction_ && predictedStep_ == step) {
+        const bool retake = std::any_of(attempts_.begin(), attempts_.end(),
+                                        [step](const Check &check) { return check.step == step; });
+        attempts_.push_back({.step = step, .predicted = *prediction_, .made = shown(), .retake = retake});
+        latestPress_ = engine_.pressCount();
+    }
 
     const bool due = on_ && !engine_.runEnded() && !stepJustMade;
     if (!due) {
@@ -51,9 +66,7 @@ void Exercise::flipOutput()
 
 const Exercise::Check *Exercise::latest() const
 {
-    if (engine_.phase() != 1 || checks_.empty() || checks_.back().step != engine_.stepCount())
-        return nullptr;
-    return &checks_.back();
+    return latestPress_ ? &attempts_.back() : nullptr;
 }
 
 void Exercise::giveAnswer(std::vector<int> product, std::vector<int> remainder)
@@ -61,8 +74,8 @@ void Exercise::giveAnswer(std::vector<int> product, std::vector<int> remainder)
     if (!answerDue())
         return;
     const auto same = [](std::vector<int> written, std::vector<int> made) {
-        std::ranges::sort(written);
-        std::ranges::sort(made);
+        std::sort(written.begin(), written.end());
+        std::sort(made.begin(), made.end());
         return written == made;
     };
     const bool leavesRemainder = engine_.description().leavesRemainder();
@@ -73,12 +86,27 @@ void Exercise::giveAnswer(std::vector<int> product, std::vector<int> remainder)
     answer_ = Answer{.product = std::move(product),
                      .remainder = std::move(remainder),
                      .productRight = productRight,
-                     .remainderRight = remainderRight};
+                     .remainderRight = remainderRight,
+                     .retake = !answers_.empty()};
+    answers_.push_back(*answer_);
 }
 
 int Exercise::rightSteps() const
 {
-    return static_cast<int>(std::ranges::count_if(checks_, &Check::wholeRight));
+    return static_cast<int>(std::count_if(attempts_.begin(), attempts_.end(), [](const Check &check) {
+        return !check.retake && check.wholeRight();
+    }));
+}
+
+int Exercise::predictedSteps() const
+{
+    return static_cast<int>(
+        std::count_if(attempts_.begin(), attempts_.end(), [](const Check &check) { return !check.retake; }));
+}
+
+int Exercise::retakes() const
+{
+    return static_cast<int>(attempts_.size()) - predictedSteps();
 }
 
 Exercise::StepBits Exercise::shown() const

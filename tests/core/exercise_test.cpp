@@ -1,5 +1,6 @@
 // The exercise mode: predictions made right, wrong and missing, checked
-// step by step, through presses taken back and new starts.
+// step by step, through presses taken back and new starts, with the first
+// check of each step counting and the later ones kept as retakes.
 
 #include "core/divisionengine.h"
 #include "core/exercise.h"
@@ -92,6 +93,73 @@ TEST_P(WorkedDivision, ScoreAndMarks)
     engine.takeBack();
     ex.follow();
     EXPECT_FALSE(ex.answer());
+    engine.press();
+    ex.follow();
+    ASSERT_TRUE(ex.answerDue());
+    ex.giveAnswer({2}, {2});
+    EXPECT_FALSE(ex.answer()->wholeRight());
+    ASSERT_EQ(ex.answers().size(), 2u);
+    EXPECT_FALSE(ex.answers()[0].retake);
+    EXPECT_TRUE(ex.answers()[0].wholeRight());
+    EXPECT_TRUE(ex.answers()[1].retake);
+
+    ex.clear();
+    EXPECT_TRUE(ex.attempts().empty());
+    EXPECT_TRUE(ex.answers().empty());
+    EXPECT_EQ(ex.predictedSteps(), 0);
+}
+
+// Step 1 predicted wrong, taken back and predicted right, the rest right:
+// the score keeps the first check, and both checks of step 1 are kept in
+// the order made. A new start makes every step predicted again a retake.
+TEST(Exercise, RetakesDoNotChangeTheScore)
+{
+    SharedState state;
+    load(state, Problem{.k = 3, .g = 0b1011, .n = 4, .a = 0b10010});
+    DivisionEngine engine(state);
+    Exercise ex(engine);
+    ex.setOn(true);
+    const StepBits empty{.cells = {0, 0, 0}, .output = 0};
+    StepBits wrong = kWorkedSteps[0];
+    wrong.output ^= 1;
+    predict(ex, empty, wrong);
+    engine.press();
+    ex.follow();
+    ASSERT_NE(ex.latest(), nullptr);
+    EXPECT_FALSE(ex.latest()->wholeRight());
+    engine.takeBack();
+    ex.follow();
+    EXPECT_EQ(ex.latest(), nullptr);
+    ASSERT_TRUE(ex.prediction());
+    EXPECT_EQ(*ex.prediction(), empty);
+    StepBits before = empty;
+    for (int step = 1; step <= 5; ++step) {
+        predict(ex, before, kWorkedSteps[step - 1]);
+        engine.press();
+        ex.follow();
+        ASSERT_NE(ex.latest(), nullptr);
+        EXPECT_TRUE(ex.latest()->wholeRight());
+        EXPECT_EQ(ex.latest()->retake, step == 1);
+        engine.press();
+        ex.follow();
+        before = kWorkedSteps[step - 1];
+    }
+    EXPECT_EQ(ex.rightSteps(), 4);
+    EXPECT_EQ(ex.predictedSteps(), 5);
+    EXPECT_EQ(ex.retakes(), 1);
+    ASSERT_EQ(ex.attempts().size(), 6u);
+    EXPECT_EQ(ex.attempts()[0].predicted, wrong);
+    EXPECT_FALSE(ex.attempts()[0].retake);
+    EXPECT_EQ(ex.attempts()[1].step, 1);
+    EXPECT_TRUE(ex.attempts()[1].retake);
+
+    engine.reset();
+    ex.follow();
+    predict(ex, empty, kWorkedSteps[0]);
+    engine.press();
+    ex.follow();
+    EXPECT_EQ(ex.rightSteps(), 4);
+    EXPECT_EQ(ex.retakes(), 2);
 }
 
 const WorkedRun kWorkedRuns[] = {
@@ -168,21 +236,18 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
             StepBits target;
         };
         std::vector<Predicted> record;
+        std::optional<int> markedPress;
         std::optional<bool> answerRight;
         for (int action = 0; action < 150; ++action) {
             const int choice = below(12);
             if (choice == 0) {
                 if (engine->pressCount() == 0)
                     continue;
-                const bool stepTakenBack = engine->phase() == 1;
                 engine->takeBack();
                 ex.follow();
-                if (stepTakenBack && !record.empty() && record.back().step == engine->stepCount() + 1)
-                    record.pop_back();
             } else if (choice == 1) {
                 engine->reset();
                 ex.follow();
-                record.clear();
                 answerRight.reset();
             } else if (choice == 2) {
                 on = !on;
@@ -223,15 +288,30 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
                 }
                 engine->press();
                 ex.follow();
+                if (stepNext && on)
+                    markedPress = engine->pressCount();
             }
+            if (markedPress != engine->pressCount())
+                markedPress.reset();
             if (!engine->runEnded())
                 answerRight.reset();
 
             SCOPED_TRACE(::testing::Message() << "action " << action << " press " << engine->pressCount());
-            const int right = static_cast<int>(
-                std::ranges::count_if(record, [&](const Predicted &r) { return r.target == made[r.step]; }));
-            ASSERT_EQ(ex.rightSteps(), right);
-            ASSERT_EQ(ex.predictedSteps(), static_cast<int>(record.size()));
+            std::vector<bool> firstRight(made.size());
+            std::vector<bool> checked(made.size());
+            int retakes = 0;
+            for (const Predicted &r : record) {
+                if (checked[r.step]) {
+                    ++retakes;
+                    continue;
+                }
+                checked[r.step] = true;
+                firstRight[r.step] = r.target == made[r.step];
+            }
+            ASSERT_EQ(ex.rightSteps(), static_cast<int>(std::count(firstRight.begin(), firstRight.end(), true)));
+            ASSERT_EQ(ex.predictedSteps(), static_cast<int>(std::count(checked.begin(), checked.end(), true)));
+            ASSERT_EQ(ex.retakes(), retakes);
+            ASSERT_EQ(ex.attempts().size(), record.size());
             ASSERT_EQ(ex.prediction().has_value(), on && !engine->runEnded() && engine->phase() != 1);
             ASSERT_EQ(ex.answerDue(), on && engine->runEnded() && !answerRight);
             ASSERT_EQ(ex.answer().has_value(), answerRight.has_value());
@@ -240,7 +320,7 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
             }
 
             const int step = engine->stepCount();
-            const bool marked = engine->phase() == 1 && !record.empty() && record.back().step == step;
+            const bool marked = markedPress.has_value();
             const Exercise::Check *check = ex.latest();
             ASSERT_EQ(check != nullptr, marked);
             if (!marked)

@@ -176,7 +176,7 @@ void ReportLayout::addExercise(const Exercise &exercise, const ReplayedRun &run)
 {
     const QString score = sectionTitle(tr("Проверь себя")) + paragraph(ExerciseMarks::score(exercise));
     std::vector<ReportTable::Row> rows;
-    for (const Exercise::Check &check : exercise.checks())
+    for (const Exercise::Check &check : exercise.attempts())
         rows.push_back(PredictionTable::row(check));
     if (rows.empty())
         addText(score);
