@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -53,7 +54,7 @@ bool adderLine(const ClockedEngine &engine, int cell)
 }
 
 // The order of the operation choice, from the top.
-constexpr std::array<CircuitDescription, 3> kCircuits = {{
+constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
     {.id = Circuit::Multiplication1,
      .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 1)"),
      .traceName = "mul1",
@@ -94,6 +95,16 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .line = {.name = "feedback", .eachCell = false, .level = &feedbackLine}},
 }};
 
+constexpr bool everyCircuitInOrder()
+{
+    for (std::size_t i = 0; i < kCircuits.size(); ++i) {
+        if (kCircuits[i].title == nullptr || kCircuits[i].id != CircuitRegistry::kOrder[i])
+            return false;
+    }
+    return true;
+}
+static_assert(everyCircuitInOrder(), "every circuit has its description, in the order of kOrder");
+
 } // namespace
 
 int CircuitDescription::coefficientIndex(CellGate gate, int cell, int k) const
@@ -117,7 +128,11 @@ namespace CircuitRegistry {
 
 const CircuitDescription &of(Circuit id)
 {
-    return *std::ranges::find(kCircuits, id, &CircuitDescription::id);
+    const auto found = std::find_if(kCircuits.begin(), kCircuits.end(),
+                                    [id](const CircuitDescription &c) { return c.id == id; });
+    if (found == kCircuits.end())
+        throw std::out_of_range("a circuit without a description");
+    return *found;
 }
 
 std::span<const CircuitDescription> all()
@@ -127,9 +142,8 @@ std::span<const CircuitDescription> all()
 
 const CircuitDescription *byTraceName(std::string_view name)
 {
-    const auto found = std::ranges::find(kCircuits, name, [](const CircuitDescription &c) {
-        return std::string_view(c.traceName);
-    });
+    const auto found = std::find_if(kCircuits.begin(), kCircuits.end(),
+                                    [name](const CircuitDescription &c) { return c.traceName == name; });
     return found == kCircuits.end() ? nullptr : &*found;
 }
 

@@ -3,6 +3,7 @@
 #include "core/circuit.h"
 #include "core/message.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -77,6 +78,13 @@ struct CircuitDescription {
 
 namespace CircuitRegistry {
 
+// Every circuit, in the order the operation choice offers them. Every table
+// of the circuits is sized from this and kept in this order.
+inline constexpr std::array kOrder = {Circuit::Multiplication1, Circuit::Multiplication2, Circuit::Division};
+inline constexpr std::size_t kCount = kOrder.size();
+
+// The description of every circuit of kOrder; throws std::out_of_range for
+// any other value.
 const CircuitDescription &of(Circuit id);
 // Every circuit, in the order the operation choice offers them.
 std::span<const CircuitDescription> all();

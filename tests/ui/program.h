@@ -30,7 +30,7 @@ public:
     // A circuit as the user reaches it, by the designed names of what he
     // chooses and of the windows that open.
     struct Circuit {
-        const char *name;  // "division", "multiplication 1", "multiplication 2": for naming rows
+        const char *name;  // as lsc-trace names it: for naming rows
         ::Circuit id;
         const char *radio; // its radio button on the operation choice TForm7
         const char *window;
@@ -42,11 +42,10 @@ public:
         std::array<const char *, 10> contents; // their content labels
         QPoint background; // on the window's client area, where nothing stands
     };
-    // The division, multiplication 1 and multiplication 2.
-    static const std::array<Circuit, 3> circuits;
-    static const Circuit &division;
-    static const Circuit &mult1;
-    static const Circuit &mult2;
+    // Every circuit, in the order of the operation choice, from its windows'
+    // designs.
+    static const std::vector<Circuit> &circuits();
+    static const Circuit &of(::Circuit id);
     // The circuit of a window name; fails where there is none.
     static const Circuit &circuitOf(const QString &window);
     // A data column "circuit" of type Circuit, one row per circuit, named by

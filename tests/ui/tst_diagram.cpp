@@ -6,6 +6,7 @@
 #include "common/pulsediagram.h"
 #include "common/timingdiagramwindow.h"
 #include "core/clockedengine.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "widgets/shape.h"
 
@@ -117,7 +118,7 @@ void Diagram::rows()
 void Diagram::setUpFollowsTheDegree()
 {
     Program p;
-    p.openCircuit(Program::mult1, 10, 0b10000000001, 1, 0b11);
+    p.openCircuit(Circuits::mult1(), 10, 0b10000000001, 1, 0b11);
     Form *diagram = p.form("TForm18");
     QCOMPARE(diagram->outerHeight(), 415 + kBelowCells);
     QVERIFY(diagram->findChild<QLabel *>("Label22")->isVisibleTo(diagram));
@@ -126,7 +127,7 @@ void Diagram::setUpFollowsTheDegree()
 
     // The exit item hides the rows again and leaves the height; the next
     // pass with a smaller degree shows fewer rows in a lower window.
-    p.choose("TForm4", Program::mult1.menu.exit);
+    p.choose("TForm4", Circuits::mult1().menu.exit);
     for (const char *hidden : {"Label3", "inputLaneLabel", "inputLane", "outputLaneLabel", "outputLane"})
         QVERIFY2(!diagram->findChild<QWidget *>(hidden)->isVisibleTo(diagram), hidden);
     QCOMPARE(diagram->outerHeight(), 415 + kBelowCells);
@@ -184,7 +185,7 @@ void Diagram::drawsTheRecordedLevels()
     }
     // Cell 1 took a_4 = 1 at step 1: its first flip-flop rises at press 1,
     // its second half a period later, at press 2.
-    if (QByteArray(circuit.window) == Program::division.window) {
+    if (QByteArray(circuit.window) == Circuits::division().window) {
         QVERIFY(pulseAt(shown, 2, 1));
         QVERIFY(!pulseAt(shown, 3, 1));
         QVERIFY(pulseAt(shown, 2, 2));
@@ -195,11 +196,11 @@ void Diagram::drawsTheRecordedLevels()
 void Diagram::longestRunFitsTheLines()
 {
     Program p;
-    p.openCircuit(Program::mult2, 10, 0b11111111111, 10, 0b11111111111);
+    p.openCircuit(Circuits::mult2(), 10, 0b11111111111, 10, 0b11111111111);
     auto *circuit = static_cast<CircuitWindow *>(p.form("TForm3"));
     p.pressToTheEnd("TForm3");
     QCOMPARE(circuit->engine().history().count(), 42);
-    p.choose("TForm3", Program::mult2.menu.diagram);
+    p.choose("TForm3", Circuits::mult2().menu.diagram);
     const QRect last = PulseDiagram::pulseBox(0, 42);
     QCOMPARE(last.right(), 16 + 12 * 41 + 11);
     QVERIFY(last.right() < 16 + 513);

@@ -2,6 +2,7 @@
 // by clicks, "Шаг" pressed, the pointer moved over cells and background,
 // cells clicked. Its standard-cell views are in tst_cellviews.
 
+#include "namedcircuits.h"
 #include "program.h"
 
 #include <QLabel>
@@ -14,7 +15,7 @@ constexpr unsigned kG = 0b1011;     // x^3 + x + 1
 constexpr unsigned kA = 0b10010;    // x^4 + x
 constexpr unsigned kG10 = 0b10000001011;
 
-const Program::Circuit &kDivision = Program::division;
+const Program::Circuit &kDivision = Circuits::division();
 
 } // namespace
 

@@ -3,6 +3,7 @@
 
 #include "common/circuitview.h"
 #include "common/circuitwindow.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "widgets/panel.h"
 
@@ -16,7 +17,7 @@ namespace {
 constexpr unsigned kG = 0b1011;  // x^3 + x + 1
 constexpr unsigned kA = 0b10010; // x^4 + x
 
-const Program::Circuit &kDivision = Program::division;
+const Program::Circuit &kDivision = Circuits::division();
 
 // What the student flips before each step of the division of x^4 + x by
 // x^3 + x + 1 to predict it right: the cells whose contents change, and the

@@ -4,6 +4,7 @@
 #include "help/buildinfo.h"
 #include "help/mailto.h"
 #include "help/svgpicture.h"
+#include "namedcircuits.h"
 #include "program.h"
 
 #include <QApplication>
@@ -383,8 +384,8 @@ void Help::pageCaptions()
 void Help::multiplicationHelpKeepsTheLastPage_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
-    QTest::newRow("multiplication 1") << Program::mult1;
-    QTest::newRow("multiplication 2") << Program::mult2;
+    QTest::newRow("multiplication 1") << Circuits::mult1();
+    QTest::newRow("multiplication 2") << Circuits::mult2();
 }
 
 void Help::multiplicationHelpKeepsTheLastPage()
@@ -406,7 +407,7 @@ void Help::multiplicationHelpKeepsTheLastPage()
 
 void Help::divisionHelpOpensOnItsCircuitEveryTime()
 {
-    const Program::Circuit &division = Program::division;
+    const Program::Circuit &division = Circuits::division();
     Program p;
     openHelp(p, division);
     for (int chosen : {4, 2, 0}) {
@@ -453,11 +454,11 @@ void Help::contactLinksHandTheirAddressToTheDesktop_data()
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<QString>("link");
     QTest::addColumn<QString>("address");
-    QTest::newRow("first contact") << Program::mult1 << "Label8" << BuildInfo::kContacts[0];
-    QTest::newRow("second contact") << Program::mult1 << "Label9" << BuildInfo::kContacts[1];
-    QTest::newRow("third contact") << Program::mult1 << "Label10" << BuildInfo::kContacts[2];
-    QTest::newRow("from the division help") << Program::division << "Label9" << BuildInfo::kContacts[1];
-    QTest::newRow("from the multiplication-2 help") << Program::mult2 << "Label10" << BuildInfo::kContacts[2];
+    QTest::newRow("first contact") << Circuits::mult1() << "Label8" << BuildInfo::kContacts[0];
+    QTest::newRow("second contact") << Circuits::mult1() << "Label9" << BuildInfo::kContacts[1];
+    QTest::newRow("third contact") << Circuits::mult1() << "Label10" << BuildInfo::kContacts[2];
+    QTest::newRow("from the division help") << Circuits::division() << "Label9" << BuildInfo::kContacts[1];
+    QTest::newRow("from the multiplication-2 help") << Circuits::mult2() << "Label10" << BuildInfo::kContacts[2];
 }
 
 void Help::contactLinksHandTheirAddressToTheDesktop()

@@ -3,6 +3,7 @@
 
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "widgets/panel.h"
 
@@ -226,10 +227,10 @@ void Input::choiceRefusals_data()
     QTest::addColumn<unsigned>("g");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("division, g3 = 0") << Program::division << 3 << 0b0100u << kLeadingOne;
-    QTest::newRow("division, k = 0") << Program::division << 0 << 0b1u << kNoCells;
-    QTest::newRow("multiplication 1, k = 0") << Program::mult1 << 0 << 0b1u << kNoCells;
-    QTest::newRow("multiplication 2, k = 0") << Program::mult2 << 0 << 0b1u << kNoCells;
+    QTest::newRow("division, g3 = 0") << Circuits::division() << 3 << 0b0100u << kLeadingOne;
+    QTest::newRow("division, k = 0") << Circuits::division() << 0 << 0b1u << kNoCells;
+    QTest::newRow("multiplication 1, k = 0") << Circuits::mult1() << 0 << 0b1u << kNoCells;
+    QTest::newRow("multiplication 2, k = 0") << Circuits::mult2() << 0 << 0b1u << kNoCells;
 }
 
 void Input::choiceRefusals()
@@ -254,18 +255,18 @@ void Input::choiceRefusals()
 void Input::choiceKeepsTheSelection()
 {
     Program p;
-    p.openCircuit(Program::mult1, 2, 0b101, 4, 0b10001);
+    p.openCircuit(Circuits::mult1(), 2, 0b101, 4, 0b10001);
     QCOMPARE(p.visible(), QStringList{"TForm4"});
     QCOMPARE(p.state().n, 4);
-    p.choose("TForm4", Program::mult1.menu.exit);
+    p.choose("TForm4", Circuits::mult1().menu.exit);
     p.enterPolynomials(1, 0b10, 0, 0b1);
-    QVERIFY(p.control<QRadioButton>("TForm7", Program::mult1.radio)->isChecked());
+    QVERIFY(p.control<QRadioButton>("TForm7", Circuits::mult1().radio)->isChecked());
 }
 
 void Input::exitResetsEverything()
 {
     Program p;
-    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
+    p.openCircuit(Circuits::division(), 3, 0b1011, 4, 0b10010);
     auto *division = static_cast<CircuitWindow *>(p.form("Tform6"));
     auto *step = p.control<QPushButton>("Tform6", "Button1");
     p.press("Tform6", 10);
@@ -273,7 +274,7 @@ void Input::exitResetsEverything()
     QVERIFY(!step->isEnabled());
     QVERIFY(p.control<QLabel>("Tform6", "Label37")->isVisible());
 
-    p.choose("Tform6", Program::division.menu.exit);
+    p.choose("Tform6", Circuits::division().menu.exit);
     QCOMPARE(p.visible(), QStringList{"TForm1"});
     const SharedState &s = p.state();
     QCOMPARE(s.k, 0);
@@ -302,7 +303,7 @@ void Input::exitResetsEverything()
 void Input::stepShowsCellsAndBits()
 {
     Program p;
-    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
+    p.openCircuit(Circuits::division(), 3, 0b1011, 4, 0b10010);
     for (const char *panel : {"Panel1", "Panel2", "Panel3"})
         QVERIFY2(p.control<QWidget>("Tform6", panel)->isVisible(), panel);
     QVERIFY(!p.control<QWidget>("Tform6", "Panel4")->isVisible());
@@ -318,7 +319,7 @@ void Input::stepShowsCellsAndBits()
     QCOMPARE(p.control<QLabel>("Tform6", "Label24")->text(), "1");
 
     // The exit item takes the cells down again and clears them.
-    p.choose("Tform6", Program::division.menu.exit);
+    p.choose("Tform6", Circuits::division().menu.exit);
     QVERIFY(!p.control<QWidget>("Tform6", "Panel1")->isVisibleTo(p.form("Tform6")));
     QCOMPARE(p.control<QLabel>("Tform6", "Label13")->text(), "0");
     QCOMPARE(p.control<QLabel>("Tform6", "Label32")->text(), "0");
@@ -505,14 +506,14 @@ void Input::typedAllTheWayAndBack()
     QCOMPARE(p.form("TForm2")->focusWidget(), p.control<QWidget>("TForm2", Program::aEntry.line));
     p.type("TForm2", Program::aEntry.line, "x^4+x");
     p.click("TForm2", "Button23");
-    p.click("TForm7", Program::division.radio);
+    p.click("TForm7", Circuits::division().radio);
     p.click("TForm7", "Button2");
     QCOMPARE(p.visible(), QStringList{"Tform6"});
     QCOMPARE(p.pressToTheEnd("Tform6"), 10);
     QCOMPARE(p.shownTerms("Tform6", 0), std::vector<int>{1});
     QCOMPARE(p.shownTerms("Tform6", 1), std::vector<int>{2});
 
-    p.choose("Tform6", Program::division.menu.exit);
+    p.choose("Tform6", Circuits::division().menu.exit);
     QCOMPARE(p.visible(), QStringList{"TForm1"});
     for (const Entry *e : {&kG, &kA}) {
         checkEntered(p, *e, 0, "0", QString());

@@ -5,6 +5,7 @@
 
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "widgets/returnform.h"
 
@@ -136,7 +137,7 @@ void Keyboard::keysPressStep_data()
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         const QByteArray w = c.name;
         QTest::newRow(w + ": Space") << c << int(Qt::Key_Space) << int(Qt::NoModifier);
         QTest::newRow(w + ": Return") << c << int(Qt::Key_Return) << int(Qt::NoModifier);
@@ -165,7 +166,7 @@ void Keyboard::clicksLeaveTheFocusOnStep_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<QString>("clicked"); // a control, or empty for the background
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         const QByteArray w = c.name;
         QTest::newRow(w + ": cell panel") << c << "Panel1";
         QTest::newRow(w + ": content label of a cell") << c << "Label13";
@@ -336,10 +337,10 @@ void Keyboard::altChoosesTheItem_data()
         Qt::Key latinKey;
         const char *opened;
     } items[] = {
-        {"division: diagram", Program::division, 1, u'д', Qt::Key_L, "TForm14"},
-        {"division: diagram before the run", Program::division, 0, u'д', Qt::Key_L, "Tform6"},
-        {"multiplication 1: help", Program::mult1, 0, u'с', Qt::Key_C, "TForm23"},
-        {"multiplication 2: exit", Program::mult2, 2, u'в', Qt::Key_D, "TForm1"},
+        {"division: diagram", Circuits::division(), 1, u'д', Qt::Key_L, "TForm14"},
+        {"division: diagram before the run", Circuits::division(), 0, u'д', Qt::Key_L, "Tform6"},
+        {"multiplication 1: help", Circuits::mult1(), 0, u'с', Qt::Key_C, "TForm23"},
+        {"multiplication 2: exit", Circuits::mult2(), 2, u'в', Qt::Key_D, "TForm1"},
     };
     for (const auto &item : items) {
         const QChar letter(item.letter);
@@ -351,7 +352,7 @@ void Keyboard::altChoosesTheItem_data()
             << item.circuit << item.presses << Key{item.latinKey, QString(letter)} << QString(item.opened);
     }
     // Й is on Q, and no menu has it; nor has any menu the Latin letter.
-    QTest::newRow("a key of no menu") << Program::division << 1 << latin(Qt::Key_Q) << QString("Tform6");
+    QTest::newRow("a key of no menu") << Circuits::division() << 1 << latin(Qt::Key_Q) << QString("Tform6");
 }
 
 void Keyboard::altChoosesTheItem()
@@ -405,9 +406,9 @@ void Keyboard::altOpensASubmenuAndChoosesInIt()
     QFETCH(Key, menu);
     QFETCH(Key, item);
     Program p;
-    p.openCircuit(Program::division, 3, kG, 4, kA);
+    p.openCircuit(Circuits::division(), 3, kG, 4, kA);
     typeKey(keyTarget(p, "Tform6"), menu, Qt::AltModifier);
-    auto *modes = p.control<QMenu>("Tform6", Program::division.menu.modes);
+    auto *modes = p.control<QMenu>("Tform6", Circuits::division().menu.modes);
     QTRY_VERIFY(modes->isVisible());
     typeKey(modes, item, Qt::NoModifier);
     QTRY_COMPARE(p.visible(), QStringList{"TForm27"});
@@ -419,13 +420,13 @@ void Keyboard::altReleasedThenTheLetterOpensTheMenu()
 {
     QFETCH(Key, menu);
     Program p;
-    p.openCircuit(Program::division, 3, kG, 4, kA);
+    p.openCircuit(Circuits::division(), 3, kG, 4, kA);
     QWidget *target = keyTarget(p, "Tform6");
     QTest::keyClick(target, Qt::Key_Alt);
     QWidget *menuBar = p.form("Tform6")->menuWidget();
     QTRY_VERIFY(menuBar->hasFocus());
     typeKey(menuBar, menu, Qt::NoModifier);
-    QTRY_VERIFY(p.control<QMenu>("Tform6", Program::division.menu.modes)->isVisible());
+    QTRY_VERIFY(p.control<QMenu>("Tform6", Circuits::division().menu.modes)->isVisible());
 }
 
 // A user of the mouse sees the menus as designed; the accelerator letters
@@ -433,7 +434,7 @@ void Keyboard::altReleasedThenTheLetterOpensTheMenu()
 void Keyboard::underlinesShowOnceAltIsHeld()
 {
     Program p;
-    p.openCircuit(Program::division, 3, kG, 4, kA);
+    p.openCircuit(Circuits::division(), 3, kG, 4, kA);
     QWidget *menuBar = p.form("Tform6")->menuWidget();
     const QImage mouseUser = menuBar->grab().toImage();
     QCOMPARE(menuBar->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, menuBar), 0);
@@ -450,7 +451,7 @@ void Keyboard::underlinesShowOnceAltIsHeld()
 void Keyboard::focusRectangleShowsBeforeAlt()
 {
     Program p;
-    p.openCircuit(Program::division, 3, kG, 4, kA);
+    p.openCircuit(Circuits::division(), 3, kG, 4, kA);
     activated(p, "Tform6");
     auto *step = p.control<QWidget>("Tform6", "Button1");
     QVERIFY(step->hasFocus());

@@ -170,14 +170,14 @@ void LanguageTest::everyWindowInEnglish()
     EnglishCheck check;
     {
         Program p(Language::Choice::English);
-        for (const char *name : WindowSet::names()) {
-            Form *form = p.form(name);
+        for (const QString &name : WindowSet::names()) {
+            Form *form = p.windows().form(name);
             form->showForm();
             check.check(form);
             form->hideForm();
         }
     }
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         Program p(Language::Choice::English);
         p.openCircuit(circuit, 3, kG, 4, kA);
         p.press(circuit.window, 3);

@@ -101,7 +101,7 @@ SharedState entered(const gf2::Problem &p)
 
 const Program::Circuit *circuitOf(const Form *window)
 {
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         if (window->objectName() == QLatin1String(c.window))
             return &c;
     }
@@ -292,7 +292,7 @@ void Walk::start()
     restarted_ = false;
     startClosed_ = false;
     QObject::connect(program_->windows().startWindow(), &StartWindow::closed, [this] { startClosed_ = true; });
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         const char *window = c.window;
         QObject::connect(program_->control<QAbstractButton>(window, "Button1"), &QAbstractButton::clicked,
                          [this] { ++stepClicks_; });

@@ -4,6 +4,7 @@
 // shows are in tst_cellviews.
 
 #include "common/standardcellview.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "widgets/appearance.h"
 
@@ -17,7 +18,7 @@ namespace {
 
 using Names = std::set<QString>;
 
-const Program::Circuit &kMult1 = Program::mult1;
+const Program::Circuit &kMult1 = Circuits::mult1();
 constexpr unsigned kG = 0b1011; // 1 + x + x^3
 constexpr unsigned kA = 0b11;   // 1 + x
 

@@ -8,6 +8,7 @@
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "pdfreader.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "core/exercise.h"
 #include "report/predictiontable.h"
@@ -277,17 +278,17 @@ void ReportTest::content_data()
     };
     const QStringList product = {"g(x) = x3 + x + 1, k = 3", "a(x) = x + 1, n = 1",
                                  "Начальное содержимое ячеек 1–3: 0 0 0", "Нажатий «Шаг»: 10, работа схемы закончена"};
-    QTest::newRow("division") << Program::division << kDivision << "Схема деления"
+    QTest::newRow("division") << Circuits::division() << kDivision << "Схема деления"
                               << QStringList{"g(x) = x3 + x + 1, k = 3", "a(x) = x4 + x, n = 4",
                                              "Начальное содержимое ячеек 1–3: 0 0 0",
                                              "Нажатий «Шаг»: 10, работа схемы закончена"}
-                              << expectedRun(Program::division.id, problem(kDivision))
+                              << expectedRun(Circuits::division().id, problem(kDivision))
                               << "Равенство b(x)·g(x) + r(x) = a(x) выполняется.";
-    QTest::newRow("multiplication 1") << Program::mult1 << kProduct << "Схема умножения (вариант 1)" << product
-                                      << expectedRun(Program::mult1.id, problem(kProduct))
+    QTest::newRow("multiplication 1") << Circuits::mult1() << kProduct << "Схема умножения (вариант 1)" << product
+                                      << expectedRun(Circuits::mult1().id, problem(kProduct))
                                       << "Равенство b(x) = a(x)·g(x) выполняется.";
-    QTest::newRow("multiplication 2") << Program::mult2 << kProduct << "Схема умножения (вариант 2)" << product
-                                      << expectedRun(Program::mult2.id, problem(kProduct))
+    QTest::newRow("multiplication 2") << Circuits::mult2() << kProduct << "Схема умножения (вариант 2)" << product
+                                      << expectedRun(Circuits::mult2().id, problem(kProduct))
                                       << "Равенство b(x) = a(x)·g(x) выполняется.";
 }
 
@@ -351,11 +352,11 @@ void ReportTest::midRun()
 {
     Run run = kDivision;
     run.presses = 7;
-    const Rows rows = play(Program::division, run);
+    const Rows rows = play(Circuits::division(), run);
     const QStringList cells = {program_->text("Tform6", "Label12"), program_->text("Tform6", "Label13"),
                                program_->text("Tform6", "Label14")};
     const QString file = folder_->filePath(QStringLiteral("half.pdf"));
-    save(Program::division, file);
+    save(Circuits::division(), file);
 
     const QStringList text = PdfReader::lines(file);
     QVERIFY(text.contains(QStringLiteral("Нажатий «Шаг»: 7, работа схемы ещё не закончена, результата пока нет")));
@@ -383,7 +384,7 @@ void ReportTest::pictureAsTheWindowShowsIt_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("presses"); // -1: to the end
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         for (const int presses : {0, 5, 6, -1}) {
             const QString when = presses < 0 ? QStringLiteral("end") : QStringLiteral("press %1").arg(presses);
             QTest::addRow("%s, %s", circuit.name, qPrintable(when)) << circuit << presses;
@@ -431,9 +432,9 @@ void ReportTest::inEnglish()
 {
     program_.reset();
     program_ = std::make_unique<Program>(Language::Choice::English);
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     const QString file = folder_->filePath(QStringLiteral("report.pdf"));
-    save(Program::division, file);
+    save(Circuits::division(), file);
     QCOMPARE(program_->messages, QStringList());
 
     const QStringList text = PdfReader::lines(file);
@@ -485,10 +486,10 @@ void ReportTest::qtDialogsSpeakTheLanguage()
 void ReportTest::secondPage()
 {
     const Run run{.k = 10, .g = 0b10000001011, .n = 10, .a = 0b11111111111};
-    const Rows rows = play(Program::mult2, run);
+    const Rows rows = play(Circuits::mult2(), run);
     QCOMPARE(rows.size(), 42);
     const QString file = folder_->filePath(QStringLiteral("long.pdf"));
-    save(Program::mult2, file);
+    save(Circuits::mult2(), file);
 
     const int pages = PdfReader::pageCount(file);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
@@ -516,17 +517,17 @@ void ReportTest::initialContents_data()
     // x^(n+1)·c(x): above a_n in the division and in multiplication 1,
     // x^7 + x^6 + x^5 and x^4 + x^3 + x^2; added to the product in
     // multiplication 2, where (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
-    QTest::newRow("division") << Program::division
+    QTest::newRow("division") << Circuits::division()
                               << "Равенство b(x)·g(x) + r(x) = a(x) + x5·c(x) выполняется."
                               << "b(x)·g(x) + r(x) = x7 + x6 + x5 + x4 + x"
                               << "a(x) + x5·c(x) = x7 + x6 + x5 + x4 + x"
                               << "Оно входит в схему как коэффициенты a(x) выше a4.";
-    QTest::newRow("multiplication 1") << Program::mult1
+    QTest::newRow("multiplication 1") << Circuits::mult1()
                                       << "Равенство b(x) = (a(x) + x2·c(x))·g(x) mod x5 выполняется."
                                       << "b(x) = x4 + x3 + 1" << "(a(x) + x2·c(x))·g(x) mod x5 = x4 + x3 + 1"
                                       << "Оно входит в схему как коэффициенты a(x) выше a1. Схема выдаёт "
                                          "n + k + 1 = 5 младших членов произведения.";
-    QTest::newRow("multiplication 2") << Program::mult2 << "Равенство b(x) = a(x)·g(x) + x2·c(x) выполняется."
+    QTest::newRow("multiplication 2") << Circuits::mult2() << "Равенство b(x) = a(x)·g(x) + x2·c(x) выполняется."
                                       << "b(x) = 1" << "a(x)·g(x) + x2·c(x) = 1"
                                       << "Умноженное на x2, оно прибавляется к произведению a(x)·g(x).";
 }
@@ -541,7 +542,7 @@ void ReportTest::initialContents()
     QFETCH(QString, right);
     QFETCH(QString, role);
 
-    const Run run = circuit.window == Program::division.window ? kDivision : kProduct;
+    const Run run = circuit.window == Circuits::division().window ? kDivision : kProduct;
     program_->openCircuit(circuit, run.k, run.g, run.n, run.a);
     program_->choose(circuit.window, circuit.menu.allOnes);
     program_->pressToTheEnd(circuit.window);
@@ -569,7 +570,7 @@ void ReportTest::initialContents()
 // there too, with no bitmap.
 void ReportTest::print()
 {
-    play(Program::mult2, kProduct);
+    play(Circuits::mult2(), kProduct);
     program_->reportAnswers.student = Student{.name = QStringLiteral("Петров Пётр"), .group = {}};
     const QString saved = folder_->filePath(QStringLiteral("saved.pdf"));
     program_->reportAnswers.file = saved;
@@ -601,7 +602,7 @@ void ReportTest::print()
 // printed report says the same.
 void ReportTest::exercise()
 {
-    const Program::Circuit &circuit = Program::division;
+    const Program::Circuit &circuit = Circuits::division();
     program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
     program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
     auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
@@ -665,20 +666,20 @@ void ReportTest::exerciseAnswer_data()
     QTest::addColumn<QStringList>("lines");
 
     // x^4 + x = x·(x^3 + x + 1) + x^2; (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
-    QTest::newRow("division, right") << Program::division << kDivision << std::vector<int>{1}
+    QTest::newRow("division, right") << Circuits::division() << kDivision << std::vector<int>{1}
                                      << std::vector<int>{2}
                                      << QStringList{"Ответ: b(x) = x — верно", "Ответ: r(x) = x2 — верно"};
     QTest::newRow("division, quotient wrong")
-        << Program::division << kDivision << std::vector<int>{1, 0} << std::vector<int>{2}
+        << Circuits::division() << kDivision << std::vector<int>{1, 0} << std::vector<int>{2}
         << QStringList{"Ответ: b(x) = x + 1 — неверно, b(x) = x", "Ответ: r(x) = x2 — верно"};
     QTest::newRow("division, remainder wrong")
-        << Program::division << kDivision << std::vector<int>{1} << std::vector<int>{}
+        << Circuits::division() << kDivision << std::vector<int>{1} << std::vector<int>{}
         << QStringList{"Ответ: b(x) = x — верно", "Ответ: r(x) = 0 — неверно, r(x) = x2"};
-    QTest::newRow("multiplication 1, right") << Program::mult1 << kProduct << std::vector<int>{4, 3, 2, 0}
+    QTest::newRow("multiplication 1, right") << Circuits::mult1() << kProduct << std::vector<int>{4, 3, 2, 0}
                                              << std::vector<int>{}
                                              << QStringList{"Ответ: b(x) = x4 + x3 + x2 + 1 — верно"};
     QTest::newRow("multiplication 2, wrong")
-        << Program::mult2 << kProduct << std::vector<int>{4, 3} << std::vector<int>{}
+        << Circuits::mult2() << kProduct << std::vector<int>{4, 3} << std::vector<int>{}
         << QStringList{"Ответ: b(x) = x4 + x3 — неверно, b(x) = x4 + x3 + x2 + 1"};
 }
 
@@ -732,9 +733,9 @@ void ReportTest::withoutTheExercise_data()
     QTest::addColumn<int>("presses"); // -1: to the end
     QTest::addColumn<bool>("onAtTheEnd");
 
-    QTest::newRow("never on, part-way") << Program::mult1 << 5 << false;
-    QTest::newRow("never on, whole run") << Program::division << -1 << false;
-    QTest::newRow("on at the end, nothing written") << Program::division << -1 << true;
+    QTest::newRow("never on, part-way") << Circuits::mult1() << 5 << false;
+    QTest::newRow("never on, whole run") << Circuits::division() << -1 << false;
+    QTest::newRow("on at the end, nothing written") << Circuits::division() << -1 << true;
 }
 
 // A run with no step checked and no result written makes the report it
@@ -745,7 +746,7 @@ void ReportTest::withoutTheExercise()
     QFETCH(int, presses);
     QFETCH(bool, onAtTheEnd);
 
-    const Run run = circuit.window == Program::division.window ? kDivision : kProduct;
+    const Run run = circuit.window == Circuits::division().window ? kDivision : kProduct;
     const SharedState entered = entriesOf(run);
     const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit.id).makeEngine(entered);
     Exercise exercise(*engine);
@@ -810,7 +811,7 @@ void ReportTest::cancelled()
     QFETCH(bool, studentGiven);
     QFETCH(QStringList, prompts);
 
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     if (studentGiven)
         program_->reportAnswers.student = Student{};
     program_->choose("Tform6", item.toLatin1());
@@ -823,11 +824,11 @@ void ReportTest::cancelled()
 // circuit; the folder saved to is suggested again.
 void ReportTest::rememberedStudent()
 {
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     const QString file = folder_->filePath(QStringLiteral("first.pdf"));
-    save(Program::division, file);
-    program_->choose("Tform6", Program::division.menu.exit);
-    reopen(Program::mult1, kProduct);
+    save(Circuits::division(), file);
+    program_->choose("Tform6", Circuits::division().menu.exit);
+    reopen(Circuits::mult1(), kProduct);
     program_->press("TForm4");
     program_->prompts.clear();
     program_->reportAnswers.file.reset();
@@ -870,7 +871,7 @@ void ReportTest::studentDialog()
 // Ctrl+S in the circuit window asks as the menu item does.
 void ReportTest::shortcut()
 {
-    play(Program::mult1, kProduct);
+    play(Circuits::mult1(), kProduct);
     QWidget *window = program_->form("TForm4");
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
@@ -906,8 +907,8 @@ void ReportTest::unwritable()
         program_ = std::make_unique<Program>(Language::Choice::English);
     }
     const QString path = file.startsWith('/') ? file : QDir::cleanPath(folder_->filePath(file));
-    play(Program::division, kDivision);
-    save(Program::division, path);
+    play(Circuits::division(), kDivision);
+    save(Circuits::division(), path);
     const QString message = english ? QStringLiteral("Could not save the report to the file “%1”: %2.")
                                     : QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.");
     QCOMPARE(program_->messages, QStringList({message.arg(path, reason)}));
@@ -983,8 +984,8 @@ void ReportTest::notAFile()
     const QString path = folder_->filePath(QStringLiteral("отчёт.pdf"));
     QVERIFY(make(target, path));
     const QStringList before = entries(folder_->path());
-    play(Program::division, kDivision);
-    save(Program::division, path);
+    play(Circuits::division(), kDivision);
+    save(Circuits::division(), path);
     QCOMPARE(program_->messages,
              QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
     QCOMPARE(entries(folder_->path()), before);
@@ -1121,7 +1122,7 @@ void ReportTest::oldReportKept()
         QVERIFY(fill(folder, 8 * 1024));
     const QStringList before = entries(folder);
 
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     {
         std::optional<ClosedFolder> closedFolder;
         if (closed) {
@@ -1129,7 +1130,7 @@ void ReportTest::oldReportKept()
             if (!closedFolder->closed())
                 QSKIP("the report cannot be saved as another user here");
         }
-        save(Program::division, path);
+        save(Circuits::division(), path);
     }
     QCOMPARE(program_->messages,
              QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));

@@ -2,7 +2,6 @@
 
 #include "common/circuitdrawing.h"
 #include "common/resultdisplay.h"
-#include "core/circuit.h"
 
 #include <QWidget>
 
@@ -38,7 +37,6 @@ public:
     // A circuit's view, as its folder designs it; the size is the circuit
     // window's client area.
     struct Design {
-        Circuit circuit; // whose engine it shows
         QSize size;
         Cells cells;
         const ResultDisplay::Layout &result;

@@ -32,10 +32,10 @@ FormFrame frameOf(const CircuitWindow::Design &design)
 
 } // namespace
 
-CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
+CircuitWindow::CircuitWindow(const Design &design, const CircuitDescription &circuit, SharedState &state)
     : Form(frameOf(design))
     , state_(state)
-    , engine_(CircuitRegistry::of(design.view.circuit).makeEngine(state))
+    , engine_(circuit.makeEngine(state))
     , exercise_(*engine_)
     , view_(new CircuitView(client(), design.view, *engine_))
     , task_(new TaskFrame(takeCentralWidget(), *engine_, exercise_))
@@ -215,6 +215,8 @@ void CircuitWindow::resetRun()
         selfCheck_->setChecked(false);
     }
     exercise_.setOn(false);
+    // The next run is of other entries, or of the same ones afresh.
+    exercise_.clear();
     stepButton_->setEnabled(true);
     showProgress();
 }

@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TaskFrame;
+struct CircuitDescription;
 struct SharedState;
 
 // What the three circuit windows share: the engine they own, the view of
@@ -56,7 +57,8 @@ public:
         const CircuitView::Design &view;
     };
 
-    CircuitWindow(const Design &design, SharedState &state);
+    // The window of the circuit described, whose engine it makes.
+    CircuitWindow(const Design &design, const CircuitDescription &circuit, SharedState &state);
     ~CircuitWindow() override;
 
     const ClockedEngine &engine() const { return *engine_; }

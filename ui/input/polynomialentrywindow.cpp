@@ -218,6 +218,16 @@ void PolynomialEntryWindow::accept()
         MessageBox::information(this, Controls::designed(nothingSetMessage_));
 }
 
+const PolynomialEntryWindow::Layout &GEntryWindow::layout()
+{
+    return kGLayout;
+}
+
+const PolynomialEntryWindow::Layout &AEntryWindow::layout()
+{
+    return kALayout;
+}
+
 GEntryWindow::GEntryWindow(SharedState &state)
     : PolynomialEntryWindow(kGLayout, state.k, state.g)
 {

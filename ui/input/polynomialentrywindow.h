@@ -84,6 +84,8 @@ class GEntryWindow : public PolynomialEntryWindow {
     Q_OBJECT
 public:
     explicit GEntryWindow(SharedState &state);
+
+    static const Layout &layout();
 };
 
 // Entry of a(x) and its degree n.
@@ -91,4 +93,6 @@ class AEntryWindow : public PolynomialEntryWindow {
     Q_OBJECT
 public:
     explicit AEntryWindow(SharedState &state);
+
+    static const Layout &layout();
 };

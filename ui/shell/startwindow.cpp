@@ -39,6 +39,11 @@ constexpr QRect kLanguageChoice(275, 190, 86, 22);
 
 } // namespace
 
+const FormFrame &StartWindow::frame()
+{
+    return kFrame;
+}
+
 StartWindow::StartWindow()
     : Form(kFrame)
 {

@@ -12,6 +12,8 @@ class StartWindow : public Form {
 public:
     StartWindow();
 
+    static const FormFrame &frame();
+
     void closeForm() override;
 
 signals:
