@@ -36,23 +36,6 @@ int feedAndEmpty(int k, int n)
     return n + k + 1;
 }
 
-// The descriptions make the engines, so each level reads an engine of its
-// own circuit.
-bool feedbackLine(const ClockedEngine &engine, int)
-{
-    return static_cast<const DivisionEngine &>(engine).feedback();
-}
-
-bool sumLine(const ClockedEngine &engine, int cell)
-{
-    return static_cast<const Mult1Engine &>(engine).sum(cell);
-}
-
-bool adderLine(const ClockedEngine &engine, int cell)
-{
-    return static_cast<const Mult2Engine &>(engine).adderOutput(cell);
-}
-
 // The order of the operation choice, from the top.
 constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
     {.id = Circuit::Multiplication1,
@@ -66,7 +49,7 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
+     .line = {.name = "sum", .eachCell = true}},
     {.id = Circuit::Multiplication2,
      .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
@@ -79,7 +62,7 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AddedToProduct},
-     .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
+     .line = {.name = "adder", .eachCell = true}},
     {.id = Circuit::Division,
      .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
@@ -92,7 +75,7 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .needsLeadingOne = true,
      .relation = {.operation = CircuitRelation::Operation::Divide,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "feedback", .eachCell = false, .level = &feedbackLine}},
+     .line = {.name = "feedback", .eachCell = false}},
 }};
 
 constexpr bool everyCircuitInOrder()

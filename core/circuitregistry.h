@@ -19,12 +19,10 @@ enum class CellGate { Own, Second };
 
 // A line of the circuit's own, written by the trace at every press beside
 // the flip-flops: one for the whole circuit, or one for each cell.
+// Its level is the engine's lineLevel().
 struct CircuitLine {
     const char *name;  // for each cell followed by its number: "sum3"
     bool eachCell;
-    // The level at the latest press, on an engine this circuit's description
-    // made; cell is 1..k for a line of each cell, 0 for one of the circuit.
-    bool (*level)(const ClockedEngine &engine, int cell);
 };
 
 // What a run computes from g(x), a(x) of degree n and the initial contents

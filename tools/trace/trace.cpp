@@ -35,11 +35,11 @@ void addCircuitLevels(const ClockedEngine &engine, int k, std::vector<Lane> &lev
 {
     const CircuitLine &line = engine.description().line;
     if (!line.eachCell) {
-        levels.push_back({line.name, levelText(line.level(engine, 0))});
+        levels.push_back({line.name, levelText(engine.lineLevel(0))});
         return;
     }
     for (int cell = 1; cell <= k; ++cell)
-        levels.push_back({cellLevelName(line.name, cell), levelText(line.level(engine, cell))});
+        levels.push_back({cellLevelName(line.name, cell), levelText(engine.lineLevel(cell))});
 }
 
 // A wire of a standard-cell view by the name the view gives it: the clock
