@@ -14,6 +14,7 @@
 #include "common/circuitwindows.h"
 #include "core/clockedengine.h"
 #include "core/taskfile.h"
+#include "designs/windowdesigns.h"
 #include "files/wholefile.h"
 #include "help/tabbedhelpwindow.h"
 #include "input/operationchoicewindow.h"
@@ -31,6 +32,7 @@
 #include <QDate>
 #include <QMouseEvent>
 #include <QDir>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QAction>
@@ -119,7 +121,7 @@ Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &samp
     // the start.
     for (int i = 0; i < sample.k; ++i)
         state.initialCells[i] = sample.init >> i & 1;
-    const OperationChoiceWindow::Layout choice = OperationChoiceWindow::layout({});
+    const OperationChoiceWindow::Layout choice = WindowSet::choiceLayout();
     windows.form(QLatin1String(choice.frame.name))->showForm();
     child<QRadioButton>(windows, choice.frame.name, circuit.choiceName)->setChecked(true);
     child<QPushButton>(windows, choice.frame.name, choice.accept.name)->click();
@@ -293,6 +295,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 
 constexpr const char *kUsage =
     "usage: lsc-render [--scale N] [--lang ru|en] [FOLDER]\n"
+    "       lsc-render --designs FOLDER\n"
     "       lsc-render --help\n"
     "Draws every window of the program to FOLDER/<window>.png, the circuit\n"
     "windows at chosen moments of a run and the entry windows with typed\n"
@@ -303,12 +306,15 @@ constexpr const char *kUsage =
     "to FOLDER/worksheets.pdf, and the report's student dialog to\n"
     "FOLDER/studentDialog.png\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
+    "With --designs, writes every window's design as JSON instead, to\n"
+    "FOLDER/<window>.json, and what names them to FOLDER/index.json.\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
     "  --lang L    the windows in Russian (ru, the default) or English (en)\n"
     "  -h, --help  print this and exit\n";
 
 struct Options {
     bool help = false;
+    bool designs = false;
     QByteArray scale; // empty: the screen's own
     Language::Choice language = Language::Choice::Russian;
     QByteArray folder = "windows";
@@ -325,6 +331,8 @@ std::optional<Options> parse(int argc, char *argv[])
         const QByteArray argument(argv[i]);
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--designs" && !options.designs) {
+            options.designs = true;
         } else if (argument == "--scale" && i + 1 < argc && options.scale.isEmpty()) {
             options.scale = argv[++i];
             bool number = false;
@@ -343,7 +351,30 @@ std::optional<Options> parse(int argc, char *argv[])
             return std::nullopt;
         }
     }
+    // The designs are the same at every scale and in every language.
+    if (options.designs && (!options.scale.isEmpty() || !folderGiven))
+        return std::nullopt;
     return options;
+}
+
+bool saveJson(const QString &folder, const QString &name, const QJsonObject &json)
+{
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".json"));
+    if (const std::optional<QString> failure = writeWholeFile(path, QJsonDocument(json).toJson(QJsonDocument::Compact))) {
+        std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
+        return false;
+    }
+    return true;
+}
+
+// Every window's design to <folder>/<window>.json, and the index.
+bool saveDesigns(WindowSet &windows, const QString &folder)
+{
+    for (const WindowDesigns::Design &design : WindowDesigns::all(windows)) {
+        if (!saveJson(folder, design.name, design.json))
+            return false;
+    }
+    return saveJson(folder, QStringLiteral("index"), WindowDesigns::index());
 }
 
 } // namespace
@@ -372,6 +403,8 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<WindowSet> windows = startProgram(options->language);
+    if (options->designs)
+        return saveDesigns(*windows, folder) ? 0 : 1;
     for (const QString &name : WindowSet::names()) {
         Form *form = windows->form(name);
         form->showForm();

@@ -80,6 +80,16 @@ FormFrame grown(const PolynomialEntryWindow::Layout &layout)
 
 } // namespace
 
+ControlSpec PolynomialEntryWindow::coefficientLabel(const Layout &layout, int i)
+{
+    return {layout.labelNames[i], {168, 24 * i, i == 10 ? 91 : 85, 13}};
+}
+
+ControlSpec PolynomialEntryWindow::coefficientButton(const Layout &layout, int i)
+{
+    return {layout.buttonNames[i], {280, 24 * i, 33, 17}, "0"};
+}
+
 PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, SharedState::Coefficients &coefficients)
     : Form(grown(layout))
     , degree_(degree)
@@ -105,9 +115,9 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
     connect(Controls::button(c, layout.back), &QPushButton::clicked, this, &PolynomialEntryWindow::returnRequested);
 
     for (int i = 0; i < kCoefficients; ++i) {
-        labels_[i] = Controls::label(c, {layout.labelNames[i], {168, 24 * i, i == 10 ? 91 : 85, 13}});
+        labels_[i] = Controls::label(c, coefficientLabel(layout, i));
         Controls::setCaption(labels_[i], tr("Коэффициент %1%2").arg(QLatin1Char(layout.letter)).arg(i));
-        buttons_[i] = Controls::button(c, {layout.buttonNames[i], {280, 24 * i, 33, 17}, "0"});
+        buttons_[i] = Controls::button(c, coefficientButton(layout, i));
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { toggle(i); });
     }
 

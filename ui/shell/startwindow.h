@@ -1,6 +1,7 @@
 #pragma once
 
 #include "language/language.h"
+#include "widgets/controls.h"
 #include "widgets/form.h"
 
 // The start window, the program's main window: a picture, "Вход" into the
@@ -10,9 +11,19 @@ class StartWindow : public Form {
     Q_OBJECT
 
 public:
-    StartWindow();
+    // The picture fills the client area; "Вход" has an arrow up, "Выход" an
+    // arrow down.
+    struct Design {
+        FormFrame frame;
+        ControlSpec picture;
+        ControlSpec enter;
+        ControlSpec exit;
+        ControlSpec openTask;
+        ControlSpec language;
+    };
+    static const Design &design();
 
-    static const FormFrame &frame();
+    StartWindow();
 
     void closeForm() override;
 

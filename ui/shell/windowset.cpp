@@ -38,7 +38,7 @@ QString taskFileName(const std::string &title, const CircuitDescription &circuit
 // Fixed.
 QStringList fixedNames()
 {
-    return {QLatin1String(StartWindow::frame().name),      QLatin1String(GEntryWindow::layout().frame.name),
+    return {QLatin1String(StartWindow::design().frame.name),      QLatin1String(GEntryWindow::layout().frame.name),
             QLatin1String(AEntryWindow::layout().frame.name), QLatin1String(OperationChoiceWindow::layout({}).frame.name),
             QLatin1String(GEntryHelpWindow::design().frame.name), QLatin1String(AEntryHelpWindow::design().frame.name)};
 }
@@ -68,21 +68,11 @@ QStringList namesOf(const CircuitWindows &circuit)
     return names;
 }
 
-// The operation choice, one radio button for each circuit.
-OperationChoiceWindow::Layout choiceLayout()
-{
-    std::vector<OperationChoiceWindow::Choice> choices;
-    for (const CircuitWindows *circuit : CircuitWindowRegistry::all())
-        choices.push_back({.circuit = circuit->circuit.id, .name = circuit->choiceName,
-                           .geometry = circuit->choiceGeometry});
-    return OperationChoiceWindow::layout(std::move(choices));
-}
-
 // The designed order of the windows: the start window, the program's main
 // window, first, then the others by the number in their names.
 void sortDesigned(QStringList &names)
 {
-    const QString start = QLatin1String(StartWindow::frame().name);
+    const QString start = QLatin1String(StartWindow::design().frame.name);
     const auto number = [](const QString &name) {
         qsizetype digits = name.size();
         while (digits > 0 && name[digits - 1].isDigit())
@@ -101,6 +91,15 @@ QStringList WindowSet::names()
         names << namesOf(*circuit);
     sortDesigned(names);
     return names;
+}
+
+OperationChoiceWindow::Layout WindowSet::choiceLayout()
+{
+    std::vector<OperationChoiceWindow::Choice> choices;
+    for (const CircuitWindows *circuit : CircuitWindowRegistry::all())
+        choices.push_back(
+            {.circuit = circuit->circuit.id, .name = circuit->choiceName, .geometry = circuit->choiceGeometry});
+    return OperationChoiceWindow::layout(std::move(choices));
 }
 
 WindowSet::WindowSet()

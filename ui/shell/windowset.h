@@ -19,6 +19,7 @@
 #include "core/circuit.h"
 #include "core/sharedstate.h"
 #include "core/taskfile.h"
+#include "input/operationchoicewindow.h"
 
 #include <QObject>
 #include <QStringList>
@@ -43,6 +44,8 @@ public:
     // The designed names of the windows, in the designed order: the start
     // window first, then by the numbers of the names.
     static QStringList names();
+    // The operation choice, one radio button for each circuit.
+    static OperationChoiceWindow::Layout choiceLayout();
 
     SharedState &state() { return state_; }
     // The window of that designed name ("TForm1", "Tform6", ...), made if
