@@ -118,10 +118,11 @@ public:
 
     // The exponents a circuit window shows on the first (0) or second (1)
     // line of its result, in the order shown; none while the line is
-    // hidden. The second line is the remainder r(x) of the division and the
-    // continuation of b(x) in the multiplications.
+    // hidden. The second line is the remainder r(x) where the circuit leaves
+    // one, and otherwise the continuation of b(x).
     std::vector<int> shownTerms(const char *circuit, int line) const;
-    // The terms of b(x) a multiplication window shows, over both lines.
+    // The terms of b(x) a window shows over both lines, where the circuit
+    // leaves no remainder.
     std::vector<int> productTerms(const char *circuit) const;
 
     // A column of coefficients beside the circuit, by its name: "aColumn"

@@ -48,7 +48,7 @@ public:
     static OperationChoiceWindow::Layout choiceLayout();
 
     SharedState &state() { return state_; }
-    // The window of that designed name ("TForm1", "Tform6", ...), made if
+    // The window of that designed name ("TForm1", "TForm24", ...), made if
     // it is not yet; nullptr for a name that is not one of the set's.
     Form *form(const QString &name);
     // The windows made so far, in the order of names().
