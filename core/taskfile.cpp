@@ -222,7 +222,7 @@ private:
                                {std::string(line)});
         const std::string_view key = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
-        const auto known = std::ranges::find(kKeys, key);
+        const auto known = std::find(kKeys.begin(), kKeys.end(), key);
         if (known == kKeys.end())
             return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
                                {std::string(key)});
@@ -323,8 +323,8 @@ private:
 std::string oneLine(std::string_view title)
 {
     std::string line(title);
-    std::ranges::replace(line, '\n', ' ');
-    std::ranges::replace(line, '\r', ' ');
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
     return std::string(trimmed(line));
 }
 
