@@ -11,43 +11,18 @@ using emscripten::val;
 
 namespace {
 
-const char *operationName(CircuitRelation::Operation operation)
-{
-    switch (operation) {
-    case CircuitRelation::Operation::Divide:
-        return "divide";
-    case CircuitRelation::Operation::Multiply:
-        return "multiply";
-    }
-    return "";
-}
-
-const char *contentsName(CircuitRelation::Contents contents)
-{
-    switch (contents) {
-    case CircuitRelation::Contents::AboveInput:
-        return "aboveInput";
-    case CircuitRelation::Contents::AddedToProduct:
-        return "addedToProduct";
-    }
-    return "";
-}
-
 val circuit(const CircuitDescription &description)
 {
-    val relation = val::object();
-    relation.set("operation", std::string(operationName(description.relation.operation)));
-    relation.set("contents", std::string(contentsName(description.relation.contents)));
     val line = val::object();
     line.set("name", std::string(description.line.name));
     line.set("eachCell", description.line.eachCell);
     val object = val::object();
     object.set("name", std::string(description.traceName));
     // The designed caption, translated as the designs' are.
-    object.set("title", Values::message(Message{.context = "Design", .source = description.title, .values = {}, .inner = {}}));
+    object.set("title",
+               Values::message(Message{.context = "Design", .source = description.title, .values = {}, .inner = {}}));
     object.set("needsLeadingOne", description.needsLeadingOne);
     object.set("leavesRemainder", description.leavesRemainder());
-    object.set("relation", relation);
     object.set("line", line);
     return object;
 }

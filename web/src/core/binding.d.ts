@@ -28,10 +28,6 @@ interface CircuitInfo {
     title: CoreMessage;
     needsLeadingOne: boolean;
     leavesRemainder: boolean;
-    relation: {
-        operation: "divide" | "multiply";
-        contents: "aboveInput" | "addedToProduct";
-    };
     // The circuit's own line beside the flip-flops: one for the circuit,
     // or one for each cell, named for it with the cell's number after.
     line: { name: string; eachCell: boolean };

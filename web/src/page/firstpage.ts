@@ -23,7 +23,7 @@ class FirstPage {
     private readonly step = element("button", { id: "step", type: "button" });
     private readonly stepBack = element("button", { id: "stepBack", type: "button" });
     private readonly restart = element("button", { id: "restart", type: "button" });
-    private readonly result = element("div", { id: "result" });
+    private readonly result = element("section", { id: "result" });
     private readonly table = element("table", { id: "presses" });
     private readonly rows = element("tbody");
     private readonly circuits: CircuitInfo[];
