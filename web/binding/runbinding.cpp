@@ -46,15 +46,6 @@ bool setInitialCells(Run &run, const val &cells)
     return run.setInitialCells(Values::coefficientsFrom(cells));
 }
 
-int pressCount(const Run &run) { return run.engine().pressCount(); }
-int stepCount(const Run &run) { return run.engine().stepCount(); }
-int phase(const Run &run) { return run.engine().phase(); }
-bool runBegun(const Run &run) { return run.engine().runBegun(); }
-bool runEnded(const Run &run) { return run.engine().runEnded(); }
-int stepsOfRun(const Run &run) { return run.engine().stepsOfRun(); }
-int inputBit(const Run &run) { return run.engine().inputBit(); }
-int outputBit(const Run &run) { return run.engine().outputBit(); }
-
 int content(const Run &run, int cell)
 {
     return run.engine().content(cellFrom(run, cell));
@@ -194,12 +185,6 @@ val cellView(const Run &run, int cell)
     return object;
 }
 
-bool exerciseOn(const Run &run) { return run.exercise().on(); }
-void setExerciseOn(Run &run, bool on) { run.exercise().setOn(on); }
-void clearExercise(Run &run) { run.exercise().clear(); }
-bool answerDue(const Run &run) { return run.exercise().answerDue(); }
-void flipOutput(Run &run) { run.exercise().flipOutput(); }
-
 void flipCell(Run &run, int cell)
 {
     run.exercise().flipCell(cellFrom(run, cell));
@@ -305,14 +290,14 @@ EMSCRIPTEN_BINDINGS(run)
         .function("press", &Run::press)
         .function("takeBack", &Run::takeBack)
         .function("reset", &Run::reset)
-        .function("pressCount", &pressCount)
-        .function("stepCount", &stepCount)
-        .function("phase", &phase)
-        .function("runBegun", &runBegun)
-        .function("runEnded", &runEnded)
-        .function("stepsOfRun", &stepsOfRun)
-        .function("inputBit", &inputBit)
-        .function("outputBit", &outputBit)
+        .function("pressCount", +[](const Run &run) { return run.engine().pressCount(); })
+        .function("stepCount", +[](const Run &run) { return run.engine().stepCount(); })
+        .function("phase", +[](const Run &run) { return run.engine().phase(); })
+        .function("runBegun", +[](const Run &run) { return run.engine().runBegun(); })
+        .function("runEnded", +[](const Run &run) { return run.engine().runEnded(); })
+        .function("stepsOfRun", +[](const Run &run) { return run.engine().stepsOfRun(); })
+        .function("inputBit", +[](const Run &run) { return run.engine().inputBit(); })
+        .function("outputBit", +[](const Run &run) { return run.engine().outputBit(); })
         .function("content", &content)
         .function("firstFlipFlop", &firstFlipFlop)
         .function("secondFlipFlop", &secondFlipFlop)
@@ -322,16 +307,16 @@ EMSCRIPTEN_BINDINGS(run)
         .function("remainderTerms", &remainderTerms)
         .function("history", &history)
         .function("cellView", &cellView)
-        .function("exerciseOn", &exerciseOn)
-        .function("setExerciseOn", &setExerciseOn)
-        .function("clearExercise", &clearExercise)
+        .function("exerciseOn", +[](const Run &run) { return run.exercise().on(); })
+        .function("setExerciseOn", +[](Run &run, bool on) { run.exercise().setOn(on); })
+        .function("clearExercise", +[](Run &run) { run.exercise().clear(); })
         .function("prediction", &prediction)
         .function("flipCell", &flipCell)
-        .function("flipOutput", &flipOutput)
+        .function("flipOutput", +[](Run &run) { run.exercise().flipOutput(); })
         .function("latestCheck", &latestCheck)
         .function("attempts", &attempts)
         .function("score", &score)
-        .function("answerDue", &answerDue)
+        .function("answerDue", +[](const Run &run) { return run.exercise().answerDue(); })
         .function("giveAnswer", &giveAnswer)
         .function("answer", &latestAnswer)
         .function("answers", &answers);

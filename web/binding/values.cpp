@@ -56,7 +56,10 @@ namespace {
 
 int wholeNumber(const val &value)
 {
-    const double number = value.isNumber() ? value.as<double>() : 0.5;
+    if (!value.isNumber())
+        refuse("a whole number expected");
+    // NaN and the infinities fail here too.
+    const double number = value.as<double>();
     if (number != std::trunc(number) || std::abs(number) > 1e9)
         refuse("a whole number expected");
     return static_cast<int>(number);

@@ -27,7 +27,8 @@ emscripten::val entries(const SharedState &entries);
 
 // What the page hands in. A value of another shape is the page's fault,
 // never the user's, and the core is never given it: a TypeError is thrown
-// into the page instead.
+// into the page instead. It leaves the C++ frames it crosses without
+// unwinding them, which a fault of the page may cost.
 [[noreturn]] void refuse(const std::string &what);
 
 // A degree of g(x) or a(x), 0 to 10.

@@ -54,8 +54,9 @@ class FirstPage {
         controls.append(this.step, this.stepBack, this.restart);
         this.table.append(element("thead"), this.rows);
         this.runSection.append(this.progress, controls, this.result, this.table);
-        root.replaceChildren(element("header"), form, this.runSection);
-        root.firstElementChild!.append(this.languageButton);
+        const header = element("header");
+        header.append(this.languageButton);
+        root.replaceChildren(header, form, this.runSection);
 
         this.languageButton.addEventListener("click", () => void this.switchLanguage());
         this.step.addEventListener("click", () => this.act((run) => run.press()));
