@@ -76,6 +76,7 @@ class FirstPage {
         document.documentElement.lang = this.language.code;
         // Written in both languages, so that either finds it.
         this.languageButton.textContent = "Язык / Language";
+        // The designed caption ends in a blank, in both languages.
         this.circuitLabel.textContent = tr("Design", "Выбор операции ").trim();
         const chosen = this.circuit.value;
         this.circuit.replaceChildren(
