@@ -145,11 +145,11 @@ PolynomialParse parsePolynomial(std::string_view text)
     Coefficients read = readPolynomial(text, kMaxDegree);
     if (read.error)
         return {{}, std::move(read.error)};
-    if (std::ranges::none_of(read.bits, [](int c) { return c != 0; }))
+    if (std::none_of(read.bits.begin(), read.bits.end(), [](int c) { return c != 0; }))
         return {{}, refusal(LSC_TR_NOOP("EntryText", "ни один коэффициент не равен 1"))};
     EnteredPolynomial p;
     p.degree = static_cast<int>(read.bits.size()) - 1;
-    std::ranges::copy(read.bits, p.coefficients.begin());
+    std::copy(read.bits.begin(), read.bits.end(), p.coefficients.begin());
     return {p, {}};
 }
 
@@ -169,7 +169,7 @@ std::string formatPolynomial(const std::vector<int> &exponents)
     if (exponents.empty())
         return "0";
     std::vector<int> sorted = exponents;
-    std::ranges::sort(sorted, std::greater<>());
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
     std::string text;
     for (int e : sorted) {
         if (!text.empty())

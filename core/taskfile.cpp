@@ -111,7 +111,7 @@ private:
                                {std::string(line)});
         const std::string_view key = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
-        const auto known = std::ranges::find(kKeys, key);
+        const auto known = std::find(kKeys.begin(), kKeys.end(), key);
         if (known == kKeys.end())
             return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
                                {std::string(key)});
