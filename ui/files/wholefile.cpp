@@ -48,13 +48,20 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
     // there since the look above, without waiting on it.
     QSaveFile file(path);
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) {
+    // Unbuffered: a buffered write that fits the buffer is only written as
+    // commit() closes the file, and commit() does not see that fail, so on a
+    // full disk it would put an empty file in the old one's place.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         if (errno == EACCES || errno == EPERM)
             return QCoreApplication::translate("WholeFile", "в этой папке нельзя создать файл");
         return reasonOf(errno);
     }
     errno = 0;
     if (file.write(contents) != contents.size())
+        return reasonOf(errno);
+    // commit() syncs the file too but ignores a failure, which a disk that
+    // defers its writes (a network one, a quota) reports only here.
+    if (::fsync(file.handle()) != 0)
         return reasonOf(errno);
     errno = 0;
     if (!file.commit())
