@@ -4,8 +4,10 @@
 // file dialogs are answered by the test.
 
 #include "core/taskfile.h"
+#include "filesystems.h"
 #include "program.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -78,6 +80,7 @@ private slots:
     void badFileChangesNothing();
     void savedTaskOpensAgain();
     void saveThatFailsNamesTheFile();
+    void saveOnAFullDiskKeepsTheOld();
 
 private:
     QTemporaryDir dir_;
@@ -214,6 +217,34 @@ void Tasks::saveThatFailsNamesTheFile()
              qPrintable(p.messages.constFirst()));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(p.visible(), QStringList{"Tform6"});
+}
+
+// On a full disk the task saved before stays as it was, and the message
+// says why the new one is not there.
+void Tasks::saveOnAFullDiskKeepsTheOld()
+{
+    const QString folder = dir_.filePath(QStringLiteral("задания"));
+    QVERIFY(QDir().mkdir(folder));
+    const SmallFileSystem fileSystem(folder);
+    if (!fileSystem.failure().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here: %1").arg(fileSystem.failure())));
+    const QString path = QDir(folder).filePath(QStringLiteral("t.lsc"));
+    const QByteArray task(kMult1Task);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(task) == task.size());
+    old.close();
+    QVERIFY(fill(folder, 0));
+    const QStringList before = entries(folder);
+
+    Program p;
+    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
+    p.taskAnswers.save = path;
+    p.choose("Tform6", "saveTask");
+    QCOMPARE(p.messages,
+             QStringList{QStringLiteral("Не удалось сохранить задание в файл «%1»: на диске нет места.").arg(path)});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), task);
+    QCOMPARE(entries(folder), before);
 }
 
 QTEST_MAIN(Tasks)
