@@ -13,6 +13,7 @@
 #include <sys/fsuid.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 SmallFileSystem::SmallFileSystem(const QString &folder, const char *size)
@@ -57,6 +58,14 @@ QStringList entries(const QString &folder)
     }
     listed.sort();
     return listed;
+}
+
+QString zeroDevice(const QString &folder)
+{
+    const QString node = QDir(folder).filePath(QStringLiteral("zero"));
+    if (::mknod(QFile::encodeName(node).constData(), S_IFCHR | 0666, makedev(1, 5)) == 0)
+        return node;
+    return QStringLiteral("/dev/zero");
 }
 
 OtherUser::OtherUser(const QStringList &given)

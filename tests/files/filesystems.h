@@ -38,6 +38,12 @@ bool fill(const QString &folder, qint64 left);
 // Every entry of a folder with its type, to see that nothing in it changed.
 QStringList entries(const QString &folder);
 
+// A character device for a test to point a link at, one that reads as
+// /dev/zero: a node of the test's own in the folder where it may make one,
+// so that a fault replaces nothing of the system's; else /dev/zero itself,
+// which a user who may not make a node may not replace either.
+QString zeroDevice(const QString &folder);
+
 // The user a file is written as, other than root: root writes as nobody,
 // who is given the paths; anyone else writes as themselves. Only this
 // thread's file system user changes.

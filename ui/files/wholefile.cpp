@@ -21,11 +21,14 @@ QString reasonOf(int errorNumber)
 // Why what stands at the path cannot take the file, if it cannot. The path
 // is only looked at, never opened: opening a pipe nobody reads would wait
 // for a reader for ever.
-std::optional<QString> refusedTarget(const QByteArray &path)
+std::optional<QString> refusedTarget(const QByteArray &path, Links links)
 {
     struct stat status {};
-    if (::stat(path.constData(), &status) != 0)
+    const int looked = links == Links::Followed ? ::stat(path.constData(), &status) : ::lstat(path.constData(), &status);
+    if (looked != 0)
         return errno == ENOENT ? std::nullopt : std::optional(writeFailure(errno));
+    if (S_ISLNK(status.st_mode))
+        return QCoreApplication::translate("WholeFile", "это символическая ссылка, а не файл");
     if (S_ISREG(status.st_mode))
         return ::access(path.constData(), W_OK) == 0 ? std::nullopt : std::optional(writeFailure(errno));
     if (S_ISDIR(status.st_mode))
@@ -39,9 +42,9 @@ std::optional<QString> refusedTarget(const QByteArray &path)
 
 } // namespace
 
-std::optional<QString> writeWholeFile(const QString &path, const QByteArray &contents)
+std::optional<QString> writeWholeFile(const QString &path, const QByteArray &contents, Links links)
 {
-    if (std::optional<QString> refusal = refusedTarget(QFile::encodeName(path)))
+    if (std::optional<QString> refusal = refusedTarget(QFile::encodeName(path), links))
         return refusal;
     // The file itself is never opened: the temporary file is new, and the
     // rename replaces whatever stands at the path by then, even a pipe put
