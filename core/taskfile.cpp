@@ -2,6 +2,7 @@
 
 #include "core/circuitregistry.h"
 #include "core/entrytext.h"
+#include "core/utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -49,43 +50,14 @@ int lineAt(std::string_view text, std::size_t offset)
     return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
 }
 
-// Where the text stops being UTF-8: a stray continuation byte, a sequence
-// cut short, an overlong form, a surrogate or a code point above U+10FFFF.
+// Where the text stops being UTF-8, if it does.
 std::size_t firstInvalidUtf8(std::string_view text)
 {
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned least = 0; // the smallest code point of that length
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            least = 0x10000;
-        } else {
+    for (std::size_t i = 0; i < text.size();) {
+        const std::optional<Utf8Character> character = utf8CharacterAt(text, i);
+        if (!character)
             return i;
-        }
-        if (i + length > text.size())
-            return i;
-        unsigned code = lead & (0x7F >> length);
-        for (std::size_t j = 1; j < length; ++j) {
-            const auto next = static_cast<unsigned char>(text[i + j]);
-            if ((next & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return i;
-        i += length;
+        i += character->length;
     }
     return std::string_view::npos;
 }
@@ -208,7 +180,7 @@ private:
         if (version != std::to_string(TaskFile::kVersion))
             return fileMessage(LSC_TR_NOOP("TaskFile",
                                            "версия формата «%1» неизвестна: программа читает задания версии %2"),
-                          {std::string(version), std::to_string(TaskFile::kVersion)});
+                          {visiblePart(version), std::to_string(TaskFile::kVersion)});
         return std::nullopt;
     }
 
@@ -219,13 +191,13 @@ private:
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             return fileMessage(LSC_TR_NOOP("TaskFile", "ожидается строка вида «ключ: значение», а не «%1»"),
-                               {std::string(line)});
+                               {visiblePart(line)});
         const std::string_view key = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
         const auto known = std::ranges::find(kKeys, key);
         if (known == kKeys.end())
             return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
-                               {std::string(key)});
+                               {visiblePart(key)});
         std::optional<Entry> &entry = entries_[static_cast<std::size_t>(known - kKeys.begin())];
         if (entry)
             return fileMessage(LSC_TR_NOOP("TaskFile", "ключ «%1» уже задан в строке %2"),
@@ -274,7 +246,7 @@ private:
         for (std::size_t i = 0; i + 1 < circuits.size(); ++i)
             names += std::string(i == 0 ? "" : ", ") + circuits[i].traceName;
         return fileMessage(LSC_TR_NOOP("TaskFile", "circuit: ожидается %1 или %2, а не «%3»"),
-                      {names, circuits.back().traceName, std::string(value)});
+                      {names, circuits.back().traceName, visiblePart(value)});
     }
 
     std::variant<Task, TaskFileRefusal> task()
@@ -332,8 +304,9 @@ std::string oneLine(std::string_view title)
 
 Message TaskFileRefusal::message() const
 {
-    Message where = line > 0 ? fileMessage(LSC_TR_NOOP("TaskFile", "«%1», строка %2: %3"), {file, std::to_string(line)})
-                             : fileMessage(LSC_TR_NOOP("TaskFile", "«%1»: %2"), {file});
+    const std::string shown = visiblePart(file, kQuotedPathLength);
+    Message where = line > 0 ? fileMessage(LSC_TR_NOOP("TaskFile", "«%1», строка %2: %3"), {shown, std::to_string(line)})
+                             : fileMessage(LSC_TR_NOOP("TaskFile", "«%1»: %2"), {shown});
     where.inner.push_back(reason);
     return where;
 }

@@ -741,6 +741,19 @@ void TraceCommand::refusals_data()
     usage("a platform for Qt", QStringList(mul1) << "--g" << "11" << "-platform" << "xcb",
           "неизвестный параметр «-platform»");
     usage("an argument too many", QStringList(mul1) << "--g" << "11" << "extra", "лишний аргумент «extra»");
+    // What is quoted of a value is one short line.
+    const QString x19(19, 'x');
+    const QString x20(20, 'x');
+    QTest::newRow("a format of 60,000 letters")
+        << (QStringList(mul1) << "--g" << "11" << "--format" << QString(60000, 'x')) << QString() << 2
+        << "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «" + x19 + "…" + x20 + "»\n";
+    QTest::newRow("a polynomial of 60,000 letters") << (QStringList(mul1) << "--g" << "x + " + QString(60000, 'x'))
+                                                    << QString() << 2
+                                                    << "--g: «" + x19 + "…" + x20 + "» — не член многочлена";
+    usage("a carriage return in an option", QStringList(mul1) << "--g" << "11" << "--colour\r\x1B[2J",
+          "неизвестный параметр «--colour\\r\\x1B[2J»");
+    usage("a carriage return in a value", QStringList(mul1) << "--g" << "11" << "--cell" << "1\r",
+          "--cell: ожидается номер ячейки от 1 до 1, а не «1\\r»");
     const QStringList division = {"--circuit", "div", "--g", "1011", "--a", "11"};
     const char *full = "не удалось записать вывод: на диске нет места";
     for (const char *format : {"text", "svg", "pdf"}) {

@@ -904,7 +904,10 @@ void ReportTest::unwritable()
     save(Program::division, path);
     const QString message = english ? QStringLiteral("Could not save the report to the file “%1”: %2.")
                                     : QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.");
-    QCOMPARE(program_->messages, QStringList({message.arg(path, reason)}));
+    // A name of more than a hundred characters shows its first 49 and its
+    // last 50.
+    const QString shown = path.size() > 100 ? path.left(49) + QStringLiteral("…") + path.right(50) : path;
+    QCOMPARE(program_->messages, QStringList({message.arg(shown, reason)}));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 

@@ -1,11 +1,11 @@
 #include "shell/session.h"
 
 #include "files/settingsfile.h"
+#include "files/visiblepath.h"
 #include "shell/startwindow.h"
 #include "shell/windowset.h"
 #include "widgets/messagebox.h"
 
-#include <QDir>
 #include <QTimer>
 
 Session::Session(Language::Choice language)
@@ -37,7 +37,7 @@ void Session::remember(Language::Choice language)
     MessageBox::information(windows_->startWindow(),
                             tr("Выбранный язык не запомнен до следующего запуска: не удалось записать настройки "
                                "в файл «%1»: %2.")
-                                .arg(QDir::toNativeSeparators(SettingsFile::path()), *failure));
+                                .arg(visiblePath(SettingsFile::path()), *failure));
 }
 
 #include "moc_session.cpp"
