@@ -63,8 +63,9 @@ std::optional<QString> writeWholeFile(const QString &path, const QByteArray &con
     if (file.write(contents) != contents.size())
         return reasonOf(errno);
     // commit() syncs the file too but ignores a failure, which a disk that
-    // defers its writes (a network one, a quota) reports only here.
-    if (::fsync(file.handle()) != 0)
+    // defers its writes (a network one, a quota) reports only here. EINVAL
+    // says that the file system keeps nothing to sync.
+    if (::fsync(file.handle()) != 0 && errno != EINVAL)
         return reasonOf(errno);
     errno = 0;
     if (!file.commit())
