@@ -1,7 +1,7 @@
 #include "offscreen.h"
 
-#include "files/writefailure.h"
 #include "files/visiblepath.h"
+#include "files/writefailure.h"
 #include "language/language.h"
 #include "widgets/appearance.h"
 

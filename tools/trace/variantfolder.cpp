@@ -2,8 +2,8 @@
 
 #include "core/taskfile.h"
 #include "core/taskvariants.h"
-#include "files/wholefile.h"
 #include "files/visiblepath.h"
+#include "files/wholefile.h"
 #include "files/writefailure.h"
 #include "language/language.h"
 #include "report/reportdocument.h"

@@ -5,10 +5,10 @@
 
 #include <optional>
 
-// What a symbolic link at the path is to the writer: the way to the file
-// it names, for the files a user chooses (a report, a task), or a file of
-// its own that is not the program's, for the program's own files (its
-// settings), which are never written through a link.
+// A symbolic link at the path: followed to the file it names, for a file
+// the user chose (a report, a task); or refused as it stands, for the
+// program's own files (its settings), which are written only in their own
+// place.
 enum class Links { Followed, Refused };
 
 // Writes a file (a report, a task, the settings), and nowhere else: a

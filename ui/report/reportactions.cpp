@@ -1,7 +1,7 @@
 #include "report/reportactions.h"
 
-#include "files/wholefile.h"
 #include "files/visiblepath.h"
+#include "files/wholefile.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
 #include "report/reportprompts.h"
