@@ -1000,6 +1000,13 @@ written; 2, wrong options.
     </message>
 </context>
 <context>
+    <name>Session</name>
+    <message>
+        <source>Выбранный язык не запомнен до следующего запуска: не удалось записать настройки в файл «%1»: %2.</source>
+        <translation>The language chosen is not remembered for the next start: could not write the settings to the file “%1”: %2.</translation>
+    </message>
+</context>
+<context>
     <name>StandardCellView</name>
     <message>
         <source>Такт C1</source>
@@ -1407,6 +1414,10 @@ written; 2, wrong options.
     <message>
         <source>в этой папке нельзя создать файл</source>
         <translation>no file can be created in this folder</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не файл</source>
+        <translation>this is a symbolic link, not a file</translation>
     </message>
 </context>
 <context>

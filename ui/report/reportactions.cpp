@@ -1,5 +1,6 @@
 #include "report/reportactions.h"
 
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
@@ -38,7 +39,7 @@ void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &en
     const QByteArray pdf = ReportDocument(run, *heading, &exercise).pdf();
     if (const std::optional<QString> failure = writeWholeFile(*path, pdf))
         MessageBox::information(window, tr("Не удалось сохранить отчёт в файл «%1»: %2.")
-                                            .arg(QDir::toNativeSeparators(*path), *failure));
+                                            .arg(visiblePath(*path), *failure));
 }
 
 void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &entered, int presses,

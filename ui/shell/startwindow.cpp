@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace {
 
@@ -65,7 +66,10 @@ StartWindow::StartWindow()
     auto *enter = new BitButton(client(), kDesign.enter, Glyphs::Direction::Up);
     auto *exit = new BitButton(client(), kDesign.exit, Glyphs::Direction::Down);
     QPushButton *openTask = Controls::button(client(), kDesign.openTask);
-    openTask->setShortcut(QKeySequence::Open);
+    // Not the button's own shortcut, which clicks only after showing the
+    // button pressed for a while, time enough for a click on "Вход" to come
+    // first.
+    new QShortcut(QKeySequence::Open, this, openTask, &QPushButton::click);
     connect(openTask, &QPushButton::clicked, this, &StartWindow::openTaskRequested);
     connect(enter, &QPushButton::clicked, this, &StartWindow::enterRequested);
     connect(exit, &QPushButton::clicked, this, &StartWindow::exitRequested);

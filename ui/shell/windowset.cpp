@@ -4,6 +4,7 @@
 #include "common/circuitwindows.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "help/helpwindows.h"
 #include "input/operationchoicewindow.h"
@@ -399,7 +400,7 @@ void WindowSet::saveTask(const CircuitSlots &circuit)
     const Task task{.circuit = circuit.design.circuit.id, .entries = state_, .title = taskTitle_};
     if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
         MessageBox::information(circuitWindow, tr("Не удалось сохранить задание в файл «%1»: %2.")
-                                                   .arg(QDir::toNativeSeparators(*path), *failure));
+                                                   .arg(visiblePath(*path), *failure));
 }
 
 std::unique_ptr<WindowSet> startProgram(Language::Choice language)
