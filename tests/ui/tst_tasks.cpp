@@ -256,7 +256,7 @@ void Tasks::saveOnAFullDiskKeepsTheOld()
     const QStringList before = entries(folder);
 
     Program p;
-    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
+    p.openCircuit(Circuits::division(), 3, 0b1011, 4, 0b10010);
     p.taskAnswers.save = path;
     p.choose("Tform6", "saveTask");
     QCOMPARE(p.messages,
