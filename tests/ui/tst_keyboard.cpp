@@ -124,6 +124,8 @@ private slots:
     void altReleasedThenTheLetterOpensTheMenu();
     void underlinesShowOnceAltIsHeld();
     void focusRectangleShowsBeforeAlt();
+    void commandKeysOnEveryDesktop_data();
+    void commandKeysOnEveryDesktop();
 };
 
 void Keyboard::circuits_data()
@@ -457,6 +459,54 @@ void Keyboard::focusRectangleShowsBeforeAlt()
     const QImage focused = step->grab().toImage();
     step->clearFocus();
     QVERIFY(step->grab().toImage() != focused);
+}
+
+// The keys the menus show and the README promises, on a desktop whose
+// theme binds no key to Save As (the generic one, which CTest gives this
+// test): each item shows its key, and the key does what the item does.
+void Keyboard::commandKeysOnEveryDesktop_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("asked");
+    for (const Program::Circuit &c : Program::circuits) {
+        const QByteArray w = c.name;
+        QTest::newRow(w + ": save the report") << c.window << "reportSave" << "Ctrl+S" << "student  / ";
+        QTest::newRow(w + ": print the report") << c.window << "reportPrint" << "Ctrl+P" << "student  / ";
+        QTest::newRow(w + ": save the task") << c.window << "saveTask" << "Ctrl+Shift+S" << "save task ";
+    }
+    QTest::newRow("g(x) entry: open a task") << "TForm1" << "openTask" << "Ctrl+O" << "open task";
+    QTest::newRow("a(x) entry: open a task") << "TForm2" << "openTask" << "Ctrl+O" << "open task";
+}
+
+void Keyboard::commandKeysOnEveryDesktop()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, item);
+    QFETCH(QString, keys);
+    QFETCH(QString, asked);
+    QVERIFY2(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty(),
+             "the platform theme binds Save As itself; run the test with QT_QPA_PLATFORMTHEME empty");
+    Program p;
+    const QByteArray name = window.toLatin1();
+    if (name == "TForm1" || name == "TForm2") {
+        p.enter(3, kG, 4, kA);
+        p.click("TForm7", "Button1");
+        if (name == "TForm1")
+            p.click("TForm2", "Button2");
+    } else {
+        p.openCircuit(Program::circuitOf(window), 3, kG, 4, kA);
+        p.press(name);
+    }
+    auto *action = p.control<QAction>(name, item.toLatin1());
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->shortcut().toString(QKeySequence::NativeText), keys);
+
+    const QKeyCombination typed = QKeySequence(keys)[0];
+    QTest::keyClick(activated(p, name), typed.key(), typed.keyboardModifiers());
+    QCOMPARE(p.prompts.size(), 1);
+    QVERIFY2(p.prompts.front().startsWith(asked), qPrintable(p.prompts.front()));
 }
 
 QTEST_MAIN(Keyboard)

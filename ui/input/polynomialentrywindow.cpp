@@ -118,7 +118,7 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
             &PolynomialEntryWindow::helpRequested);
     // After the designed item, so that it keeps its place.
     QAction *openTask = addMenuItem("openTask", tr("Открыть задание…"));
-    openTask->setShortcut(QKeySequence::Open);
+    openTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(openTask, &QAction::triggered, this, &PolynomialEntryWindow::openTaskRequested);
     // The click counts also start again when the user comes back to the
     // window from another program or from a message.
