@@ -94,6 +94,22 @@ void typeKey(QWidget *target, const Key &key, Qt::KeyboardModifiers modifiers)
     QTest::sendKeyEvent(QTest::Click, target, key.key, key.text, modifiers);
 }
 
+// Text typed letter by letter, and keys named as a key sequence spells them
+// ("Down", "Shift+Tab"), each to what has the keyboard in the window then.
+void typeText(Program &p, const char *window, const QString &text)
+{
+    for (const QChar letter : text)
+        typeKey(keyTarget(p, window), {Qt::Key(letter.toUpper().unicode()), QString(letter)}, Qt::NoModifier);
+}
+
+void typeKeys(Program &p, const char *window, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        const QKeyCombination typed = QKeySequence(key)[0];
+        QTest::keyClick(keyTarget(p, window), typed.key(), typed.keyboardModifiers());
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
@@ -126,6 +142,9 @@ private slots:
     void focusRectangleShowsBeforeAlt();
     void commandKeysOnEveryDesktop_data();
     void commandKeysOnEveryDesktop();
+    void taskByKeyboardAlone();
+    void choiceByKeyboard_data();
+    void choiceByKeyboard();
 };
 
 void Keyboard::circuits_data()
@@ -507,6 +526,66 @@ void Keyboard::commandKeysOnEveryDesktop()
     QTest::keyClick(activated(p, name), typed.key(), typed.keyboardModifiers());
     QCOMPARE(p.prompts.size(), 1);
     QVERIFY2(p.prompts.front().startsWith(asked), qPrintable(p.prompts.front()));
+}
+
+// g(x) typed, Enter, a(x) typed, Enter, the circuit chosen with the
+// arrows, Enter: the circuit window, its first step on Space.
+void Keyboard::taskByKeyboardAlone()
+{
+    Program p;
+    p.click("TForm24", "BitBtn1");
+    typeText(p, "TForm1", "x^3 + x + 1");
+    typeKeys(p, "TForm1", {"Return"});
+    QCOMPARE(p.visible(), QStringList{"TForm2"});
+    typeText(p, "TForm2", QStringLiteral("х4 + х"));
+    typeKeys(p, "TForm2", {"Return"});
+    QCOMPARE(p.visible(), QStringList{"TForm7"});
+    typeKeys(p, "TForm7", {"Down", "Down", "Return"});
+
+    QCOMPARE(p.visible(), QStringList{"Tform6"});
+    QVERIFY(p.messages.isEmpty());
+    QCOMPARE(p.state().k, 3);
+    QCOMPARE(p.state().n, 4);
+    QVERIFY(p.state().g == (SharedState::Coefficients{1, 1, 0, 1}));
+    QVERIFY(p.state().a == (SharedState::Coefficients{0, 1, 0, 0, 1}));
+    spaceOnStep(p, "Tform6", 1);
+}
+
+// The operation choice from the keyboard: the arrows move between the
+// circuits, choosing once one is chosen; Enter takes the circuit they are
+// on, or presses the button Tab moved to; a circuit the choice refuses is
+// refused with its message, as "Принять" refuses it.
+void Keyboard::choiceByKeyboard_data()
+{
+    QTest::addColumn<unsigned>("g"); // of degree 3
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    QTest::newRow("Enter on the first") << kG << QStringList{"Return"} << "TForm4" << none;
+    QTest::newRow("moved to the second") << kG << QStringList{"Down", "Enter"} << "TForm3" << none;
+    QTest::newRow("moved to the third") << kG << QStringList{"Down", "Down", "Return"} << "Tform6" << none;
+    QTest::newRow("moved there and back") << kG << QStringList{"Down", "Down", "Up", "Return"} << "TForm3" << none;
+    QTest::newRow("chosen with Space, then moved") << kG << QStringList{"Space", "Down", "Return"} << "TForm3"
+                                                   << none;
+    QTest::newRow("chosen with Space, then moved on")
+        << kG << QStringList{"Space", "Down", "Down", "Return"} << "Tform6" << none;
+    QTest::newRow("Tab to \"Вернуться\"") << kG << QStringList{"Shift+Tab", "Return"} << "TForm2" << none;
+    QTest::newRow("division refused") << 0b0111u << QStringList{"Down", "Down", "Return"} << "TForm1"
+                                      << QStringList{"Последний коэффициент многочлена g(x), должен быть установлен в 1"};
+}
+
+void Keyboard::choiceByKeyboard()
+{
+    QFETCH(unsigned, g);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, messages);
+    Program p;
+    p.enter(3, g, 4, kA);
+    typeKeys(p, "TForm7", keys);
+    QCOMPARE(p.visible(), QStringList{opened});
+    QCOMPARE(p.messages, messages);
 }
 
 QTEST_MAIN(Keyboard)

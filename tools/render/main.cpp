@@ -293,7 +293,8 @@ const Scene kScenes[] = {
 
 // An entry window with a polynomial typed on its line and entered, drawn as
 // <window>-<name>.png; in this order, so that a refusal shows the entry
-// before it left as it was.
+// before it left as it was. Enter accepts the window, which then draws as
+// the user finds it again with "Вернуться".
 struct TypedEntry {
     const char *window;
     const char *name;
@@ -624,6 +625,9 @@ int main(int argc, char *argv[])
     for (const TypedEntry &entry : kTypedEntries) {
         typeEntry(*windows, entry);
         Form *form = windows->form(QString::fromLatin1(entry.window));
+        for (const QString &shown : visibleForms(*windows))
+            windows->form(shown)->hideForm();
+        form->showForm();
         if (!save(form, folder, QLatin1Char('-') + QLatin1String(entry.name)))
             return 1;
         form->hideForm();
