@@ -409,20 +409,16 @@ written; 2, wrong options.
         <translation>Leading coefficient</translation>
     </message>
     <message>
-        <source>Получаемый многочлен:</source>
-        <translation>Polynomial obtained:</translation>
-    </message>
-    <message>
         <source>Остаток:</source>
-        <translation>Residue:</translation>
+        <translation>Remainder:</translation>
     </message>
     <message>
         <source>Coстояние выходов(схема деления)</source>
-        <translation>Output states (division circuit)</translation>
+        <translation>Output states: division circuit</translation>
     </message>
     <message>
         <source>Состояние выходов (схема умножения 1)</source>
-        <translation>Output states (multiplication circuit 1)</translation>
+        <translation>Output states: multiplication circuit (variant 1)</translation>
     </message>
     <message>
         <source>Внешний вид стандартной ясейки</source>
@@ -438,7 +434,7 @@ written; 2, wrong options.
     </message>
     <message>
         <source>Состояние выходов (схема умножения 2)</source>
-        <translation>Output states (multiplication circuit 2)</translation>
+        <translation>Output states: multiplication circuit (variant 2)</translation>
     </message>
     <message>
         <source>Схема умножения (вариант 1)</source>
@@ -583,6 +579,16 @@ written; 2, wrong options.
     <message>
         <source>Открыть задание…</source>
         <translation>Open task…</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the quotient</comment>
+        <translation>Quotient:</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the product</comment>
+        <translation>Product:</translation>
     </message>
 </context>
 <context>
