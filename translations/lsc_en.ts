@@ -1177,6 +1177,53 @@ written; 2, wrong options.
         <source>выход</source>
         <translation>out</translation>
     </message>
+    <message>
+        <source>сумма%1</source>
+        <translation>sum%1</translation>
+    </message>
+    <message>
+        <source>сумматор%1</source>
+        <translation>adder%1</translation>
+    </message>
+    <message>
+        <source>обр_связь</source>
+        <translation>feedback</translation>
+    </message>
+</context>
+<context>
+    <name>TraceFormat</name>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>фаза</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>на_входе</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>ячейка%1</source>
+        <translation>cell%1</translation>
+    </message>
+    <message>
+        <source>на_выходе</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6</source>
+        <translation>circuit %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), initial cells %6</translation>
+    </message>
+    <message>
+        <source>показатели:</source>
+        <translation>exponents:</translation>
+    </message>
 </context>
 <context>
     <name>TracePicture</name>

@@ -53,7 +53,7 @@ std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
     if (trace.rows.empty())
         return lanes;
     for (const Lane &lane : trace.rows.front().viewLevels)
-        lanes.push_back({QString::fromStdString(laneTitle(lane.name)), {}});
+        lanes.push_back({QString::fromStdString(lane.title), {}});
     for (const TraceRow &row : trace.rows) {
         for (std::size_t i = 0; i < row.viewLevels.size(); ++i)
             lanes[i].levels.push_back(row.viewLevels[i].level == "1");
