@@ -65,7 +65,7 @@ std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
 
 QByteArray tracePicture(const Trace &trace, PictureFormat format)
 {
-    TimingChart chart(trace.history, trace.start.k, viewLanes(trace));
+    TimingChart chart(trace.history, trace.start.k, TimingChart::Rows::Cells, viewLanes(trace));
     chart.setTitle(titleOf(trace));
     const QSize size = chart.size();
     QBuffer buffer;
