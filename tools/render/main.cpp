@@ -151,6 +151,9 @@ const Scene kScenes[] = {
      .presses = 3, .openMenu = "N16"},
     {.choice = "RadioButton1", .window = "TForm4", .name = "modes", .k = 3, .g = kDivisor3, .presses = 0,
      .openMenu = "N2"},
+    // The report's menu with its keys, once the run has begun.
+    {.choice = "RadioButton2", .window = "TForm3", .name = "report-menu", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 1, .openMenu = "reportMenu"},
     // The task around the circuit three presses into the worked example,
     // and the diagram of the smallest degree with its input and output.
     {.choice = "RadioButton3", .window = "Tform6", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
