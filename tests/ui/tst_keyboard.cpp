@@ -571,8 +571,9 @@ void Keyboard::choiceByKeyboard_data()
     QTest::newRow("chosen with Space, then moved on")
         << kG << QStringList{"Space", "Down", "Down", "Return"} << "Tform6" << none;
     QTest::newRow("Tab to \"Вернуться\"") << kG << QStringList{"Shift+Tab", "Return"} << "TForm2" << none;
-    QTest::newRow("division refused") << 0b0111u << QStringList{"Down", "Down", "Return"} << "TForm1"
-                                      << QStringList{"Последний коэффициент многочлена g(x), должен быть установлен в 1"};
+    QTest::newRow("division refused")
+        << 0b0111u << QStringList{"Down", "Down", "Return"} << "TForm1"
+        << QStringList{"Последний коэффициент многочлена g(x), должен быть установлен в 1"};
 }
 
 void Keyboard::choiceByKeyboard()

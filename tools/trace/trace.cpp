@@ -47,7 +47,8 @@ void addCircuitLevels(const ClockedEngine &engine, int k, std::vector<Lane> &lev
 {
     const CircuitLine &line = engine.description().line;
     if (!line.eachCell) {
-        levels.push_back({.name = line.name, .title = translated(line.title), .level = levelText(line.level(engine, 0))});
+        levels.push_back(
+            {.name = line.name, .title = translated(line.title), .level = levelText(line.level(engine, 0))});
         return;
     }
     for (int cell = 1; cell <= k; ++cell) {

@@ -117,8 +117,8 @@ void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
 void writeText(std::ostream &out, const Trace &trace)
 {
     const SharedState &s = trace.start;
-    out << QCoreApplication::translate("TraceFormat",
-                                       "схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6")
+    out << QCoreApplication::translate(
+               "TraceFormat", "схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6")
                .arg(QString::fromUtf8(CircuitRegistry::of(trace.circuit).traceName),
                     QString::fromStdString(formatPolynomial(exponentsOf(s.g, s.k))), QString::number(s.k),
                     QString::fromStdString(formatPolynomial(exponentsOf(s.a, s.n))), QString::number(s.n),

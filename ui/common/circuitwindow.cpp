@@ -166,10 +166,10 @@ void CircuitWindow::addReportMenu()
         QKeySequence keys;
         void (CircuitWindow::*request)();
     } items[] = {
-        {.name = "reportSave", .caption = QT_TRANSLATE_NOOP("Design", "Сохранить в PDF…"), .keys = QKeySequence(Qt::CTRL | Qt::Key_S),
-         .request = &CircuitWindow::reportSaveRequested},
-        {.name = "reportPrint", .caption = QT_TRANSLATE_NOOP("Design", "Печать…"), .keys = QKeySequence(Qt::CTRL | Qt::Key_P),
-         .request = &CircuitWindow::reportPrintRequested},
+        {.name = "reportSave", .caption = QT_TRANSLATE_NOOP("Design", "Сохранить в PDF…"),
+         .keys = QKeySequence(Qt::CTRL | Qt::Key_S), .request = &CircuitWindow::reportSaveRequested},
+        {.name = "reportPrint", .caption = QT_TRANSLATE_NOOP("Design", "Печать…"),
+         .keys = QKeySequence(Qt::CTRL | Qt::Key_P), .request = &CircuitWindow::reportPrintRequested},
     };
     for (std::size_t i = 0; i < std::size(items); ++i) {
         const auto &item = items[i];
