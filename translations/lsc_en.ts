@@ -409,20 +409,16 @@ written; 2, wrong options.
         <translation>Leading coefficient</translation>
     </message>
     <message>
-        <source>Получаемый многочлен:</source>
-        <translation>Polynomial obtained:</translation>
-    </message>
-    <message>
         <source>Остаток:</source>
-        <translation>Residue:</translation>
+        <translation>Remainder:</translation>
     </message>
     <message>
         <source>Coстояние выходов(схема деления)</source>
-        <translation>Output states (division circuit)</translation>
+        <translation>Output states: division circuit</translation>
     </message>
     <message>
         <source>Состояние выходов (схема умножения 1)</source>
-        <translation>Output states (multiplication circuit 1)</translation>
+        <translation>Output states: multiplication circuit (variant 1)</translation>
     </message>
     <message>
         <source>Внешний вид стандартной ясейки</source>
@@ -438,7 +434,7 @@ written; 2, wrong options.
     </message>
     <message>
         <source>Состояние выходов (схема умножения 2)</source>
-        <translation>Output states (multiplication circuit 2)</translation>
+        <translation>Output states: multiplication circuit (variant 2)</translation>
     </message>
     <message>
         <source>Схема умножения (вариант 1)</source>
@@ -583,6 +579,16 @@ written; 2, wrong options.
     <message>
         <source>Открыть задание…</source>
         <translation>Open task…</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the quotient</comment>
+        <translation>Quotient:</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the product</comment>
+        <translation>Product:</translation>
     </message>
 </context>
 <context>
@@ -1259,6 +1265,53 @@ written; 2, wrong options.
     <message>
         <source>выход</source>
         <translation>out</translation>
+    </message>
+    <message>
+        <source>сумма%1</source>
+        <translation>sum%1</translation>
+    </message>
+    <message>
+        <source>сумматор%1</source>
+        <translation>adder%1</translation>
+    </message>
+    <message>
+        <source>обр_связь</source>
+        <translation>feedback</translation>
+    </message>
+</context>
+<context>
+    <name>TraceFormat</name>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>фаза</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>на_входе</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>ячейка%1</source>
+        <translation>cell%1</translation>
+    </message>
+    <message>
+        <source>на_выходе</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6</source>
+        <translation>circuit %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), initial cells %6</translation>
+    </message>
+    <message>
+        <source>показатели:</source>
+        <translation>exponents:</translation>
     </message>
 </context>
 <context>

@@ -358,8 +358,12 @@ void ReportTest::midRun()
     for (const QString &row : rows)
         QVERIFY2(text.contains(row), qPrintable(row));
     QCOMPARE(rows.last(), QStringLiteral("7 4 G1 1 0 1 0 1"));
-    // The press numbers under the diagram's columns.
-    QVERIFY(text.contains(QStringLiteral("1 2 3 4 5 6 7")));
+    // The diagram's rows named as the window names them, the input and the
+    // output under the cells', over the press numbers under the columns.
+    const int diagram = indexOf(text, QStringLiteral("Временная диаграмма"));
+    QVERIFY(diagram >= 0);
+    QCOMPARE(text.mid(diagram + 1, 11), QStringList({"G1", "G2", "TT1.1", "TT1.2", "TT2.1", "TT2.2", "TT3.1",
+                                                     "TT3.2", "Вход", "Выход", "1 2 3 4 5 6 7"}));
     QVERIFY(!contains(text, QStringLiteral("8 4 G2")));
     QVERIFY(!text.contains(QStringLiteral("Результат")));
     QVERIFY(!contains(text, QStringLiteral("b(x) =")));

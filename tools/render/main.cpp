@@ -61,7 +61,8 @@ using Sample = CircuitWindows::Sample;
 
 // An entry window with a polynomial typed on its line and entered, drawn as
 // <window>-<name>.png; in this order, so that a refusal shows the entry
-// before it left as it was.
+// before it left as it was. Enter accepts the window, which then draws as
+// the user finds it again with "Вернуться".
 struct TypedEntry {
     const PolynomialEntryWindow::Layout &window;
     const char *name;
@@ -102,6 +103,7 @@ const char *openedItem(const CircuitWindows &circuit, CircuitWindows::Opened ope
     case CircuitWindows::Opened::AllOnes: return menu.allOnes;
     case CircuitWindows::Opened::UserSet: return menu.userSet;
     case CircuitWindows::Opened::ModesMenu: return menu.modes;
+    case CircuitWindows::Opened::ReportMenu: return CircuitWindow::kReportMenu;
     }
     return nullptr;
 }
@@ -153,7 +155,7 @@ Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &samp
     if (sample.openCell != 0) {
         pointAt(window->view().cellPanel(sample.openCell), QEvent::MouseButtonPress);
         pointAt(window->view().cellPanel(sample.openCell), QEvent::MouseButtonRelease);
-    } else if (sample.opened != CircuitWindows::Opened::Nothing && sample.opened != CircuitWindows::Opened::ModesMenu) {
+    } else if (sample.opened != CircuitWindows::Opened::Nothing && !CircuitWindows::opensMenu(sample.opened)) {
         child<QAction>(windows, name, openedItem(circuit, sample.opened))->trigger();
     } else {
         return window;
@@ -417,8 +419,8 @@ int main(int argc, char *argv[])
         for (const Sample &sample : circuit->samples) {
             Form *form = play(*windows, *circuit, sample);
             const QString suffix = QLatin1Char('-') + QLatin1String(sample.name);
-            const bool saved = sample.opened == CircuitWindows::Opened::ModesMenu
-                                   ? saveMenu(form, circuit->window.menu.modes, folder, suffix)
+            const bool saved = CircuitWindows::opensMenu(sample.opened)
+                                   ? saveMenu(form, openedItem(*circuit, sample.opened), folder, suffix)
                                    : save(form, folder, suffix);
             if (!saved || (sample.report && !saveReportView(*windows, name, folder, suffix))
                 || (sample.reportPdf && !saveReport(*windows, name, folder, suffix)))
@@ -429,6 +431,9 @@ int main(int argc, char *argv[])
     for (const TypedEntry &entry : kTypedEntries) {
         typeEntry(*windows, entry);
         Form *form = windows->form(QLatin1String(entry.window.frame.name));
+        for (const QString &shown : visibleForms(*windows))
+            windows->form(shown)->hideForm();
+        form->showForm();
         if (!save(form, folder, QLatin1Char('-') + QLatin1String(entry.name)))
             return 1;
         form->hideForm();

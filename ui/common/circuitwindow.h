@@ -36,6 +36,7 @@ public:
     static constexpr const char *kOtherCircuitItem = "otherCircuit";
     static constexpr const char *kSelfCheckItem = "selfCheck";
     static constexpr const char *kScoreLabel = "scoreLabel";
+    static constexpr const char *kReportMenu = "reportMenu";
 
     // The designed names of the menu items.
     struct Menu {

@@ -38,8 +38,12 @@ struct CircuitWindows {
     };
 
     // What lsc-render opens from a moment of a run, besides the circuit
-    // window itself.
-    enum class Opened { Nothing, Diagram, AllOnes, UserSet, ModesMenu };
+    // window itself: a window, or one of the window's menus drawn open.
+    enum class Opened { Nothing, Diagram, AllOnes, UserSet, ModesMenu, ReportMenu };
+    static constexpr bool opensMenu(Opened opened)
+    {
+        return opened == Opened::ModesMenu || opened == Opened::ReportMenu;
+    }
 
     // A moment of a run worth looking at: lsc-render draws the circuit
     // window there to <window>-<name>.png, and what it opens.

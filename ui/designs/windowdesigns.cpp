@@ -523,7 +523,7 @@ QJsonObject index()
     QJsonArray circuits;
     for (const CircuitWindows *c : CircuitWindowRegistry::all()) {
         const auto sample = [](const CircuitWindows::Sample &s) {
-            const char *const kOpened[] = {"nothing", "diagram", "allOnes", "userSet", "modesMenu"};
+            const char *const kOpened[] = {"nothing", "diagram", "allOnes", "userSet", "modesMenu", "reportMenu"};
             return QJsonObject{{"name", name(s.name)},
                                {"k", s.k},
                                {"g", static_cast<int>(s.g)},

@@ -11,6 +11,9 @@ using Border = FormFrame::Border;
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
 constexpr unsigned kAllTen = 0b11111111111;
 
+// The designed caption, which the division gives its quotient.
+constexpr DisambiguatedText kProduct = QT_TRANSLATE_NOOP3("Design", "Получаемый многочлен:", "the product");
+
 const ResultDisplay::Layout &result()
 {
     static const ResultDisplay::Layout kResult{
@@ -18,10 +21,10 @@ const ResultDisplay::Layout &result()
                         "Label31"},
         .firstOutput = {72, 16},
         .input = {"Label32", {16, 112, 6, 13}, "0"},
-        .captions = {{"Label33", {16, 136, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
-                     {"Label35", {144, 136, 23, 13}, "b(x)="}},
-        .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
-                    {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
+        .product = {.caption = {"Label33", {16, 136, 124, 13}, kProduct.source, "", kProduct.disambiguation},
+                    .name = {"Label35", {144, 136, 23, 13}, "b(x)="},
+                    .lines = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
+                              {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}}},
     };
     return kResult;
 }
