@@ -274,7 +274,7 @@ void Diagram::reportDrawsTheWindowsDiagram_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("presses"); // -1: to the end
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         QTest::addRow("%s, press 7", c.name) << c << 7;
         QTest::addRow("%s, end", c.name) << c << -1;
     }

@@ -490,7 +490,7 @@ void Keyboard::commandKeysOnEveryDesktop_data()
     QTest::addColumn<QString>("item");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("asked");
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         const QByteArray w = c.name;
         QTest::newRow(w + ": save the report") << c.window << "reportSave" << "Ctrl+S" << "student  / ";
         QTest::newRow(w + ": print the report") << c.window << "reportPrint" << "Ctrl+P" << "student  / ";

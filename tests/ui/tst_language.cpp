@@ -6,6 +6,7 @@
 #include "files/settingsfile.h"
 #include "filesystems.h"
 #include "language/language.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "shell/session.h"
 #include "widgets/messagebox.h"
@@ -213,8 +214,8 @@ void LanguageTest::resultRows_data()
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<bool>("english");
     QTest::addColumn<QStringList>("captions"); // of b(x), and of r(x) in the division
-    for (const Program::Circuit &c : Program::circuits) {
-        const bool division = &c == &Program::division;
+    for (const Program::Circuit &c : Program::circuits()) {
+        const bool division = &c == &Circuits::division();
         const QByteArray name = c.name;
         QTest::newRow(name + ", Russian")
             << c << false
@@ -261,7 +262,7 @@ void LanguageTest::resultRows()
 void LanguageTest::oneNamePerCircuit()
 {
     Program p(Language::Choice::English);
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         const QString offered = p.control<QRadioButton>("TForm7", circuit.radio)->text();
         const QString title = p.form(circuit.window)->windowTitle();
         QVERIFY2(title.contains(offered, Qt::CaseInsensitive), qPrintable(title + QStringLiteral(" / ") + offered));

@@ -46,13 +46,16 @@ QJsonValue name(const char *n)
     return n == nullptr ? QJsonValue() : QJsonValue(QLatin1String(n));
 }
 
-// A text of a design table, to be translated under its context; null for
-// none.
-QJsonValue text(const char *source, const char *context = "Design")
+// A text of a design table, to be translated under its context and, where
+// the same source says different things, its disambiguation; null for none.
+QJsonValue text(const char *source, const char *disambiguation = nullptr)
 {
     if (source == nullptr || *source == '\0')
         return {};
-    return QJsonObject{{"context", QLatin1String(context)}, {"source", QString::fromUtf8(source)}};
+    QJsonObject text{{"context", "Design"}, {"source", QString::fromUtf8(source)}};
+    if (disambiguation != nullptr)
+        text["disambiguation"] = QLatin1String(disambiguation);
+    return text;
 }
 
 QString colour(const QColor &c)
@@ -82,7 +85,7 @@ QJsonObject frame(const FormFrame &f)
 
 QJsonObject control(const ControlSpec &c)
 {
-    return {{"name", name(c.name)}, {"geometry", rect(c.geometry)}, {"caption", text(c.caption)},
+    return {{"name", name(c.name)}, {"geometry", rect(c.geometry)}, {"caption", text(c.caption, c.disambiguation)},
             {"hint", text(c.hint)}};
 }
 
@@ -165,6 +168,11 @@ QJsonArray polynomial(const ResultDisplay::Polynomial &lines)
     });
 }
 
+QJsonObject resultLine(const ResultDisplay::Result &r)
+{
+    return {{"caption", control(r.caption)}, {"name", control(r.name)}, {"lines", polynomial(r.lines)}};
+}
+
 QJsonObject view(const CircuitView::Design &v)
 {
     const ResultDisplay::Layout &result = v.result;
@@ -180,9 +188,8 @@ QJsonObject view(const CircuitView::Design &v)
              QJsonObject{{"outputNames", names(result.outputNames)},
                          {"firstOutput", point(result.firstOutput)},
                          {"input", control(result.input)},
-                         {"captions", each(result.captions, control)},
-                         {"product", polynomial(result.product)},
-                         {"remainder", polynomial(result.remainder)}}},
+                         {"product", resultLine(result.product)},
+                         {"remainder", result.remainder ? QJsonValue(resultLine(*result.remainder)) : QJsonValue()}}},
             {"drawing", drawing(v.drawing)}};
 }
 
