@@ -217,6 +217,8 @@ void CircuitWindow::resetRun()
         selfCheck_->setChecked(false);
     }
     exercise_.setOn(false);
+    // The next run is of other entries, or of the same ones afresh.
+    exercise_.clear();
     stepButton_->setEnabled(true);
     showProgress();
 }
