@@ -26,6 +26,7 @@ private slots:
     void firstDegree();
     void hover_data();
     void hover();
+    void hoverEndsWithTheWindow();
     void exitTakesDownTheDegree();
     void nothingBeforeTheFirstPress();
 
@@ -191,6 +192,35 @@ void Division::hover()
         if (!name.startsWith("Image"))
             QCOMPARE(p.element("Tform6", qPrintable(name)).colour, QColor(Qt::black));
     }
+}
+
+// The pointer leaving the window from a cell, or the window closed for the
+// cell's view while the pointer rests on it, takes the highlight away: on
+// the way back the circuit is black.
+void Division::hoverEndsWithTheWindow()
+{
+    Program p;
+    p.openCircuit(kDivision, 3, kG, 4, kA);
+    p.press("Tform6");
+    QWidget *client = p.form("Tform6")->client();
+    auto *panel = p.control<QWidget>("Tform6", "Panel2");
+    const auto red = [&] { return p.element("Tform6", "Shape4").colour == QColor(Qt::red); };
+    moveOver(p, client, QPoint(300, 120));
+    moveOver(p, panel, {2, 2});
+    QVERIFY(red());
+    // What the window system tells the window as the pointer goes.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(p.form("Tform6")->windowHandle(), &leave);
+    QVERIFY(!red());
+
+    moveOver(p, client, QPoint(300, 120));
+    moveOver(p, panel, {2, 2});
+    QVERIFY(red());
+    p.click("Tform6", "Panel2");
+    QCOMPARE(p.visible(), QStringList{"TForm12"});
+    p.choose("TForm12", "N1");
+    QCOMPARE(p.visible(), QStringList{"Tform6"});
+    QVERIFY(!red());
 }
 
 void Division::exitTakesDownTheDegree()
