@@ -5,6 +5,7 @@
 // do next, and the checks are not left behind without a question.
 
 #include "common/checksign.h"
+#include "common/exercisemarks.h"
 #include "common/circuitview.h"
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
@@ -94,16 +95,17 @@ QString signOf(const CheckSign *sign)
     return *sign->mark() ? QStringLiteral("right") : QStringLiteral("wrong");
 }
 
-// The pixels of a sign that are not its background, as a screen without
+// The pixels a sign draws, in either mark's colour, as a screen without
 // colour shows them.
 QList<bool> shape(CheckSign *sign)
 {
     const QImage image = sign->grab().toImage();
-    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
     QList<bool> inked;
     for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x)
-            inked << (image.pixel(x, y) != background);
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            inked << (pixel == QColor(ExerciseMarks::kRight) || pixel == QColor(ExerciseMarks::kWrong));
+        }
     }
     return inked;
 }

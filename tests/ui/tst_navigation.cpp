@@ -303,9 +303,9 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
                     << "QWidget:bColumn";
     // Under it, in the exercise, what the student does next and the result
     // he writes.
-    addedToCircuits << "QLabel:exerciseHint" << "AnswerLine:answerLine" << "QLabel:answerCaption" << "QLineEdit:productAnswer"
-                    << "QPushButton:checkAnswer" << "QLabel:answerMessage" << "QLabel:answerMarks"
-                    << "QLabel:answerResult";
+    addedToCircuits << "QLabel:exerciseHint" << "AnswerLine:answerLine" << "QLabel:answerCaption"
+                    << "QLineEdit:productAnswer" << "QPushButton:checkAnswer" << "QLabel:answerMessage"
+                    << "QLabel:answerMarks" << "QLabel:answerResult";
     for (int e = 0; e <= 10; ++e)
         addedToCircuits << QStringLiteral("QLabel:aCoefficient%1").arg(e);
     for (int e = 0; e <= 20; ++e)

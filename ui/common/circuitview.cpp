@@ -49,8 +49,9 @@ CircuitView::CircuitView(QWidget *parent, const Design &design, const ClockedEng
     , display_(this, design.result)
     , outputSign_(new CheckSign(this))
 {
-    // Only the bare background takes the highlight away; moves over the
-    // drawn elements and the labels change nothing.
+    // The highlight lasts while the pointer is on the cell, its content
+    // label included; leaving it, or moving over the bare background, takes
+    // it away.
     connect(drawing_.drawing(), &Drawing::backgroundMoved, this, [this] { drawing_.clearHighlight(); });
 
     const Cells &cells = design.cells;
@@ -94,12 +95,6 @@ bool CircuitView::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton)
         emit outputClicked();
     return QWidget::eventFilter(watched, event);
-}
-
-void CircuitView::leaveEvent(QEvent *event)
-{
-    drawing_.clearHighlight();
-    QWidget::leaveEvent(event);
 }
 
 void CircuitView::hideEvent(QHideEvent *event)

@@ -77,9 +77,8 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    // The pointer off the circuit, or the window gone, takes the highlight
-    // away.
-    void leaveEvent(QEvent *event) override;
+    // The window closed while the pointer rests on a cell takes the
+    // highlight away, as the pointer leaving the cell does.
     void hideEvent(QHideEvent *event) override;
 
 private:

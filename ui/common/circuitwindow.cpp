@@ -58,9 +58,10 @@ CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
             [this](const std::vector<int> &product, const std::vector<int> &remainder) {
                 exercise_.giveAnswer(product, remainder);
                 showRun();
-                // The fields are gone: the keys are the window's again, for
-                // Backspace as at the end of any run.
-                if (QWidget *focus = focusWidget(); focus != nullptr && focus != stepButton_)
+                // The fields are gone, "Шаг" is disabled at the end of the
+                // run: the keys are the window's again, for Backspace as at
+                // the end of any run.
+                if (QWidget *focus = focusWidget())
                     focus->clearFocus();
             });
 

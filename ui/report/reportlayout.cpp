@@ -142,15 +142,14 @@ QString answerText(const Exercise::Answer &answer, const ClockedEngine &engine)
                                                const std::vector<int> &made) {
         const QLatin1String letter(name);
         const QString rich = PolynomialText::rich(written);
-        if (right)
-            return ReportLayout::paragraph(
-                (retake ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — верно")
-                        : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — верно"))
-                    .arg(letter, rich));
         const QString html =
-            (retake ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — неверно, %1 = %3")
-                    : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — неверно, %1 = %3"))
-                .arg(letter, rich, PolynomialText::rich(made));
+            right ? (retake ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — верно")
+                            : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — верно"))
+                        .arg(letter, rich)
+                  : (retake
+                         ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — неверно, %1 = %3")
+                         : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — неверно, %1 = %3"))
+                        .arg(letter, rich, PolynomialText::rich(made));
         return ReportLayout::paragraph(html);
     };
     QString html = line("b(x)", answer.product, answer.productRight, engine.resultTerms());
