@@ -65,7 +65,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
+     .line = {.name = "sum", .title = LSC_TR_NOOP("Trace", "сумма%1"), .eachCell = true, .level = &sumLine}},
     {.id = Circuit::Multiplication2,
      .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
@@ -78,7 +78,8 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AddedToProduct},
-     .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
+     .line = {.name = "adder", .title = LSC_TR_NOOP("Trace", "сумматор%1"), .eachCell = true,
+              .level = &adderLine}},
     {.id = Circuit::Division,
      .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
@@ -91,7 +92,8 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .needsLeadingOne = true,
      .relation = {.operation = CircuitRelation::Operation::Divide,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "feedback", .eachCell = false, .level = &feedbackLine}},
+     .line = {.name = "feedback", .title = LSC_TR_NOOP("Trace", "обр_связь"), .eachCell = false,
+              .level = &feedbackLine}},
 }};
 
 } // namespace
@@ -117,7 +119,7 @@ namespace CircuitRegistry {
 
 const CircuitDescription &of(Circuit id)
 {
-    return *std::ranges::find(kCircuits, id, &CircuitDescription::id);
+    return *std::find_if(kCircuits.begin(), kCircuits.end(), [id](const CircuitDescription &c) { return c.id == id; });
 }
 
 std::span<const CircuitDescription> all()
@@ -127,8 +129,8 @@ std::span<const CircuitDescription> all()
 
 const CircuitDescription *byTraceName(std::string_view name)
 {
-    const auto found = std::ranges::find(kCircuits, name, [](const CircuitDescription &c) {
-        return std::string_view(c.traceName);
+    const auto found = std::find_if(kCircuits.begin(), kCircuits.end(), [name](const CircuitDescription &c) {
+        return std::string_view(c.traceName) == name;
     });
     return found == kCircuits.end() ? nullptr : &*found;
 }

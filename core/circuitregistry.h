@@ -20,6 +20,9 @@ enum class CellGate { Own, Second };
 // the flip-flops: one for the whole circuit, or one for each cell.
 struct CircuitLine {
     const char *name;  // for each cell followed by its number: "sum3"
+    // As the text format titles it, marked LSC_TR_NOOP("Trace", ...), with
+    // %1 for the number of the cell: "сумма%1".
+    const char *title;
     bool eachCell;
     // The level at the latest press, on an engine this circuit's description
     // made; cell is 1..k for a line of each cell, 0 for one of the circuit.

@@ -7,9 +7,11 @@
 #include "common/timingdiagramwindow.h"
 #include "core/clockedengine.h"
 #include "program.h"
+#include "report/timingchart.h"
 #include "widgets/shape.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -63,6 +65,8 @@ private slots:
     void longestRunFitsTheLines();
     void inputAndOutput_data();
     void inputAndOutput();
+    void reportDrawsTheWindowsDiagram_data();
+    void reportDrawsTheWindowsDiagram();
 };
 
 void Diagram::rows_data()
@@ -263,6 +267,49 @@ void Diagram::inputAndOutput()
 
     for (int column = 1; column <= 10; ++column)
         QVERIFY2(numberUnder(image, input + 1, column) == (column <= 9), qPrintable(QString::number(column)));
+}
+
+void Diagram::reportDrawsTheWindowsDiagram_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<int>("presses"); // -1: to the end
+    for (const Program::Circuit &c : Program::circuits) {
+        QTest::addRow("%s, press 7", c.name) << c << 7;
+        QTest::addRow("%s, end", c.name) << c << -1;
+    }
+}
+
+// The chart of a report draws, over the columns, what the diagram window
+// shows: every row of the cells, the input and the output under them, and
+// the press numbers, pixel for pixel.
+void Diagram::reportDrawsTheWindowsDiagram()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(int, presses);
+    Program p;
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    if (presses < 0)
+        p.pressToTheEnd(circuit.window);
+    else
+        p.press(circuit.window, presses);
+    p.choose(circuit.window, circuit.menu.diagram);
+    const QImage shown = drawn(p.form(circuit.diagram)).convertToFormat(QImage::Format_RGB32);
+
+    const SignalHistory &history = static_cast<CircuitWindow *>(p.form(circuit.window))->engine().history();
+    const TimingChart chart(history, 3, TimingChart::Rows::CellsInputAndOutput);
+    QImage report(chart.size(), QImage::Format_RGB32);
+    QPainter painter(&report);
+    chart.paint(painter);
+    painter.end();
+
+    // From the left edge to the end of the last column, from the top to
+    // under the numbers.
+    const QRect columns(QPoint(0, 0), QPoint(PulseDiagram::pulseBox(0, history.count()).right(),
+                                             PulseDiagram::baseLineY(PulseDiagram::inputRow(3) + 1) + 2
+                                                 + PulseDiagram::kNumberHeight - 1));
+    QVERIFY(report.rect().contains(columns));
+    QVERIFY(shown.rect().contains(columns));
+    QCOMPARE(report.copy(columns), shown.copy(columns));
 }
 
 QTEST_MAIN(Diagram)

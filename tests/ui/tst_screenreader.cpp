@@ -128,8 +128,9 @@ void ScreenReader::names_data()
         "TForm2", "Button5", "Коэффициент a2: 1");
     row("g3 after the exit item", {kDivision, "choose Tform6 N31"}, "TForm1", "Button4", "Коэффициент g3: 0");
     row("g degree after the exit item", {kMult1, "choose TForm4 N4"}, "TForm1", "Panel1", "Степень g(x): 0");
-    // The typed line, and what it enters.
-    const QStringList typed = {"enter", "type TForm1 polynomialField x^3 + x + 1"};
+    // The typed line, and what it enters, back in the window that Enter
+    // accepted.
+    const QStringList typed = {"enter", "type TForm1 polynomialField x^3 + x + 1", "click TForm2 Button2"};
     row("g typed: the line", typed, "TForm1", "polynomialField", "Многочлен g(x)");
     row("g typed: degree", typed, "TForm1", "Panel1", "Степень g(x): 3");
     row("g typed: g3", typed, "TForm1", "Button4", "Коэффициент g3: 1");

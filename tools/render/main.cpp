@@ -162,6 +162,9 @@ const Scene kScenes[] = {
      .presses = 3, .openMenu = "N16"},
     {.choice = "RadioButton1", .window = "TForm4", .name = "modes", .k = 3, .g = kDivisor3, .presses = 0,
      .openMenu = "N2"},
+    // The report's menu with its keys, once the run has begun.
+    {.choice = "RadioButton2", .window = "TForm3", .name = "report-menu", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 1, .openMenu = "reportMenu"},
     // The task around the circuit three presses into the worked example,
     // and the diagram of the smallest degree with its input and output.
     {.choice = "RadioButton3", .window = "Tform6", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
@@ -304,7 +307,8 @@ const Scene kScenes[] = {
 
 // An entry window with a polynomial typed on its line and entered, drawn as
 // <window>-<name>.png; in this order, so that a refusal shows the entry
-// before it left as it was.
+// before it left as it was. Enter accepts the window, which then draws as
+// the user finds it again with "Вернуться".
 struct TypedEntry {
     const char *window;
     const char *name;
@@ -642,6 +646,9 @@ int main(int argc, char *argv[])
     for (const TypedEntry &entry : kTypedEntries) {
         typeEntry(*windows, entry);
         Form *form = windows->form(QString::fromLatin1(entry.window));
+        for (const QString &shown : visibleForms(*windows))
+            windows->form(shown)->hideForm();
+        form->showForm();
         if (!save(form, folder, QLatin1Char('-') + QLatin1String(entry.name)))
             return 1;
         form->hideForm();

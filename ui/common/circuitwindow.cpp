@@ -167,16 +167,18 @@ void CircuitWindow::showScore()
 void CircuitWindow::addReportMenu()
 {
     reportMenu_ = addMenu("reportMenu", tr("Отчёт"));
+    // The keys are spelt out: the platform's standard ones depend on the
+    // desktop, and outside GNOME and KDE leave Save As without a key.
     const struct {
         const char *name;
         const char *caption;
         QKeySequence keys;
         void (CircuitWindow::*request)();
     } items[] = {
-        {.name = "reportSave", .caption = QT_TRANSLATE_NOOP("Design", "Сохранить в PDF…"), .keys = QKeySequence::Save,
-         .request = &CircuitWindow::reportSaveRequested},
-        {.name = "reportPrint", .caption = QT_TRANSLATE_NOOP("Design", "Печать…"), .keys = QKeySequence::Print,
-         .request = &CircuitWindow::reportPrintRequested},
+        {.name = "reportSave", .caption = QT_TRANSLATE_NOOP("Design", "Сохранить в PDF…"),
+         .keys = QKeySequence(Qt::CTRL | Qt::Key_S), .request = &CircuitWindow::reportSaveRequested},
+        {.name = "reportPrint", .caption = QT_TRANSLATE_NOOP("Design", "Печать…"),
+         .keys = QKeySequence(Qt::CTRL | Qt::Key_P), .request = &CircuitWindow::reportPrintRequested},
     };
     for (std::size_t i = 0; i < std::size(items); ++i) {
         const auto &item = items[i];
@@ -196,7 +198,7 @@ void CircuitWindow::addReportMenu()
     // The task can be saved at any time, run or not.
     reportMenu_->addSeparator();
     QAction *saveTask = addMenuItem(reportMenu_, "saveTask", tr("Сохранить задание…"));
-    saveTask->setShortcut(QKeySequence::SaveAs);
+    saveTask->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveTask, &QAction::triggered, this, &CircuitWindow::saveTaskRequested);
 }
 

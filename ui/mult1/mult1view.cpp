@@ -4,15 +4,18 @@
 
 namespace {
 
+// The designed caption, which the division gives its quotient.
+constexpr DisambiguatedText kProduct = QT_TRANSLATE_NOOP3("Design", "Получаемый многочлен:", "the product");
+
 const ResultDisplay::Layout kResult{
     .outputNames = {"Label25", "Label23", "Label24", "Label2", "Label26", "Label27", "Label28", "Label29", "Label30",
                     "Label31"},
     .firstOutput = {72, 16},
     .input = {"Label32", {16, 112, 6, 13}, "0"},
-    .captions = {{"Label33", {16, 136, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
-                 {"Label35", {144, 136, 23, 13}, "b(x)="}},
-    .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
-                {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
+    .product = {.caption = {"Label33", {16, 136, 124, 13}, kProduct.source, "", kProduct.disambiguation},
+                .name = {"Label35", {144, 136, 23, 13}, "b(x)="},
+                .lines = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
+                          {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}}},
 };
 
 } // namespace

@@ -4,15 +4,18 @@
 
 namespace {
 
+// The designed caption, which the division gives its quotient.
+constexpr DisambiguatedText kProduct = QT_TRANSLATE_NOOP3("Design", "Получаемый многочлен:", "the product");
+
 const ResultDisplay::Layout kResult{
     .outputNames = {"Label22", "label23", "Label24", "Label25", "Label26", "Label27", "Label28", "Label29", "Label30",
                     "Label31"},
     .firstOutput = {80, 8},
     .input = {"Label32", {8, 144, 6, 13}, "0"},
-    .captions = {{"Label33", {16, 160, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
-                 {"Label35", {144, 160, 23, 13}, "b(x)="}},
-    .product = {{"Label37", {168, 160}, ResultRows::kLineCaption, 152, ResultRows::kProductRow},
-                {"Label54", {168, 184}, ResultRows::kSecondLineCaption, 176, ResultRows::kSecondRow}},
+    .product = {.caption = {"Label33", {16, 160, 124, 13}, kProduct.source, "", kProduct.disambiguation},
+                .name = {"Label35", {144, 160, 23, 13}, "b(x)="},
+                .lines = {{"Label37", {168, 160}, ResultRows::kLineCaption, 152, ResultRows::kProductRow},
+                          {"Label54", {168, 184}, ResultRows::kSecondLineCaption, 176, ResultRows::kSecondRow}}},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "report/reportactions.h"
 
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
@@ -39,7 +40,7 @@ bool ReportActions::save(QWidget *window, Circuit circuit, const SharedState &en
     const std::optional<QString> failure = writeWholeFile(*path, pdf);
     if (failure)
         MessageBox::information(window, tr("Не удалось сохранить отчёт в файл «%1»: %2.")
-                                            .arg(QDir::toNativeSeparators(*path), *failure));
+                                            .arg(visiblePath(*path), *failure));
     return !failure;
 }
 

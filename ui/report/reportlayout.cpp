@@ -207,7 +207,8 @@ void ReportLayout::addBlankPredictionTable(int cells, int steps)
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)
 {
-    const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k);
+    const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k,
+                                                     TimingChart::Rows::CellsInputAndOutput);
     flow_.add({textBlock(sectionTitle(tr("Временная диаграмма"))),
                scaledBlock(chart->size(), width(), [chart](QPainter &painter) { chart->paint(painter); })},
               kSectionGap);

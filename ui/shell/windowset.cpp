@@ -7,6 +7,7 @@
 #include "division/divisiondiagram.h"
 #include "division/divisioninitialcontents.h"
 #include "division/divisionwindow.h"
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "help/helpwindows.h"
 #include "input/polynomialentrywindow.h"
@@ -364,7 +365,7 @@ void WindowSet::saveTask(const CircuitWindows &circuit)
     const Task task{.circuit = circuit.kind, .entries = state_, .title = taskTitle_};
     if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
         MessageBox::information(circuitWindow, tr("Не удалось сохранить задание в файл «%1»: %2.")
-                                                   .arg(QDir::toNativeSeparators(*path), *failure));
+                                                   .arg(visiblePath(*path), *failure));
 }
 
 std::unique_ptr<WindowSet> startProgram(Language::Choice language)
