@@ -21,6 +21,7 @@
 #include "report/variantdocuments.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
+#include "widgets/messagebox.h"
 #include "widgets/panel.h"
 #include "widgets/returnform.h"
 
@@ -75,6 +76,10 @@ struct Scene {
     // for cell i, bit 10 for the output.
     bool exercise = false;
     unsigned flips = 0;
+    // Presses taken back before the flips, and presses made after them: a
+    // step predicted again.
+    int back = 0;
+    int again = 0;
     // At the end of a run in the exercise, the result written and checked:
     // b(x), and r(x) after a bar.
     const char *answer = nullptr;
@@ -114,6 +119,12 @@ const Scene kScenes[] = {
      .a = kAllTen, .presses = 8, .exercise = true, .flips = 0b11000000101},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .exercise = true},
+    // Step 1 predicted wrong, taken back and predicted right: a retake; and
+    // a whole run whose last step was predicted again, with its report.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-retake", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 1, .exercise = true, .flips = 0b1, .back = 1, .again = 1},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-retaken-end", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .reportPdf = true, .exercise = true, .flips = 0b10000000000, .back = 2, .again = 2},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-refused", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .exercise = true, .answer = "x|y"},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-answered", .k = 3, .g = kDivisor3, .n = 4,
@@ -352,6 +363,8 @@ Form *play(WindowSet &windows, const Scene &scene)
         child<QAction>(windows, scene.window, CircuitWindow::kSelfCheckItem)->trigger();
     for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)
         circuit->step();
+    for (int press = 0; press < scene.back; ++press)
+        child<QAction>(windows, scene.window, CircuitWindow::kStepBackItem)->trigger();
     for (int cell = 1; cell <= scene.k; ++cell) {
         if (scene.flips >> (cell - 1) & 1) {
             pointAt(circuit->view().cellPanel(cell), QEvent::MouseButtonPress);
@@ -360,6 +373,8 @@ Form *play(WindowSet &windows, const Scene &scene)
     }
     if (scene.flips >> 10 & 1)
         pointAt(circuit->view().display().outputLabel(scene.k), QEvent::MouseButtonRelease);
+    for (int press = 0; press < scene.again; ++press)
+        circuit->step();
     if (scene.answer) {
         const QStringList answer = QString::fromUtf8(scene.answer).split(QLatin1Char('|'));
         child<QLineEdit>(windows, scene.window, "productAnswer")->setText(answer.value(0));
@@ -607,6 +622,9 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<WindowSet> windows = startProgram(options->language);
+    // Each scene is left through the exit item, without a report of its
+    // exercise.
+    MessageBox::setQuestionHook([](const MessageBox::Question &) { return MessageBox::Answer::Discard; });
     for (const char *name : WindowSet::names()) {
         Form *form = windows->form(QLatin1String(name));
         form->showForm();

@@ -267,8 +267,9 @@ void WindowSet::connectCircuit(const CircuitWindows &circuit)
     connect(circuitWindow, &CircuitWindow::otherCircuitRequested, this,
             [this, circuit] { chooseOtherCircuit(circuit); });
     connect(circuitWindow, &CircuitWindow::reportSaveRequested, this, [this, circuitWindow, circuit] {
-        reports_->save(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount(),
-                       circuitWindow->exercise());
+        if (reports_->save(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount(),
+                           circuitWindow->exercise()))
+            circuitWindow->reportSaved();
     });
     connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, circuit] {
         reports_->print(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount(),
