@@ -31,6 +31,10 @@
         <source>Результат схемы: %1</source>
         <translation>Result of the circuit: %1</translation>
     </message>
+    <message>
+        <source>Ответ (повтор): %1</source>
+        <translation>Answer (retake): %1</translation>
+    </message>
 </context>
 <context>
     <name>CircuitDrawing</name>
@@ -146,6 +150,22 @@
     <message>
         <source>Начальные условия не могут быть изменены в процессе работы программы.</source>
         <translation>The initial conditions cannot be changed while the program is running.</translation>
+    </message>
+    <message>
+        <source>Проверки и ответы «Проверь себя» не сохранены в отчёте и пропадут.</source>
+        <translation>The checks and answers of “Test yourself” are not saved in a report and will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save the report…</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>Остаться</source>
+        <translation>Stay</translation>
     </message>
 </context>
 <context>
@@ -640,6 +660,10 @@ written; 2, wrong options.
         <source>Верно: %1 из %2</source>
         <translation>Right: %1 of %2</translation>
     </message>
+    <message>
+        <source>%1 (повторов: %2)</source>
+        <translation>%1 (retakes: %2)</translation>
+    </message>
 </context>
 <context>
     <name>GroupManifest</name>
@@ -809,6 +833,14 @@ written; 2, wrong options.
         <source>нет</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Retake</translation>
+    </message>
+    <message>
+        <source>повтор</source>
+        <translation>retake</translation>
+    </message>
 </context>
 <context>
     <name>PressTable</name>
@@ -958,6 +990,14 @@ written; 2, wrong options.
     <message>
         <source>&lt;b&gt;Равенство %1 = %2 НЕ выполняется.&lt;/b&gt;</source>
         <translation>&lt;b&gt;The equality %1 = %2 does NOT hold.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — верно</source>
+        <translation>Answer (retake): %1 = %2 — right</translation>
+    </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — неверно, %1 = %3</source>
+        <translation>Answer (retake): %1 = %2 — wrong, %1 = %3</translation>
     </message>
 </context>
 <context>
@@ -1161,6 +1201,17 @@ written; 2, wrong options.
     <message>
         <source>«%1»: %2</source>
         <translation>“%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TaskFrame</name>
+    <message>
+        <source>Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»</source>
+        <translation>Predict the cells and the output after the step (a click flips a bit) and press “Step”</translation>
+    </message>
+    <message>
+        <source>Нажмите «Шаг»: фаза 2 закончит шаг</source>
+        <translation>Press “Step”: phase 2 ends the step</translation>
     </message>
 </context>
 <context>

@@ -306,10 +306,11 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
     // The task around the circuit: its three lines and its two columns.
     addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
                     << "QWidget:bColumn";
-    // Under it, the result the student writes in the exercise.
-    addedToCircuits << "AnswerLine:answerLine" << "QLabel:answerCaption" << "QLineEdit:productAnswer"
-                    << "QPushButton:checkAnswer" << "QLabel:answerMessage" << "QLabel:answerMarks"
-                    << "QLabel:answerResult";
+    // Under it, in the exercise, what the student does next and the result
+    // he writes.
+    addedToCircuits << "QLabel:exerciseHint" << "AnswerLine:answerLine" << "QLabel:answerCaption"
+                    << "QLineEdit:productAnswer" << "QPushButton:checkAnswer" << "QLabel:answerMessage"
+                    << "QLabel:answerMarks" << "QLabel:answerResult";
     for (int e = 0; e <= 10; ++e)
         addedToCircuits << QStringLiteral("QLabel:aCoefficient%1").arg(e);
     for (int e = 0; e <= 20; ++e)

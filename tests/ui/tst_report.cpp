@@ -146,6 +146,8 @@ private slots:
     void initialContents();
     void print();
     void exercise();
+    void exerciseRetake();
+    void retakesOverPages();
     void exerciseAnswer_data();
     void exerciseAnswer();
     void withoutTheExercise_data();
@@ -653,6 +655,116 @@ void ReportTest::exercise()
     // Nothing was written as the result.
     QVERIFY(!contains(text, QStringLiteral("Ответ:")));
     QCOMPARE(exerciseSection(PdfReader::lines(printed)), section);
+}
+
+// Step 1 predicted wrong, taken back and predicted right, the rest right:
+// the score keeps the first check of each step, on screen and in the report
+// saved, whose table lists every check in the order made, the second of
+// step 1 marked as a retake. The result written again after a press taken
+// back is a retake too: both answers are kept, and the first counts.
+void ReportTest::exerciseRetake()
+{
+    const Program::Circuit &circuit = Program::division;
+    program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+    const char *window = circuit.window;
+    program_->choose(window, CircuitWindow::kSelfCheckItem);
+    auto *circuitWindow = static_cast<CircuitWindow *>(program_->form(window));
+    const auto predict = [&](const Exercise::StepBits &predicted) {
+        const Exercise::StepBits due = *circuitWindow->exercise().prediction();
+        for (int cell = 1; cell <= kDivision.k; ++cell) {
+            if (due.cells[cell - 1] != predicted.cells[cell - 1])
+                program_->click(window, circuit.panels[cell - 1]);
+        }
+        if (due.output != predicted.output)
+            QTest::mouseClick(circuitWindow->view().display().outputLabel(kDivision.k), Qt::LeftButton);
+        QCOMPARE(*circuitWindow->exercise().prediction(), predicted);
+    };
+    // The run leaves 100, 010, 001, 010, 001 and gives out 1 at step 4.
+    const Exercise::StepBits right[] = {
+        {.cells = {1, 0, 0}, .output = 0}, {.cells = {0, 1, 0}, .output = 0}, {.cells = {0, 0, 1}, .output = 0},
+        {.cells = {0, 1, 0}, .output = 1}, {.cells = {0, 0, 1}, .output = 0},
+    };
+    program_->press(window);
+    program_->choose(window, CircuitWindow::kStepBackItem);
+    for (const Exercise::StepBits &predicted : right) {
+        predict(predicted);
+        program_->press(window, 2);
+    }
+    const auto score = [&] { return program_->text(window, CircuitWindow::kScoreLabel); };
+    QCOMPARE(score(), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+
+    const auto write = [&](const QString &product) {
+        program_->type(window, "productAnswer", product, false);
+        program_->type(window, "remainderAnswer", QStringLiteral("x^2"), false);
+        program_->click(window, "checkAnswer");
+    };
+    write(QStringLiteral("x + 1"));
+    program_->choose(window, CircuitWindow::kStepBackItem);
+    program_->press(window);
+    write(QStringLiteral("x"));
+    QCOMPARE(program_->control<QLabel>(window, "answerMarks")->accessibleName(),
+             QStringLiteral("Ответ (повтор): b(x) = x, верно; r(x) = x^2, верно"));
+    QCOMPARE(score(), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+
+    const QString saved = folder_->filePath(QStringLiteral("retake.pdf"));
+    save(circuit, saved);
+    QCOMPARE(program_->messages, QStringList());
+    const QStringList section = exerciseSection(PdfReader::lines(saved));
+    QCOMPARE(section.value(1), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+    QVERIFY2(section.contains(QStringLiteral("Шаг Верно Повтор")), qPrintable(section.join('\n')));
+    const QStringList rows = section.filter(QRegularExpression(QStringLiteral("^\\d+ .* (да|нет)( повтор)?$")));
+    QCOMPARE(rows, QStringList({"1 0 (1) 0 0 0 нет", "1 1 0 0 0 да повтор", "2 0 1 0 0 да", "3 0 0 1 0 да",
+                                "4 0 1 0 1 да", "5 0 0 1 0 да"}));
+    QCOMPARE(section.filter(QStringLiteral("Ответ")),
+             QStringList({"Ответ: b(x) = x + 1 — неверно, b(x) = x", "Ответ: r(x) = x2 — верно",
+                          "Ответ (повтор): b(x) = x — верно", "Ответ (повтор): r(x) = x2 — верно"}));
+}
+
+// The longest run with every step predicted three times, each but the
+// first a retake: the table of checks runs on over pages, under its header
+// on each.
+void ReportTest::retakesOverPages()
+{
+    const Run run{.k = 10, .g = 0b10000001011, .n = 10, .a = 0b11111111111};
+    const SharedState entered = entriesOf(run);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(Circuit::Multiplication2).makeEngine(entered);
+    Exercise exercise(*engine);
+    exercise.setOn(true);
+    int checks = 0;
+    while (!engine->runEnded()) {
+        for (int take = 1; take <= 3; ++take) {
+            if (take > 1) {
+                engine->takeBack();
+                exercise.follow();
+            }
+            exercise.flipOutput();
+            engine->press();
+            exercise.follow();
+            ++checks;
+        }
+        engine->press();
+        exercise.follow();
+    }
+    const ReplayedRun replayed(Circuit::Multiplication2, entered);
+    const QString file = folder_->filePath(QStringLiteral("retakes.pdf"));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .date = QDate::currentDate()}, &exercise).pdf());
+    pdf.close();
+
+    const QRegularExpression row(QStringLiteral("^\\d+ .* (да|нет)( повтор)?$"));
+    int rows = 0;
+    int pagesWithRows = 0;
+    for (const QStringList &page : PdfReader::pages(file)) {
+        const int here = static_cast<int>(page.filter(row).size());
+        if (here == 0)
+            continue;
+        ++pagesWithRows;
+        rows += here;
+        QVERIFY2(page.contains(QStringLiteral("Шаг Верно Повтор")), qPrintable(page.join('\n')));
+    }
+    QCOMPARE(rows, checks);
+    QVERIFY2(pagesWithRows >= 2, qPrintable(QString::number(pagesWithRows)));
 }
 
 void ReportTest::exerciseAnswer_data()

@@ -193,6 +193,21 @@ void ScreenReader::names_data()
     row("mult 2: b(x) at the end", {kMult2, "finish TForm3"}, "TForm3", "bPolynomial",
         "b(x) = x^4 + x^3 + x^2 + 1");
 
+    // "Проверь себя": what to do next, a step predicted again, an answer
+    // written again.
+    const QStringList exercise = {kDivision, "choose Tform6 selfCheck"};
+    const QStringList retake = exercise + QStringList{"press Tform6", "choose Tform6 stepBack", "press Tform6"};
+    const QStringList answered = {"type Tform6 productAnswer x", "type Tform6 remainderAnswer x^2"};
+    row("exercise: what to do first", exercise, "Tform6", "exerciseHint",
+        "Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»");
+    row("exercise: what to do after a check", exercise + QStringList{"press Tform6"}, "Tform6", "exerciseHint",
+        "Нажмите «Шаг»: фаза 2 закончит шаг");
+    row("exercise: the score with a retake", retake, "Tform6", "scoreLabel", "Верно: 0 из 1 (повторов: 1)");
+    row("exercise: the answer written again",
+        exercise + QStringList{"finish Tform6"} + answered + QStringList{"choose Tform6 stepBack", "press Tform6"}
+            + answered,
+        "Tform6", "answerMarks", "Ответ (повтор): b(x) = x, верно; r(x) = x^2, верно");
+
     // The standard-cell views.
     const QStringList cell1 = {kDivision, "press Tform6 7", "click Tform6 Panel1"};
     row("division cell: incoming", cell1, "TForm12", "Label7", "Вход ячейки: 1");
@@ -261,6 +276,12 @@ void ScreenReader::namesInEnglish_data()
         "Coefficient g0: 1");
     row("initial contents", {kDivision, "choose Tform6 N51", "click TForm27 Button2"}, "TForm27", "Button2",
         "Cell 2: 1");
+    const QStringList exercise = {kDivision, "choose Tform6 selfCheck"};
+    row("exercise: what to do first", exercise, "Tform6", "exerciseHint",
+        "Predict the cells and the output after the step (a click flips a bit) and press “Step”");
+    row("exercise: the score with a retake",
+        exercise + QStringList{"press Tform6", "choose Tform6 stepBack", "press Tform6"}, "Tform6", "scoreLabel",
+        "Right: 0 of 1 (retakes: 1)");
 }
 
 void ScreenReader::namesInEnglish()

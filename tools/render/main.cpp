@@ -25,6 +25,7 @@
 #include "report/variantdocuments.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
+#include "widgets/messagebox.h"
 #include "widgets/panel.h"
 #include "widgets/returnform.h"
 
@@ -134,6 +135,8 @@ Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &samp
         child<QAction>(windows, name, CircuitWindow::kSelfCheckItem)->trigger();
     for (int press = 0; sample.presses < 0 ? !window->engine().runEnded() : press < sample.presses; ++press)
         window->step();
+    for (int press = 0; press < sample.back; ++press)
+        child<QAction>(windows, name, CircuitWindow::kStepBackItem)->trigger();
     for (int cell = 1; cell <= sample.k; ++cell) {
         if (sample.flips >> (cell - 1) & 1) {
             pointAt(window->view().cellPanel(cell), QEvent::MouseButtonPress);
@@ -142,6 +145,8 @@ Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &samp
     }
     if (sample.flips >> 10 & 1)
         pointAt(window->view().display().outputLabel(sample.k), QEvent::MouseButtonRelease);
+    for (int press = 0; press < sample.again; ++press)
+        window->step();
     if (sample.answer) {
         const QStringList answer = QString::fromUtf8(sample.answer).split(QLatin1Char('|'));
         child<QLineEdit>(windows, name, "productAnswer")->setText(answer.value(0));
@@ -405,6 +410,9 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<WindowSet> windows = startProgram(options->language);
+    // Each sample is left through the exit item, without a report of its
+    // exercise.
+    MessageBox::setQuestionHook([](const MessageBox::Question &) { return MessageBox::Answer::Discard; });
     if (options->designs)
         return saveDesigns(*windows, folder) ? 0 : 1;
     for (const QString &name : WindowSet::names()) {

@@ -65,6 +65,10 @@ struct CircuitWindows {
         // i-1 for cell i, bit 10 for the output.
         bool exercise = false;
         unsigned flips = 0;
+        // Presses taken back before the flips, and presses made after them:
+        // a step predicted again.
+        int back = 0;
+        int again = 0;
         // At the end of a run in the exercise, the result written and
         // checked: b(x), and r(x) after a bar.
         const char *answer = nullptr;

@@ -543,6 +543,8 @@ QJsonObject index()
                                {"opened", QLatin1String(kOpened[static_cast<int>(s.opened)])},
                                {"exercise", s.exercise},
                                {"flips", static_cast<int>(s.flips)},
+                               {"back", s.back},
+                               {"again", s.again},
                                {"answer", s.answer == nullptr ? QJsonValue() : QJsonValue(QString::fromUtf8(s.answer))}};
         };
         circuits.append(QJsonObject{

@@ -119,6 +119,9 @@ const CircuitWindows &divisionWindows()
             {.name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 3,
              .exercise = true},
             {.name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .exercise = true},
+            // Step 1 predicted wrong, taken back and predicted right: a retake.
+            {.name = "exercise-retake", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 1, .exercise = true,
+             .flips = 0b1, .back = 1, .again = 1},
             {.name = "exercise-refused", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .exercise = true,
              .answer = "x|y"},
             {.name = "exercise-answered", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .reportPdf = true,

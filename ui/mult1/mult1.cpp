@@ -115,6 +115,9 @@ const CircuitWindows &mult1Windows()
             {.name = "k10", .k = 10, .g = 0b10100110111, .n = 10, .a = kAllTen, .opened = Opened::Diagram},
             {.name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 5,
              .exercise = true},
+            // A whole run whose last step was predicted again, with its report.
+            {.name = "exercise-retaken-end", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .reportPdf = true,
+             .exercise = true, .flips = 0b10000000000, .back = 2, .again = 2},
             {.name = "exercise-answered", .k = 10, .g = kAllTen, .n = 10, .a = kAllTen, .reportPdf = true,
              .exercise = true, .answer = "x^20+x^18+x^16+x^14+x^12+x^10+x^8+x^6+x^4+x^2+1"},
             {.name = "exercise-end", .k = 3, .g = kDivisor3, .n = 10, .a = 0b10110011101, .reportPdf = true,

@@ -304,8 +304,9 @@ void WindowSet::connectCircuit(const CircuitSlots &circuit)
     connect(circuitWindow, &CircuitWindow::otherCircuitRequested, this,
             [this, &circuit] { chooseOtherCircuit(circuit); });
     connect(circuitWindow, &CircuitWindow::reportSaveRequested, this, [this, circuitWindow, &circuit] {
-        reports_->save(circuitWindow, circuit.design.circuit.id, state_, circuitWindow->engine().pressCount(),
-                       circuitWindow->exercise());
+        if (reports_->save(circuitWindow, circuit.design.circuit.id, state_, circuitWindow->engine().pressCount(),
+                           circuitWindow->exercise()))
+            circuitWindow->reportSaved();
     });
     connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, &circuit] {
         reports_->print(circuitWindow, circuit.design.circuit.id, state_, circuitWindow->engine().pressCount(),
