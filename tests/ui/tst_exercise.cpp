@@ -295,7 +295,7 @@ void ExerciseMode::marksCarryASign_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("k");
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         for (int k : {3, 10})
             QTest::addRow("%s, k = %d", circuit.name, k) << circuit << k;
     }

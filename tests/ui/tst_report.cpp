@@ -664,7 +664,7 @@ void ReportTest::exercise()
 // back is a retake too: both answers are kept, and the first counts.
 void ReportTest::exerciseRetake()
 {
-    const Program::Circuit &circuit = Program::division;
+    const Program::Circuit &circuit = Circuits::division();
     program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
     const char *window = circuit.window;
     program_->choose(window, CircuitWindow::kSelfCheckItem);
