@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -45,6 +46,17 @@ std::optional<std::uint64_t> wholeNumber(const std::string &text, std::uint64_t 
     return value >= least && value <= most ? std::optional(value) : std::nullopt;
 }
 
+// The names of the circuits, in the order of the operation choice: "mul1,
+// mul2, div или enc".
+std::string circuitNames()
+{
+    const std::span<const CircuitDescription> circuits = CircuitRegistry::all();
+    std::string names;
+    for (std::size_t i = 0; i + 1 < circuits.size(); ++i)
+        names += std::string(i == 0 ? "" : ", ") + circuits[i].traceName;
+    return said(QT_TRANSLATE_NOOP("TraceRequest", "%1 или %2"), {names, circuits.back().traceName});
+}
+
 // A circuit, or the message that refuses its name.
 using NamedCircuit = std::variant<const CircuitDescription *, std::string>;
 
@@ -53,7 +65,21 @@ NamedCircuit namedCircuit(const std::string &name)
 {
     if (const CircuitDescription *circuit = CircuitRegistry::byTraceName(name))
         return circuit;
-    return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: ожидается div, mul1 или mul2, а не «%1»"), {name});
+    return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: ожидается %1, а не «%2»"), {circuitNames(), name});
+}
+
+// The report draws the circuit as its window shows it, and the encoder's
+// window is still to come.
+bool reported(Circuit circuit)
+{
+    return circuit != Circuit::Encoder;
+}
+
+std::string unreported(Circuit circuit)
+{
+    return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                  "отчёт PDF о работе схемы %1 пока не составляется; выберите другой формат"),
+                {CircuitRegistry::of(circuit).traceName});
 }
 
 // The circuit, the polynomials and the initial contents from their options.
@@ -61,7 +87,7 @@ std::optional<std::string> readOptions(const CommandLine &line, TraceRequest &re
 {
     const std::optional<std::string> circuitName = line.value("circuit");
     if (!circuitName)
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не указана схема: div, mul1 или mul2"));
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не указана схема: %1"), {circuitNames()});
     const NamedCircuit named = namedCircuit(*circuitName);
     if (const auto *refusal = std::get_if<std::string>(&named))
         return *refusal;
@@ -115,8 +141,8 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
         return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не сочетается с --task, где схема уже указана"));
     if (!task.circuit && !circuitName)
         return said(QT_TRANSLATE_NOOP("TraceRequest",
-                                      "--task: в задании не указана схема; укажите её параметром --circuit: div, "
-                                      "mul1 или mul2"));
+                                      "--task: в задании не указана схема; укажите её параметром --circuit: %1"),
+                    {circuitNames()});
     const NamedCircuit named =
         task.circuit ? NamedCircuit(&CircuitRegistry::of(*task.circuit)) : namedCircuit(*circuitName);
     if (const auto *refusal = std::get_if<std::string>(&named))
@@ -160,6 +186,9 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
         if (const auto *refusal = std::get_if<std::string>(&named))
             return *refusal;
         request.range.circuit = std::get<const CircuitDescription *>(named)->id;
+        // The answer key is made of reports.
+        if (!reported(*request.range.circuit))
+            return "--variants: " + unreported(*request.range.circuit);
     }
     const struct {
         const char *option;
@@ -224,6 +253,8 @@ std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const Comma
         return said(QT_TRANSLATE_NOOP("TraceRequest",
                                       "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не "
                                       "«%1»"), {format});
+    if (request.format == TraceFormat::Pdf && !reported(request.circuit))
+        return "--format: " + unreported(request.circuit);
 
     if (const std::optional<std::string> cell = line.value("cell")) {
         if (cell->empty() || cell->size() > 2 || cell->find_first_not_of("0123456789") != std::string::npos

@@ -29,7 +29,7 @@ struct Trace {
     std::vector<TraceRow> rows;
     SignalHistory history; // what the timing diagram draws
     std::vector<int> b; // highest exponent first
-    std::vector<int> r; // lowest exponent first; division only
+    std::vector<int> r; // lowest exponent first; where the result has one
 };
 
 // A lane's name as the text format and the drawn diagram title it, in the
