@@ -5,6 +5,8 @@
 #include "language/language.h"
 #include "utf8.h"
 
+#include <QStringList>
+
 #include <algorithm>
 #include <iterator>
 
@@ -23,14 +25,12 @@ struct Option {
 // Each circuit by its name and its title in the operation choice.
 std::string circuitTitles()
 {
-    std::string list;
+    QStringList list;
     for (const CircuitDescription &circuit : CircuitRegistry::all()) {
-        list += (list.empty() ? "" : ", ")
-                + CommandLine::tr("%1 — «%2»")
-                      .arg(QLatin1String(circuit.traceName), QCoreApplication::translate("Design", circuit.title))
-                      .toStdString();
+        list << QCoreApplication::translate("CommandLine", "%1 — «%2»")
+                    .arg(QLatin1String(circuit.traceName), QCoreApplication::translate("Design", circuit.title));
     }
-    return list;
+    return list.join(QStringLiteral(", ")).toStdString();
 }
 
 const Option kOptions[] = {
