@@ -920,6 +920,22 @@ More: lsc-trace --help
         <source>c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент при x&lt;sup&gt;i−1&lt;/sup&gt;. %2</source>
         <translation>c(x) = %1 is the initial contents of the cells: cell i gives the coefficient of x&lt;sup&gt;i−1&lt;/sup&gt;. %2</translation>
     </message>
+    <message>
+        <source>Умноженное на %1, оно прибавляется к %2·a(x), которое делит регистр.</source>
+        <translation>Multiplied by %1, it is added to %2·a(x), which the register divides.</translation>
+    </message>
+    <message>
+        <source>Проверочные биты: r(x) = %1 mod g(x) = %2.</source>
+        <translation>The check bits: r(x) = %1 mod g(x) = %2.</translation>
+    </message>
+    <message>
+        <source>g(x) делит %1: остаток от деления равен 0.</source>
+        <translation>g(x) divides %1: the remainder of the division is 0.</translation>
+    </message>
+    <message>
+        <source>g(x) не делит %1: остаток от деления равен %2.</source>
+        <translation>g(x) does not divide %1: the remainder of the division is %2.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>
