@@ -35,8 +35,6 @@ public:
     // it is what the step feeds back; at an even press, with the next input
     // bit on the line and the new content in TTk.2, what the next step will.
     bool feedback() const { return feedback_ != 0; }
-    // The same sum in front of the gate.
-    bool feedbackSum() const { return feedbackSum_ != 0; }
     // Exponents of the check bits r(x) given out so far, lowest first: all
     // of them once the run has ended.
     std::vector<int> remainderTerms() const override;

@@ -72,8 +72,9 @@ TEST(Encoder, GateAndSwitchFollowTheMessage)
             EXPECT_EQ(engine.switchPosition(), open ? EncoderEngine::SwitchPosition::Message
                                                     : EncoderEngine::SwitchPosition::CheckBits);
             EXPECT_EQ(engine.history().line(press), open);
-            if (!engine.gateOpen())
+            if (!engine.gateOpen()) {
                 EXPECT_FALSE(engine.feedback());
+            }
             if (press % 2 == 0)
                 continue;
             if (press < messagePresses) {
