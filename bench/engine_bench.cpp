@@ -54,9 +54,11 @@ void wholeRun(benchmark::State &bench, Circuit circuit)
 BENCHMARK_CAPTURE(onePress, division, Circuit::Division)->Name("press/division");
 BENCHMARK_CAPTURE(onePress, mult1, Circuit::Multiplication1)->Name("press/mult1");
 BENCHMARK_CAPTURE(onePress, mult2, Circuit::Multiplication2)->Name("press/mult2");
+BENCHMARK_CAPTURE(onePress, encoder, Circuit::Encoder)->Name("press/encoder");
 BENCHMARK_CAPTURE(wholeRun, division, Circuit::Division)->Name("run/division");
 BENCHMARK_CAPTURE(wholeRun, mult1, Circuit::Multiplication1)->Name("run/mult1");
 BENCHMARK_CAPTURE(wholeRun, mult2, Circuit::Multiplication2)->Name("run/mult2");
+BENCHMARK_CAPTURE(wholeRun, encoder, Circuit::Encoder)->Name("run/encoder");
 
 } // namespace
 

@@ -20,6 +20,9 @@ enum class CellSignal : std::uint8_t {
     FirstFlipFlop,     // the output of TTi.1
     SecondFlipFlop,    // the output of TTi.2
     OutputRegister,    // the output of the register after the last cell
+    FeedbackSum,       // the input bit plus the last cell's output, before the gate on the feedback line
+    GateControl,       // the control line of that gate and of the output switch: 1 while the message is fed
+    SwitchOutput,      // what the output switch passes on: the input bit, or the last cell's output
 };
 
 // What the standard-cell view of one cell shows after the latest press of
@@ -27,7 +30,7 @@ enum class CellSignal : std::uint8_t {
 // flip-flops.
 class CellView {
 public:
-    static constexpr int kSignals = static_cast<int>(CellSignal::OutputRegister) + 1;
+    static constexpr int kSignals = static_cast<int>(CellSignal::SwitchOutput) + 1;
 
     int cell = 0;
     bool lastCell = false;

@@ -1,5 +1,5 @@
 #pragma once
 
-// The three circuits; what the program knows of each is in its description
+// The circuits; what the program knows of each is in its description
 // (core/circuitregistry.h).
-enum class Circuit { Multiplication1, Multiplication2, Division };
+enum class Circuit { Multiplication1, Multiplication2, Division, Encoder };

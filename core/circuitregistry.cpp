@@ -1,6 +1,7 @@
 #include "core/circuitregistry.h"
 
 #include "core/divisionengine.h"
+#include "core/encoderengine.h"
 #include "core/message.h"
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
@@ -25,7 +26,7 @@ std::unique_ptr<ClockedEngine> make(const SharedState &state)
 }
 
 // A run feeds a_n .. a_0; the multiplications then push the last product
-// out through the k cells.
+// out through the k cells, and the encoder its k check bits.
 int feedOnly(int, int n)
 {
     return n + 1;
@@ -47,9 +48,13 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .secondCoefficient = [](int k) { return k; },
      .runLength = &feedAndEmpty,
      .needsLeadingOne = false,
+     .needsConstantOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "sum", .title = LSC_TR_NOOP("Trace", "сумма%1"), .eachCell = true}},
+     .line = {.name = "sum",
+              .title = LSC_TR_NOOP("Trace", "сумма%1"),
+              .eachCell = true,
+              .drawnInDiagram = false}},
     {.id = Circuit::Multiplication2,
      .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
@@ -60,9 +65,13 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .secondCoefficient = [](int) { return 0; },
      .runLength = &feedAndEmpty,
      .needsLeadingOne = false,
+     .needsConstantOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AddedToProduct},
-     .line = {.name = "adder", .title = LSC_TR_NOOP("Trace", "сумматор%1"), .eachCell = true}},
+     .line = {.name = "adder",
+              .title = LSC_TR_NOOP("Trace", "сумматор%1"),
+              .eachCell = true,
+              .drawnInDiagram = false}},
     {.id = Circuit::Division,
      .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
@@ -73,9 +82,34 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .runLength = &feedOnly,
      // The circuit feeds back only through a leading coefficient 1.
      .needsLeadingOne = true,
+     .needsConstantOne = false,
      .relation = {.operation = CircuitRelation::Operation::Divide,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "feedback", .title = LSC_TR_NOOP("Trace", "обр_связь"), .eachCell = false}},
+     .line = {.name = "feedback",
+              .title = LSC_TR_NOOP("Trace", "обр_связь"),
+              .eachCell = false,
+              .drawnInDiagram = false}},
+    {.id = Circuit::Encoder,
+     .title = LSC_TR_NOOP("Design", "Кодер циклического кода"),
+     .traceName = "enc",
+     .makeEngine = &make<EncoderEngine>,
+     // As in the division: g_(i-1) weighs the feedback into cell i, g_k
+     // the content of cell k on its way to the feedback.
+     .ownCoefficient = [](int cell, int) { return cell - 1; },
+     .secondCoefficient = [](int k) { return k; },
+     .runLength = &feedAndEmpty,
+     // It divides as the division does; and a cyclic code's generator
+     // divides x^N - 1, so its constant term is 1.
+     .needsLeadingOne = true,
+     .needsConstantOne = true,
+     .relation = {.operation = CircuitRelation::Operation::Encode,
+                  .contents = CircuitRelation::Contents::AddedToDividend},
+     // The control line of the gate and the switch; the text format titles
+     // it as the view of the last cell names it.
+     .line = {.name = "gate",
+              .title = LSC_TR_NOOP("Trace", "ключ"),
+              .eachCell = false,
+              .drawnInDiagram = true}},
 }};
 
 constexpr bool everyCircuitInOrder()
@@ -89,6 +123,18 @@ constexpr bool everyCircuitInOrder()
 static_assert(everyCircuitInOrder(), "every circuit has its description, in the order of kOrder");
 
 } // namespace
+
+bool CircuitDescription::leavesRemainder() const
+{
+    switch (relation.operation) {
+    case CircuitRelation::Operation::Divide:
+    case CircuitRelation::Operation::Encode:
+        return true;
+    case CircuitRelation::Operation::Multiply:
+        return false;
+    }
+    return false;
+}
 
 int CircuitDescription::coefficientIndex(CellGate gate, int cell, int k) const
 {
@@ -104,6 +150,8 @@ std::optional<Message> CircuitDescription::refusal(const SharedState &state) con
     if (needsLeadingOne && state.g[state.k] != 1)
         return refused(
             LSC_TR_NOOP("CircuitRegistry", "Последний коэффициент многочлена g(x), должен быть установлен в 1"));
+    if (needsConstantOne && state.g[0] != 1)
+        return refused(LSC_TR_NOOP("CircuitRegistry", "Коэффициент g0 многочлена g(x) должен быть установлен в 1"));
     return std::nullopt;
 }
 

@@ -26,6 +26,9 @@ struct CircuitLine {
     // %1 for the number of the cell: "сумма%1".
     const char *title;
     bool eachCell;
+    // Whether the timing diagram draws the line, one of the whole circuit,
+    // as a row of its own under the flip-flops, from the signal history.
+    bool drawnInDiagram;
 };
 
 // What a run computes from g(x), a(x) of degree n and the initial contents
@@ -38,6 +41,11 @@ struct CircuitRelation {
         // b(x) is the product of what it takes in and g(x), to the terms
         // the steps of the run give out.
         Multiply,
+        // b(x) = x^k·a(x) + r(x), the message in its high terms and the
+        // check bits r(x) in its k low ones, where r(x) is the remainder of
+        // what the register divides by g(x); so g(x) divides b(x) less the
+        // contents' share.
+        Encode,
     };
     enum class Contents {
         // The contents enter as coefficients of a(x) above a_n: the circuit
@@ -45,6 +53,9 @@ struct CircuitRelation {
         AboveInput,
         // The cells hold sums of the product, so x^(n+1)·c(x) adds to it.
         AddedToProduct,
+        // The cells hold a remainder: the register divides x^k·a(x), the
+        // message fed at its high end, and x^(n+1)·c(x) adds to that.
+        AddedToDividend,
     };
     Operation operation;
     Contents contents;
@@ -64,13 +75,17 @@ struct CircuitDescription {
     int (*secondCoefficient)(int k);
     // The steps of a run of g(x) of degree k on a(x) of degree n.
     int (*runLength)(int k, int n);
-    // Whether the circuit runs only on g(x) with g_k = 1.
+    // Whether the circuit runs only on g(x) with g_k = 1, and only on g(x)
+    // with g_0 = 1.
     bool needsLeadingOne;
+    bool needsConstantOne;
     CircuitRelation relation;
     CircuitLine line;
 
-    // Whether the cells hold a remainder r(x) at the end of the run.
-    bool leavesRemainder() const { return relation.operation == CircuitRelation::Operation::Divide; }
+    // Whether the result has a remainder r(x) beside b(x): the division's
+    // cells hold it at the end of the run, the encoder gives it out last,
+    // as the check bits.
+    bool leavesRemainder() const;
     int coefficientIndex(CellGate gate, int cell, int k) const;
     // What the operation choice checks before the circuit runs on the
     // entered g(x): the message that refuses it, or nothing when it may run.
@@ -81,7 +96,8 @@ namespace CircuitRegistry {
 
 // Every circuit, in the order the operation choice offers them. Every table
 // of the circuits is sized from this and kept in this order.
-inline constexpr std::array kOrder = {Circuit::Multiplication1, Circuit::Multiplication2, Circuit::Division};
+inline constexpr std::array kOrder = {Circuit::Multiplication1, Circuit::Multiplication2, Circuit::Division,
+                                     Circuit::Encoder};
 inline constexpr std::size_t kCount = kOrder.size();
 
 // The description of every circuit of kOrder; throws std::out_of_range for

@@ -34,7 +34,9 @@ void ClockedEngine::press()
         latch(registers_, registers_);
         runEnded_ = settle();
     }
-    history_.record(phase_, firstFlipFlops_, secondFlipFlops_, inputBit_ != 0, outputBit_ != 0);
+    const CircuitLine &line = description().line;
+    history_.record(phase_, firstFlipFlops_, secondFlipFlops_, inputBit_ != 0, outputBit_ != 0,
+                    line.drawnInDiagram && lineLevel(0));
 }
 
 void ClockedEngine::begin()

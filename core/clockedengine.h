@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-// What the three circuits have in common: "Шаг" is one half of a two-phase
+// What the circuits have in common: "Шаг" is one half of a two-phase
 // clock. An odd press (phase G1) makes a step of the circuit; an even press
 // (phase G2) moves the flip-flop levels on and may end the run. Every press is
 // recorded in the signal history, and the output bits of the steps, highest
@@ -79,7 +79,7 @@ public:
     // Exponents of b(x), highest first: the output bit of step s of S steps
     // is the coefficient of x^(S-s).
     std::vector<int> resultTerms() const;
-    // Exponents of r(x), lowest first; only the division leaves one.
+    // Exponents of r(x), lowest first, where the result has one.
     virtual std::vector<int> remainderTerms() const { return {}; }
 
     // The standard-cell view of cell 1..k at the latest press. Every view

@@ -67,3 +67,14 @@ Gf2Polynomial Gf2Polynomial::below(int exponent) const
 {
     return exponent >= 32 ? *this : fromBits(bits_ & ((std::uint32_t{1} << exponent) - 1));
 }
+
+Gf2Polynomial Gf2Polynomial::operator%(Gf2Polynomial divisor) const
+{
+    std::uint32_t rest = bits_;
+    const int d = divisor.degree();
+    for (int e = degree(); e >= d; --e) {
+        if (rest >> e & 1)
+            rest ^= divisor.bits_ << (e - d);
+    }
+    return fromBits(rest);
+}

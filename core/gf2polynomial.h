@@ -6,7 +6,7 @@
 
 // A polynomial over GF(2) of degree below 32, for checking a result apart
 // from the engines: addition is exclusive or, multiplication shifts and
-// adds. Bit i is the coefficient of x^i.
+// adds, division shifts and subtracts. Bit i is the coefficient of x^i.
 class Gf2Polynomial {
 public:
     Gf2Polynomial() = default;
@@ -27,6 +27,8 @@ public:
     Gf2Polynomial operator*(Gf2Polynomial other) const;
     // The terms below x^exponent.
     Gf2Polynomial below(int exponent) const;
+    // The remainder of the division by a divisor that is not zero.
+    Gf2Polynomial operator%(Gf2Polynomial divisor) const;
     bool operator==(const Gf2Polynomial &) const = default;
 
 private:

@@ -13,23 +13,52 @@ ResultCheck ResultCheck::of(const CircuitDescription &circuit, const SharedState
     const Gf2Polynomial a = Gf2Polynomial::fromCoefficients(entered.a, n);
     const Gf2Polynomial c = Gf2Polynomial::fromCoefficients(entered.initialCells, k - 1);
     const Gf2Polynomial lifted = Gf2Polynomial::monomial(n + 1) * c;
-    const bool aboveInput = circuit.relation.contents == Relation::Contents::AboveInput;
-    const Gf2Polynomial input = aboveInput ? a + lifted : a;
+    const Gf2Polynomial result = Gf2Polynomial::fromTerms(b);
+    const Gf2Polynomial remainder = Gf2Polynomial::fromTerms(r);
+
+    // What the circuit takes in, and the share of the contents that adds to
+    // the product or to what the register divides.
+    Gf2Polynomial input = a;
+    Gf2Polynomial share;
+    switch (circuit.relation.contents) {
+    case Relation::Contents::AboveInput:
+        input = a + lifted;
+        break;
+    case Relation::Contents::AddedToProduct:
+    case Relation::Contents::AddedToDividend:
+        share = lifted;
+        break;
+    }
 
     ResultCheck check;
     check.contents = c;
-    if (circuit.relation.operation == Relation::Operation::Divide) {
-        check.left = Gf2Polynomial::fromTerms(b) * g + Gf2Polynomial::fromTerms(r);
-        check.right = input;
-        return check;
+    switch (circuit.relation.operation) {
+    case Relation::Operation::Divide:
+        check.left = result * g + remainder;
+        check.right = input + share;
+        break;
+    case Relation::Operation::Multiply: {
+        // Each step gives out one term of the product, highest first, so
+        // b(x) holds its terms below x^(steps of the run).
+        const Gf2Polynomial product = input * g + share;
+        check.keptTerms = circuit.runLength(k, n);
+        check.left = result;
+        check.right = product.below(check.keptTerms);
+        // Judged by the degree k entered, whether or not g_k is 1.
+        check.truncated = input.degree() + k >= check.keptTerms;
+        break;
     }
-    // Each step gives out one term of the product, highest first, so b(x)
-    // holds its terms below x^(steps of the run).
-    const Gf2Polynomial product = input * g + (aboveInput ? Gf2Polynomial() : lifted);
-    check.keptTerms = circuit.runLength(k, n);
-    check.left = Gf2Polynomial::fromTerms(b);
-    check.right = product.below(check.keptTerms);
-    // Judged by the degree k entered, whether or not g_k is 1.
-    check.truncated = input.degree() + k >= check.keptTerms;
+    case Relation::Operation::Encode: {
+        // The message stands in the high terms, the run's check bits in
+        // the low ones; the check bits are right where g(x) divides what is
+        // left once the contents' share is taken away.
+        const Gf2Polynomial shifted = Gf2Polynomial::monomial(k) * input;
+        check.checkBits = (shifted + share) % g;
+        check.left = result;
+        check.right = shifted + remainder;
+        check.codewordRest = (result + share) % g;
+        break;
+    }
+    }
     return check;
 }

@@ -43,12 +43,23 @@ bool SignalHistory::output(int entry) const
     return s && s->output;
 }
 
-void SignalHistory::record(int phase, const CellLevels &tt1, const CellLevels &tt2, bool input, bool output)
+bool SignalHistory::line(int entry) const
+{
+    const Sample *s = sample(entry);
+    return s && s->line;
+}
+
+void SignalHistory::record(int phase, const CellLevels &tt1, const CellLevels &tt2, bool input, bool output,
+                           bool line)
 {
     if (count_ == kCapacity)
         return;
-    samples_[count_] = Sample{
-        .phase = static_cast<std::uint8_t>(phase), .tt1 = tt1, .tt2 = tt2, .input = input, .output = output};
+    samples_[count_] = Sample{.phase = static_cast<std::uint8_t>(phase),
+                              .tt1 = tt1,
+                              .tt2 = tt2,
+                              .input = input,
+                              .output = output,
+                              .line = line};
     ++count_;
 }
 

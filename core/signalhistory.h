@@ -4,9 +4,9 @@
 #include <cstdint>
 
 // The levels of the clock phases G1 and G2, of both flip-flops of every
-// cell, and of the circuit's input and output, recorded once per press of
-// "Шаг". Entries are numbered from 1; an entry that was never recorded reads
-// low.
+// cell, of the circuit's input and output, and of the circuit's own line
+// where its timing diagram draws one, recorded once per press of "Шаг".
+// Entries are numbered from 1; an entry that was never recorded reads low.
 class SignalHistory {
 public:
     static constexpr int kCapacity = 100;
@@ -22,10 +22,12 @@ public:
     // The coefficient fed at the latest step, and the bit it gave out.
     bool input(int entry) const;
     bool output(int entry) const;
+    // The circuit's own line that its diagram draws; low where it draws none.
+    bool line(int entry) const;
 
     // Appends one press; once the capacity is reached further presses are
     // not recorded.
-    void record(int phase, const CellLevels &tt1, const CellLevels &tt2, bool input, bool output);
+    void record(int phase, const CellLevels &tt1, const CellLevels &tt2, bool input, bool output, bool line);
     void clear();
 
 private:
@@ -35,6 +37,7 @@ private:
         CellLevels tt2{};
         bool input = false;
         bool output = false;
+        bool line = false;
     };
 
     const Sample *sample(int entry) const;

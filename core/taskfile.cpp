@@ -154,7 +154,7 @@ private:
         return std::nullopt;
     }
 
-    // "circuit: ожидается mul1, mul2 или div, а не ...", as the registry
+    // "circuit: ожидается mul1, mul2, div или enc, а не ...", as the registry
     // names them.
     static Message unknownCircuit(std::string_view value)
     {

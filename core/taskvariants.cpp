@@ -5,12 +5,22 @@
 #include <algorithm>
 #include <cassert>
 #include <random>
-#include <span>
+#include <iterator>
 #include <utility>
 
 namespace {
 
 constexpr int kLowestK = 1;
+
+// The circuits a group draws from when it names none: a fixed list, so that
+// a circuit added to the program leaves the groups of the seeds given out
+// before as they were. Another is drawn when it is asked for by name.
+constexpr Circuit kDrawn[] = {Circuit::Multiplication1, Circuit::Multiplication2, Circuit::Division};
+
+bool drawnFrom(const TaskVariants::Range &range, Circuit circuit)
+{
+    return range.circuit ? *range.circuit == circuit : std::find(std::begin(kDrawn), std::end(kDrawn), circuit) != std::end(kDrawn);
+}
 
 // Numbers below a bound from the generator, alike on every standard
 // library.
@@ -83,7 +93,7 @@ std::uint64_t distinctTasks(const Range &range)
 {
     std::uint64_t count = 0;
     for (const CircuitDescription &circuit : CircuitRegistry::all()) {
-        if (range.circuit && *range.circuit != circuit.id)
+        if (!drawnFrom(range, circuit.id))
             continue;
         const auto [lowestK, highestK] = degreesOfG(range);
         for (int k = lowestK; k <= highestK; ++k) {
@@ -113,13 +123,12 @@ Message title(int i, int count)
 std::vector<Task> draw(int count, std::uint32_t seed, const Range &range)
 {
     assert(count >= 1 && count <= kMostVariants && std::uint64_t(count) <= distinctTasks(range));
-    const std::span<const CircuitDescription> circuits = CircuitRegistry::all();
     Draws draws(seed);
     std::vector<Task> tasks;
     while (static_cast<int>(tasks.size()) < count) {
-        const CircuitDescription &circuit =
-            range.circuit ? CircuitRegistry::of(*range.circuit)
-                          : circuits[static_cast<std::size_t>(draws.below(static_cast<int>(circuits.size())))];
+        const Circuit drawn =
+            range.circuit ? *range.circuit : kDrawn[static_cast<std::size_t>(draws.below(std::ssize(kDrawn)))];
+        const CircuitDescription &circuit = CircuitRegistry::of(drawn);
         Task task;
         task.circuit = circuit.id;
         SharedState &entries = task.entries;

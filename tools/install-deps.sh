@@ -27,6 +27,7 @@ tests=(
     lintian appstream desktop-file-utils       # the package checked
     poppler-utils                              # the reports read back and drawn
     shared-mime-info                           # the task files' type checked
+    pari-gp                                    # the circuits checked against gp
 )
 web=(
     cmake ninja-build

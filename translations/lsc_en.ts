@@ -53,6 +53,10 @@
         <source>Последний коэффициент многочлена g(x), должен быть установлен в 1</source>
         <translation>The leading coefficient of g(x) must be set to 1</translation>
     </message>
+    <message>
+        <source>Коэффициент g0 многочлена g(x) должен быть установлен в 1</source>
+        <translation>The coefficient g0 of g(x) must be set to 1</translation>
+    </message>
 </context>
 <context>
     <name>CircuitView</name>
@@ -190,10 +194,6 @@
         <translation>CIRCUIT</translation>
     </message>
     <message>
-        <source>div — схема деления, mul1 или mul2 — схема умножения (вариант 1 или 2).</source>
-        <translation>div: the division circuit; mul1 or mul2: the multiplication circuit (variant 1 or 2).</translation>
-    </message>
-    <message>
         <source>МНОГОЧЛЕН</source>
         <translation>POLYNOMIAL</translation>
     </message>
@@ -310,18 +310,6 @@
         <translation>%1: given more than once</translation>
     </message>
     <message>
-        <source>Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
-               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
-               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]
-Подробнее: lsc-trace --help
-</source>
-        <translation>Usage: lsc-trace --circuit div|mul1|mul2 --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
-       lsc-trace --task FILE [OPTIONS]
-       lsc-trace --variants NUMBER --out FOLDER [OPTIONS]
-More: lsc-trace --help
-</translation>
-    </message>
-    <message>
         <source>Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
                lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
                lsc-trace --variants ЧИСЛО --out ПАПКА [--seed ЧИСЛО]
@@ -364,6 +352,26 @@ written; 2, wrong options.
     <message>
         <source>--lang: ожидается ru или en, а не «%1»</source>
         <translation>--lang: expected ru or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>%1 — «%2»</source>
+        <translation>%1 — “%2”</translation>
+    </message>
+    <message>
+        <source>Схема: %1.</source>
+        <translation>The circuit: %1.</translation>
+    </message>
+    <message>
+        <source>Использование: lsc-trace --circuit %1 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
+               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
+               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]
+Подробнее: lsc-trace --help
+</source>
+        <translation>Usage: lsc-trace --circuit %1 --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
+       lsc-trace --task FILE [OPTIONS]
+       lsc-trace --variants NUMBER --out FOLDER [OPTIONS]
+More: lsc-trace --help
+</translation>
     </message>
 </context>
 <context>
@@ -609,6 +617,10 @@ written; 2, wrong options.
         <source>Получаемый многочлен:</source>
         <comment>the product</comment>
         <translation>Product:</translation>
+    </message>
+    <message>
+        <source>Кодер циклического кода</source>
+        <translation>Cyclic code encoder</translation>
     </message>
 </context>
 <context>
@@ -1033,6 +1045,22 @@ written; 2, wrong options.
         <source>c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент при x&lt;sup&gt;i−1&lt;/sup&gt;. %2</source>
         <translation>c(x) = %1 is the initial contents of the cells: cell i gives the coefficient of x&lt;sup&gt;i−1&lt;/sup&gt;. %2</translation>
     </message>
+    <message>
+        <source>Умноженное на %1, оно прибавляется к %2·a(x), которое делит регистр.</source>
+        <translation>Multiplied by %1, it is added to %2·a(x), which the register divides.</translation>
+    </message>
+    <message>
+        <source>Проверочные биты: r(x) = %1 mod g(x) = %2.</source>
+        <translation>The check bits: r(x) = %1 mod g(x) = %2.</translation>
+    </message>
+    <message>
+        <source>g(x) делит %1: остаток от деления равен 0.</source>
+        <translation>g(x) divides %1: the remainder of the division is 0.</translation>
+    </message>
+    <message>
+        <source>g(x) не делит %1: остаток от деления равен %2.</source>
+        <translation>g(x) does not divide %1: the remainder of the division is %2.</translation>
+    </message>
 </context>
 <context>
     <name>ResultDisplay</name>
@@ -1097,6 +1125,18 @@ written; 2, wrong options.
     <message>
         <source>Выход схемы</source>
         <translation>Circuit output</translation>
+    </message>
+    <message>
+        <source>Обратная связь до ключа</source>
+        <translation>Feedback before the gate</translation>
+    </message>
+    <message>
+        <source>Управление ключом</source>
+        <translation>Gate control</translation>
+    </message>
+    <message>
+        <source>Выход переключателя</source>
+        <translation>Switch output</translation>
     </message>
 </context>
 <context>
@@ -1329,6 +1369,18 @@ written; 2, wrong options.
         <source>обр_связь</source>
         <translation>feedback</translation>
     </message>
+    <message>
+        <source>ОС_до_ключа</source>
+        <translation>fb_ungated</translation>
+    </message>
+    <message>
+        <source>ключ</source>
+        <translation>gate</translation>
+    </message>
+    <message>
+        <source>переключатель</source>
+        <translation>switch</translation>
+    </message>
 </context>
 <context>
     <name>TraceFormat</name>
@@ -1387,14 +1439,6 @@ written; 2, wrong options.
 <context>
     <name>TraceRequest</name>
     <message>
-        <source>--circuit: ожидается div, mul1 или mul2, а не «%1»</source>
-        <translation>--circuit: expected div, mul1 or mul2, not “%1”</translation>
-    </message>
-    <message>
-        <source>--circuit: не указана схема: div, mul1 или mul2</source>
-        <translation>--circuit: no circuit given: div, mul1 or mul2</translation>
-    </message>
-    <message>
         <source>%1: не указан многочлен %2(x)</source>
         <translation>%1: the polynomial %2(x) is not given</translation>
     </message>
@@ -1405,10 +1449,6 @@ written; 2, wrong options.
     <message>
         <source>--circuit: не сочетается с --task, где схема уже указана</source>
         <translation>--circuit: does not go with a --task that already names the circuit</translation>
-    </message>
-    <message>
-        <source>--task: в задании не указана схема; укажите её параметром --circuit: div, mul1 или mul2</source>
-        <translation>--task: the task names no circuit; give it with --circuit: div, mul1 or mul2</translation>
     </message>
     <message>
         <source>%1: не сочетается с --variants: варианты составляются случайно, а записываются в папку --out</source>
@@ -1457,6 +1497,26 @@ written; 2, wrong options.
     <message>
         <source>--cell: в задании нет уровней отдельной ячейки; уберите --cell или выберите другой формат</source>
         <translation>--cell: a task holds no levels of a single cell; leave out --cell or choose another format</translation>
+    </message>
+    <message>
+        <source>%1 или %2</source>
+        <translation>%1 or %2</translation>
+    </message>
+    <message>
+        <source>--circuit: ожидается %1, а не «%2»</source>
+        <translation>--circuit: expected %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>отчёт PDF о работе схемы %1 пока не составляется; выберите другой формат</source>
+        <translation>no PDF report of the circuit %1 yet; choose another format</translation>
+    </message>
+    <message>
+        <source>--circuit: не указана схема: %1</source>
+        <translation>--circuit: no circuit given: %1</translation>
+    </message>
+    <message>
+        <source>--task: в задании не указана схема; укажите её параметром --circuit: %1</source>
+        <translation>--task: the task names no circuit; give it with --circuit: %1</translation>
     </message>
 </context>
 <context>

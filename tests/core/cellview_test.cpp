@@ -1,6 +1,7 @@
 // What the standard-cell views of the circuits show, press by press.
 
 #include "core/divisionengine.h"
+#include "core/encoderengine.h"
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
 #include "problem.h"
@@ -74,6 +75,7 @@ TEST_P(CellViewCase, ShowsTheLevelsOfTheLatestPress)
 constexpr Circuit kDivision = Circuit::Division;
 constexpr Circuit kMult1 = Circuit::Multiplication1;
 constexpr Circuit kMult2 = Circuit::Multiplication2;
+constexpr Circuit kEncoder = Circuit::Encoder;
 
 // x^4 + x divided by x^3 + x + 1; press 7 is the step that feeds a_1 with
 // cell 3 holding 1, so it puts out 1 and feeds it back. At press 8 T32 has
@@ -105,6 +107,37 @@ INSTANTIATE_TEST_SUITE_P(
                  1, 10, "T10.1", "T10.2",
                  {{S::Incoming, "1"}, {S::Feedback, "0"}, {S::XorOutput, "1"}, {S::FirstFlipFlop, "1"},
                   {S::SecondCoefficient, "1"}}}),
+    caseName);
+
+// x^3 + x^2 + 1 encoded with x^3 + x + 1. Press 7 feeds a_0 = 1 with
+// cell 3 at 0: the sum is 1, the open gate feeds it back, and the switch
+// gives the 1 out. At press 8 the gate has closed on the sum 0 of the next
+// input 0 and the new 0 of cell 3, and the switch has gone over to cell 3.
+// At press 12 cell 3 gives out the check bit 1, the switch passes it, and
+// the closed gate holds it off the feedback line.
+const Problem kEncoding{.k = 3, .g = 0b1011, .n = 3, .a = 0b1101};
+
+INSTANTIATE_TEST_SUITE_P(
+    Encoder, CellViewCase,
+    testing::Values(
+        ViewCase{"LastCellFeedingA0", kEncoder, kEncoding, 7, 3, "T31", "T32",
+                 {{S::InputBit, "1"}, {S::SecondCoefficient, "1"}, {S::FeedbackSum, "1"}, {S::GateControl, "1"},
+                  {S::Feedback, "1"}, {S::Incoming, "0"}, {S::Coefficient, "0"}, {S::XorOutput, "0"},
+                  {S::FirstFlipFlop, "0"}, {S::SecondFlipFlop, "0"}, {S::SwitchOutput, "1"},
+                  {S::OutputRegister, "1"}, {S::SumIn, ""}}},
+        ViewCase{"LastCellAsTheGateCloses", kEncoder, kEncoding, 8, 3, "T31", "T32",
+                 {{S::ClockPhase2, "1"}, {S::InputBit, "0"}, {S::FeedbackSum, "0"}, {S::GateControl, "0"},
+                  {S::Feedback, "0"}, {S::SwitchOutput, "0"}, {S::OutputRegister, "1"}}},
+        ViewCase{"LastCellGivingOutACheckBit", kEncoder, kEncoding, 12, 3, "T31", "T32",
+                 {{S::InputBit, "0"}, {S::SecondFlipFlop, "1"}, {S::FeedbackSum, "1"}, {S::GateControl, "0"},
+                  {S::Feedback, "0"}, {S::SwitchOutput, "1"}, {S::OutputRegister, "0"}}},
+        // Nothing comes before cell 1: its adder adds g0 times the feedback
+        // to a 0. Only the last cell has the input, the gate and the switch.
+        ViewCase{"FirstCell", kEncoder, kEncoding, 1, 1, "T11", "T12",
+                 {{S::Incoming, "0"}, {S::Feedback, "1"}, {S::Coefficient, "1"}, {S::XorOutput, "1"},
+                  {S::FirstFlipFlop, "1"}, {S::SecondFlipFlop, "0"}, {S::InputBit, ""}, {S::GateControl, ""},
+                  {S::FeedbackSum, ""}, {S::SwitchOutput, ""}, {S::SecondCoefficient, ""},
+                  {S::OutputRegister, ""}}}),
     caseName);
 
 // (1 + x + x^3)(1 + x): cells 1, 1, 0 after step 1, and 1, 0, 1 after step 2.
@@ -341,14 +374,59 @@ const CircuitGates kCircuitGates[] = {
                     }},
                    kSecondFlipFlop,
                    kOutputRegister<S::XorOutput>}},
+    {.name = "encoder",
+     .circuit = kEncoder,
+     .gates = {{.name = "XOR gate",
+                .output = S::XorOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    return shownLevel(v, i, S::Incoming) !=
+                           (shownLevel(v, i, S::Coefficient) && shownLevel(v, i, S::Feedback));
+                }},
+               {.name = "input adder: the input plus g_k AND TTk.2",
+                .output = S::FeedbackSum,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    if (i != static_cast<int>(v.size()))
+                        return std::nullopt;
+                    return shownLevel(v, i, S::InputBit) !=
+                           (shownLevel(v, i, S::SecondCoefficient) && shownLevel(v, i, S::SecondFlipFlop));
+                }},
+               {.name = "gate onto the feedback line",
+                .output = S::Feedback,
+                .drive = [](const Views &v, int) -> std::optional<bool> {
+                    const int k = static_cast<int>(v.size());
+                    return shownLevel(v, k, S::GateControl) && shownLevel(v, k, S::FeedbackSum);
+                }},
+               {.name = "switch",
+                .output = S::SwitchOutput,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    if (i != static_cast<int>(v.size()))
+                        return std::nullopt;
+                    return shownLevel(v, i, S::GateControl) ? shownLevel(v, i, S::InputBit)
+                                                             : shownLevel(v, i, S::SecondFlipFlop);
+                }},
+               {.name = "input of cell 1, tied low",
+                .output = S::Incoming,
+                .drive = [](const Views &v, int i) -> std::optional<bool> {
+                    return i == 1 ? std::optional(false) : ofCellBefore<S::SecondFlipFlop>(v, i);
+                }}},
+     .flipFlops = {{.name = "TTi.1",
+                    .clock = S::ClockPhase1,
+                    .output = S::FirstFlipFlop,
+                    .input = [](const Views &v, int i) -> std::optional<bool> {
+                        return shownLevel(v, i, S::XorOutput);
+                    }},
+                   kSecondFlipFlop,
+                   kOutputRegister<S::SwitchOutput>}},
 };
 
-// A random problem of degree 1..10; where the circuit needs it, g_k is 1.
-Problem randomProblem(std::mt19937 &random, bool leadingOne, bool withContents)
+// A random problem of degree 1..10; where the circuit needs them, g_k and
+// g_0 are 1.
+Problem randomProblem(std::mt19937 &random, const CircuitDescription &circuit, bool withContents)
 {
     Problem problem;
     problem.k = 1 + static_cast<int>(random() % 10);
-    problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (leadingOne ? 1u << problem.k : 0u);
+    problem.g = (random() & ((1u << (problem.k + 1)) - 1)) | (circuit.needsLeadingOne ? 1u << problem.k : 0u)
+                | (circuit.needsConstantOne ? 1u : 0u);
     problem.n = static_cast<int>(random() % 11);
     problem.a = random() & ((1u << (problem.n + 1)) - 1);
     problem.init = withContents ? random() & ((1u << problem.k) - 1) : 0;
@@ -368,8 +446,7 @@ TEST(CellViewGates, AgreeWithTheLevelsOnTheirInputsAtEveryPress)
         SCOPED_TRACE(circuit.name);
         std::mt19937 random(20261219);
         for (int run = 0; run < 1000 && !HasFailure(); ++run) {
-            const Problem problem =
-                randomProblem(random, CircuitRegistry::of(circuit.circuit).needsLeadingOne, run % 2 == 1);
+            const Problem problem = randomProblem(random, CircuitRegistry::of(circuit.circuit), run % 2 == 1);
             const int k = problem.k;
             SharedState state;
             load(state, problem);

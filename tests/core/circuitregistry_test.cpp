@@ -20,6 +20,7 @@ const Names kNames[] = {
     {.circuit = Circuit::Multiplication1, .title = "Схема умножения (вариант 1)", .traceName = "mul1"},
     {.circuit = Circuit::Multiplication2, .title = "Схема умножения (вариант 2)", .traceName = "mul2"},
     {.circuit = Circuit::Division, .title = "Схема деления", .traceName = "div"},
+    {.circuit = Circuit::Encoder, .title = "Кодер циклического кода", .traceName = "enc"},
 };
 
 TEST(CircuitRegistry, EachCircuitIsDescribedOnceUnderItsNames)
@@ -27,7 +28,8 @@ TEST(CircuitRegistry, EachCircuitIsDescribedOnceUnderItsNames)
     std::vector<Circuit> described;
     for (const CircuitDescription &circuit : CircuitRegistry::all())
         described.push_back(circuit.id);
-    EXPECT_EQ(described, (std::vector<Circuit>{Circuit::Multiplication1, Circuit::Multiplication2, Circuit::Division}));
+    EXPECT_EQ(described, (std::vector<Circuit>{Circuit::Multiplication1, Circuit::Multiplication2, Circuit::Division,
+                                               Circuit::Encoder}));
 
     for (const Names &names : kNames) {
         const CircuitDescription &circuit = CircuitRegistry::of(names.circuit);
@@ -40,7 +42,7 @@ TEST(CircuitRegistry, EachCircuitIsDescribedOnceUnderItsNames)
 
 TEST(CircuitRegistry, NoCircuitUnderAnotherName)
 {
-    for (const char *name : {"", "DIV", "mul", "mul3", "division", "div "})
+    for (const char *name : {"", "DIV", "mul", "mul3", "division", "div ", "ENC", "encoder"})
         EXPECT_EQ(CircuitRegistry::byTraceName(name), nullptr) << '"' << name << '"';
 }
 
@@ -50,11 +52,13 @@ struct Weights {
     int second;
 };
 
-// g(x) of degree 4: the division weighs the feedback into cell i with
-// g_(i-1), multiplication 1 the content of cell i with g_(4-i), and
-// multiplication 2 the input into the adder after cell i with g_i.
+// g(x) of degree 4: the division and the encoder weigh the feedback into
+// cell i with g_(i-1), multiplication 1 the content of cell i with
+// g_(4-i), and multiplication 2 the input into the adder after cell i with
+// g_i.
 const Weights kWeights[] = {
     {.circuit = Circuit::Division, .own = {0, 1, 2, 3}, .second = 4},
+    {.circuit = Circuit::Encoder, .own = {0, 1, 2, 3}, .second = 4},
     {.circuit = Circuit::Multiplication1, .own = {3, 2, 1, 0}, .second = 4},
     {.circuit = Circuit::Multiplication2, .own = {1, 2, 3, 4}, .second = 0},
 };

@@ -225,7 +225,7 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
         load(state, p);
         const std::vector<StepBits> made = madeSteps(circuit, p, state);
         const gf2::Expected expected = expectedRun(circuit, p);
-        const bool leavesRemainder = circuit == Circuit::Division;
+        const bool leavesRemainder = CircuitRegistry::of(circuit).leavesRemainder();
         const std::unique_ptr<ClockedEngine> engine = makeEngine(circuit, state);
         Exercise ex(*engine);
         bool on = below(2) == 0;

@@ -200,6 +200,7 @@ TEST_P(CircuitRefusal, MessageOrAcceptance)
 
 constexpr const char *kNoCells = "Степень многочлена g(x) должна быть не меньше 1";
 constexpr const char *kNoLeadingOne = "Последний коэффициент многочлена g(x), должен быть установлен в 1";
+constexpr const char *kNoConstantOne = "Коэффициент g0 многочлена g(x) должен быть установлен в 1";
 
 INSTANTIATE_TEST_SUITE_P(
     Choices, CircuitRefusal,
@@ -209,7 +210,15 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"Mult2LeadingZero", 3, 0b0100, Circuit::Multiplication2, nullptr},
                       RefusalCase{"DivisionDegreeZero", 0, 0b1, Circuit::Division, kNoCells},
                       RefusalCase{"Mult1DegreeZero", 0, 0b1, Circuit::Multiplication1, kNoCells},
-                      RefusalCase{"Mult2DegreeZero", 0, 0b1, Circuit::Multiplication2, kNoCells}),
+                      RefusalCase{"Mult2DegreeZero", 0, 0b1, Circuit::Multiplication2, kNoCells},
+                      RefusalCase{"EncoderAccepted", 3, 0b1011, Circuit::Encoder, nullptr},
+                      RefusalCase{"EncoderLeadingZero", 3, 0b0101, Circuit::Encoder, kNoLeadingOne},
+                      RefusalCase{"EncoderConstantZero", 3, 0b1010, Circuit::Encoder, kNoConstantOne},
+                      // The leading coefficient is asked for first, as the
+                      // division asks for it.
+                      RefusalCase{"EncoderBothZero", 3, 0b0110, Circuit::Encoder, kNoLeadingOne},
+                      RefusalCase{"EncoderDegreeZero", 0, 0b1, Circuit::Encoder, kNoCells},
+                      RefusalCase{"DivisionConstantZero", 3, 0b1010, Circuit::Division, nullptr}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

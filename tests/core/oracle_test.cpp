@@ -123,9 +123,11 @@ TEST_P(CircuitOracle, RandomSampleOverTheFullRange)
         p.n = inputDegree(random);
         for (int i = 0; i <= p.k; ++i)
             p.g |= Poly(bit(random)) << i;
-        // A circuit that refuses g(x) runs once g_k is 1.
+        // A circuit that refuses g(x) runs once g_k is 1, or g_0 too.
         if (!accepts(circuit, p))
             p.g |= Poly{1} << p.k;
+        if (!accepts(circuit, p))
+            p.g |= 1;
         for (int i = 0; i <= p.n; ++i)
             p.a |= Poly(bit(random)) << i;
         if (bit(random))

@@ -60,9 +60,11 @@ TEST_P(CheckOfEveryCircuit, ModelResultHoldsAndAWrongOneDoesNot)
         const gf2::Expected expected = expectedRun(circuit, p);
         const ResultCheck check = checkOf(circuit, p, expected.b, expected.r);
         ASSERT_TRUE(check.holds());
-        EXPECT_EQ(check.right, CircuitRegistry::of(circuit).leavesRemainder() ? of(takenIn(p)) : of(expected.b));
+        const bool divides = CircuitRegistry::of(circuit).relation.operation == CircuitRelation::Operation::Divide;
+        EXPECT_EQ(check.right, divides ? of(takenIn(p)) : of(expected.b));
         EXPECT_EQ(check.left, check.right);
         EXPECT_EQ(check.contents, of(p.init));
+        EXPECT_TRUE(check.codewordRest.isZero());
 
         EXPECT_FALSE(checkOf(circuit, p, expected.b ^ 1, expected.r).holds());
         EXPECT_FALSE(checkOf(circuit, p, expected.b ^ (Poly{1} << (p.n + p.k)), expected.r).holds());
@@ -129,6 +131,38 @@ TEST(ResultCheck, WorkedExamples)
     const ResultCheck mult2 = checkOf(Circuit::Multiplication2, {3, 0b1011, 1, 0b11, 0b001}, 0b11001, 0);
     EXPECT_EQ(mult2.right.terms(), (std::vector<int>{4, 3, 0}));
     EXPECT_TRUE(mult2.holds());
+}
+
+// The encoder on x^3 + x^2 + 1 with g(x) = x^3 + x + 1: x^3·a(x) = x^6 +
+// x^5 + x^3 leaves the remainder 1, so b(x) = x^6 + x^5 + x^3 + 1. Check
+// bits that stand below the message but leave a rest by g(x) fail the
+// check though both sides are equal; so does a message the run changed.
+// With cell 1 at 1 the register divides x^6 + x^5 + x^4 + x^3: remainder
+// x^2 + x + 1, and g(x) divides b(x) + x^4.
+TEST(ResultCheck, EncoderWorkedExamples)
+{
+    const Problem encoding{3, 0b1011, 3, 0b1101};
+    const ResultCheck right = checkOf(Circuit::Encoder, encoding, 0b1101001, 0b001);
+    EXPECT_EQ(right.checkBits.terms(), (std::vector<int>{0}));
+    EXPECT_EQ(right.right.terms(), (std::vector<int>{6, 5, 3, 0}));
+    EXPECT_TRUE(right.codewordRest.isZero());
+    EXPECT_TRUE(right.holds());
+
+    const ResultCheck wrongBits = checkOf(Circuit::Encoder, encoding, 0b1101011, 0b011);
+    EXPECT_EQ(wrongBits.left, wrongBits.right);
+    EXPECT_EQ(wrongBits.codewordRest.terms(), (std::vector<int>{1}));
+    EXPECT_FALSE(wrongBits.holds());
+
+    // (x^3 + 1)·g(x) is a codeword, but not of this message.
+    const ResultCheck wrongMessage = checkOf(Circuit::Encoder, encoding, 0b1010011, 0b011);
+    EXPECT_TRUE(wrongMessage.codewordRest.isZero());
+    EXPECT_FALSE(wrongMessage.holds());
+
+    const ResultCheck contents = checkOf(Circuit::Encoder, {3, 0b1011, 3, 0b1101, 0b001}, 0b1101111, 0b111);
+    EXPECT_EQ(contents.checkBits.terms(), (std::vector<int>{2, 1, 0}));
+    EXPECT_EQ(contents.contents.terms(), (std::vector<int>{0}));
+    EXPECT_TRUE(contents.codewordRest.isZero());
+    EXPECT_TRUE(contents.holds());
 }
 
 } // namespace

@@ -113,6 +113,10 @@ TEST_P(GroupOfRange, IsDistinctValidAndWithinTheRange)
             EXPECT_EQ(circuit.refusal(s), std::nullopt);
             if (range.circuit) {
                 EXPECT_EQ(*task.circuit, *range.circuit);
+            } else {
+                // A circuit added since groups were first given out is
+                // drawn only when asked for by name.
+                EXPECT_NE(*task.circuit, Circuit::Encoder);
             }
 
             EXPECT_GE(s.k, range.k.value_or(1));
@@ -141,6 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RangeCase{"Division", {.circuit = Circuit::Division}},
                       RangeCase{"Multiplication1", {.circuit = Circuit::Multiplication1}},
                       RangeCase{"Multiplication2", {.circuit = Circuit::Multiplication2}},
+                      RangeCase{"Encoder", {.circuit = Circuit::Encoder}},
                       RangeCase{"KFixed", {.k = 4}},
                       RangeCase{"NFixed", {.n = 3}},
                       RangeCase{"DivisionOfALowerA", {.circuit = Circuit::Division, .k = 5, .n = 2}},
@@ -150,12 +155,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 // Every task of a small range, counted one by one: g(x) with g_0 = g_k = 1,
-// a(x) with a_n = 1, of the degrees the range gives each circuit.
+// a(x) with a_n = 1, of the degrees the range gives each circuit; a range
+// that names no circuit holds those of the first three.
 std::uint64_t counted(const Range &range)
 {
     std::uint64_t count = 0;
     for (const CircuitDescription &circuit : CircuitRegistry::all()) {
-        if (range.circuit && circuit.id != *range.circuit)
+        const bool drawn = circuit.id != Circuit::Encoder;
+        if (range.circuit ? circuit.id != *range.circuit : !drawn)
             continue;
         for (int k = 1; k <= SharedState::kMaxDegree; ++k) {
             for (int n = 0; n <= SharedState::kMaxDegree; ++n) {
@@ -178,6 +185,7 @@ TEST(TaskVariants, CountsTheTasksOfARange)
     const Range ranges[] = {{.circuit = Circuit::Division, .k = 1, .n = 1},
                             {.circuit = Circuit::Division, .k = 3},
                             {.circuit = Circuit::Multiplication1, .n = 2},
+                            {.circuit = Circuit::Encoder, .k = 2},
                             {.k = 2, .n = 0},
                             {.k = 6, .n = 6}};
     for (const Range &range : ranges)

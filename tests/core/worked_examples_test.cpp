@@ -1,6 +1,7 @@
-// The three circuits on g(x) = x^3 + x + 1, press by press.
+// The circuits on g(x) = x^3 + x + 1, press by press.
 
 #include "core/divisionengine.h"
+#include "core/encoderengine.h"
 #include "core/mult1engine.h"
 #include "core/mult2engine.h"
 #include "problem.h"
@@ -192,6 +193,60 @@ TEST(Mult2WorkedExample, AdderLevelsAddTheInputToTheSecondFlipFlop)
         engine.press();
         EXPECT_EQ(cellLevels(engine, &Mult2Engine::adderOutput), expected[press - 1]) << "press " << press;
     }
+}
+
+struct EncoderRow {
+    int press;
+    int input;
+    Cells cells;
+    int output;
+    bool gateOpen;
+    bool feedback;
+    const char *firstFlipFlops;
+    const char *secondFlipFlops;
+};
+
+TEST(EncoderWorkedExample, PressByPress)
+{
+    // x^3 + x^2 + 1 encoded with x^3 + x + 1: the four message steps give
+    // out a3..a0 and leave r(x) = 1 in the cells; the gate closes at the
+    // even press after a0, and three steps shift 0, 0, 1 out.
+    const EncoderRow rows[] = {
+        {1, 1, {1, 1, 0}, 1, true, true, "110", "000"},
+        {2, 1, {1, 1, 0}, 1, true, true, "110", "110"},
+        {3, 1, {1, 0, 1}, 1, true, true, "101", "110"},
+        {4, 1, {1, 0, 1}, 1, true, true, "101", "101"},
+        {5, 0, {1, 0, 0}, 0, true, true, "100", "101"},
+        {6, 0, {1, 0, 0}, 0, true, true, "100", "100"},
+        {7, 1, {1, 0, 0}, 1, true, true, "100", "100"},
+        {8, 1, {1, 0, 0}, 1, false, false, "100", "100"},
+        {9, 0, {0, 1, 0}, 0, false, false, "010", "100"},
+        {10, 0, {0, 1, 0}, 0, false, false, "010", "010"},
+        {11, 0, {0, 0, 1}, 0, false, false, "001", "010"},
+        {12, 0, {0, 0, 1}, 0, false, false, "001", "001"},
+        {13, 0, {0, 0, 0}, 1, false, false, "000", "001"},
+        {14, 0, {0, 0, 0}, 1, false, false, "000", "000"},
+    };
+    SharedState state;
+    load(state, Problem{3, kG, 3, 0b1101});
+    EncoderEngine engine(state);
+
+    for (const EncoderRow &row : rows) {
+        SCOPED_TRACE(row.press);
+        engine.press();
+        EXPECT_EQ(engine.stepCount(), (row.press + 1) / 2);
+        EXPECT_EQ(engine.inputBit(), row.input);
+        EXPECT_EQ(cellContents(engine), row.cells);
+        EXPECT_EQ(engine.outputBit(), row.output);
+        EXPECT_EQ(engine.gateOpen(), row.gateOpen);
+        EXPECT_EQ(engine.feedback(), row.feedback);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::firstFlipFlop), row.firstFlipFlops);
+        EXPECT_EQ(cellLevels<ClockedEngine>(engine, &ClockedEngine::secondFlipFlop), row.secondFlipFlops);
+        EXPECT_EQ(engine.runEnded(), row.press == 14);
+    }
+    EXPECT_EQ(engine.resultTerms(), (std::vector<int>{6, 5, 3, 0}));
+    EXPECT_EQ(engine.remainderTerms(), (std::vector<int>{0}));
+    EXPECT_EQ(engine.history().count(), 14);
 }
 
 } // namespace

@@ -18,12 +18,12 @@ struct Problem {
 
 struct Expected {
     Poly b = 0;
-    Poly r = 0; // division only
+    Poly r = 0; // division and encoder only
     int presses = 0;
 };
 
-// The initial content c_i of cell i is weighted like a coefficient of a(x)
-// that lies i places above a_n in every circuit.
+// The initial contents c(x), cell i holding c_i, weigh as x^(n+1)·c(x):
+// c_i like a coefficient of a(x) that lies i places above a_n.
 inline Poly initialTerms(const Problem &p)
 {
     return Poly{p.init} << (p.n + 1);
@@ -45,6 +45,19 @@ inline Expected mult1Oracle(const Problem &p)
 inline Expected mult2Oracle(const Problem &p)
 {
     return {multiply(p.a, p.g) ^ initialTerms(p), 0, 2 * (p.n + p.k + 1)};
+}
+
+// Systematic encoding of a cyclic code: the message a(x) moved up into the
+// high terms, x^k·a(x), and below it the check bits r(x), the remainder of
+// x^k·a(x) by g(x), so that g(x) divides the codeword. A register of
+// remainders that starts from c(x) has made it x^(n+1)·c(x) modulo g(x)
+// by the end of the n+1 steps of the message, with x^k·a(x) added; so g(x)
+// divides b(x) + x^(n+1)·c(x).
+inline Expected encoderOracle(const Problem &p)
+{
+    const Poly message = p.a << p.k;
+    const Poly r = divide(message ^ initialTerms(p), p.g).second;
+    return {message ^ r, r, 2 * (p.n + p.k + 1)};
 }
 
 } // namespace gf2

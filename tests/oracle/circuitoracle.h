@@ -16,10 +16,11 @@ inline gf2::Expected expectedRun(Circuit circuit, const gf2::Problem &problem)
         Circuit circuit;
         gf2::Expected (*expected)(const gf2::Problem &);
     };
-    static constexpr std::array<Oracle, 3> kOracles = {{
+    static constexpr std::array<Oracle, 4> kOracles = {{
         {.circuit = Circuit::Multiplication1, .expected = &gf2::mult1Oracle},
         {.circuit = Circuit::Multiplication2, .expected = &gf2::mult2Oracle},
         {.circuit = Circuit::Division, .expected = &gf2::divisionOracle},
+        {.circuit = Circuit::Encoder, .expected = &gf2::encoderOracle},
     }};
     return std::ranges::find(kOracles, circuit, &Oracle::circuit)->expected(problem);
 }

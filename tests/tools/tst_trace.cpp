@@ -28,6 +28,7 @@ private slots:
     void divisionTable();
     void textTitles_data();
     void textTitles();
+    void encoderTable();
     void jsonResult_data();
     void jsonResult();
     void waveDrom();
@@ -167,6 +168,9 @@ void TraceCommand::textTitles_data()
         "circuit mul2, g(x) = x^3 + x + 1 (k = 3), a(x) = x + 1 (n = 1), initial cells 101",
         "press phase step input cell1 cell2 cell3 output TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 adder1 adder2 adder3",
         "b(x) = x^3 + 1    exponents: 3 0");
+    row("encoder, English", {"--lang", "en", "--circuit", "enc", "--g", "11", "--a", "1"},
+        "circuit enc, g(x) = x + 1 (k = 1), a(x) = 1 (n = 0), initial cells 0",
+        "press phase step input cell1 output TT1.1 TT1.2 gate", "b(x) = x + 1    exponents: 1 0");
 }
 
 void TraceCommand::textTitles()
@@ -181,6 +185,27 @@ void TraceCommand::textTitles()
     QCOMPARE(lines.value(0), heading);
     QCOMPARE(lines.value(2).simplified(), titles);
     QVERIFY2(lines.contains(result), qPrintable(run.out));
+}
+
+// The worked encoding: the message x^3 + x^2 + 1 comes out first, then the
+// check bits r(x) = 1; the gate's line is high for the message.
+void TraceCommand::encoderTable()
+{
+    const Run run = trace({"--circuit", "enc", "--g", "x^3+x+1", "--a", "x^3+x^2+1"});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.err.isEmpty());
+    const QList<QByteArray> lines = run.out.split('\n');
+    QVERIFY(lines.size() > 17);
+    QCOMPARE(lines[2].simplified(), QString("нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 "
+                                            "TT2.1 TT2.2 TT3.1 TT3.2 ключ")
+                                        .toUtf8());
+    // Step 4 feeds a_0 and leaves r(x) = 1 in cell 1; the even press
+    // after it closes the gate; step 7 gives the last check bit out.
+    QCOMPARE(lines[9].simplified(), QByteArray("7 1 4 1 1 0 0 1 1 1 0 0 0 0 1"));
+    QCOMPARE(lines[10].simplified(), QByteArray("8 2 4 1 1 0 0 1 1 1 0 0 0 0 0"));
+    QCOMPARE(lines[15].simplified(), QByteArray("13 1 7 0 0 0 0 1 0 0 0 0 0 1 0"));
+    QVERIFY(run.out.contains("b(x) = x^6 + x^5 + x^3 + 1    показатели: 6 5 3 0\n"));
+    QVERIFY(run.out.contains("r(x) = 1    показатели: 0\n"));
 }
 
 void TraceCommand::jsonResult_data()
@@ -201,6 +226,11 @@ void TraceCommand::jsonResult_data()
                                        << "";
     QTest::newRow("div with remainder") << QStringList{"--circuit", "div", "--g", "x^2+1", "--a", "x^3 + x^2 + 1", "--init", "00"}
                                         << 8 << "1 0" << "1";
+    // The codeword's check bits are r(x), lowest first as the division's.
+    QTest::newRow("enc") << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101"} << 14 << "6 5 3 0" << "0";
+    // Cell 1 at 1: the register divides x^6 + x^5 + x^4 + x^3.
+    QTest::newRow("enc with contents") << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101", "--init", "100"}
+                                       << 14 << "6 5 3 2 1 0" << "0 1 2";
 }
 
 void TraceCommand::jsonResult()
@@ -229,7 +259,7 @@ void TraceCommand::jsonResult()
     };
     const QJsonObject result = root["result"].toObject();
     QCOMPARE(exponents(result["b"]), b);
-    QCOMPARE(result.contains("r"), root["circuit"].toString() == "div");
+    QCOMPARE(result.contains("r"), !r.isEmpty());
     QCOMPARE(exponents(result["r"]), r);
 }
 
@@ -238,6 +268,7 @@ void TraceCommand::waveDrom()
     const Run run = trace({"--circuit", "mul1", "--g", "1011", "--a", "11", "--format", "wavedrom"});
     QCOMPARE(run.exitCode, 0);
     const QJsonArray signal = QJsonDocument::fromJson(run.out).object()["signal"].toArray();
+    // The multiplications draw no line of their own.
     QCOMPARE(signal.size(), 2 + 2 * 3);
     QCOMPARE(signal[0].toObject()["name"].toString(), "G1");
     QCOMPARE(signal[0].toObject()["wave"].toString(), "1010101010");
@@ -247,6 +278,17 @@ void TraceCommand::waveDrom()
     QCOMPARE(signal[2].toObject()["wave"].toString(), "1...0.....");
     QCOMPARE(signal[3].toObject()["name"].toString(), "TT1.2");
     QCOMPARE(signal[3].toObject()["wave"].toString(), "01...0....");
+
+    // The encoder's diagram has a row for the control line of its gate
+    // under the flip-flops: high for the four steps of the message and
+    // the even presses between them.
+    const QJsonArray encoder =
+        QJsonDocument::fromJson(trace({"--circuit", "enc", "--g", "1011", "--a", "1101", "--format", "wavedrom"}).out)
+            .object()["signal"]
+            .toArray();
+    QCOMPARE(encoder.size(), 2 + 2 * 3 + 1);
+    QCOMPARE(encoder.last().toObject()["name"].toString(), QStringLiteral("ключ"));
+    QCOMPARE(encoder.last().toObject()["wave"].toString(), "1......0......");
 }
 
 using Levels = QList<std::pair<QString, QString>>;
@@ -283,6 +325,15 @@ void TraceCommand::cellView_data()
         << "выход";
     QTest::newRow("mult1, cell 1 after a0") << product << 4 << Levels{{"C2", "1"}, {"вход", "0"}, {"=1", "0"}}
                                             << "в_ячейку";
+    // The encoder's last cell at press 12: cell 3 gives out the check bit
+    // 1, the switch passes it on, and the closed gate keeps the sum of the
+    // input 0 and that 1 off the feedback line.
+    QTest::newRow("encoder, last cell giving out a check bit")
+        << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101", "--cell", "3"} << 12
+        << Levels{{"C2", "1"}, {"вход", "0"}, {"в_ячейку", "0"}, {"ОС_до_ключа", "1"}, {"ключ", "0"}, {"ОС", "0"},
+                  {"g2", "0"}, {"g3", "1"}, {"=1", "0"}, {"T31", "1"}, {"T32", "1"}, {"переключатель", "1"},
+                  {"выход", "0"}}
+        << "сумма";
 }
 
 void TraceCommand::cellView()
@@ -333,6 +384,15 @@ void TraceCommand::cellColumns_data()
     QTest::newRow("mult2, cell 10")
         << QStringList{"--circuit", "mul2", "--g", "11111111111", "--a", "1", "--cell", "10"}
         << QStringList{"C1", "C2", "вход", "в_ячейку", "g10", "=1", "выход"};
+    const QStringList enc = {"--circuit", "enc", "--g", "1011", "--a", "1101"};
+    QTest::newRow("encoder, cell 1") << (QStringList(enc) << "--cell" << "1")
+                                     << QStringList{"C1", "C2", "в_ячейку", "ОС", "g0", "=1", "T11", "T12"};
+    // The control line of the gate is the circuit's own column "ключ",
+    // written once.
+    QTest::newRow("encoder, last cell")
+        << (QStringList(enc) << "--cell" << "3")
+        << QStringList{"C1", "C2", "вход", "в_ячейку", "ОС_до_ключа", "ОС", "g2", "g3", "=1", "T31", "T32",
+                       "переключатель", "выход"};
 }
 
 // The columns --cell adds, after all the others, are named as the cell's
@@ -428,6 +488,9 @@ void TraceCommand::pictures_data()
     // The flip-flops of the view of cell 10 are the rows TT10.1 and TT10.2,
     // drawn once.
     QTest::newRow("mult2, cell 10") << QStringList{"--circuit", "mul2", "--g", "11000000001", "--a", "101", "--cell", "10"};
+    // The row of the gate's control line, and the last cell's wires under it.
+    QTest::newRow("encoder") << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101"};
+    QTest::newRow("encoder, cell 3") << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101", "--cell", "3"};
 }
 
 namespace {
@@ -516,19 +579,15 @@ void TraceCommand::pictures()
     const Run json = trace(QStringList(arguments) << "--format" << "json");
     QCOMPARE(json.exitCode, 0);
     const QJsonArray presses = QJsonDocument::fromJson(json.out).object()["presses"].toArray();
-    // The viewed cell's lanes: what --cell adds to the levels.
-    QStringList lanes = presses[0].toObject()["levels"].toObject().keys();
-    const int cell = arguments.indexOf("--cell");
-    if (cell >= 0) {
-        const QStringList plain = arguments.mid(0, cell);
-        const QJsonArray without =
-            QJsonDocument::fromJson(trace(QStringList(plain) << "--format" << "json").out)
-                .object()["presses"]
-                .toArray();
-        for (const QString &name : without[0].toObject()["levels"].toObject().keys())
-            lanes.removeAll(name);
-    } else {
-        lanes.clear();
+    // The rows under the flip-flops, as the WaveDrom diagram has them: the
+    // circuit's own line where it draws one, and the viewed cell's levels.
+    QStringList lanes;
+    const QJsonArray signal =
+        QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "wavedrom").out).object()["signal"].toArray();
+    for (const QJsonValue &lane : signal) {
+        const QString name = lane.toObject()["name"].toString();
+        if (!QRegularExpression(QStringLiteral("^(G[12]|TT\\d+\\.[12])$")).match(name).hasMatch())
+            lanes << name;
     }
     const int high = highLevels(presses, lanes);
     QVERIFY(high > 0);
@@ -576,6 +635,9 @@ void TraceCommand::cellRowsTitle_data()
         << QStringList{"--circuit", "mul2", "--g", "10000001011", "--a", "11", "--cell", "1"} << "TT10.2";
     QTest::newRow("multiplication 2, the only cell")
         << QStringList{"--circuit", "mul2", "--g", "11", "--a", "11", "--cell", "1"} << "TT1.2";
+    // The encoder's own row stands between the flip-flops and the cell's.
+    QTest::newRow("encoder, cell 2 of 3")
+        << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101", "--cell", "2"} << QString::fromUtf8("ключ");
 }
 
 // With --cell the title line says below which row the cell's levels are,
@@ -596,7 +658,9 @@ void TraceCommand::cellRowsTitle()
     QCOMPARE(said.captured(1), above);
     QCOMPARE(said.captured(2), cell);
 
-    const QStringList rows = texts.filter(QRegularExpression(QStringLiteral("^(G[12]|TT\\d+\\.[12])$")));
+    // The rows the circuit always draws: the clock, the flip-flops and the
+    // encoder's control line.
+    const QStringList rows = texts.filter(QRegularExpression(QStringLiteral("^(G[12]|TT\\d+\\.[12]|ключ)$")));
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows.last(), above);
     // The names of the cell's own rows: the levels --cell adds.
@@ -766,7 +830,7 @@ void TraceCommand::refusals_data()
     };
     const QStringList mul1 = {"--circuit", "mul1", "--a", "1"};
     usage("unknown circuit", {"--circuit", "mul3", "--g", "11", "--a", "1"},
-          "--circuit: ожидается div, mul1 или mul2, а не «mul3»");
+          "--circuit: ожидается mul1, mul2, div или enc, а не «mul3»");
     usage("no circuit", {"--g", "11", "--a", "1"}, "--circuit: не указана схема");
     usage("not a polynomial", QStringList(mul1) << "--g" << "x^2 + y", "--g: «y» — не член многочлена");
     usage("a digit other than 0 and 1", QStringList(mul1) << "--g" << "1021",
@@ -776,6 +840,14 @@ void TraceCommand::refusals_data()
     usage("degree 0", QStringList(mul1) << "--g" << "1", "Степень многочлена g(x) должна быть не меньше 1");
     usage("division leading 0", {"--circuit", "div", "--g", "0110", "--a", "1"},
           "Последний коэффициент многочлена g(x), должен быть установлен в 1");
+    usage("encoder constant 0", {"--circuit", "enc", "--g", "1010", "--a", "1"},
+          "--g: Коэффициент g0 многочлена g(x) должен быть установлен в 1");
+    usage("encoder leading 0", {"--circuit", "enc", "--g", "0101", "--a", "1"},
+          "--g: Последний коэффициент многочлена g(x), должен быть установлен в 1");
+    // The report draws the circuit as its window does, which the encoder
+    // does not have yet.
+    usage("encoder report", {"--circuit", "enc", "--g", "1011", "--a", "1", "--format", "pdf"},
+          "--format: отчёт PDF о работе схемы enc пока не составляется; выберите другой формат");
     usage("init too short", QStringList(mul1) << "--g" << "1011" << "--init" << "10",
           "--init: ожидается 3 бита, по одному на ячейку, или ones, а не «10»");
     usage("init not bits", QStringList(mul1) << "--g" << "1011" << "--init" << "1x0",
@@ -869,6 +941,11 @@ void TraceCommand::sameTraceFromTheTask_data()
     QTest::newRow("division with a remainder and ones")
         << QStringList{"--circuit", "div", "--g", "x^2+1", "--a", "x^3 + x^2 + 1", "--init", "ones"} << QByteArray()
         << QStringList() << QStringList{"--format", "json"};
+    for (const char *format : {"text", "json", "wavedrom", "svg"}) {
+        QTest::addRow("encoder with contents, %s", format)
+            << QStringList{"--circuit", "enc", "--g", "x^3+x+1", "--a", "x^3+x^2+1", "--init", "001"} << QByteArray()
+            << QStringList() << QStringList{"--format", format, "--cell", "3"};
+    }
     QTest::newRow("mul2, g with a leading 0, a cell viewed")
         << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"} << QByteArray() << QStringList()
         << QStringList{"--cell", "2"};
@@ -950,7 +1027,7 @@ void TraceCommand::taskRefusals_data()
     QTest::newRow("a circuit refused") << open << QStringList{"--circuit", "div"}
                                        << "--circuit: Последний коэффициент многочлена g(x), должен быть установлен в 1";
     QTest::newRow("unknown circuit") << open << QStringList{"--circuit", "mul3"}
-                                     << "--circuit: ожидается div, mul1 или mul2, а не «mul3»";
+                                     << "--circuit: ожидается mul1, mul2, div или enc, а не «mul3»";
     QTest::newRow("a cell with the task format") << task << QStringList{"--cell", "1", "--format", "task"}
                                                  << "--cell: в задании нет уровней отдельной ячейки";
 }
@@ -1323,7 +1400,9 @@ void TraceCommand::variantRefusals_data()
     bad("k above 10", QStringList(group) << "-k" << "11", "--k: ожидается степень g(x) от 1 до 10, а не «11»");
     bad("n above 10", QStringList(group) << "--n" << "11", "--n: ожидается степень a(x) от 0 до 10, а не «11»");
     bad("unknown circuit", QStringList(group) << "--circuit" << "mul3",
-        "--circuit: ожидается div, mul1 или mul2, а не «mul3»");
+        "--circuit: ожидается mul1, mul2, div или enc, а не «mul3»");
+    bad("encoder's answer key", QStringList(group) << "--circuit" << "enc",
+        "--variants: отчёт PDF о работе схемы enc пока не составляется");
     bad("fewer tasks than variants", {"--variants", "2", "--circuit", "div", "--k", "1", "--n", "0", "--out", "DIR"},
         "--variants: различных заданий с такими --circuit, --k и --n всего 1, а не 2");
     for (const char *option : {"g", "a", "init", "task", "format", "cell"})
@@ -1508,6 +1587,13 @@ void TraceCommand::english_data()
     row("text titles of a cell", div3, 0, " C1 C2 to_cell fb g2 g3 =1 T31 T32 out\n");
     row("CSV keys of a cell", QStringList(div3) << "--format" << "csv", 0,
         ",C1,C2,в_ячейку,ОС,g2,g3,=1,T31,T32,выход\n");
+    const QStringList enc3 = {"--circuit", "enc", "--g", "1011", "--a", "1101", "--cell", "3"};
+    row("text titles of the encoder's last cell", enc3, 0,
+        " TT3.2 gate C1 C2 in to_cell fb_ungated fb g2 g3 =1 T31 T32 switch out\n");
+    row("the circuits named", {"--circuit", "mul3"}, 2,
+        "lsc-trace: --circuit: expected mul1, mul2, div or enc, not “mul3”\n");
+    row("the encoder's report", QStringList(enc3).mid(0, 6) << "--format" << "pdf", 2,
+        "lsc-trace: --format: no PDF report of the circuit enc yet; choose another format\n");
 }
 
 void TraceCommand::english()

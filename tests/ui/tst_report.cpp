@@ -16,6 +16,8 @@
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
 #include "report/reportprompts.h"
+#include "report/resultchecktext.h"
+#include "core/resultcheck.h"
 #include "widgets/appearance.h"
 
 #include <QAction>
@@ -144,6 +146,8 @@ private slots:
     void qtDialogsSpeakTheLanguage();
     void initialContents_data();
     void initialContents();
+    void encoderCheck_data();
+    void encoderCheck();
     void print();
     void exercise();
     void exerciseRetake();
@@ -563,6 +567,54 @@ void ReportTest::initialContents()
     const QString asInput = QStringLiteral("коэффициенты a(x)");
     if (!role.contains(asInput))
         QVERIFY2(!paragraph.contains(asInput), qPrintable(paragraph));
+}
+
+void ReportTest::encoderCheck_data()
+{
+    QTest::addColumn<unsigned>("init");
+    QTest::addColumn<unsigned>("b");
+    QTest::addColumn<unsigned>("r");
+    QTest::addColumn<bool>("holds");
+    QTest::addColumn<QString>("note");
+
+    // x^3 + x^2 + 1 encoded with x^3 + x + 1.
+    QTest::newRow("codeword") << 0u << 0b1101001u << 0b001u << true
+                              << "Проверочные биты: r(x) = x<sup>3</sup>·a(x) mod g(x) = 1. g(x) делит b(x): остаток "
+                                 "от деления равен 0.";
+    QTest::newRow("check bits that leave a rest")
+        << 0u << 0b1101011u << 0b011u << false
+        << "Проверочные биты: r(x) = x<sup>3</sup>·a(x) mod g(x) = 1. g(x) не делит b(x): остаток от деления "
+           "равен x.";
+    // Cell 1 at 1: the register divides x^6 + x^5 + x^4 + x^3.
+    QTest::newRow("initial contents")
+        << 0b001u << 0b1101111u << 0b111u << true
+        << "Проверочные биты: r(x) = (x<sup>3</sup>·a(x) + x<sup>4</sup>·c(x)) mod g(x) = x<sup>2</sup> + x + 1. "
+           "g(x) делит b(x) + x<sup>4</sup>·c(x): остаток от деления равен 0. c(x) = 1 — начальное содержимое "
+           "ячеек: ячейка i задаёт коэффициент при x<sup>i−1</sup>. Умноженное на x<sup>4</sup>, оно прибавляется "
+           "к x<sup>3</sup>·a(x), которое делит регистр.";
+}
+
+// The encoder's check states its relation, the check bits worked out
+// apart from the run, and whether g(x) divides the codeword less the
+// contents' share.
+void ReportTest::encoderCheck()
+{
+    QFETCH(unsigned, init);
+    QFETCH(unsigned, b);
+    QFETCH(unsigned, r);
+    QFETCH(bool, holds);
+    QFETCH(QString, note);
+
+    SharedState entered = entriesOf({.k = 3, .g = 0b1011, .n = 3, .a = 0b1101});
+    for (int i = 0; i < 3; ++i)
+        entered.initialCells[i] = init >> i & 1;
+    const CircuitDescription &encoder = CircuitRegistry::of(::Circuit::Encoder);
+    const ResultCheck check = ResultCheck::of(encoder, entered, gf2::exponents(b), gf2::exponents(r));
+    QCOMPARE(check.holds(), holds);
+    const ResultCheckText text = ResultCheckText::of(encoder, entered, check);
+    QCOMPARE(text.left, QStringLiteral("b(x)"));
+    QCOMPARE(text.right, QStringLiteral("x<sup>3</sup>·a(x) + r(x)"));
+    QCOMPARE(text.note, note);
 }
 
 // "Печать…" prints on the printer the dialog leaves the pages that

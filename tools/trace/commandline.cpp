@@ -1,8 +1,11 @@
 #include "commandline.h"
 
+#include "core/circuitregistry.h"
 #include "core/message.h"
 #include "language/language.h"
 #include "utf8.h"
+
+#include <QStringList>
 
 #include <algorithm>
 #include <iterator>
@@ -15,13 +18,26 @@ struct Option {
     const char *help;
     CommandLine::Request request = CommandLine::Request::Run;
     const char *alias = nullptr; // a second spelling of a flag
+    // What %1 of the help stands for, where the values are the program's.
+    std::string (*values)() = nullptr;
 };
+
+// Each circuit by its name and its title in the operation choice.
+std::string circuitTitles()
+{
+    QStringList list;
+    for (const CircuitDescription &circuit : CircuitRegistry::all()) {
+        list << QCoreApplication::translate("CommandLine", "%1 — «%2»")
+                    .arg(QLatin1String(circuit.traceName), QCoreApplication::translate("Design", circuit.title));
+    }
+    return list.join(QStringLiteral(", ")).toStdString();
+}
 
 const Option kOptions[] = {
     {.name = "circuit",
      .valueName = QT_TRANSLATE_NOOP("CommandLine", "СХЕМА"),
-     .help = QT_TRANSLATE_NOOP("CommandLine",
-                               "div — схема деления, mul1 или mul2 — схема умножения (вариант 1 или 2).")},
+     .help = QT_TRANSLATE_NOOP("CommandLine", "Схема: %1."),
+     .values = &circuitTitles},
     {.name = "g",
      .valueName = QT_TRANSLATE_NOOP("CommandLine", "МНОГОЧЛЕН"),
      .help = QT_TRANSLATE_NOOP("CommandLine", "Многочлен g(x) степени от 1 до 10.")},
@@ -198,10 +214,14 @@ std::optional<std::string> CommandLine::value(const std::string &option) const
 
 std::string CommandLine::usage()
 {
-    return tr("Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
+    std::string names;
+    for (const CircuitDescription &circuit : CircuitRegistry::all())
+        names += (names.empty() ? "" : "|") + std::string(circuit.traceName);
+    return tr("Использование: lsc-trace --circuit %1 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
               "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
               "               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]\n"
               "Подробнее: lsc-trace --help\n")
+        .arg(QString::fromStdString(names))
         .toStdString();
 }
 
@@ -231,7 +251,10 @@ std::string CommandLine::help()
             names = std::string("-") + option.name + ", --" + option.name + " " + translated(option.valueName);
         else
             names = std::string("--") + option.name + " " + translated(option.valueName);
-        text += "  " + names + '\n' + wrapped(translated(option.help), "      ", 66);
+        const QString help = tr(option.help);
+        const std::string said = option.values ? help.arg(QString::fromStdString(option.values())).toStdString()
+                                               : help.toStdString();
+        text += "  " + names + '\n' + wrapped(said, "      ", 66);
     }
     text += tr("\n"
                "Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось\n"

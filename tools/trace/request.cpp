@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <limits>
 #include <optional>
+#include <span>
 #include <system_error>
 #include <utility>
 
@@ -46,6 +47,17 @@ std::optional<std::uint64_t> wholeNumber(const std::string &text, std::uint64_t 
     return value >= least && value <= most ? std::optional(value) : std::nullopt;
 }
 
+// The names of the circuits, in the order of the operation choice: "mul1,
+// mul2, div или enc".
+std::string circuitNames()
+{
+    const std::span<const CircuitDescription> circuits = CircuitRegistry::all();
+    std::string names;
+    for (std::size_t i = 0; i + 1 < circuits.size(); ++i)
+        names += std::string(i == 0 ? "" : ", ") + circuits[i].traceName;
+    return said(QT_TRANSLATE_NOOP("TraceRequest", "%1 или %2"), {names, circuits.back().traceName});
+}
+
 // A circuit, or the message that refuses its name.
 using NamedCircuit = std::variant<const CircuitDescription *, std::string>;
 
@@ -54,8 +66,8 @@ NamedCircuit namedCircuit(const std::string &name)
 {
     if (const CircuitDescription *circuit = CircuitRegistry::byTraceName(name))
         return circuit;
-    return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: ожидается div, mul1 или mul2, а не «%1»"),
-                {visiblePart(name)});
+    return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: ожидается %1, а не «%2»"),
+                {circuitNames(), visiblePart(name)});
 }
 
 // The circuit, the polynomials and the initial contents from their options.
@@ -63,7 +75,7 @@ std::optional<std::string> readOptions(const CommandLine &line, TraceRequest &re
 {
     const std::optional<std::string> circuitName = line.value("circuit");
     if (!circuitName)
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не указана схема: div, mul1 или mul2"));
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не указана схема: %1"), {circuitNames()});
     const NamedCircuit named = namedCircuit(*circuitName);
     if (const auto *refusal = std::get_if<std::string>(&named))
         return *refusal;
@@ -117,8 +129,8 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
         return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: не сочетается с --task, где схема уже указана"));
     if (!task.circuit && !circuitName)
         return said(QT_TRANSLATE_NOOP("TraceRequest",
-                                      "--task: в задании не указана схема; укажите её параметром --circuit: div, "
-                                      "mul1 или mul2"));
+                                      "--task: в задании не указана схема; укажите её параметром --circuit: %1"),
+                    {circuitNames()});
     const NamedCircuit named =
         task.circuit ? NamedCircuit(&CircuitRegistry::of(*task.circuit)) : namedCircuit(*circuitName);
     if (const auto *refusal = std::get_if<std::string>(&named))

@@ -88,21 +88,29 @@ std::string wireName(CellSignal signal, const CellView &view, const CircuitDescr
         return view.secondFlipFlop;
     case CellSignal::OutputRegister:
         return QT_TRANSLATE_NOOP("Trace", "выход");
+    case CellSignal::FeedbackSum:
+        return QT_TRANSLATE_NOOP("Trace", "ОС_до_ключа");
+    case CellSignal::GateControl:
+        return QT_TRANSLATE_NOOP("Trace", "ключ");
+    case CellSignal::SwitchOutput:
+        return QT_TRANSLATE_NOOP("Trace", "переключатель");
     }
     return {};
 }
 
-// In the order the trace writes them.
+// In the order the trace writes them: from the input and the feedback
+// through the gates to the flip-flops and the output.
 constexpr CellSignal kViewWires[] = {
-    CellSignal::ClockPhase1, CellSignal::ClockPhase2,       CellSignal::InputBit, CellSignal::Incoming,
-    CellSignal::Feedback,    CellSignal::Coefficient,       CellSignal::SecondCoefficient,
-    CellSignal::SumIn,       CellSignal::XorOutput,         CellSignal::FirstFlipFlop,
-    CellSignal::SecondFlipFlop, CellSignal::OutputRegister,
+    CellSignal::ClockPhase1,    CellSignal::ClockPhase2,   CellSignal::InputBit,    CellSignal::Incoming,
+    CellSignal::FeedbackSum,    CellSignal::GateControl,   CellSignal::Feedback,    CellSignal::Coefficient,
+    CellSignal::SecondCoefficient, CellSignal::SumIn,      CellSignal::XorOutput,   CellSignal::FirstFlipFlop,
+    CellSignal::SecondFlipFlop, CellSignal::SwitchOutput,  CellSignal::OutputRegister,
 };
 
-// A wire of the view named as one of the circuit's own levels is that
+// A wire of the view titled as one of the circuit's own levels is that
 // level (the flip-flops of cell 10 in the multiplications, TT10.1 and
-// TT10.2), so it is not written a second time.
+// TT10.2; the encoder's control line, "ключ"), so it is not written a
+// second time.
 void addCellView(const ClockedEngine &engine, int k, int cell, const std::vector<Lane> &circuitLevels,
                  std::vector<Lane> &levels)
 {
@@ -112,10 +120,9 @@ void addCellView(const ClockedEngine &engine, int k, int cell, const std::vector
         if (!high)
             continue;
         std::string name = wireName(signal, view, engine.description(), k);
-        if (std::ranges::none_of(circuitLevels, [&name](const Lane &lane) { return lane.name == name; })) {
-            std::string title = translated(name.c_str());
+        std::string title = translated(name.c_str());
+        if (std::ranges::none_of(circuitLevels, [&title](const Lane &lane) { return lane.title == title; }))
             levels.push_back({.name = std::move(name), .title = std::move(title), .level = levelText(*high)});
-        }
     }
 }
 

@@ -32,7 +32,7 @@ struct Trace {
     std::vector<TraceRow> rows;
     SignalHistory history; // what the timing diagram draws
     std::vector<int> b; // highest exponent first
-    std::vector<int> r; // lowest exponent first; division only
+    std::vector<int> r; // lowest exponent first; where the result has one
 };
 
 // Runs the circuit on the state as the operation choice leaves it until the

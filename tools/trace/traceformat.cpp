@@ -179,7 +179,12 @@ void writeWaveDrom(std::ostream &out, const Trace &trace)
         lanes.push_back({"TT" + std::to_string(cell) + ".1", {}});
         lanes.push_back({"TT" + std::to_string(cell) + ".2", {}});
     }
-    const std::size_t flipFlops = lanes.size() - 2;
+    // The circuit's line that its diagram draws, one for the whole
+    // circuit, follows the flip-flops in every row, as in the diagram.
+    const CircuitLine &line = CircuitRegistry::of(trace.circuit).line;
+    if (line.drawnInDiagram)
+        lanes.push_back({line.name, {}});
+    const std::size_t ownLanes = lanes.size() - 2;
     if (!trace.rows.empty()) {
         for (const Lane &lane : trace.rows.front().viewLevels)
             lanes.push_back({lane.name, {}});
@@ -188,11 +193,11 @@ void writeWaveDrom(std::ostream &out, const Trace &trace)
         lanes[0].second.push_back(row.phase == 1 ? "1" : "0");
         lanes[1].second.push_back(row.phase == 2 ? "1" : "0");
         // The flip-flop levels come first in every row, in lane order; the
-        // viewed cell's follow the flip-flops' lanes.
-        for (std::size_t lane = 0; lane < flipFlops; ++lane)
+        // viewed cell's follow the circuit's own lanes.
+        for (std::size_t lane = 0; lane < ownLanes; ++lane)
             lanes[2 + lane].second.push_back(row.levels[lane].level);
         for (std::size_t lane = 0; lane < row.viewLevels.size(); ++lane)
-            lanes[2 + flipFlops + lane].second.push_back(row.viewLevels[lane].level);
+            lanes[2 + ownLanes + lane].second.push_back(row.viewLevels[lane].level);
     }
     out << "{\"signal\": [\n";
     for (std::size_t i = 0; i < lanes.size(); ++i)

@@ -2,6 +2,7 @@
 
 #include "common/polynomialtext.h"
 #include "common/pulsediagram.h"
+#include "core/circuitregistry.h"
 #include "report/reporttext.h"
 #include "report/timingchart.h"
 #include "trace.h"
@@ -35,8 +36,11 @@ QString titleOf(const Trace &trace)
             return title;
         return QCoreApplication::translate("TracePicture", "%1, начальное содержимое ячеек %2").arg(title, cells);
     }
-    // The cell's rows come after the flip-flops of every cell.
-    const QString firstViewRow = PulseDiagram::rowName(2 * s.k + 1);
+    // The cell's rows come after the flip-flops of every cell and the
+    // circuit's own row, where it has one.
+    const CircuitLine &line = CircuitRegistry::of(trace.circuit).line;
+    const QString firstViewRow = line.drawnInDiagram ? QCoreApplication::translate("Trace", line.title)
+                                                     : PulseDiagram::rowName(2 * s.k + 1);
     const QString cell = QString::number(trace.viewedCell);
     if (filled) {
         return QCoreApplication::translate("TracePicture",
@@ -47,16 +51,26 @@ QString titleOf(const Trace &trace)
         .arg(title, firstViewRow, cell);
 }
 
-std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
+// The rows under the flip-flops: the circuit's own line, where its diagram
+// draws one, then the viewed cell's levels.
+std::vector<TimingChart::Lane> furtherLanes(const Trace &trace)
 {
     std::vector<TimingChart::Lane> lanes;
+    const CircuitLine &line = CircuitRegistry::of(trace.circuit).line;
+    if (line.drawnInDiagram) {
+        TimingChart::Lane own{QCoreApplication::translate("Trace", line.title), {}};
+        for (int entry = 1; entry <= trace.history.count(); ++entry)
+            own.levels.push_back(trace.history.line(entry));
+        lanes.push_back(std::move(own));
+    }
     if (trace.rows.empty())
         return lanes;
+    const std::size_t first = lanes.size();
     for (const Lane &lane : trace.rows.front().viewLevels)
         lanes.push_back({QString::fromStdString(lane.title), {}});
     for (const TraceRow &row : trace.rows) {
         for (std::size_t i = 0; i < row.viewLevels.size(); ++i)
-            lanes[i].levels.push_back(row.viewLevels[i].level == "1");
+            lanes[first + i].levels.push_back(row.viewLevels[i].level == "1");
     }
     return lanes;
 }
@@ -65,7 +79,7 @@ std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
 
 QByteArray tracePicture(const Trace &trace, PictureFormat format)
 {
-    TimingChart chart(trace.history, trace.start.k, TimingChart::Rows::Cells, viewLanes(trace));
+    TimingChart chart(trace.history, trace.start.k, TimingChart::Rows::Cells, furtherLanes(trace));
     chart.setTitle(titleOf(trace));
     const QSize size = chart.size();
     QBuffer buffer;

@@ -103,6 +103,12 @@ QString spokenName(CellSignal signal, const CellView &view)
             .arg(QString::fromStdString(view.secondFlipFlop));
     case CellSignal::OutputRegister:
         return QCoreApplication::translate("StandardCellView", "Выход схемы");
+    case CellSignal::FeedbackSum:
+        return QCoreApplication::translate("StandardCellView", "Обратная связь до ключа");
+    case CellSignal::GateControl:
+        return QCoreApplication::translate("StandardCellView", "Управление ключом");
+    case CellSignal::SwitchOutput:
+        return QCoreApplication::translate("StandardCellView", "Выход переключателя");
     }
     return {};
 }

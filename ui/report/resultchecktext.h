@@ -8,15 +8,16 @@ struct ResultCheck;
 struct SharedState;
 
 // The check of a result as the report writes it, in rich text: the two
-// sides of the circuit's relation, and with initial contents what c(x) is
-// and how it enters the circuit.
+// sides of the circuit's relation; for the encoder the check bits worked
+// out and whether g(x) divides the codeword; and with initial contents what
+// c(x) is and how it enters the circuit.
 struct ResultCheckText {
     Q_DECLARE_TR_FUNCTIONS(ResultCheckText)
 
 public:
     QString left;
     QString right;
-    QString note; // empty without initial contents
+    QString note; // empty without initial contents, but for the encoder
 
     static ResultCheckText of(const CircuitDescription &circuit, const SharedState &entered, const ResultCheck &check);
 };
