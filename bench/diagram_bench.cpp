@@ -32,7 +32,7 @@ void fullRedraw(benchmark::State &bench)
     canvas.fill(Qt::lightGray);
     for (auto _ : bench) {
         QPainter painter(&canvas);
-        PulseDiagram::paintWithInputAndOutput(painter, engine->history(), state.k);
+        PulseDiagram::paintWithInputAndOutput(painter, engine->history(), state.k, false);
     }
     bench.counters["presses"] = engine->history().count();
 }

@@ -14,7 +14,7 @@ void EncoderEngine::reset()
 {
     ClockedEngine::reset();
     input_ = 0;
-    gate_ = 0;
+    gate_ = 1;
     feedbackSum_ = 0;
     feedback_ = 0;
     switchOutput_ = 0;

@@ -27,8 +27,8 @@ public:
     bool lineLevel(int) const override { return gateOpen(); }
 
     // The control line: at an odd press as the step made finds it, at an
-    // even press as the next step will, so low from the even press after
-    // the step that fed a_0 on.
+    // even press and before the first as the next step will, so low from
+    // the even press after the step that fed a_0 on.
     bool gateOpen() const { return gate_ != 0; }
     SwitchPosition switchPosition() const { return gateOpen() ? SwitchPosition::Message : SwitchPosition::CheckBits; }
     // The feedback line behind the gate, the same for every cell: the
@@ -54,7 +54,9 @@ private:
     int drive(int input, bool open, int last);
 
     int input_ = 0; // on the input line
-    int gate_ = 0;
+    // Before the first step the control line is as that step will find it:
+    // high, for a_n.
+    int gate_ = 1;
     int feedbackSum_ = 0;
     int feedback_ = 0;
     int switchOutput_ = 0;

@@ -62,6 +62,8 @@ TEST(Encoder, GateAndSwitchFollowTheMessage)
         load(state, p);
         EncoderEngine engine(state);
         const int messagePresses = 2 * (p.n + 1);
+        // Before the first press the gate is open for the step to come.
+        EXPECT_TRUE(engine.gateOpen());
         std::vector<int> held;
         while (!engine.runEnded()) {
             engine.press();

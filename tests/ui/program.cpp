@@ -244,23 +244,40 @@ const Program::EntryWindow Program::aEntry = {
                 "Button19", "Button21"},
 };
 
+namespace {
+
+// The lines of a circuit window's result, as its record lays them out: b(x)
+// first, then r(x).
+std::vector<const ResultDisplay::Line *> resultLayout(const char *circuit)
+{
+    const ResultDisplay::Layout &layout =
+        CircuitWindowRegistry::of(Program::circuitOf(QLatin1String(circuit)).id).window.view.result;
+    std::vector<const ResultDisplay::Line *> lines;
+    for (const ResultDisplay::Line &line : layout.product.lines)
+        lines.push_back(&line);
+    if (layout.remainder) {
+        for (const ResultDisplay::Line &line : layout.remainder->lines)
+            lines.push_back(&line);
+    }
+    return lines;
+}
+
+} // namespace
+
+int Program::resultLines(const char *circuit)
+{
+    return static_cast<int>(resultLayout(circuit).size());
+}
+
 std::vector<int> Program::shownTerms(const char *circuit, int line) const
 {
     // The line of X letters, and its exponent labels in the order of the
     // terms they show.
-    const struct {
-        const char *text;
-        std::array<const char *, 11> exponents;
-    } lines[] = {
-        {"Label37", {"label48", "label38", "Label39", "Label40", "Label41", "Label42", "Label43", "Label44", "Label45",
-                     "Label46", "Label47"}},
-        {"Label54", {"Label61", "Label55", "Label53", "Label52", "Label51", "Label50", "Label56", "Label57", "Label58",
-                     "Label59", "Label60"}},
-    };
+    const ResultDisplay::Line &shown = *resultLayout(circuit).at(static_cast<std::size_t>(line));
     std::vector<int> terms;
-    if (!shows(circuit, lines[line].text))
+    if (!shows(circuit, shown.name))
         return terms;
-    for (const char *name : lines[line].exponents) {
+    for (const char *name : shown.exponents) {
         if (shows(circuit, name))
             terms.push_back(text(circuit, name).toInt());
     }
@@ -269,9 +286,25 @@ std::vector<int> Program::shownTerms(const char *circuit, int line) const
 
 std::vector<int> Program::productTerms(const char *circuit) const
 {
-    std::vector<int> terms = shownTerms(circuit, 0);
-    const std::vector<int> second = shownTerms(circuit, 1);
-    terms.insert(terms.end(), second.cbegin(), second.cend());
+    const std::size_t lines =
+        CircuitWindowRegistry::of(circuitOf(QLatin1String(circuit)).id).window.view.result.product.lines.size();
+    std::vector<int> terms;
+    for (std::size_t line = 0; line < lines; ++line) {
+        const std::vector<int> shown = shownTerms(circuit, static_cast<int>(line));
+        terms.insert(terms.end(), shown.cbegin(), shown.cend());
+    }
+    return terms;
+}
+
+std::vector<int> Program::remainderTerms(const char *circuit) const
+{
+    const std::size_t first =
+        CircuitWindowRegistry::of(circuitOf(QLatin1String(circuit)).id).window.view.result.product.lines.size();
+    std::vector<int> terms;
+    for (int line = static_cast<int>(first); line < resultLines(circuit); ++line) {
+        const std::vector<int> shown = shownTerms(circuit, line);
+        terms.insert(terms.end(), shown.cbegin(), shown.cend());
+    }
     return terms;
 }
 

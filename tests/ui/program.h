@@ -116,14 +116,17 @@ public:
     static const EntryWindow gEntry;
     static const EntryWindow aEntry;
 
-    // The exponents a circuit window shows on the first (0) or second (1)
-    // line of its result, in the order shown; none while the line is
-    // hidden. The second line is the remainder r(x) where the circuit leaves
-    // one, and otherwise the continuation of b(x).
+    // The exponents a circuit window shows on one line of its result, in
+    // the order shown; none while the line is hidden. The lines are those
+    // of b(x), then those of r(x) where the circuit leaves one: in the
+    // division line 1 is r(x), in the multiplications the continuation of
+    // b(x).
     std::vector<int> shownTerms(const char *circuit, int line) const;
-    // The terms of b(x) a window shows over both lines, where the circuit
-    // leaves no remainder.
+    // The terms of b(x) a window shows over all its lines, and of r(x).
     std::vector<int> productTerms(const char *circuit) const;
+    std::vector<int> remainderTerms(const char *circuit) const;
+    // How many lines the result has.
+    static int resultLines(const char *circuit);
 
     // A column of coefficients beside the circuit, by its name: "aColumn"
     // for a(x), "bColumn" for b(x), as the window shows it. The coefficients

@@ -2,9 +2,12 @@
 // pulses they draw from a real run, the input and the output under the
 // cells, and the press numbers.
 
+#include "circuits/circuitwindowregistry.h"
 #include "common/circuitwindow.h"
+#include "common/circuitwindows.h"
 #include "common/pulsediagram.h"
 #include "common/timingdiagramwindow.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "namedcircuits.h"
 #include "program.h"
@@ -213,7 +216,7 @@ void Diagram::longestRunFitsTheLines()
 
     // The press numbers stand under the output, the last row, inside the
     // window: 42 of them.
-    const int output = PulseDiagram::inputRow(10) + 1;
+    const int output = PulseDiagram::inputRow(10, false) + 1;
     for (int column = 1; column <= 43; ++column)
         QVERIFY2(numberUnder(image, output, column) == (column <= 42), qPrintable(QString::number(column)));
     QVERIFY(PulseDiagram::baseLineY(output) + 2 + PulseDiagram::kNumberHeight <= image.height());
@@ -226,12 +229,14 @@ void Diagram::inputAndOutput_data()
     Program::addCircuitRows();
 }
 
-// Under the flip-flops of the last cell, the input the circuit was fed and
-// its output, press by press as the circuit window showed them, named at
-// the right like every row, and the number of each press under its column.
+// Under the flip-flops of the last cell, and the circuit's own line where
+// its diagram draws one, the input the circuit was fed and its output,
+// press by press as the circuit window showed them, named at the right
+// like every row, and the number of each press under its column.
 void Diagram::inputAndOutput()
 {
     QFETCH(Program::Circuit, circuit);
+    const bool line = CircuitRegistry::of(circuit.id).line.drawnInDiagram;
     Program p;
     p.openCircuit(circuit, 3, kG, 4, kA);
     auto *window = static_cast<CircuitWindow *>(p.form(circuit.window));
@@ -245,7 +250,7 @@ void Diagram::inputAndOutput()
     p.choose(circuit.window, circuit.menu.diagram);
     Form *d = p.form(circuit.diagram);
     const QImage image = drawn(d);
-    const int input = PulseDiagram::inputRow(3);
+    const int input = PulseDiagram::inputRow(3, line);
     QString drawnInputs;
     QString drawnOutputs;
     for (int column = 1; column <= 9; ++column) {
@@ -262,8 +267,9 @@ void Diagram::inputAndOutput()
     QCOMPARE(outputLabel->text(), QStringLiteral("Выход"));
     // At the left of the flip-flops' names, a row lower each.
     auto *lastFlipFlop = d->findChild<QLabel *>("Label8");
-    QCOMPARE(inputLabel->pos(), lastFlipFlop->pos() + QPoint(0, 16));
-    QCOMPARE(outputLabel->pos(), lastFlipFlop->pos() + QPoint(0, 32));
+    const int firstBelow = 16 * (input - PulseDiagram::lineRow(3) + 1);
+    QCOMPARE(inputLabel->pos(), lastFlipFlop->pos() + QPoint(0, firstBelow));
+    QCOMPARE(outputLabel->pos(), lastFlipFlop->pos() + QPoint(0, firstBelow + 16));
     QCOMPARE(inputLabel->font(), lastFlipFlop->font());
 
     for (int column = 1; column <= 10; ++column)
@@ -281,12 +287,13 @@ void Diagram::reportDrawsTheWindowsDiagram_data()
 }
 
 // The chart of a report draws, over the columns, what the diagram window
-// shows: every row of the cells, the input and the output under them, and
-// the press numbers, pixel for pixel.
+// shows: every row of the cells, the circuit's own line, the input and the
+// output under them, and the press numbers, pixel for pixel.
 void Diagram::reportDrawsTheWindowsDiagram()
 {
     QFETCH(Program::Circuit, circuit);
     QFETCH(int, presses);
+    const bool line = CircuitRegistry::of(circuit.id).line.drawnInDiagram;
     Program p;
     p.openCircuit(circuit, 3, kG, 4, kA);
     if (presses < 0)
@@ -297,7 +304,9 @@ void Diagram::reportDrawsTheWindowsDiagram()
     const QImage shown = drawn(p.form(circuit.diagram)).convertToFormat(QImage::Format_RGB32);
 
     const SignalHistory &history = static_cast<CircuitWindow *>(p.form(circuit.window))->engine().history();
-    const TimingChart chart(history, 3, TimingChart::Rows::CellsInputAndOutput);
+    const CircuitWindows &windows = CircuitWindowRegistry::of(circuit.id);
+    const TimingChart chart(history, 3, TimingChart::Rows::CellsInputAndOutput,
+                            TimingDiagramWindow::lineName(windows.diagram, windows.circuit));
     QImage report(chart.size(), QImage::Format_RGB32);
     QPainter painter(&report);
     chart.paint(painter);
@@ -306,7 +315,7 @@ void Diagram::reportDrawsTheWindowsDiagram()
     // From the left edge to the end of the last column, from the top to
     // under the numbers.
     const QRect columns(QPoint(0, 0), QPoint(PulseDiagram::pulseBox(0, history.count()).right(),
-                                             PulseDiagram::baseLineY(PulseDiagram::inputRow(3) + 1) + 2
+                                             PulseDiagram::baseLineY(PulseDiagram::inputRow(3, line) + 1) + 2
                                                  + PulseDiagram::kNumberHeight - 1));
     QVERIFY(report.rect().contains(columns));
     QVERIFY(shown.rect().contains(columns));

@@ -807,14 +807,14 @@ QString Walk::checkProgress()
     const gf2::Expected expected = expectedRun(pass.circuit->id, pass.problem);
     const char *window = pass.circuit->window;
     const bool stepEnabled = program_->control<QAbstractButton>(window, "Button1")->isEnabled();
-    std::vector<int> b = program_->shownTerms(window, 0);
-    std::vector<int> second = program_->shownTerms(window, 1);
+    const std::vector<int> b = program_->productTerms(window);
+    const std::vector<int> r = program_->remainderTerms(window);
     if (pass.presses < expected.presses) {
-        if (!stepEnabled || !b.empty() || !second.empty())
+        if (!stepEnabled || !b.empty() || !r.empty())
             return QStringLiteral("after press %1 of %2, \"Шаг\" is %3 and %4 result shown")
                 .arg(pass.presses)
                 .arg(expected.presses)
-                .arg(stepEnabled ? "enabled" : "disabled", b.empty() && second.empty() ? "no" : "a");
+                .arg(stepEnabled ? "enabled" : "disabled", b.empty() && r.empty() ? "no" : "a");
         return {};
     }
     if (pass.presses > expected.presses)
@@ -828,7 +828,7 @@ QString Walk::checkProgress()
     // as the exercise checked it.
     const Exercise &exercise = pass.window->exercise();
     if (exercise.answerDue()) {
-        if (!b.empty() || !second.empty())
+        if (!b.empty() || !r.empty())
             return QStringLiteral("%1: the result shows before the student wrote theirs").arg(window);
         return {};
     }
@@ -838,13 +838,6 @@ QString Walk::checkProgress()
             return QStringLiteral("%1: the answer reads \"%2\"").arg(window, marks);
     }
 
-    std::vector<int> r;
-    // The second line is r(x) where the circuit leaves one, more of b(x)
-    // where not.
-    if (CircuitRegistry::of(pass.circuit->id).leavesRemainder())
-        r = second;
-    else
-        b.insert(b.end(), second.cbegin(), second.cend());
     std::vector<int> expectedR = gf2::exponents(expected.r);
     std::ranges::reverse(expectedR); // r(x) is shown lowest term first
     if (b != gf2::exponents(expected.b) || r != expectedR) {

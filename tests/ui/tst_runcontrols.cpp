@@ -79,8 +79,8 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
     const QLabel *output = window->view().display().outputLabel(k);
     lines << QStringLiteral("input %1, output %2").arg(p.text(circuit.window, "Label32"), output->text());
     lines << QStringLiteral("Шаг ") + enabled(p.control<QWidget>(circuit.window, "Button1")->isEnabled());
-    lines << QStringLiteral("first line: ") + list(p.shownTerms(circuit.window, 0));
-    lines << QStringLiteral("second line: ") + list(p.shownTerms(circuit.window, 1));
+    for (int line = 0; line < Program::resultLines(circuit.window); ++line)
+        lines << QStringLiteral("result line %1: ").arg(line) + list(p.shownTerms(circuit.window, line));
     lines << QStringLiteral("progress: ") + progressShown(p, circuit);
     for (const char *item : {CircuitWindow::kStepBackItem, CircuitWindow::kToTheEndItem})
         lines << QLatin1String(item) + QLatin1Char(' ') + enabled(p.control<QAction>(circuit.window, item)->isEnabled());
@@ -109,7 +109,8 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
         Form *diagram = p.form(circuit.diagram);
         const QImage drawn = diagram->client()->grab().toImage();
         // The flip-flops of cells 1..k, then the input and the output.
-        for (int row = 0; row < PulseDiagram::inputRow(k) + 2; ++row) {
+        const bool line = CircuitRegistry::of(circuit.id).line.drawnInDiagram;
+        for (int row = 0; row < PulseDiagram::inputRow(k, line) + 2; ++row) {
             QString pulses;
             for (int column = 1; column <= 42; ++column) {
                 const QRect box = PulseDiagram::pulseBox(row, column);
@@ -125,18 +126,16 @@ QStringList seen(Program &p, const Program::Circuit &circuit)
 }
 
 // The result the window shows against the model: b(x), and r(x) lowest
-// term first where the division leaves one.
+// term first where the circuit leaves one.
 void compareResult(Program &p, const Program::Circuit &circuit, const gf2::Problem &problem)
 {
     const gf2::Expected expected = expectedRun(circuit.id, problem);
-    if (CircuitRegistry::of(circuit.id).leavesRemainder()) {
-        QCOMPARE(p.shownTerms(circuit.window, 0), gf2::exponents(expected.b));
-        std::vector<int> lowestFirst = gf2::exponents(expected.r);
-        std::ranges::reverse(lowestFirst);
-        QCOMPARE(p.shownTerms(circuit.window, 1), lowestFirst);
-    } else {
-        QCOMPARE(p.productTerms(circuit.window), gf2::exponents(expected.b));
-    }
+    QCOMPARE(p.productTerms(circuit.window), gf2::exponents(expected.b));
+    std::vector<int> lowestFirst = gf2::exponents(expected.r);
+    std::ranges::reverse(lowestFirst);
+    QCOMPARE(p.remainderTerms(circuit.window), CircuitRegistry::of(circuit.id).leavesRemainder()
+                                                   ? lowestFirst
+                                                   : std::vector<int>{});
 }
 
 // Every named control of the window and of its diagram, where it stands,
@@ -244,8 +243,8 @@ void RunControls::stepBackFromTheEnd()
     auto *step = p.control<QWidget>(circuit.window, "Button1");
     QVERIFY(step->isEnabled());
     QCOMPARE(p.form(circuit.window)->focusWidget(), step);
-    QVERIFY(p.shownTerms(circuit.window, 0).empty());
-    QVERIFY(p.shownTerms(circuit.window, 1).empty());
+    QVERIFY(p.productTerms(circuit.window).empty());
+    QVERIFY(p.remainderTerms(circuit.window).empty());
     QCOMPARE(progressShown(p, circuit), progressAfter(presses - 1, presses / 2));
 
     QTest::keyClick(keyTarget(p, circuit.window), Qt::Key_Space);

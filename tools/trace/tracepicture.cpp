@@ -1,8 +1,9 @@
 #include "tracepicture.h"
 
+#include "circuits/circuitwindowregistry.h"
+#include "common/circuitwindows.h"
 #include "common/polynomialtext.h"
 #include "common/pulsediagram.h"
-#include "core/circuitregistry.h"
 #include "report/reporttext.h"
 #include "report/timingchart.h"
 #include "trace.h"
@@ -21,6 +22,13 @@ constexpr int kPrintedDpi = 80;
 // The PNG has this many pixels to a pixel of the diagram, for a sharp print.
 constexpr int kPngScale = 2;
 
+// The row of the circuit's own line, named as its diagram window names it.
+std::optional<QString> lineName(Circuit circuit)
+{
+    const CircuitWindows &windows = CircuitWindowRegistry::of(circuit);
+    return TimingDiagramWindow::lineName(windows.diagram, windows.circuit);
+}
+
 QString titleOf(const Trace &trace)
 {
     const SharedState &s = trace.start;
@@ -38,9 +46,8 @@ QString titleOf(const Trace &trace)
     }
     // The cell's rows come after the flip-flops of every cell and the
     // circuit's own row, where it has one.
-    const CircuitLine &line = CircuitRegistry::of(trace.circuit).line;
-    const QString firstViewRow = line.drawnInDiagram ? QCoreApplication::translate("Trace", line.title)
-                                                     : PulseDiagram::rowName(2 * s.k + 1);
+    const std::optional<QString> line = lineName(trace.circuit);
+    const QString firstViewRow = line ? *line : PulseDiagram::rowName(2 * s.k + 1);
     const QString cell = QString::number(trace.viewedCell);
     if (filled) {
         return QCoreApplication::translate("TracePicture",
@@ -51,26 +58,18 @@ QString titleOf(const Trace &trace)
         .arg(title, firstViewRow, cell);
 }
 
-// The rows under the flip-flops: the circuit's own line, where its diagram
-// draws one, then the viewed cell's levels.
-std::vector<TimingChart::Lane> furtherLanes(const Trace &trace)
+// The rows of the viewed cell's levels, under the flip-flops and the
+// circuit's own line.
+std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
 {
     std::vector<TimingChart::Lane> lanes;
-    const CircuitLine &line = CircuitRegistry::of(trace.circuit).line;
-    if (line.drawnInDiagram) {
-        TimingChart::Lane own{QCoreApplication::translate("Trace", line.title), {}};
-        for (int entry = 1; entry <= trace.history.count(); ++entry)
-            own.levels.push_back(trace.history.line(entry));
-        lanes.push_back(std::move(own));
-    }
     if (trace.rows.empty())
         return lanes;
-    const std::size_t first = lanes.size();
     for (const Lane &lane : trace.rows.front().viewLevels)
         lanes.push_back({QString::fromStdString(lane.title), {}});
     for (const TraceRow &row : trace.rows) {
         for (std::size_t i = 0; i < row.viewLevels.size(); ++i)
-            lanes[first + i].levels.push_back(row.viewLevels[i].level == "1");
+            lanes[i].levels.push_back(row.viewLevels[i].level == "1");
     }
     return lanes;
 }
@@ -79,7 +78,8 @@ std::vector<TimingChart::Lane> furtherLanes(const Trace &trace)
 
 QByteArray tracePicture(const Trace &trace, PictureFormat format)
 {
-    TimingChart chart(trace.history, trace.start.k, TimingChart::Rows::Cells, furtherLanes(trace));
+    TimingChart chart(trace.history, trace.start.k, TimingChart::Rows::Cells, lineName(trace.circuit),
+                      viewLanes(trace));
     chart.setTitle(titleOf(trace));
     const QSize size = chart.size();
     QBuffer buffer;

@@ -3,6 +3,7 @@
 #include "common/circuitwindows.h"
 #include "core/circuitregistry.h"
 #include "division/division.h"
+#include "encoder/encoder.h"
 #include "mult1/mult1.h"
 #include "mult2/mult2.h"
 
@@ -23,6 +24,7 @@ constexpr std::array<Row, CircuitRegistry::kCount> kRows = {{
     {.circuit = Circuit::Multiplication1, .windows = &mult1Windows},
     {.circuit = Circuit::Multiplication2, .windows = &mult2Windows},
     {.circuit = Circuit::Division, .windows = &divisionWindows},
+    {.circuit = Circuit::Encoder, .windows = &encoderWindows},
 }};
 
 constexpr bool everyCircuitInOrder()

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 Drawing::Kind drawnKind(CircuitDrawing::Kind kind)
@@ -19,6 +21,10 @@ Drawing::Kind drawnKind(CircuitDrawing::Kind kind)
         return Drawing::Kind::ArrowUp;
     case CircuitDrawing::Kind::ArrowRight:
         return Drawing::Kind::ArrowRight;
+    case CircuitDrawing::Kind::RisingStroke:
+        return Drawing::Kind::RisingStroke;
+    case CircuitDrawing::Kind::FallingStroke:
+        return Drawing::Kind::FallingStroke;
     case CircuitDrawing::Kind::Line:
     case CircuitDrawing::Kind::Label:
         break;
@@ -53,6 +59,22 @@ CircuitDrawing::Row CircuitDrawing::pointLabel(const char *caption, std::array<c
             .font = Appearance::Font::Small9};
 }
 
+CircuitDrawing::Layout CircuitDrawing::patched(Layout base, const Patch &patch)
+{
+    std::erase_if(base.rows, [&patch](const Row &row) {
+        return std::ranges::any_of(patch.removed,
+                                   [&row](const char *name) { return rowName(row) == QLatin1String(name); });
+    });
+    for (const Row &row : patch.replaced) {
+        const auto same = std::ranges::find_if(base.rows, [&row](const Row &r) { return rowName(r) == rowName(row); });
+        Q_ASSERT(same != base.rows.end());
+        *same = row;
+    }
+    base.rows.insert(base.rows.begin(), patch.before.begin(), patch.before.end());
+    base.rows.insert(base.rows.end(), patch.after.begin(), patch.after.end());
+    return base;
+}
+
 std::vector<CircuitDrawing::Placed> CircuitDrawing::placed(const Layout &layout)
 {
     std::vector<Placed> copies;
@@ -79,12 +101,27 @@ CircuitDrawing::CircuitDrawing(QWidget *parent, const Layout &layout, const Circ
             copy.label->setFont(Appearance::font(row.font));
             Controls::setCaption(copy.label, copy.label->text());
             Controls::setTextColour(copy.label, row.colour);
+            if (row.spoken != nullptr)
+                copy.label->setAccessibleName(Controls::designed(row.spoken));
         } else {
             copy.element = drawing_->add({placement.name, drawnKind(row.kind), placement.geometry, row.colour});
         }
+        // The line's level is read from the engine only for a line of the
+        // whole circuit, and a red arrow head shows only under the pointer.
+        Q_ASSERT(!row.whenLine || (!circuit.line.eachCell && !isRedArrow(copy)));
         copies_.push_back(copy);
-        setShown(copy, (row.shown & Always) != 0);
+        setShown(copy, shownNow(copy));
     }
+}
+
+QString CircuitDrawing::rowName(const Row &row)
+{
+    for (int cell = 1; cell <= kCopies; ++cell) {
+        const QString name = nameOf(row, cell);
+        if (!name.isEmpty())
+            return name;
+    }
+    return {};
 }
 
 QString CircuitDrawing::nameOf(const Row &row, int cell)
@@ -129,14 +166,31 @@ void CircuitDrawing::showCoefficients(const SharedState &state)
     }
 }
 
+bool CircuitDrawing::shownNow(const Copy &copy) const
+{
+    const Row &row = *copy.row;
+    if (row.whenLine && *row.whenLine != line_)
+        return false;
+    bool shown = (row.shown & Always) != 0;
+    for (int owner = 1; owner <= k_ && !shown; ++owner)
+        shown = inSet(row.shown, copy, owner, owner == k_);
+    return shown;
+}
+
 void CircuitDrawing::setDegree(int k)
 {
     k_ = k;
+    for (const Copy &copy : copies_)
+        setShown(copy, shownNow(copy));
+}
+
+void CircuitDrawing::showLine(bool high)
+{
+    line_ = high;
+    // The rest keeps what the pointer revealed.
     for (const Copy &copy : copies_) {
-        bool shown = (copy.row->shown & Always) != 0;
-        for (int owner = 1; owner <= k && !shown; ++owner)
-            shown = inSet(copy.row->shown, copy, owner, owner == k);
-        setShown(copy, shown);
+        if (copy.row->whenLine)
+            setShown(copy, shownNow(copy));
     }
 }
 

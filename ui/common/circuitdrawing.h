@@ -24,7 +24,9 @@ struct SharedState;
 //
 // The set-up for degree k shows, for every cell i < k, the middle set of
 // cell i and, for cell k, its last set. The pointer on a cell colours that
-// cell's set red and reveals its red arrow heads.
+// cell's set red and reveals its red arrow heads. An element may show only
+// while the circuit's own line is high, or only while it is low: a gate
+// drawn open or closed, the blade of a switch in either position.
 class CircuitDrawing {
 public:
     static constexpr int kCopies = 11; // cells 1..10, and one more for the multiplier of g10
@@ -44,6 +46,8 @@ public:
         ArrowDown,
         ArrowUp,
         ArrowRight,
+        RisingStroke,  // from the bottom left corner of its box to the top right
+        FallingStroke, // from the top left corner to the bottom right
         Label, // a caption; with a gate, the coefficient of g(x) at that gate
     };
 
@@ -86,12 +90,30 @@ public:
         // The gate of cell `cell` whose coefficient copy `cell` shows, or
         // none for a fixed caption.
         std::optional<CellGate> coefficient = std::nullopt;
+        // What a screen reader says of a label, where not its caption.
+        const char *spoken = nullptr;
+        // The level of the circuit's line, one of the whole circuit, while
+        // which alone the element shows; none for every level.
+        std::optional<bool> whenLine = std::nullopt;
     };
 
     struct Layout {
         QPoint cellStep;
         std::vector<Row> rows = {};
     };
+
+    // A drawing that is another with differences. Rows are known by the
+    // name of their first copy: the removed ones are dropped, each replaced
+    // one takes the place of the base's row of its name, and the added ones
+    // stand before the base's rows (arrow heads, whose silver ground the
+    // lines are drawn over) or after them.
+    struct Patch {
+        std::vector<const char *> removed = {};
+        std::vector<Row> replaced = {};
+        std::vector<Row> before = {};
+        std::vector<Row> after = {};
+    };
+    static Layout patched(Layout base, const Patch &patch);
 
     // A green point label "1", "2" or "3" of every cell, marking a point
     // that the standard-cell views number too.
@@ -118,6 +140,9 @@ public:
     void showCoefficients(const SharedState &state);
     // Shows the sets for degree k; 0 shows only what stands for every k.
     void setDegree(int k);
+    // The level of the circuit's line, for the elements that show at one
+    // level alone; low until told.
+    void showLine(bool high);
     // The pointer on cell 1..k: its last set where it is the last cell (cell
     // 10 always), its middle set otherwise. The colours stay until clear().
     void highlight(int cell);
@@ -133,8 +158,12 @@ private:
 
     // The name of copy `cell` of the row; empty where the cell has none.
     static QString nameOf(const Row &row, int cell);
+    // The name of the row's first copy, by which a patch finds it.
+    static QString rowName(const Row &row);
     // Whether copy `cell` of the row belongs to the given set of `owner`.
     static bool inSet(unsigned sets, const Copy &copy, int owner, bool last);
+    // Whether the copy shows for the degree and the line's level.
+    bool shownNow(const Copy &copy) const;
     void setShown(const Copy &copy, bool shown);
     bool isRedArrow(const Copy &copy) const;
 
@@ -143,4 +172,5 @@ private:
     QPoint cellStep_;
     std::vector<Copy> copies_;
     int k_ = 0;
+    bool line_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "common/checksign.h"
 #include "common/exercisemarks.h"
+#include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/exercise.h"
 #include "widgets/appearance.h"
@@ -113,6 +114,7 @@ void CircuitView::setUp()
         cellContents_[cell - 1]->show();
     }
     display_.setLastCell(entered.k);
+    showLine();
     showCells();
 }
 
@@ -139,6 +141,7 @@ void CircuitView::showRun()
     // An even press changes none of these: the engine keeps the contents
     // and bits of the step before it. Before the first press the bits are 0.
     display_.showStepBits(engine_.outputBit(), engine_.inputBit());
+    showLine();
     showCells();
     // In the exercise the result shows once the student has written theirs.
     if (engine_.runEnded() && !(exercise_ && exercise_->answerDue())) {
@@ -147,6 +150,12 @@ void CircuitView::showRun()
     } else {
         display_.hidePolynomial();
     }
+}
+
+void CircuitView::showLine()
+{
+    if (!engine_.description().line.eachCell)
+        drawing_.showLine(engine_.lineLevel(0));
 }
 
 void CircuitView::showCells()

@@ -80,6 +80,9 @@ protected:
     void hideEvent(QHideEvent *event) override;
 
 private:
+    // The elements of the drawing that follow the circuit's line, at its
+    // level where the run stands.
+    void showLine();
     // The predicted bits in a colour of their own while a prediction is
     // due; after a step checked, the true bits, each coloured right or
     // wrong and signed so; otherwise the bits as the run shows them.

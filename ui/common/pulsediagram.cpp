@@ -50,31 +50,33 @@ QRect PulseDiagram::pulseBox(int row, int column)
     return QRect(QPoint(x0 - 1, y), QPoint(x0 + 11, y + 14));
 }
 
-void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int cells)
+void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int cells, bool line)
 {
     const int columns = std::min(history.count(), kMaxColumns);
     const int rows = std::clamp(2 + 2 * cells, 2, kRows);
     for (int column = 1; column <= columns; ++column) {
         for (int row = 0; row < rows; ++row)
             paintLevel(painter, row, column, high(history, row, column));
+        if (line)
+            paintLevel(painter, lineRow(cells), column, history.line(column));
     }
 }
 
-void PulseDiagram::paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+void PulseDiagram::paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells, bool line)
 {
     const int columns = std::min(history.count(), kMaxColumns);
-    const int input = inputRow(cells);
+    const int input = inputRow(cells, line);
     for (int column = 1; column <= columns; ++column) {
         paintLevel(painter, input, column, history.input(column));
         paintLevel(painter, input + 1, column, history.output(column));
     }
 }
 
-void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells, bool line)
 {
-    paint(painter, history, cells);
-    paintInputAndOutput(painter, history, cells);
-    paintPressNumbers(painter, std::min(history.count(), kMaxColumns), baseLineY(inputRow(cells) + 1) + 2);
+    paint(painter, history, cells, line);
+    paintInputAndOutput(painter, history, cells, line);
+    paintPressNumbers(painter, std::min(history.count(), kMaxColumns), baseLineY(inputRow(cells, line) + 1) + 2);
 }
 
 void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)

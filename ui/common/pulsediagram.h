@@ -9,7 +9,8 @@ class SignalHistory;
 
 // Draws a signal history as a timing diagram: one column per press of
 // "Шаг", one row per signal: G1, G2, then TTc.1 and TTc.2 of every cell c,
-// and where asked the input and the output of the circuit after them.
+// the circuit's own line where its diagram draws one, and where asked the
+// input and the output of the circuit after them.
 // A level "1" is a white box with a black border standing on the row's base
 // line; neighbouring boxes share their vertical border. A "0" is no box.
 // Under the last row the press numbers may stand, each under its column.
@@ -26,19 +27,22 @@ public:
     // The box of a "1": 13 pixels wide, 15 high, its bottom on the base line.
     static QRect pulseBox(int row, int column);
 
-    // The input's row for a circuit of so many cells; the output's is the
-    // next.
-    static int inputRow(int cells) { return 2 + 2 * cells; }
+    // The row of the circuit's own line, right under those of so many
+    // cells; the input's, after the line's where the diagram draws it; the
+    // output's is the next.
+    static int lineRow(int cells) { return 2 + 2 * cells; }
+    static int inputRow(int cells, bool line) { return lineRow(cells) + (line ? 1 : 0); }
     static QString inputRowName() { return QCoreApplication::translate("PulseDiagram", "Вход"); }
     static QString outputRowName() { return QCoreApplication::translate("PulseDiagram", "Выход"); }
 
-    // Draws the columns recorded so far for G1, G2 and cells 1..cells.
-    static void paint(QPainter &painter, const SignalHistory &history, int cells);
+    // Draws the columns recorded so far for G1, G2 and cells 1..cells, and
+    // the line's where the diagram draws it.
+    static void paint(QPainter &painter, const SignalHistory &history, int cells, bool line);
     // The columns of the input and the output, in their rows under those of
-    // so many cells.
-    static void paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells);
+    // so many cells and the line's.
+    static void paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells, bool line);
     // All of them, over the press numbers: the diagram window's picture.
-    static void paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells);
+    static void paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells, bool line);
     // The numbers 1..columns, each centred under its column, their tops at
     // top; kNumberHeight high.
     static void paintPressNumbers(QPainter &painter, int columns, int top);

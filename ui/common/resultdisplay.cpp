@@ -44,6 +44,8 @@ QString secondLineText(int terms)
 
 ResultDisplay::ResultDisplay(QWidget *parent, const Layout &layout)
     : input_(blueLabel(parent, layout.input))
+    , inputAt_(layout.input.geometry.topLeft())
+    , inputStep_(layout.inputStep)
     , product_(createResult(parent, layout.product))
     , remainder_(createResult(parent, layout.remainder))
 {
@@ -93,6 +95,7 @@ void ResultDisplay::setLastCell(int k)
 {
     for (int i = 1; i <= 10; ++i)
         outputs_[i - 1]->setVisible(i == k);
+    input_->move(inputAt_ + inputStep_ * std::max(0, k - 1));
 }
 
 void ResultDisplay::showStepBits(int outputBit, int inputBit)

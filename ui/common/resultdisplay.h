@@ -47,13 +47,18 @@ public:
         std::array<const char *, 10> outputNames; // after cells 1..10
         QPoint firstOutput;                        // after cell 1; 40 pixels a cell
         ControlSpec input;
+        // How far the input label stands further on for each cell after the
+        // first: nothing where the input enters cell 1, a cell step where it
+        // enters beside the last cell.
+        QPoint inputStep = {};
         Result product;                   // b(x)
         std::optional<Result> remainder = {}; // r(x), division only
     };
 
     ResultDisplay(QWidget *parent, const Layout &layout);
 
-    // Only the output label after cell k is visible; none for k = 0.
+    // Only the output label after cell k is visible; none for k = 0. The
+    // input label stands where it does for cell k, for k = 0 as designed.
     void setLastCell(int k);
     // Every output label shows the output bit, the input label the input bit.
     void showStepBits(int outputBit, int inputBit);
@@ -84,6 +89,8 @@ private:
 
     std::array<QLabel *, 10> outputs_{};
     QLabel *input_;
+    QPoint inputAt_;
+    QPoint inputStep_;
     PolynomialLabels product_;
     PolynomialLabels remainder_;
 };

@@ -20,9 +20,10 @@ constexpr ReturnForm::Item kReturnItem{"N1", QT_TRANSLATE_NOOP("Design", "Пак
 
 // The outer height of the window for the rows of k = 1..10 cells, as
 // designed; the input, the output and the press numbers under them take
-// kBelowCells more.
+// kBelowCells more, and the circuit's line a row more where drawn.
 constexpr std::array<int, 10> kHeights = {135, 173, 204, 235, 267, 298, 329, 359, 392, 415};
-constexpr int kBelowCells = 2 * 16 + 16;
+constexpr int kRowHeight = 16;
+constexpr int kBelowCells = 2 * kRowHeight + 16;
 
 // The designed control numbers: label r+1 and shape r+2, except that the
 // first flip-flop of cell 1 has Shape3 and there is no Shape4.
@@ -51,10 +52,11 @@ QRect labelBox(int row, int left, int width)
 // The client area, on which the pulses lie beneath the labels and lines.
 class TimingDiagramWindow::Canvas : public QWidget {
 public:
-    Canvas(QWidget *parent, const SharedState &state, const ClockedEngine &engine)
+    Canvas(QWidget *parent, const SharedState &state, const ClockedEngine &engine, bool line)
         : QWidget(parent)
         , state_(state)
         , engine_(engine)
+        , line_(line)
     {
         setMouseTracking(true);
     }
@@ -63,13 +65,14 @@ protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        PulseDiagram::paintWithInputAndOutput(painter, engine_.history(), state_.k);
+        PulseDiagram::paintWithInputAndOutput(painter, engine_.history(), state_.k, line_);
     }
     void mouseMoveEvent(QMouseEvent *) override { update(); }
 
 private:
     const SharedState &state_;
     const ClockedEngine &engine_;
+    bool line_;
 };
 
 std::vector<TimingDiagramWindow::RowDesign> TimingDiagramWindow::rows(const Layout &layout)
@@ -94,8 +97,9 @@ std::vector<TimingDiagramWindow::RowDesign> TimingDiagramWindow::rows(const Layo
 
 TimingDiagramWindow::TimingDiagramWindow(const Layout &layout, const SharedState &state, const ClockedEngine &engine)
     : ReturnForm(layout.frame, kReturnItem)
+    , drawsLine_(engine.description().line.drawnInDiagram)
 {
-    auto *canvas = new Canvas(client(), state, engine);
+    auto *canvas = new Canvas(client(), state, engine, drawsLine_);
     canvas->setObjectName(QStringLiteral("canvas"));
     auto *fill = new QVBoxLayout(client());
     fill->setContentsMargins(0, 0, 0, 0);
@@ -110,22 +114,25 @@ TimingDiagramWindow::TimingDiagramWindow(const Layout &layout, const SharedState
     }
     setCellRowsVisible(SharedState::kMaxDegree, false);
 
-    const struct {
+    struct Lane {
         Row &row;
         const char *label;
         const char *line;
         QString caption;
-    } lanes[] = {
+    };
+    std::vector<Lane> lanes = {
         {.row = input_, .label = "inputLaneLabel", .line = "inputLane", .caption = PulseDiagram::inputRowName()},
         {.row = output_, .label = "outputLaneLabel", .line = "outputLane", .caption = PulseDiagram::outputRowName()},
     };
-    for (const auto &lane : lanes) {
+    if (const std::optional<QString> name = lineName(layout, engine.description()))
+        lanes.push_back({.row = line_, .label = "lineLaneLabel", .line = "lineLane", .caption = *name});
+    for (const Lane &lane : lanes) {
         lane.row.label = Controls::label(client(), {lane.label, labelBox(0, layout.cellLabelLeft, 1)});
         Controls::setCaption(lane.row.label, lane.caption);
         lane.row.label->setAttribute(Qt::WA_TransparentForMouseEvents);
         lane.row.line = new Shape(client(), lane.line, {16, 0, layout.lineWidth, 1});
     }
-    placeInputAndOutput(0, false);
+    placeLowerRows(0, false);
 }
 
 void TimingDiagramWindow::setCellRowsVisible(int k, bool visible)
@@ -136,10 +143,13 @@ void TimingDiagramWindow::setCellRowsVisible(int k, bool visible)
     }
 }
 
-void TimingDiagramWindow::placeInputAndOutput(int k, bool visible)
+void TimingDiagramWindow::placeLowerRows(int k, bool visible)
 {
-    const int row = PulseDiagram::inputRow(k);
-    for (const auto &[r, at] : {std::pair{input_, row}, std::pair{output_, row + 1}}) {
+    const int input = PulseDiagram::inputRow(k, drawsLine_);
+    std::vector<std::pair<Row, int>> rows = {{input_, input}, {output_, input + 1}};
+    if (drawsLine_)
+        rows.emplace_back(line_, PulseDiagram::lineRow(k));
+    for (const auto &[r, at] : rows) {
         r.label->move(labelBox(at, r.label->x(), 0).topLeft());
         r.line->move(16, PulseDiagram::baseLineY(at));
         r.label->setVisible(visible);
@@ -147,9 +157,9 @@ void TimingDiagramWindow::placeInputAndOutput(int k, bool visible)
     }
 }
 
-int TimingDiagramWindow::heightFor(int k)
+int TimingDiagramWindow::heightFor(int k, bool line)
 {
-    return kHeights[std::clamp(k, 1, 10) - 1] + kBelowCells;
+    return kHeights[std::clamp(k, 1, 10) - 1] + kBelowCells + (line ? kRowHeight : 0);
 }
 
 void TimingDiagramWindow::setUp(int k)
@@ -157,8 +167,8 @@ void TimingDiagramWindow::setUp(int k)
     if (k < 1)
         return;
     setCellRowsVisible(k, true);
-    placeInputAndOutput(k, true);
-    setOuterHeight(heightFor(k));
+    placeLowerRows(k, true);
+    setOuterHeight(heightFor(k, drawsLine_));
 }
 
 void TimingDiagramWindow::undoSetUp(int k)
@@ -166,8 +176,8 @@ void TimingDiagramWindow::undoSetUp(int k)
     if (k < 1)
         return;
     setCellRowsVisible(k, false);
-    placeInputAndOutput(k, false);
-    setOuterHeight(heightFor(k));
+    placeLowerRows(k, false);
+    setOuterHeight(heightFor(k, drawsLine_));
 }
 
 #include "moc_timingdiagramwindow.cpp"

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "core/circuitregistry.h"
 #include "widgets/controls.h"
 #include "widgets/returnform.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class ClockedEngine;
@@ -13,8 +15,8 @@ struct SharedState;
 
 // The timing-diagram window of a circuit: a labelled base line per signal,
 // with the pulses its engine recorded drawn on them, and under the rows of
-// the cells two more, for the circuit's input and output, over the press
-// numbers. It reads the engine and never changes it. The pulses are drawn
+// the cells the circuit's own line, where its diagram draws one, and two
+// more, for the circuit's input and output, over the press numbers. It reads the engine and never changes it. The pulses are drawn
 // whenever the window paints, and again on every mouse move over it.
 class TimingDiagramWindow : public ReturnForm {
     Q_OBJECT
@@ -22,12 +24,15 @@ class TimingDiagramWindow : public ReturnForm {
 public:
     static constexpr const char *kCaption = QT_TRANSLATE_NOOP("Design", "Временная диаграмма");
 
-    // What differs between the three windows.
+    // What differs between the circuits' windows.
     struct Layout {
         FormFrame frame;
         int lineWidth;
         int clockLabelLeft; // G1 and G2
-        int cellLabelLeft;  // TTc.1 and TTc.2
+        int cellLabelLeft;  // TTc.1 and TTc.2, and the rows under them
+        // The name of the row of the circuit's own line, where the diagram
+        // draws one (CircuitLine::drawnInDiagram).
+        const char *lineCaption = nullptr;
     };
 
     // A labelled base line: of G1 and G2, then of the flip-flops of cells
@@ -37,19 +42,29 @@ public:
         ControlSpec line;
     };
     static std::vector<RowDesign> rows(const Layout &layout);
+    // The name of the row of the circuit's own line, in the language
+    // installed; none where its diagram draws none. Inline, so that the
+    // report and the trace that name the row take no window with it.
+    static std::optional<QString> lineName(const Layout &layout, const CircuitDescription &circuit)
+    {
+        if (!circuit.line.drawnInDiagram)
+            return std::nullopt;
+        Q_ASSERT(layout.lineCaption != nullptr);
+        return Controls::designed(layout.lineCaption);
+    }
 
     TimingDiagramWindow(const Layout &layout, const SharedState &state, const ClockedEngine &engine);
 
-    // Shows the rows of cells 1..k, the input and the output under them,
-    // and sizes the window for them.
+    // Shows the rows of cells 1..k, the line, the input and the output
+    // under them, and sizes the window for them.
     void setUp(int k);
-    // Hides the rows of cells 1..k, the input and the output again; the
-    // height stays.
+    // Hides the rows of cells 1..k, the line, the input and the output
+    // again; the height stays.
     void undoSetUp(int k);
 
-    // The outer height for k cells, the input, the output and the press
-    // numbers.
-    static int heightFor(int k);
+    // The outer height for k cells, the line where drawn, the input, the
+    // output and the press numbers.
+    static int heightFor(int k, bool line);
 
 private:
     class Canvas;
@@ -59,10 +74,13 @@ private:
     };
 
     void setCellRowsVisible(int k, bool visible);
-    // The rows of the input and the output under those of k cells.
-    void placeInputAndOutput(int k, bool visible);
+    // The rows of the line, the input and the output under those of k
+    // cells.
+    void placeLowerRows(int k, bool visible);
 
     std::array<Row, 22> rows_{};
+    bool drawsLine_;
+    Row line_{};
     Row input_{};
     Row output_{};
 };

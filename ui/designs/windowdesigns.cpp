@@ -119,6 +119,8 @@ QJsonObject drawing(const CircuitDrawing::Layout &layout)
         case CircuitDrawing::Kind::ArrowDown: return "arrowDown";
         case CircuitDrawing::Kind::ArrowUp: return "arrowUp";
         case CircuitDrawing::Kind::ArrowRight: return "arrowRight";
+        case CircuitDrawing::Kind::RisingStroke: return "risingStroke";
+        case CircuitDrawing::Kind::FallingStroke: return "fallingStroke";
         case CircuitDrawing::Kind::Label: return "label";
         }
         return "";
@@ -145,12 +147,14 @@ QJsonObject drawing(const CircuitDrawing::Layout &layout)
                             {"geometry", rect(copy.geometry)},
                             {"colour", colour(row.colour)},
                             {"shown", sets(row.shown)},
-                            {"highlighted", sets(row.highlighted)}};
+                            {"highlighted", sets(row.highlighted)},
+                            {"whenLine", row.whenLine ? QJsonValue(*row.whenLine) : QJsonValue()}};
         if (row.kind == CircuitDrawing::Kind::Label) {
             element["caption"] = QString::fromUtf8(row.caption);
             element["font"] = static_cast<int>(row.font);
             if (row.coefficient)
                 element["coefficient"] = *row.coefficient == CellGate::Own ? "own" : "second";
+            element["spoken"] = text(row.spoken);
         }
         copies.append(element);
     }
@@ -188,6 +192,7 @@ QJsonObject view(const CircuitView::Design &v)
              QJsonObject{{"outputNames", names(result.outputNames)},
                          {"firstOutput", point(result.firstOutput)},
                          {"input", control(result.input)},
+                         {"inputStep", point(result.inputStep)},
                          {"product", resultLine(result.product)},
                          {"remainder", result.remainder ? QJsonValue(resultLine(*result.remainder)) : QJsonValue()}}},
             {"drawing", drawing(v.drawing)}};
@@ -258,6 +263,7 @@ QJsonObject diagram(const TimingDiagramWindow::Layout &layout)
     return {{"lineWidth", layout.lineWidth},
             {"clockLabelLeft", layout.clockLabelLeft},
             {"cellLabelLeft", layout.cellLabelLeft},
+            {"lineCaption", text(layout.lineCaption)},
             {"rows", each(TimingDiagramWindow::rows(layout), [](const TimingDiagramWindow::RowDesign &row) {
                  QJsonObject label = control(row.label);
                  label["caption"] = QLatin1String(row.label.caption);

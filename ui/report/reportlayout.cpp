@@ -1,5 +1,7 @@
 #include "report/reportlayout.h"
 
+#include "circuits/circuitwindowregistry.h"
+#include "common/circuitwindows.h"
 #include "common/exercisemarks.h"
 #include "common/polynomialtext.h"
 #include "core/circuitregistry.h"
@@ -207,8 +209,10 @@ void ReportLayout::addBlankPredictionTable(int cells, int steps)
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)
 {
+    const CircuitWindows &windows = CircuitWindowRegistry::of(run.circuit());
     const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k,
-                                                     TimingChart::Rows::CellsInputAndOutput);
+                                                     TimingChart::Rows::CellsInputAndOutput,
+                                                     TimingDiagramWindow::lineName(windows.diagram, windows.circuit));
     flow_.add({textBlock(sectionTitle(tr("Временная диаграмма"))),
                scaledBlock(chart->size(), width(), [chart](QPainter &painter) { chart->paint(painter); })},
               kSectionGap);

@@ -49,9 +49,11 @@ void prepareTitle(QTextDocument &document, const QString &title, int width)
 
 } // namespace
 
-TimingChart::TimingChart(const SignalHistory &history, int cells, Rows rows, std::vector<Lane> lanes)
+TimingChart::TimingChart(const SignalHistory &history, int cells, Rows rows, std::optional<QString> line,
+                         std::vector<Lane> lanes)
     : history_(history)
     , cells_(cells)
+    , line_(std::move(line))
     , inputAndOutput_(rows == Rows::CellsInputAndOutput)
     , lanes_(std::move(lanes))
 {
@@ -62,9 +64,14 @@ void TimingChart::setTitle(const QString &title)
     title_ = title;
 }
 
+int TimingChart::inputRow() const
+{
+    return PulseDiagram::inputRow(cells_, line_.has_value());
+}
+
 int TimingChart::laneRow() const
 {
-    return inputAndOutput_ ? PulseDiagram::inputRow(cells_) + 2 : PulseDiagram::inputRow(cells_);
+    return inputAndOutput_ ? inputRow() + 2 : inputRow();
 }
 
 int TimingChart::rows() const
@@ -107,7 +114,9 @@ int TimingChart::titleHeight() const
 
 QString TimingChart::rowName(int row) const
 {
-    const int input = PulseDiagram::inputRow(cells_);
+    const int input = inputRow();
+    if (line_ && row == PulseDiagram::lineRow(cells_))
+        return *line_;
     if (row < input)
         return PulseDiagram::rowName(row);
     if (row >= laneRow())
@@ -140,9 +149,9 @@ void TimingChart::paint(QPainter &painter) const
         painter.translate(0, titleHeight());
     }
 
-    PulseDiagram::paint(painter, history_, cells_);
+    PulseDiagram::paint(painter, history_, cells_, line_.has_value());
     if (inputAndOutput_)
-        PulseDiagram::paintInputAndOutput(painter, history_, cells_);
+        PulseDiagram::paintInputAndOutput(painter, history_, cells_, line_.has_value());
     for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
         const std::vector<bool> &levels = lanes_[lane].levels;
         for (int column = 1; column <= columns() && column <= static_cast<int>(levels.size()); ++column)

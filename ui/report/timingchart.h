@@ -3,6 +3,7 @@
 #include <QSize>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -10,10 +11,10 @@ class SignalHistory;
 
 // A timing diagram as the diagram window draws it, for a page or a picture:
 // G1, G2 and the two flip-flops of cells 1..k, one column a press, each
-// row's name at the right of its base line; where asked the circuit's input
-// and output under them, as the window has them; the press numbers under
-// the columns, further rows of levels where given, and a title line above
-// where given.
+// row's name at the right of its base line; the circuit's own line under
+// them where its diagram draws one, and where asked the circuit's input and
+// output, as the window has them; the press numbers under the columns,
+// further rows of levels where given, and a title line above where given.
 class TimingChart {
 public:
     // A further row: its name and its level at every press.
@@ -23,7 +24,9 @@ public:
     };
     enum class Rows { Cells, CellsInputAndOutput };
 
-    TimingChart(const SignalHistory &history, int cells, Rows rows, std::vector<Lane> lanes = {});
+    // The line's row is named so where the diagram draws one.
+    TimingChart(const SignalHistory &history, int cells, Rows rows, std::optional<QString> line,
+                std::vector<Lane> lanes = {});
 
     // Rich text, written above the diagram.
     void setTitle(const QString &title);
@@ -43,11 +46,14 @@ private:
     int titleWidth() const;
     int titleHeight() const;
 
-    // The first row after the cells' (and the input and output's) rows.
+    // The first row after the cells', the line's, and the input and
+    // output's rows.
     int laneRow() const;
+    int inputRow() const;
 
     const SignalHistory &history_;
     int cells_;
+    std::optional<QString> line_;
     bool inputAndOutput_;
     std::vector<Lane> lanes_;
     QString title_;

@@ -1,5 +1,6 @@
 #include "widgets/drawing.h"
 
+#include "widgets/pixelgrid.h"
 #include "widgets/shape.h"
 
 #include <QMouseEvent>
@@ -144,6 +145,12 @@ void Drawing::paintEvent(QPaintEvent *event)
             break;
         case Kind::Circle:
             Shape::paint(p, e.geometry, Shape::Kind::Circle, Shape::PenMode::Mask, e.colour);
+            break;
+        case Kind::RisingStroke:
+            PixelGrid(p).stroke(e.geometry.bottomLeft(), e.geometry.topRight(), e.colour);
+            break;
+        case Kind::FallingStroke:
+            PixelGrid(p).stroke(e.geometry.topLeft(), e.geometry.bottomRight(), e.colour);
             break;
         case Kind::ArrowDown:
         case Kind::ArrowUp:

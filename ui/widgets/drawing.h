@@ -10,7 +10,8 @@
 #include <vector>
 
 // A picture of named elements one pixel wide: lines, empty rectangles,
-// circles and arrow heads, painted in the order they were added. It covers
+// circles, slanted strokes and arrow heads, painted in the order they were
+// added. It covers
 // its parent and lies beneath the parent's other controls, as drawn shapes
 // lie beneath a window's panels and buttons. The elements take no clicks and
 // have no widgets of their own; they are found by their names.
@@ -28,6 +29,11 @@ public:
         ArrowDown,
         ArrowUp,
         ArrowRight,
+        // A stroke across its box, from the bottom left corner to the top
+        // right one, or from the top left to the bottom right: the blade of
+        // a switch.
+        RisingStroke,
+        FallingStroke,
     };
 
     struct Element {
