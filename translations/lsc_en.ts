@@ -622,6 +622,38 @@ More: lsc-trace --help
         <source>Кодер циклического кода</source>
         <translation>Cyclic code encoder</translation>
     </message>
+    <message>
+        <source>Кодовое слово:</source>
+        <translation>Codeword:</translation>
+    </message>
+    <message>
+        <source>Проверочные биты:</source>
+        <translation>Check bits:</translation>
+    </message>
+    <message>
+        <source>Состояние выходов (кодер циклического кода)</source>
+        <translation>Output states: cyclic code encoder</translation>
+    </message>
+    <message>
+        <source>Ключ</source>
+        <translation>Gate</translation>
+    </message>
+    <message>
+        <source>вход</source>
+        <translation>in</translation>
+    </message>
+    <message>
+        <source>управление</source>
+        <translation>control</translation>
+    </message>
+    <message>
+        <source>Ключ открыт, переключатель в положении 1</source>
+        <translation>Gate open, switch in position 1</translation>
+    </message>
+    <message>
+        <source>Ключ закрыт, переключатель в положении 2</source>
+        <translation>Gate closed, switch in position 2</translation>
+    </message>
 </context>
 <context>
     <name>EntryText</name>
@@ -1505,10 +1537,6 @@ More: lsc-trace --help
     <message>
         <source>--circuit: ожидается %1, а не «%2»</source>
         <translation>--circuit: expected %1, not “%2”</translation>
-    </message>
-    <message>
-        <source>отчёт PDF о работе схемы %1 пока не составляется; выберите другой формат</source>
-        <translation>no PDF report of the circuit %1 yet; choose another format</translation>
     </message>
     <message>
         <source>--circuit: не указана схема: %1</source>

@@ -287,7 +287,7 @@ void TraceCommand::waveDrom()
             .object()["signal"]
             .toArray();
     QCOMPARE(encoder.size(), 2 + 2 * 3 + 1);
-    QCOMPARE(encoder.last().toObject()["name"].toString(), QStringLiteral("ключ"));
+    QCOMPARE(encoder.last().toObject()["name"].toString(), QStringLiteral("gate"));
     QCOMPARE(encoder.last().toObject()["wave"].toString(), "1......0......");
 }
 
@@ -330,7 +330,7 @@ void TraceCommand::cellView_data()
     // input 0 and that 1 off the feedback line.
     QTest::newRow("encoder, last cell giving out a check bit")
         << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101", "--cell", "3"} << 12
-        << Levels{{"C2", "1"}, {"вход", "0"}, {"в_ячейку", "0"}, {"ОС_до_ключа", "1"}, {"ключ", "0"}, {"ОС", "0"},
+        << Levels{{"C2", "1"}, {"вход", "0"}, {"в_ячейку", "0"}, {"ОС_до_ключа", "1"}, {"gate", "0"}, {"ОС", "0"},
                   {"g2", "0"}, {"g3", "1"}, {"=1", "0"}, {"T31", "1"}, {"T32", "1"}, {"переключатель", "1"},
                   {"выход", "0"}}
         << "сумма";
@@ -387,7 +387,7 @@ void TraceCommand::cellColumns_data()
     const QStringList enc = {"--circuit", "enc", "--g", "1011", "--a", "1101"};
     QTest::newRow("encoder, cell 1") << (QStringList(enc) << "--cell" << "1")
                                      << QStringList{"C1", "C2", "в_ячейку", "ОС", "g0", "=1", "T11", "T12"};
-    // The control line of the gate is the circuit's own column "ключ",
+    // The control line of the gate is the circuit's own column "gate",
     // written once.
     QTest::newRow("encoder, last cell")
         << (QStringList(enc) << "--cell" << "3")
@@ -601,8 +601,10 @@ void TraceCommand::pictures()
     const QStringList texts = svgTexts(svg.out);
     for (int press = 1; press <= presses.size(); ++press)
         QVERIFY2(texts.contains(QString::number(press)), qPrintable(QString::number(press)));
+    // The circuit's own line is named as its diagram window names it.
+    const QMap<QString, QString> drawnAs = {{"gate", "Ключ"}};
     for (const QString &lane : lanes)
-        QVERIFY2(texts.contains(lane), qPrintable(lane));
+        QVERIFY2(texts.contains(drawnAs.value(lane, lane)), qPrintable(lane));
 
     const Run png = trace(QStringList(arguments) << "--format" << "png");
     QCOMPARE(png.exitCode, 0);
@@ -637,7 +639,7 @@ void TraceCommand::cellRowsTitle_data()
         << QStringList{"--circuit", "mul2", "--g", "11", "--a", "11", "--cell", "1"} << "TT1.2";
     // The encoder's own row stands between the flip-flops and the cell's.
     QTest::newRow("encoder, cell 2 of 3")
-        << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101", "--cell", "2"} << QString::fromUtf8("ключ");
+        << QStringList{"--circuit", "enc", "--g", "1011", "--a", "1101", "--cell", "2"} << QString::fromUtf8("Ключ");
 }
 
 // With --cell the title line says below which row the cell's levels are,
@@ -660,7 +662,7 @@ void TraceCommand::cellRowsTitle()
 
     // The rows the circuit always draws: the clock, the flip-flops and the
     // encoder's control line.
-    const QStringList rows = texts.filter(QRegularExpression(QStringLiteral("^(G[12]|TT\\d+\\.[12]|ключ)$")));
+    const QStringList rows = texts.filter(QRegularExpression(QStringLiteral("^(G[12]|TT\\d+\\.[12]|Ключ)$")));
     QVERIFY(!rows.isEmpty());
     QCOMPARE(rows.last(), above);
     // The names of the cell's own rows: the levels --cell adds.
@@ -694,6 +696,10 @@ void TraceCommand::report_data()
     QTest::newRow("multiplication 2") << QStringList{"--circuit", "mul2", "--g", "0110", "--a", "1"}
                                       << QStringList{"Схема умножения (вариант 2)", "b(x) = x2 + x",
                                                      "Равенство b(x) = a(x)·g(x) выполняется."};
+    QTest::newRow("encoder") << QStringList{"--circuit", "enc", "--g", "x^3+x+1", "--a", "x^3+x^2+1"}
+                             << QStringList{"Кодер циклического кода", "7 4 G1 1 1 0 0 1", "13 7 G1 0 0 0 0 1",
+                                            "b(x) = x6 + x5 + x3 + 1", "r(x) = 1",
+                                            "Равенство b(x) = x3·a(x) + r(x) выполняется."};
 }
 
 // --format pdf writes the report of the whole run, with no student.
@@ -844,10 +850,6 @@ void TraceCommand::refusals_data()
           "--g: Коэффициент g0 многочлена g(x) должен быть установлен в 1");
     usage("encoder leading 0", {"--circuit", "enc", "--g", "0101", "--a", "1"},
           "--g: Последний коэффициент многочлена g(x), должен быть установлен в 1");
-    // The report draws the circuit as its window does, which the encoder
-    // does not have yet.
-    usage("encoder report", {"--circuit", "enc", "--g", "1011", "--a", "1", "--format", "pdf"},
-          "--format: отчёт PDF о работе схемы enc пока не составляется; выберите другой формат");
     usage("init too short", QStringList(mul1) << "--g" << "1011" << "--init" << "10",
           "--init: ожидается 3 бита, по одному на ячейку, или ones, а не «10»");
     usage("init not bits", QStringList(mul1) << "--g" << "1011" << "--init" << "1x0",
@@ -1210,23 +1212,28 @@ void TraceCommand::variants()
 
 void TraceCommand::variantAnswers_data()
 {
+    QTest::addColumn<QStringList>("options"); // of the group, besides --variants 25 and --out
     QTest::addColumn<int>("variant");
 
     // Of seed 3: a division, a multiplication 2 that runs on to a second
-    // page of the worksheets, and a multiplication 1.
-    QTest::newRow("variant 7, division") << 7;
-    QTest::newRow("variant 1, multiplication 2") << 1;
-    QTest::newRow("variant 3, multiplication 1") << 3;
+    // page of the worksheets, and a multiplication 1; and of a group of
+    // encoders.
+    const QStringList seed3 = {"--seed", "3"};
+    QTest::newRow("variant 7, division") << seed3 << 7;
+    QTest::newRow("variant 1, multiplication 2") << seed3 << 1;
+    QTest::newRow("variant 3, multiplication 1") << seed3 << 3;
+    QTest::newRow("variant 2, encoder") << QStringList{"--seed", "3", "--circuit", "enc"} << 2;
 }
 
 // A variant's answer is what the trace gives for its task file: the same
 // presses, the same result, checked.
 void TraceCommand::variantAnswers()
 {
+    QFETCH(QStringList, options);
     QFETCH(int, variant);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QCOMPARE(trace({"--variants", "25", "--seed", "3", "--out", folder.path()}).exitCode, 0);
+    QCOMPARE(trace(QStringList(options) << "--variants" << "25" << "--out" << folder.path()).exitCode, 0);
     const QString number = QStringLiteral("%1").arg(variant, 2, 10, QLatin1Char('0'));
     const QJsonObject json = traceOfTask(folder.filePath("variant-" + number + ".lsc"));
     const QJsonArray presses = json["presses"].toArray();
@@ -1252,7 +1259,7 @@ void TraceCommand::variantAnswers()
     QVERIFY(text.contains("g(x) = " + asOnThePage(json["g"]) + ", k = " + QString::number(json["k"].toInt())));
     QVERIFY(text.contains("a(x) = " + asOnThePage(json["a"]) + ", n = " + QString::number(json["n"].toInt())));
     QVERIFY2(text.contains("b(x) = " + asOnThePage(result["bText"])), qPrintable(text.join('\n')));
-    QCOMPARE(text.contains("r(x) = " + asOnThePage(result["rText"])), json["circuit"].toString() == "div");
+    QCOMPARE(text.contains("r(x) = " + asOnThePage(result["rText"])), result.contains("rText"));
     QCOMPARE(text.filter(QRegularExpression(QStringLiteral("^Равенство .* выполняется\\.$"))).size(), 1);
 }
 
@@ -1263,14 +1270,15 @@ void TraceCommand::worksheets_data()
 
 // A variant's worksheet has the task, the circuit before the first press,
 // a row for every press of the run with nothing but its number, blanks for
-// the result: r(x) only for the division, and a row for every step in the
-// table of "Проверь себя", with nothing but its number.
+// the result: r(x) only where the circuit leaves one, and a row for every
+// step in the table of "Проверь себя", with nothing but its number.
 void TraceCommand::worksheets()
 {
+    QFETCH(QStringList, options);
     QFETCH(int, variant);
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
-    QCOMPARE(trace({"--variants", "25", "--seed", "3", "--out", folder.path()}).exitCode, 0);
+    QCOMPARE(trace(QStringList(options) << "--variants" << "25" << "--out" << folder.path()).exitCode, 0);
     const QString number = QStringLiteral("%1").arg(variant, 2, 10, QLatin1Char('0'));
     const QJsonObject json = traceOfTask(folder.filePath("variant-" + number + ".lsc"));
     const QList<QStringList> pages = variantPages(folder.filePath("worksheets.pdf"), "Вариант " + number);
@@ -1291,7 +1299,7 @@ void TraceCommand::worksheets()
     QVERIFY(text.contains("g(x) = " + asOnThePage(json["g"]) + ", k = " + QString::number(json["k"].toInt())));
     QVERIFY(text.contains(QStringLiteral("Схема до первого нажатия «Шаг»")));
     const QRegularExpression blank(QStringLiteral("^[br]\\(x\\) = _+$"));
-    QCOMPARE(text.filter(blank).size(), json["circuit"].toString() == "div" ? 2 : 1);
+    QCOMPARE(text.filter(blank).size(), json["result"].toObject().contains("rText") ? 2 : 1);
     QVERIFY(text.filter(QStringLiteral("Равенство")).isEmpty());
 }
 
@@ -1340,6 +1348,9 @@ void TraceCommand::variantGroups_data()
     // As many as there are: g(x) = x + 1, a(x) = x^2 + c1·x + c0.
     QTest::newRow("every task of a range") << QStringList{"--circuit", "mul2", "--k", "1", "--n", "2"} << 4 << "mul2"
                                            << 1 << 2;
+    // A circuit the open draw leaves out is drawn when asked for by name,
+    // its reports in the answer key.
+    QTest::newRow("encoder") << QStringList{"--seed", "7", "--circuit", "enc"} << 12 << "enc" << -1 << -1;
 }
 
 // Groups of other seeds and ranges, read back by the trace: distinct tasks,
@@ -1401,8 +1412,6 @@ void TraceCommand::variantRefusals_data()
     bad("n above 10", QStringList(group) << "--n" << "11", "--n: ожидается степень a(x) от 0 до 10, а не «11»");
     bad("unknown circuit", QStringList(group) << "--circuit" << "mul3",
         "--circuit: ожидается mul1, mul2, div или enc, а не «mul3»");
-    bad("encoder's answer key", QStringList(group) << "--circuit" << "enc",
-        "--variants: отчёт PDF о работе схемы enc пока не составляется");
     bad("fewer tasks than variants", {"--variants", "2", "--circuit", "div", "--k", "1", "--n", "0", "--out", "DIR"},
         "--variants: различных заданий с такими --circuit, --k и --n всего 1, а не 2");
     for (const char *option : {"g", "a", "init", "task", "format", "cell"})
@@ -1592,8 +1601,6 @@ void TraceCommand::english_data()
         " TT3.2 gate C1 C2 in to_cell fb_ungated fb g2 g3 =1 T31 T32 switch out\n");
     row("the circuits named", {"--circuit", "mul3"}, 2,
         "lsc-trace: --circuit: expected mul1, mul2, div or enc, not “mul3”\n");
-    row("the encoder's report", QStringList(enc3).mid(0, 6) << "--format" << "pdf", 2,
-        "lsc-trace: --format: no PDF report of the circuit enc yet; choose another format\n");
 }
 
 void TraceCommand::english()

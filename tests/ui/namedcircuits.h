@@ -20,4 +20,9 @@ inline const Program::Circuit &mult2()
     return Program::of(::Circuit::Multiplication2);
 }
 
+inline const Program::Circuit &encoder()
+{
+    return Program::of(::Circuit::Encoder);
+}
+
 } // namespace Circuits

@@ -121,7 +121,7 @@ bool shows(Program &p, const Program::Circuit &circuit, const char *control)
 void answer(Program &p, const Program::Circuit &circuit, const QString &product, const QString &remainder)
 {
     p.type(circuit.window, "productAnswer", product, false);
-    if (circuit.window == kDivision.window)
+    if (CircuitRegistry::of(circuit.id).leavesRemainder())
         p.type(circuit.window, "remainderAnswer", remainder, false);
     p.click(circuit.window, "checkAnswer");
 }

@@ -18,6 +18,7 @@ namespace {
 
 const char *const kLeadingOne = "Последний коэффициент многочлена g(x), должен быть установлен в 1";
 const char *const kNoCells = "Степень многочлена g(x) должна быть не меньше 1";
+const char *const kConstantOne = "Коэффициент g0 многочлена g(x) должен быть установлен в 1";
 
 QString degreeShown(Program &p, const char *form)
 {
@@ -108,6 +109,7 @@ private slots:
     void choiceRefusals_data();
     void choiceRefusals();
     void choiceKeepsTheSelection();
+    void choiceOffersEveryCircuit();
     void exitResetsEverything();
     void stepShowsCellsAndBits();
     void typedPolynomialIsEntered_data();
@@ -276,6 +278,9 @@ void Input::choiceRefusals_data()
     QTest::newRow("division, k = 0") << Circuits::division() << 0 << 0b1u << kNoCells;
     QTest::newRow("multiplication 1, k = 0") << Circuits::mult1() << 0 << 0b1u << kNoCells;
     QTest::newRow("multiplication 2, k = 0") << Circuits::mult2() << 0 << 0b1u << kNoCells;
+    QTest::newRow("encoder, k = 0") << Circuits::encoder() << 0 << 0b1u << kNoCells;
+    QTest::newRow("encoder, g3 = 0") << Circuits::encoder() << 3 << 0b0011u << kLeadingOne;
+    QTest::newRow("encoder, g0 = 0") << Circuits::encoder() << 3 << 0b1010u << kConstantOne;
 }
 
 void Input::choiceRefusals()
@@ -306,6 +311,38 @@ void Input::choiceKeepsTheSelection()
     p.choose("TForm4", Circuits::mult1().menu.exit);
     p.enterPolynomials(1, 0b10, 0, 0b1);
     QVERIFY(p.control<QRadioButton>("TForm7", Circuits::mult1().radio)->isChecked());
+}
+
+// One radio button for each circuit, in the order of the registry: the
+// designed three where they were, the fourth under them, and the buttons
+// and the window's bottom moved down by as much.
+void Input::choiceOffersEveryCircuit()
+{
+    Program p;
+    const struct {
+        const char *name;
+        const char *caption;
+        QRect geometry;
+    } controls[] = {
+        {"RadioButton1", "Схема умножения (вариант 1)", {16, 16, 169, 17}},
+        {"RadioButton2", "Схема умножения (вариант 2)", {16, 40, 177, 17}},
+        {"RadioButton3", "Схема деления", {16, 64, 113, 17}},
+        {"RadioButton4", "Кодер циклического кода", {16, 88, 153, 17}},
+        {"Button2", "Принять", {16, 128, 65, 25}},
+        {"Button1", "Вернуться", {120, 128, 65, 25}},
+    };
+    Form *choice = p.form("TForm7");
+    for (const auto &c : controls) {
+        const auto *control = p.control<QAbstractButton>("TForm7", c.name);
+        QVERIFY2(control != nullptr, c.name);
+        QCOMPARE(control->text(), QString::fromUtf8(c.caption));
+        QCOMPARE(control->geometry(), c.geometry);
+    }
+    QCOMPARE(choice->client()->size(), QSize(206, 164));
+    QStringList radios;
+    for (const Program::Circuit &circuit : Program::circuits())
+        radios << QLatin1String(circuit.radio);
+    QCOMPARE(radios, (QStringList{"RadioButton1", "RadioButton2", "RadioButton3", "RadioButton4"}));
 }
 
 void Input::exitResetsEverything()

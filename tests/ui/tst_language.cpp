@@ -213,15 +213,28 @@ void LanguageTest::resultRows_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<bool>("english");
-    QTest::addColumn<QStringList>("captions"); // of b(x), and of r(x) in the division
-    for (const Program::Circuit &c : Program::circuits()) {
-        const bool division = &c == &Circuits::division();
-        const QByteArray name = c.name;
-        QTest::newRow(name + ", Russian")
-            << c << false
-            << (division ? QStringList{"Получаемый многочлен:", "Остаток:"} : QStringList{"Получаемый многочлен:"});
-        QTest::newRow(name + ", English")
-            << c << true << (division ? QStringList{"Quotient:", "Remainder:"} : QStringList{"Product:"});
+    QTest::addColumn<QStringList>("captions"); // of b(x), and of r(x) where the circuit leaves one
+    // Where the Russian rows put the name and the first line of each, as
+    // designed.
+    QTest::addColumn<QList<QPoint>>("designed");
+    const QList<QPoint> product = {{144, 168}};
+    const struct {
+        const Program::Circuit &circuit;
+        QStringList russian;
+        QStringList english;
+        QList<QPoint> designed;
+    } rows[] = {
+        {Circuits::mult1(), {"Получаемый многочлен:"}, {"Product:"}, product},
+        {Circuits::mult2(), {"Получаемый многочлен:"}, {"Product:"}, product},
+        {Circuits::division(), {"Получаемый многочлен:", "Остаток:"}, {"Quotient:", "Remainder:"},
+         {{144, 168}, {64, 88}}},
+        {Circuits::encoder(), {"Кодовое слово:", "Проверочные биты:"}, {"Codeword:", "Check bits:"},
+         {{144, 168}, {144, 168}}},
+    };
+    for (const auto &row : rows) {
+        const QByteArray name = row.circuit.name;
+        QTest::newRow(name + ", Russian") << row.circuit << false << row.russian << row.designed;
+        QTest::newRow(name + ", English") << row.circuit << true << row.english << row.designed;
     }
 }
 
@@ -230,6 +243,7 @@ void LanguageTest::resultRows()
     QFETCH(Program::Circuit, circuit);
     QFETCH(bool, english);
     QFETCH(QStringList, captions);
+    QFETCH(QList<QPoint>, designed);
     Program p(english ? Language::Choice::English : Language::Choice::Russian);
     p.openCircuit(circuit, 3, kG, 4, kA);
     p.pressToTheEnd(circuit.window);
@@ -246,13 +260,9 @@ void LanguageTest::resultRows()
         QCOMPARE(label(caption)->text(), captions[r]);
         QVERIFY2(label(caption)->geometry().right() < label(name)->x(), name);
         QVERIFY2(label(name)->geometry().right() < label(line)->x(), line);
-    }
-    if (!english) {
-        QCOMPARE(label("Label35")->x(), 144);
-        QCOMPARE(label("Label37")->x(), 168);
-        if (captions.size() == 2) {
-            QCOMPARE(label("Label49")->x(), 64);
-            QCOMPARE(label("Label54")->x(), 88);
+        if (!english) {
+            QCOMPARE(label(name)->x(), designed[r].x());
+            QCOMPARE(label(line)->x(), designed[r].y());
         }
     }
 }

@@ -1,6 +1,7 @@
 // Every move between the windows, each from a fresh start of the program,
 // checking after it that exactly the expected window is visible.
 
+#include "core/circuitregistry.h"
 #include "namedcircuits.h"
 #include "program.h"
 #include "shell/startwindow.h"
@@ -252,7 +253,8 @@ void Navigation::startUpMakesOnlyTheStartWindow()
     const QStringList order = {"TForm24", "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "Tform6",
                                "TForm7",  "TForm8",  "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13",
                                "TForm14", "TForm15", "TForm16", "TForm17", "TForm18", "TForm19", "TForm20",
-                               "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27"};
+                               "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27", "TForm28",
+                               "TForm29", "TForm30", "TForm31", "TForm32", "TForm33"};
     for (const QString &name : order)
         QCOMPARE(p.windows().form(name)->objectName(), name);
     QStringList made;
@@ -264,7 +266,7 @@ void Navigation::startUpMakesOnlyTheStartWindow()
     designed.sort();
     QCOMPARE(made, designed);
     QCOMPARE(p.visible(), QStringList{"TForm24"});
-    QCOMPARE(p.windows().form("TForm28"), nullptr);
+    QCOMPARE(p.windows().form("TForm34"), nullptr);
 
     const struct {
         const char *name;
@@ -286,13 +288,15 @@ void Navigation::startUpMakesOnlyTheStartWindow()
     // Designed 357 x 274, grown at the bottom for the typed line and its
     // message.
     QCOMPARE(p.form("TForm1")->client()->size(), QSize(357, 322));
-    QCOMPARE(p.form("TForm7")->client()->size(), QSize(206, 140));
+    // Designed 206 x 140, grown at the bottom for the fourth circuit.
+    QCOMPARE(p.form("TForm7")->client()->size(), QSize(206, 164));
     QVERIFY(p.form("TForm7")->findChildren<QAction *>().isEmpty());
 }
 
 // designed-children.txt holds, a line per window, its class name and then
-// the class and name of every named child, as the windows were when all 27
-// were built at start-up. A window made on demand and shown must have the
+// the class and name of every named child, as the windows of the first
+// design were when all 27 were built at start-up, and the windows designed
+// since as they were first made. A window made on demand and shown must have the
 // very same children; the circuit windows have the run controls and the
 // task around the circuit besides, the diagrams the input and the output,
 // and the entry windows the line a polynomial is typed on.
@@ -327,7 +331,9 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         const QString window = line.takeFirst();
         if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) { return window == c.window; }))
             line << addedToCircuits;
-        if (window == QLatin1String(Circuits::division().window))
+        if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) {
+                return window == c.window && CircuitRegistry::of(c.id).leavesRemainder();
+            }))
             line << QStringLiteral("QLabel:remainderCaption") << QStringLiteral("QLineEdit:remainderAnswer");
         if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) { return window == c.diagram; }))
             line << addedToDiagrams;
