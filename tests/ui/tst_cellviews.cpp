@@ -1,4 +1,4 @@
-// The standard-cell views of the three circuits, as a student opens them: a
+// The standard-cell views of the circuits, as a student opens them: a
 // circuit run for some presses of "Шаг", a cell clicked, and the levels the
 // view shows read off its labels. Each view returns to its circuit window.
 
@@ -138,6 +138,31 @@ const ViewCase kCellViews[] = {
      .levels = {{"Label21", "TT10.1"}, {"Label22", "TT10.2"}, {"Label7", "1"}, {"Label2", "0"}, {"Label9", "1"},
                 {"Label1", "0"}, {"Label3", "0"}, {"Label4", "0"}, {"Label5", "1"}, {"Label6", "1"},
                 {"Label8", "1"}}},
+
+    // The worked encoding of x^3 + x^2 + 1 by x^3 + x + 1. Press 7 feeds
+    // a0 = 1 with the gate open: the input plus g3 times the 0 of cell 3
+    // goes back as 1, and the switch passes the input itself. By press 10
+    // the gate has closed: cell 2 has taken the 1 of cell 1, the feedback
+    // and the sum before the gate read 0, and the switch passes cell 3.
+    {.circuit = &Circuits::encoder(), .k = 3, .g = kG, .n = 3, .a = 0b1101, .presses = 7, .cell = 1,
+     .view = "TForm29",
+     .levels = {{"Label22", "T11"}, {"Label23", "T12"}, {"Label7", "0"}, {"Label8", "1"}, {"Label1", "1"},
+                {"Label5", "1"}, {"Label3", "1"}, {"Label4", "1"}, {"Label6", "1"}, {"Label2", "0"}}},
+    {.circuit = &Circuits::encoder(), .k = 3, .g = kG, .n = 3, .a = 0b1101, .presses = 7, .cell = 3,
+     .view = "TForm30",
+     .levels = {{"Label28", "T31"}, {"Label29", "T32"}, {"Label7", "0"}, {"Label8", "1"}, {"Label1", "0"},
+                {"Label5", "0"}, {"Label3", "0"}, {"Label4", "0"}, {"Label22", "1"}, {"Label33", "1"},
+                {"Label34", "1"}, {"Label35", "1"}, {"Label36", "1"}, {"Label20", "1"}, {"Label6", "1"},
+                {"Label2", "0"}}},
+    {.circuit = &Circuits::encoder(), .k = 3, .g = kG, .n = 3, .a = 0b1101, .presses = 10, .cell = 2,
+     .view = "TForm29",
+     .levels = {{"Label22", "T21"}, {"Label23", "T22"}, {"Label7", "0"}, {"Label8", "0"}, {"Label1", "1"},
+                {"Label5", "0"}, {"Label3", "1"}, {"Label4", "1"}, {"Label6", "0"}, {"Label2", "1"}}},
+    {.circuit = &Circuits::encoder(), .k = 3, .g = kG, .n = 3, .a = 0b1101, .presses = 10, .cell = 3,
+     .view = "TForm30",
+     .levels = {{"Label7", "1"}, {"Label8", "0"}, {"Label1", "0"}, {"Label5", "1"}, {"Label3", "0"},
+                {"Label4", "0"}, {"Label22", "1"}, {"Label33", "0"}, {"Label34", "0"}, {"Label35", "0"},
+                {"Label36", "0"}, {"Label20", "0"}, {"Label6", "0"}, {"Label2", "1"}}},
 };
 
 // Opens the view of a cell as the user does, by a click on its panel, and
@@ -278,6 +303,11 @@ void CellViews::outputRegisterFollowsC1_data()
                                        << QByteArray("Label9");
     QTest::newRow("mult 2, only cell") << mult2 << 1 << 0b11u << 3 << 0b1011u << QByteArray("TForm15")
                                        << QByteArray("Label18");
+    const Program::Circuit &encoder = Circuits::encoder();
+    QTest::newRow("encoder, last of 3") << encoder << 3 << kG << 3 << 0b1101u << QByteArray("TForm30")
+                                        << QByteArray("Label20");
+    QTest::newRow("encoder, only cell") << encoder << 1 << 0b11u << 3 << 0b1011u << QByteArray("TForm30")
+                                        << QByteArray("Label20");
 }
 
 // The register after the last cell hangs on C1 with the first flip-flops:

@@ -4,6 +4,8 @@
 // written.
 
 #include "circuitoracle.h"
+#include "circuits/circuitwindowregistry.h"
+#include "common/circuitwindows.h"
 #include "common/resultdisplay.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
@@ -290,6 +292,9 @@ void ReportTest::content_data()
     QTest::newRow("multiplication 2") << Circuits::mult2() << kProduct << "Схема умножения (вариант 2)" << product
                                       << expectedRun(Circuits::mult2().id, problem(kProduct))
                                       << "Равенство b(x) = a(x)·g(x) выполняется.";
+    QTest::newRow("encoder") << Circuits::encoder() << kProduct << "Кодер циклического кода" << product
+                             << expectedRun(Circuits::encoder().id, problem(kProduct))
+                             << "Равенство b(x) = x3·a(x) + r(x) выполняется.";
 }
 
 // A whole run: the header with the student, the set-up, every press as the
@@ -324,8 +329,10 @@ void ReportTest::content()
     // line between the section's title and the table.
     const int picture = indexOf(text, QStringLiteral("Схема после нажатия %1").arg(rows.size()));
     const int table = indexOf(text, QStringLiteral("Таблица нажатий «Шаг»"));
+    const ControlSpec &caption = CircuitWindowRegistry::of(circuit.id).window.view.result.product.caption;
+    const QString resultStart = Controls::designed(caption.caption, caption.disambiguation) + QStringLiteral(" b(x)=");
     const auto resultLine = std::ranges::find_if(
-        text, [](const QString &line) { return line.startsWith(QStringLiteral("Получаемый многочлен: b(x)=")); });
+        text, [&resultStart](const QString &line) { return line.startsWith(resultStart); });
     QVERIFY2(picture >= 0 && resultLine != text.end(), qPrintable(text.join('\n')));
     QVERIFY2(picture < resultLine - text.begin() && resultLine - text.begin() < table, qPrintable(text.join('\n')));
 
