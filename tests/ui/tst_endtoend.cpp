@@ -23,7 +23,8 @@ struct Case {
 
 // Two fixed cases, the smallest worked example and the largest degrees,
 // then four drawn at random from a fixed seed; g(x) of degree k with its
-// leading coefficient set where the division needs it.
+// leading coefficient set where the circuit needs it, and its constant term
+// 1 so that it is never all zero.
 std::vector<Case> cases(bool leadingOne)
 {
     std::mt19937 random(1215);
@@ -74,6 +75,8 @@ private slots:
     void division();
     void multiplications_data();
     void multiplications();
+    void encoder_data();
+    void encoder();
 };
 
 void EndToEnd::division_data()
@@ -111,6 +114,30 @@ void EndToEnd::multiplications()
     p.openCircuit(circuit, problem.k, problem.g, problem.n, problem.a);
     QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (problem.k + problem.n + 1));
     QCOMPARE(p.productTerms(circuit.window), gf2::exponents(gf2::multiply(problem.a, problem.g)));
+}
+
+void EndToEnd::encoder_data()
+{
+    addColumns();
+    addRows(Circuits::encoder(), true);
+}
+
+// The codeword: a(x) in its high terms, and below them the remainder of
+// x^k·a(x) by g(x), which g(x) then divides.
+void EndToEnd::encoder()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(Case, problem);
+    Program p;
+    p.openCircuit(circuit, problem.k, problem.g, problem.n, problem.a);
+    QCOMPARE(p.pressToTheEnd(circuit.window), 2 * (problem.k + problem.n + 1));
+    const gf2::Poly remainder = gf2::divide(problem.a << problem.k, problem.g).second;
+    const gf2::Poly codeword = (problem.a << problem.k) ^ remainder;
+    QCOMPARE(gf2::divide(codeword, problem.g).second, gf2::Poly{0});
+    QCOMPARE(p.productTerms(circuit.window), gf2::exponents(codeword));
+    std::vector<int> lowestFirst = gf2::exponents(remainder);
+    std::ranges::reverse(lowestFirst);
+    QCOMPARE(p.remainderTerms(circuit.window), lowestFirst);
 }
 
 QTEST_MAIN(EndToEnd)
