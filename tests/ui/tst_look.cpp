@@ -138,6 +138,8 @@ private slots:
     void arrowHeadsStopShortOfCircles();
     void wiresHaveOneWidthAtEveryScale_data();
     void wiresHaveOneWidthAtEveryScale();
+    void menuBarLineHasOneWidthAtEveryScale_data();
+    void menuBarLineHasOneWidthAtEveryScale();
 };
 
 void Look::captionsFitTheirDesignedWidths_data()
@@ -325,6 +327,52 @@ void Look::wiresHaveOneWidthAtEveryScale()
         }
     }
     QVERIFY(lines > 50);
+}
+
+void Look::menuBarLineHasOneWidthAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("width"); // device pixels
+    QTest::newRow("at 1") << 1.0 << 1;
+    QTest::newRow("at 1.5") << 1.5 << 1;
+    QTest::newRow("at 2") << 2.0 << 2;
+}
+
+// The line under the menu bar of every window with a menu is as wide at
+// every device pixel along it, under the items and beside them.
+void Look::menuBarLineHasOneWidthAtEveryScale()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, width);
+    Program p;
+    int bars = 0;
+    for (const char *name : WindowSet::names()) {
+        Form *form = p.windows().form(QString::fromLatin1(name));
+        QWidget *bar = form->menuWidget();
+        if (bar == nullptr)
+            continue;
+        ++bars;
+        form->show();
+        QImage image(QSizeF(bar->size() * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        bar->render(&image);
+        form->hide();
+        const QRgb line = bar->palette().color(QPalette::Dark).rgb();
+        // The bottom two rows of the bar: the line, and what stands over it.
+        const int top = static_cast<int>((bar->height() - 2) * scale);
+        // Up to the last device pixel wholly within the bar.
+        const int right = static_cast<int>(bar->width() * scale);
+        for (int x = 0; x < right; ++x) {
+            int inked = 0;
+            for (int y = top; y < image.height(); ++y)
+                inked += image.pixel(x, y) == line;
+            QVERIFY2(inked == width, qPrintable(QStringLiteral("%1: %2 device pixels at x = %3")
+                                                    .arg(QLatin1String(name))
+                                                    .arg(inked)
+                                                    .arg(x)));
+        }
+    }
+    QVERIFY(bars > 20);
 }
 
 QTEST_MAIN(Look)
