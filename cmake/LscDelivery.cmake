@@ -18,9 +18,17 @@ if(NOT LSC_MAINTAINER MATCHES
 endif()
 
 # Full RELRO: every symbol is bound at start, and the relocation table is
-# read-only from then on.
+# read-only from then on. Where the linker can, the relocations of the
+# program's own pointers (its vtables and design tables) are packed into a
+# bitmap, which the loader reads in a few pages rather than a hundred
+# kilobytes of entries at every start.
+include(CheckLinkerFlag)
+check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" LSC_LINKER_PACKS_RELOCATIONS)
 foreach(program lsc lsc-trace)
     target_link_options(${program} PRIVATE LINKER:-z,relro,-z,now)
+    if(LSC_LINKER_PACKS_RELOCATIONS)
+        target_link_options(${program} PRIVATE LINKER:-z,pack-relative-relocs)
+    endif()
 endforeach()
 
 install(TARGETS lsc lsc-trace RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

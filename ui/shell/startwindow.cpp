@@ -5,6 +5,7 @@
 #include "widgets/glyphs.h"
 
 #include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -17,6 +18,16 @@ constexpr FormFrame kFrame{.name = "TForm24",
                            .buttons = FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize,
                            .hasMenu = false};
 
+// A PNG file read as PNG alone. Told nothing else, the reader first asks
+// every image plugin installed whether it reads the file, each loaded into
+// the program for that: a quarter of a megabyte of memory at start-up.
+QPixmap png(const QString &file)
+{
+    QImageReader reader(file, "png");
+    reader.setAutoDetectImageFormat(false);
+    return QPixmap::fromImage(reader.read());
+}
+
 // The picture is larger than the client area and drawn unscaled from its
 // top-left corner, so its bottom rows are cut off. It comes as bitmaps for
 // scales 1 and 2, lettered in the language installed; any other scale gets
@@ -26,8 +37,8 @@ QPixmap startPicture(qreal scale)
     const QString name = Language::current() == Language::Choice::English ? QStringLiteral(":/lsc/start-en")
                                                                             : QStringLiteral(":/lsc/start");
     if (scale <= 1)
-        return QPixmap(name + QStringLiteral(".png"));
-    QPixmap picture(name + QStringLiteral("@2x.png"));
+        return png(name + QStringLiteral(".png"));
+    QPixmap picture = png(name + QStringLiteral("@2x.png"));
     if (scale != 2)
         picture = picture.scaled(picture.size() * scale / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(scale);
