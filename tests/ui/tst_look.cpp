@@ -124,6 +124,29 @@ QList<int> widthsAlong(Drawing &drawing, int index, qreal scale)
     return widths;
 }
 
+// Where two pictures of one label differ, in the label's coordinates: the
+// ink of the characters in which their texts differ.
+QRect differing(const QImage &one, const QImage &other)
+{
+    QRect pixels;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y) {
+        for (int x = 0; x < std::min(one.width(), other.width()); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                pixels |= QRect(x, y, 1, 1);
+        }
+    }
+    return pixels;
+}
+
+// A label of a circuit window as it looks, in a program set up to show the
+// exponent given.
+using ShownWithExponent = QImage (*)(int exponent);
+
+QImage shown(Program &p, const char *label)
+{
+    return p.control<QLabel>(Program::mult1.window, label)->grab().toImage();
+}
+
 } // namespace
 
 class Look : public QObject {
@@ -140,6 +163,7 @@ private slots:
     void wiresHaveOneWidthAtEveryScale();
     void menuBarLineHasOneWidthAtEveryScale_data();
     void menuBarLineHasOneWidthAtEveryScale();
+    void exponentsAsTallAsTheDesignedOnes();
 };
 
 void Look::captionsFitTheirDesignedWidths_data()
@@ -373,6 +397,67 @@ void Look::menuBarLineHasOneWidthAtEveryScale()
         }
     }
     QVERIFY(bars > 20);
+}
+
+// The exponents the task around a circuit and the answer of the exercise
+// write are as tall as those of the designed result lines, from the same
+// font: the digits read apart at one device pixel per pixel.
+void Look::exponentsAsTallAsTheDesignedOnes()
+{
+    const Program::Circuit &mult1 = Program::mult1;
+    int designed = 0;
+    {
+        // b(x) = x^3 + x^2: its first exponent label shows "3".
+        Program p;
+        p.openCircuit(mult1, 1, 0b11, 2, 0b100);
+        p.pressToTheEnd(mult1.window);
+        designed = inkRect(p.control<QLabel>(mult1.window, "label48")).height();
+    }
+    QVERIFY(designed >= 5);
+
+    // Each case shows the same text but for one exponent, 2 or 3, or all
+    // of its exponents one higher.
+    const struct {
+        const char *name;
+        ShownWithExponent shownWith;
+    } cases[] = {
+        {.name = "g(x)",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Program::mult1, e, 1u << e | 1u, 1, 0b11);
+             return shown(p, "gPolynomial");
+         }},
+        {.name = "a(x)",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Program::mult1, 1, 0b11, e, 1u << e | 1u);
+             return shown(p, "aPolynomial");
+         }},
+        {.name = "b(x) = x^(e+1) + x^e",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Program::mult1, 1, 0b11, e, 1u << e);
+             p.pressToTheEnd(Program::mult1.window);
+             return shown(p, "bPolynomial");
+         }},
+        {.name = "the answer marked, b(x) = x^e, wrong",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Program::mult1, 1, 0b11, 1, 0b10);
+             p.choose(Program::mult1.window, CircuitWindow::kSelfCheckItem);
+             p.pressToTheEnd(Program::mult1.window);
+             p.type(Program::mult1.window, "productAnswer", QStringLiteral("x^%1").arg(e));
+             return shown(p, "answerMarks");
+         }},
+    };
+    for (const auto &c : cases) {
+        const QRect exponent = differing(c.shownWith(2), c.shownWith(3));
+        QVERIFY2(!exponent.isEmpty(), c.name);
+        QVERIFY2(exponent.height() >= designed, qPrintable(QStringLiteral("%1: exponents %2 pixels tall, designed %3")
+                                                               .arg(QLatin1String(c.name))
+                                                               .arg(exponent.height())
+                                                               .arg(designed)));
+    }
 }
 
 QTEST_MAIN(Look)

@@ -4,6 +4,7 @@
 #include "common/coefficientcolumn.h"
 #include "common/polynomialtext.h"
 #include "core/clockedengine.h"
+#include "widgets/cachedlabel.h"
 #include "widgets/controls.h"
 
 #include <QLabel>
@@ -40,7 +41,9 @@ const CoefficientColumn::Design kOutput{
 
 QLabel *line(QWidget *parent, const char *name)
 {
-    QLabel *label = Controls::label(parent, {name, {0, 0, 1, kLineHeight}});
+    auto *label = new CachedLabel(parent);
+    Controls::place(label, {name, {0, 0, 1, kLineHeight}});
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::RichText);
     return label;
 }
@@ -101,10 +104,10 @@ void TaskFrame::showRun()
     std::vector<int> terms = engine_.resultTerms();
     for (int &e : terms)
         e += notYetOut;
-    for (int e = 0; e < engine_.stepsOfRun(); ++e)
-        output_->setCoefficient(e, e < notYetOut ? std::nullopt : std::optional(0));
-    for (int e : terms)
-        output_->setCoefficient(e, 1);
+    for (int e = 0; e < engine_.stepsOfRun(); ++e) {
+        const bool term = std::ranges::find(terms, e) != terms.end();
+        output_->setCoefficient(e, e < notYetOut ? std::nullopt : std::optional(term ? 1 : 0));
+    }
     output_->setMarked(made >= 1 ? notYetOut : -1);
 
     QString rich = PolynomialText::rich(terms);
