@@ -244,7 +244,8 @@ void Diagram::pressNumbersStandApart()
             blank = inked(x) ? 0 : blank + 1;
             gap = std::max(gap, blank);
         }
-        QVERIFY2(gap >= 3, qPrintable(QStringLiteral("%1 and %2: %3 pixels apart").arg(column).arg(column + 1).arg(gap)));
+        QVERIFY2(gap >= 3,
+                 qPrintable(QStringLiteral("%1 and %2: %3 pixels apart").arg(column).arg(column + 1).arg(gap)));
     }
 }
 

@@ -109,7 +109,9 @@ void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)
     const QFontMetricsF metrics(font);
     const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
     const qreal baseline = top + (kNumberHeight - metrics.height()) / 2 + metrics.ascent();
-    auto left = [&](int column, qsizetype digits) { return pulseBox(0, column).center().x() + 0.5 - digit * digits / 2; };
+    auto left = [&](int column, qsizetype digits) {
+        return pulseBox(0, column).center().x() + 0.5 - digit * digits / 2;
+    };
     if (painter.paintEngine()->type() != QPaintEngine::Raster) {
         // A PDF or SVG file gets them as text, to be read and searched.
         painter.setFont(font);
