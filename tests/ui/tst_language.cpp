@@ -8,11 +8,11 @@
 #include "shell/session.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -190,24 +190,26 @@ void LanguageTest::everyWindowInEnglish()
     QVERIFY2(check.faults().isEmpty(), "texts in Russian or cut off, listed above");
 }
 
-// "Язык / Language" makes every window anew in the language chosen, which
-// the next start takes over the locale's.
+// "Язык / Language", a button that names the other language, makes every
+// window anew in that language, which the next start takes over the
+// locale's.
 void LanguageTest::choiceRemembered()
 {
     Session session(Language::Choice::Russian);
-    auto *choice = session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"));
-    QVERIFY(choice);
-    QCOMPARE(choice->currentText(), QStringLiteral("Русский"));
-    QCOMPARE(choice->accessibleName(), QStringLiteral("Язык / Language"));
+    auto choice = [&session] {
+        return session.windows().form("TForm24")->findChild<QPushButton *>(QStringLiteral("language"));
+    };
+    QVERIFY(choice());
+    QCOMPARE(choice()->text(), QStringLiteral("English"));
+    QCOMPARE(choice()->accessibleName(), QStringLiteral("Язык / Language"));
     const QString russianTitle = session.windows().form("TForm24")->windowTitle();
 
-    choice->setFocus();
-    QTest::keyClick(choice, Qt::Key_Down);
+    choice()->setFocus();
+    QTest::keyClick(choice(), Qt::Key_Space);
     QTRY_COMPARE(Language::current(), Language::Choice::English);
     QTRY_VERIFY(session.windows().form("TForm24")->isVisible());
     QVERIFY(session.windows().form("TForm24")->windowTitle() != russianTitle);
-    QCOMPARE(session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"))->currentText(),
-             QStringLiteral("English"));
+    QCOMPARE(choice()->text(), QStringLiteral("Русский"));
     QCOMPARE(Language::preferred(), Language::Choice::English);
 
     Language::remember(Language::Choice::Russian);

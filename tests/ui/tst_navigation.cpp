@@ -328,7 +328,7 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
             line << addedToEntries;
         if (window == QLatin1String("TForm24"))
-            line << QStringLiteral("QPushButton:openTask") << QStringLiteral("QComboBox:language");
+            line << QStringLiteral("QPushButton:openTask") << QStringLiteral("QPushButton:language");
         if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.help; }))
             line << QStringLiteral("QWidget:extrasPage") << QStringLiteral("HelpTextBox:extrasText");
         line.sort();

@@ -4,7 +4,6 @@
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
 
-#include <QComboBox>
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
@@ -78,22 +77,21 @@ StartWindow::StartWindow()
 
 void StartWindow::addLanguageChoice()
 {
-    // Each language named in itself, so that a user who reads only one of
-    // them finds it.
-    auto *choice = new QComboBox(client());
+    // Of two languages the choice is the other one: a button that names it
+    // in itself, so that a user who reads only that one finds it. A combo
+    // box of both would take half a megabyte of memory at start-up for its
+    // code alone.
+    const Language::Choice other =
+        Language::current() == Language::Choice::Russian ? Language::Choice::English : Language::Choice::Russian;
+    auto *choice = new QPushButton(other == Language::Choice::English ? QStringLiteral("English")
+                                                                       : QStringLiteral("Русский"),
+                                   client());
     choice->setObjectName(QStringLiteral("language"));
-    choice->addItem(QStringLiteral("Русский"), QVariant::fromValue(Language::Choice::Russian));
-    choice->addItem(QStringLiteral("English"), QVariant::fromValue(Language::Choice::English));
-    choice->setCurrentIndex(choice->findData(QVariant::fromValue(Language::current())));
     const QString name = QStringLiteral("Язык / Language");
     choice->setAccessibleName(name);
     choice->setToolTip(name);
     choice->setGeometry(kLanguageChoice);
-    connect(choice, &QComboBox::activated, this, [this, choice] {
-        const auto chosen = choice->currentData().value<Language::Choice>();
-        if (chosen != Language::current())
-            emit languageChosen(chosen);
-    });
+    connect(choice, &QPushButton::clicked, this, [this, other] { emit languageChosen(other); });
 }
 
 void StartWindow::closeForm()
