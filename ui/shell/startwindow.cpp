@@ -7,6 +7,7 @@
 #include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace {
 
@@ -20,11 +21,18 @@ constexpr FormFrame kFrame{.name = "TForm24",
 // A PNG file read as PNG alone. Told nothing else, the reader first asks
 // every image plugin installed whether it reads the file, each loaded into
 // the program for that: a quarter of a megabyte of memory at start-up.
+// Kept in the pixmap cache, as a pixmap loaded by name is, for the start
+// window made anew in another language.
 QPixmap png(const QString &file)
 {
-    QImageReader reader(file, "png");
-    reader.setAutoDetectImageFormat(false);
-    return QPixmap::fromImage(reader.read());
+    QPixmap picture;
+    if (!QPixmapCache::find(file, &picture)) {
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = QPixmap::fromImage(reader.read());
+        QPixmapCache::insert(file, picture);
+    }
+    return picture;
 }
 
 // The picture is larger than the client area and drawn unscaled from its
