@@ -31,6 +31,10 @@
         <source>Результат схемы: %1</source>
         <translation>Result of the circuit: %1</translation>
     </message>
+    <message>
+        <source>Ответ (повтор): %1</source>
+        <translation>Answer (retake): %1</translation>
+    </message>
 </context>
 <context>
     <name>CircuitDrawing</name>
@@ -146,6 +150,22 @@
     <message>
         <source>Начальные условия не могут быть изменены в процессе работы программы.</source>
         <translation>The initial conditions cannot be changed while the program is running.</translation>
+    </message>
+    <message>
+        <source>Проверки и ответы «Проверь себя» не сохранены в отчёте и пропадут.</source>
+        <translation>The checks and answers of “Test yourself” are not saved in a report and will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save the report…</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>Остаться</source>
+        <translation>Stay</translation>
     </message>
 </context>
 <context>
@@ -409,20 +429,16 @@ written; 2, wrong options.
         <translation>Leading coefficient</translation>
     </message>
     <message>
-        <source>Получаемый многочлен:</source>
-        <translation>Polynomial obtained:</translation>
-    </message>
-    <message>
         <source>Остаток:</source>
-        <translation>Residue:</translation>
+        <translation>Remainder:</translation>
     </message>
     <message>
         <source>Coстояние выходов(схема деления)</source>
-        <translation>Output states (division circuit)</translation>
+        <translation>Output states: division circuit</translation>
     </message>
     <message>
         <source>Состояние выходов (схема умножения 1)</source>
-        <translation>Output states (multiplication circuit 1)</translation>
+        <translation>Output states: multiplication circuit (variant 1)</translation>
     </message>
     <message>
         <source>Внешний вид стандартной ясейки</source>
@@ -438,7 +454,7 @@ written; 2, wrong options.
     </message>
     <message>
         <source>Состояние выходов (схема умножения 2)</source>
-        <translation>Output states (multiplication circuit 2)</translation>
+        <translation>Output states: multiplication circuit (variant 2)</translation>
     </message>
     <message>
         <source>Схема умножения (вариант 1)</source>
@@ -584,6 +600,16 @@ written; 2, wrong options.
         <source>Открыть задание…</source>
         <translation>Open task…</translation>
     </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the quotient</comment>
+        <translation>Quotient:</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the product</comment>
+        <translation>Product:</translation>
+    </message>
 </context>
 <context>
     <name>EntryText</name>
@@ -633,6 +659,89 @@ written; 2, wrong options.
     <message>
         <source>Верно: %1 из %2</source>
         <translation>Right: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (повторов: %2)</source>
+        <translation>%1 (retakes: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GroupManifest</name>
+    <message>
+        <source>файл больше %1 КиБ: это не опись группы</source>
+        <translation>the file is larger than %1 KiB: it is not a group manifest</translation>
+    </message>
+    <message>
+        <source>нулевой байт: это двоичный файл, а не опись группы</source>
+        <translation>a zero byte: this is a binary file, not a group manifest</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>файл пуст, а первая строка описи группы — «%1»</source>
+        <translation>the file is empty, and the first line of a group manifest is “%1”</translation>
+    </message>
+    <message>
+        <source>это не опись группы: первая строка должна быть «%1»</source>
+        <translation>this is not a group manifest: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>версия формата «%1» неизвестна: программа читает описи групп версии %2</source>
+        <translation>format version “%1” is unknown: the program reads group manifests of version %2</translation>
+    </message>
+    <message>
+        <source>ожидается строка вида «ключ: значение», а не «%1»</source>
+        <translation>expected a line “key: value”, not “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»: ожидаются program, draw, seed, options, variant, student, group и file</source>
+        <translation>unknown key “%1”: expected program, draw, seed, options, variant, student, group and file</translation>
+    </message>
+    <message>
+        <source>draw: ожидается целое число от 1 до %1, а не «%2»</source>
+        <translation>draw: expected a whole number from 1 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>seed: ожидается целое число от 0 до %1, а не «%2»</source>
+        <translation>seed: expected a whole number from 0 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>файл «%1» уже назван в строке %2</source>
+        <translation>the file “%1” is already named on line %2</translation>
+    </message>
+    <message>
+        <source>%1: ожидается номер варианта цифрами, а не «%2»</source>
+        <translation>%1: expected the number of a variant in digits, not “%2”</translation>
+    </message>
+    <message>
+        <source>%1: файл «%2» уже отдан варианту %3</source>
+        <translation>%1: the file “%2” already belongs to variant %3</translation>
+    </message>
+    <message>
+        <source>ключ «%1» уже задан в строке %2</source>
+        <translation>the key “%1” is already given on line %2</translation>
+    </message>
+    <message>
+        <source>%1: ожидается имя файла в папке группы, без пути, а не «%2»</source>
+        <translation>%1: expected the name of a file in the group&apos;s folder, without a path, not “%2”</translation>
+    </message>
+    <message>
+        <source>нет строки «%1: …»</source>
+        <translation>no line “%1: …”</translation>
+    </message>
+    <message>
+        <source>нет ни одной строки «variant NN: …»</source>
+        <translation>not one line “variant NN: …”</translation>
+    </message>
+    <message>
+        <source>нет строки «variant %1: …» с файлом варианта</source>
+        <translation>no line “variant %1: …” with the variant&apos;s file</translation>
+    </message>
+    <message>
+        <source>файл варианта «%1» не назван в строках «file: …»</source>
+        <translation>the variant&apos;s file “%1” is not named in the lines “file: …”</translation>
     </message>
 </context>
 <context>
@@ -723,6 +832,14 @@ written; 2, wrong options.
     <message>
         <source>нет</source>
         <translation>no</translation>
+    </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Retake</translation>
+    </message>
+    <message>
+        <source>повтор</source>
+        <translation>retake</translation>
     </message>
 </context>
 <context>
@@ -874,6 +991,14 @@ written; 2, wrong options.
         <source>&lt;b&gt;Равенство %1 = %2 НЕ выполняется.&lt;/b&gt;</source>
         <translation>&lt;b&gt;The equality %1 = %2 does NOT hold.&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — верно</source>
+        <translation>Answer (retake): %1 = %2 — right</translation>
+    </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — неверно, %1 = %3</source>
+        <translation>Answer (retake): %1 = %2 — wrong, %1 = %3</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrompts</name>
@@ -918,6 +1043,13 @@ written; 2, wrong options.
     <message>
         <source>Вход: %1</source>
         <translation>Input: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Выбранный язык не запомнен до следующего запуска: не удалось записать настройки в файл «%1»: %2.</source>
+        <translation>The language chosen is not remembered for the next start: could not write the settings to the file “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -1015,62 +1147,6 @@ written; 2, wrong options.
         <translation>the file is larger than %1 KiB: it is not a task</translation>
     </message>
     <message>
-        <source>такого файла нет</source>
-        <translation>there is no such file</translation>
-    </message>
-    <message>
-        <source>такой папки нет</source>
-        <translation>there is no such folder</translation>
-    </message>
-    <message>
-        <source>нет прав на чтение</source>
-        <translation>no permission to read it</translation>
-    </message>
-    <message>
-        <source>это папка, а не файл</source>
-        <translation>this is a folder, not a file</translation>
-    </message>
-    <message>
-        <source>слишком длинное имя файла</source>
-        <translation>the file name is too long</translation>
-    </message>
-    <message>
-        <source>в пути слишком много символических ссылок</source>
-        <translation>too many symbolic links in the path</translation>
-    </message>
-    <message>
-        <source>открыто слишком много файлов</source>
-        <translation>too many files are open</translation>
-    </message>
-    <message>
-        <source>ошибка ввода-вывода</source>
-        <translation>input/output error</translation>
-    </message>
-    <message>
-        <source>не хватает памяти</source>
-        <translation>out of memory</translation>
-    </message>
-    <message>
-        <source>не удалось прочитать файл: системная ошибка номер %1</source>
-        <translation>could not read the file: system error number %1</translation>
-    </message>
-    <message>
-        <source>это канал, а не файл</source>
-        <translation>this is a pipe, not a file</translation>
-    </message>
-    <message>
-        <source>это сокет, а не файл</source>
-        <translation>this is a socket, not a file</translation>
-    </message>
-    <message>
-        <source>это устройство, а не файл</source>
-        <translation>this is a device, not a file</translation>
-    </message>
-    <message>
-        <source>это не обычный файл</source>
-        <translation>this is not a regular file</translation>
-    </message>
-    <message>
         <source>нулевой байт: это двоичный файл, а не задание</source>
         <translation>a zero byte: this is a binary file, not a task</translation>
     </message>
@@ -1128,6 +1204,17 @@ written; 2, wrong options.
     </message>
 </context>
 <context>
+    <name>TaskFrame</name>
+    <message>
+        <source>Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»</source>
+        <translation>Predict the cells and the output after the step (a click flips a bit) and press “Step”</translation>
+    </message>
+    <message>
+        <source>Нажмите «Шаг»: фаза 2 закончит шаг</source>
+        <translation>Press “Step”: phase 2 ends the step</translation>
+    </message>
+</context>
+<context>
     <name>TaskPrompts</name>
     <message>
         <source>Задания (*.lsc)</source>
@@ -1147,6 +1234,65 @@ written; 2, wrong options.
     <message>
         <source>Вариант %1</source>
         <translation>Variant %1</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>такого файла нет</source>
+        <translation>there is no such file</translation>
+    </message>
+    <message>
+        <source>такой папки нет</source>
+        <translation>there is no such folder</translation>
+    </message>
+    <message>
+        <source>нет прав на чтение</source>
+        <translation>no permission to read it</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>в пути слишком много символических ссылок</source>
+        <translation>too many symbolic links in the path</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many files are open</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода</source>
+        <translation>input/output error</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать файл: системная ошибка номер %1</source>
+        <translation>could not read the file: system error number %1</translation>
+    </message>
+    <message>
+        <source>это канал, а не файл</source>
+        <translation>this is a pipe, not a file</translation>
+    </message>
+    <message>
+        <source>это сокет, а не файл</source>
+        <translation>this is a socket, not a file</translation>
+    </message>
+    <message>
+        <source>это устройство, а не файл</source>
+        <translation>this is a device, not a file</translation>
+    </message>
+    <message>
+        <source>это не обычный файл</source>
+        <translation>this is not a regular file</translation>
     </message>
 </context>
 <context>
@@ -1170,6 +1316,53 @@ written; 2, wrong options.
     <message>
         <source>выход</source>
         <translation>out</translation>
+    </message>
+    <message>
+        <source>сумма%1</source>
+        <translation>sum%1</translation>
+    </message>
+    <message>
+        <source>сумматор%1</source>
+        <translation>adder%1</translation>
+    </message>
+    <message>
+        <source>обр_связь</source>
+        <translation>feedback</translation>
+    </message>
+</context>
+<context>
+    <name>TraceFormat</name>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>фаза</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>на_входе</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>ячейка%1</source>
+        <translation>cell%1</translation>
+    </message>
+    <message>
+        <source>на_выходе</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6</source>
+        <translation>circuit %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), initial cells %6</translation>
+    </message>
+    <message>
+        <source>показатели:</source>
+        <translation>exponents:</translation>
     </message>
 </context>
 <context>
@@ -1325,6 +1518,10 @@ written; 2, wrong options.
     <message>
         <source>в этой папке нельзя создать файл</source>
         <translation>no file can be created in this folder</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не файл</source>
+        <translation>this is a symbolic link, not a file</translation>
     </message>
 </context>
 <context>

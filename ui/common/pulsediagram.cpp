@@ -90,15 +90,20 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
         paintRow(painter, grid, row, columns, [&](int column) { return high(history, row, column); });
 }
 
-void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+void PulseDiagram::paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
 {
-    paint(painter, history, cells);
     const int columns = std::min(history.count(), kMaxColumns);
     const int input = inputRow(cells);
     const PixelGrid grid(painter);
     paintRow(painter, grid, input, columns, [&](int column) { return history.input(column); });
     paintRow(painter, grid, input + 1, columns, [&](int column) { return history.output(column); });
-    paintPressNumbers(painter, columns, baseLineY(input + 1) + 2);
+}
+
+void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+{
+    paint(painter, history, cells);
+    paintInputAndOutput(painter, history, cells);
+    paintPressNumbers(painter, std::min(history.count(), kMaxColumns), baseLineY(inputRow(cells) + 1) + 2);
 }
 
 void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)
