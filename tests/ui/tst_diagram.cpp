@@ -227,9 +227,9 @@ void Diagram::longestRunFitsTheLines()
 void Diagram::pressNumbersStandApart()
 {
     Program p;
-    p.openCircuit(Program::mult1, 10, 0b11111111111, 10, 0b11111111111);
+    p.openCircuit(Circuits::mult1(), 10, 0b11111111111, 10, 0b11111111111);
     QCOMPARE(p.pressToTheEnd("TForm4"), 42);
-    p.choose("TForm4", Program::mult1.menu.diagram);
+    p.choose("TForm4", Circuits::mult1().menu.diagram);
     const QImage image = drawn(p.form("TForm18"));
     const int top = PulseDiagram::baseLineY(PulseDiagram::inputRow(10) + 1) + 2;
     auto inked = [&](int x) {

@@ -4,6 +4,7 @@
 
 #include "common/circuitwindow.h"
 #include "common/standardcellview.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "widgets/drawing.h"
 #include "widgets/panel.h"
@@ -144,7 +145,7 @@ using ShownWithExponent = QImage (*)(int exponent);
 
 QImage shown(Program &p, const char *label)
 {
-    return p.control<QLabel>(Program::mult1.window, label)->grab().toImage();
+    return p.control<QLabel>(Circuits::mult1().window, label)->grab().toImage();
 }
 
 } // namespace
@@ -370,8 +371,8 @@ void Look::menuBarLineHasOneWidthAtEveryScale()
     QFETCH(int, width);
     Program p;
     int bars = 0;
-    for (const char *name : WindowSet::names()) {
-        Form *form = p.windows().form(QString::fromLatin1(name));
+    for (const QString &name : WindowSet::names()) {
+        Form *form = p.windows().form(name);
         QWidget *bar = form->menuWidget();
         if (bar == nullptr)
             continue;
@@ -391,7 +392,7 @@ void Look::menuBarLineHasOneWidthAtEveryScale()
             for (int y = top; y < image.height(); ++y)
                 inked += image.pixel(x, y) == line;
             QVERIFY2(inked == width, qPrintable(QStringLiteral("%1: %2 device pixels at x = %3")
-                                                    .arg(QLatin1String(name))
+                                                    .arg(name)
                                                     .arg(inked)
                                                     .arg(x)));
         }
@@ -404,7 +405,7 @@ void Look::menuBarLineHasOneWidthAtEveryScale()
 // font: the digits read apart at one device pixel per pixel.
 void Look::exponentsAsTallAsTheDesignedOnes()
 {
-    const Program::Circuit &mult1 = Program::mult1;
+    const Program::Circuit &mult1 = Circuits::mult1();
     int designed = 0;
     {
         // b(x) = x^3 + x^2: its first exponent label shows "3".
@@ -424,29 +425,29 @@ void Look::exponentsAsTallAsTheDesignedOnes()
         {.name = "g(x)",
          .shownWith = [](int e) {
              Program p;
-             p.openCircuit(Program::mult1, e, 1u << e | 1u, 1, 0b11);
+             p.openCircuit(Circuits::mult1(), e, 1u << e | 1u, 1, 0b11);
              return shown(p, "gPolynomial");
          }},
         {.name = "a(x)",
          .shownWith = [](int e) {
              Program p;
-             p.openCircuit(Program::mult1, 1, 0b11, e, 1u << e | 1u);
+             p.openCircuit(Circuits::mult1(), 1, 0b11, e, 1u << e | 1u);
              return shown(p, "aPolynomial");
          }},
         {.name = "b(x) = x^(e+1) + x^e",
          .shownWith = [](int e) {
              Program p;
-             p.openCircuit(Program::mult1, 1, 0b11, e, 1u << e);
-             p.pressToTheEnd(Program::mult1.window);
+             p.openCircuit(Circuits::mult1(), 1, 0b11, e, 1u << e);
+             p.pressToTheEnd(Circuits::mult1().window);
              return shown(p, "bPolynomial");
          }},
         {.name = "the answer marked, b(x) = x^e, wrong",
          .shownWith = [](int e) {
              Program p;
-             p.openCircuit(Program::mult1, 1, 0b11, 1, 0b10);
-             p.choose(Program::mult1.window, CircuitWindow::kSelfCheckItem);
-             p.pressToTheEnd(Program::mult1.window);
-             p.type(Program::mult1.window, "productAnswer", QStringLiteral("x^%1").arg(e));
+             p.openCircuit(Circuits::mult1(), 1, 0b11, 1, 0b10);
+             p.choose(Circuits::mult1().window, CircuitWindow::kSelfCheckItem);
+             p.pressToTheEnd(Circuits::mult1().window);
+             p.type(Circuits::mult1().window, "productAnswer", QStringLiteral("x^%1").arg(e));
              return shown(p, "answerMarks");
          }},
     };
