@@ -21,11 +21,15 @@ endif()
 # read-only from then on. Where the linker can, the relocations of the
 # program's own pointers (its vtables and design tables) are packed into a
 # bitmap, which the loader reads in a few pages rather than a hundred
-# kilobytes of entries at every start.
+# kilobytes of entries at every start. The sections no part of the program
+# reaches are left out.
 include(CheckLinkerFlag)
 check_linker_flag(CXX "LINKER:-z,pack-relative-relocs" LSC_LINKER_PACKS_RELOCATIONS)
 foreach(program lsc lsc-trace)
     target_link_options(${program} PRIVATE LINKER:-z,relro,-z,now)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_link_options(${program} PRIVATE LINKER:--gc-sections)
+    endif()
     if(LSC_LINKER_PACKS_RELOCATIONS)
         target_link_options(${program} PRIVATE LINKER:-z,pack-relative-relocs)
     endif()
