@@ -481,19 +481,22 @@ bool saveWorksheets(const QString &folder)
         {.circuit = Circuit::Multiplication1, .k = 3, .g = kDivisor3, .n = 10, .a = 0b10110011101},
         {.circuit = Circuit::Multiplication2, .k = 10, .g = 0b11000000011, .n = 10, .a = kAllTen},
     };
-    std::vector<Task> tasks;
+    std::vector<VariantDocuments::Variant> sheets;
     for (const auto &variant : variants) {
-        Task task{.circuit = variant.circuit, .entries = {}, .title = "Вариант " + std::to_string(tasks.size() + 1)};
+        Task task{.circuit = variant.circuit, .entries = {}, .title = "Вариант " + std::to_string(sheets.size() + 1)};
         task.entries.k = variant.k;
         task.entries.n = variant.n;
         for (int i = 0; i <= 10; ++i) {
             task.entries.g[i] = variant.g >> i & 1;
             task.entries.a[i] = variant.a >> i & 1;
         }
-        tasks.push_back(task);
+        // One sheet names its student, as a group with a roster does.
+        sheets.push_back({.task = task,
+                          .student = sheets.empty() ? QStringLiteral("Иванова Мария") : QString(),
+                          .group = sheets.empty() ? QStringLiteral("ИУ5-31") : QString()});
     }
     const QString path = QDir(folder).filePath(QStringLiteral("worksheets.pdf"));
-    if (const std::optional<QString> failure = writeWholeFile(path, VariantDocuments::worksheets(tasks).pdf())) {
+    if (const std::optional<QString> failure = writeWholeFile(path, VariantDocuments::worksheets(sheets).pdf())) {
         std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
         return false;
     }

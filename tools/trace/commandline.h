@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,8 @@ public:
     Request request() const { return request_; }
     // The value of an option by its long name ("circuit", "g", ...).
     std::optional<std::string> value(const std::string &option) const;
+    // The options with a value, by their long names, in the order given.
+    const std::vector<std::pair<std::string, std::string>> &given() const { return given_; }
 
     // What a bare run prints: how to call the trace, in short.
     static std::string usage();
@@ -34,4 +37,5 @@ public:
 private:
     Request request_ = Request::Run;
     std::map<std::string, std::string> values_;
+    std::vector<std::pair<std::string, std::string>> given_;
 };

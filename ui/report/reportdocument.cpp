@@ -77,13 +77,13 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
     if (exercise != nullptr && (exercise->predictedSteps() > 0 || exercise->answer()))
         layout.addExercise(*exercise, run);
     pages_ = layout.pages();
-    parts_ = layout.pageParts();
+    marks_ = layout.pageMarks();
 }
 
 ReportDocument::ReportDocument(const QString &title, const ReportLayout &layout)
     : title_(title)
     , pages_(layout.pages())
-    , parts_(layout.pageParts())
+    , marks_(layout.pageMarks())
 {
 }
 
@@ -97,12 +97,11 @@ void ReportDocument::paintFooter(QPainter &painter, int page) const
     const QSize &sheet = ReportLayout::kPage;
     const QRect line(margins.left(), sheet.height() - kFooterBaseline, sheet.width() - margins.left() - margins.right(),
                      16);
-    const QString &part = parts_[std::size_t(page - 1)];
+    const ReportLayout::PageMark &mark = marks_[std::size_t(page - 1)];
     const QString program = programName();
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     part.isEmpty() ? program : program + QStringLiteral(" — ") + part);
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                     tr("Страница %1 из %2").arg(page).arg(pageCount()));
+                     mark.part.isEmpty() ? program : program + QStringLiteral(" — ") + mark.part);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, tr("Страница %1 из %2").arg(mark.number).arg(mark.count));
 }
 
 bool ReportDocument::print(QPagedPaintDevice &device) const

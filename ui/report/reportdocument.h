@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/pageflow.h"
+#include "report/reportlayout.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 class Exercise;
 class QPagedPaintDevice;
 class ReplayedRun;
-class ReportLayout;
 
 // Who and when a report is for; the names may be left empty.
 struct ReportHeading {
@@ -23,8 +23,8 @@ struct ReportHeading {
 
 // Pages of a report, A4 portrait, drawn as vectors, each with a footer
 // that names the program and the part of the document, and numbers the
-// page. The program's PDF and print
-// and the trace's PDF are all drawn from here.
+// page in the document, or in its sheet. The program's PDF and print and
+// the trace's PDF are all drawn from here.
 class ReportDocument {
     Q_DECLARE_TR_FUNCTIONS(ReportDocument)
 
@@ -59,5 +59,5 @@ private:
 
     QString title_;
     std::vector<PageFlow::Page> pages_;
-    std::vector<QString> parts_;
+    std::vector<ReportLayout::PageMark> marks_;
 };

@@ -31,9 +31,15 @@ ReportTable::ReportTable(std::vector<Column> front, QString groupCaption, std::v
     , groupCaption_(std::move(groupCaption))
     , group_(std::move(group))
     , back_(std::move(back))
-    , font_(Appearance::font(Appearance::Font::Dialog))
+    , font_(font())
 {
-    font_.setPixelSize(11);
+}
+
+QFont ReportTable::font()
+{
+    QFont font = Appearance::font(Appearance::Font::Dialog);
+    font.setPixelSize(11);
+    return font;
 }
 
 void ReportTable::paintHeader(QPainter &painter, QPoint at) const
@@ -70,7 +76,7 @@ void ReportTable::paintRow(QPainter &painter, QPoint at, const Row &row) const
     for (const std::vector<Column> *columns : {&front_, &group_, &back_}) {
         for (const Column &column : *columns) {
             const Box box = index < row.size() ? row[index] : Box{};
-            paintBox(painter, QRect(x, at.y(), column.width, kRowHeight), box.text, box.marked ? &kMarkFill : nullptr);
+            paintBox(painter, QRect(x, at.y(), column.width, rowHeight_), box.text, box.marked ? &kMarkFill : nullptr);
             x += column.width;
             ++index;
         }
