@@ -196,7 +196,6 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
         }
         if (!line.values_.emplace(option.name, value).second)
             return said(QT_TRANSLATE_NOOP("CommandLine", "%1: указан больше одного раза"), {name});
-        line.given_.emplace_back(option.name, value);
     }
     return line;
 }
@@ -205,6 +204,16 @@ std::optional<std::string> CommandLine::value(const std::string &option) const
 {
     const auto found = values_.find(option);
     return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::vector<std::pair<std::string, std::string>> CommandLine::given() const
+{
+    std::vector<std::pair<std::string, std::string>> given;
+    for (const Option &option : kOptions) {
+        if (const auto found = values_.find(option.name); found != values_.end())
+            given.emplace_back(*found);
+    }
+    return given;
 }
 
 std::string CommandLine::usage()

@@ -20,7 +20,7 @@ namespace {
 
 // What a run of one circuit takes, and what only a group's variants take.
 constexpr const char *kRunOptions[] = {"g", "a", "init", "task", "format", "cell"};
-constexpr const char *kVariantOptions[] = {"seed", "k", "n", "out", "roster"};
+constexpr const char *kVariantOptions[] = {"seed", "k", "n", "out"};
 
 // A message of the core, in the trace's language.
 std::string shown(const Message &message)
@@ -178,8 +178,8 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line)
     for (const char *option : kRunOptions) {
         if (line.value(option))
             return said(QT_TRANSLATE_NOOP("TraceRequest",
-                                          "%1: не сочетается с --variants: варианты составляются случайно, а "
-                                          "записываются в папку --out"),
+                                          "%1: не сочетается с --variants и --roster: варианты составляются "
+                                          "случайно, а записываются в папку --out"),
                         {std::string("--") + option});
     }
     VariantsRequest request;
