@@ -1,24 +1,33 @@
 #pragma once
 
 // What a PDF file shows, read back with the poppler tools: its text page by
-// page, its page size and count, and the pictures it holds. Header only,
-// for the tests of the program and of the trace.
+// page, its page size and count, the pictures it holds and how much of a
+// page is inked. Header only, for the tests of the program and of the
+// trace.
 
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+#include <utility>
+
 namespace PdfReader {
 
 // The output of a poppler tool on the file; empty where the tool is
 // missing or fails.
-inline QString run(const char *tool, QStringList arguments)
+inline QByteArray output(const char *tool, QStringList arguments)
 {
     QProcess process;
     process.start(QString::fromLocal8Bit(tool), arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return process.readAllStandardOutput();
+}
+
+inline QString run(const char *tool, QStringList arguments)
+{
+    return QString::fromUtf8(output(tool, std::move(arguments)));
 }
 
 // The text of pages first..last (0: the last page), laid out as on the
@@ -70,6 +79,26 @@ inline int imageCount(const QString &file)
     const QStringList list =
         run(LSC_PDFIMAGES, {QStringLiteral("-list"), file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return list.size() < 2 ? -1 : static_cast<int>(list.size()) - 2;
+}
+
+// The share of page `page` (from 1) that is not white, as a printer would
+// ink it, drawn in grey at a few dots an inch; -1 where it cannot be drawn.
+inline double inkedShare(const QString &file, int page)
+{
+    const QByteArray pgm = output(LSC_PDFTOPPM, {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("40"),
+                                                 QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), file});
+    // "P5", the width and the height, the largest value, then a byte a dot.
+    const QList<QByteArray> header = pgm.left(32).split('\n');
+    if (header.size() < 4 || header[0] != "P5")
+        return -1;
+    const QList<QByteArray> size = header[1].split(' ');
+    const qsizetype dots = size.value(0).toLongLong() * size.value(1).toLongLong();
+    const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
+    if (dots <= 0 || pgm.size() != start + dots)
+        return -1;
+    const QByteArray grey = pgm.mid(start);
+    return double(std::count_if(grey.begin(), grey.end(), [](char dot) { return quint8(dot) < 250; })) / double(dots);
 }
 
 } // namespace PdfReader

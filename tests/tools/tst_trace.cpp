@@ -1137,6 +1137,10 @@ void TraceCommand::variants()
             // A sheet starts on the front of a sheet of paper.
             QCOMPARE(i % 2, 0);
             QCOMPARE(marks[i].count % 2, 0);
+            // Its circuit stands on no grey ground, which would ink a fifth
+            // of the page.
+            const double inked = PdfReader::inkedShare(worksheets, int(i) + 1);
+            QVERIFY2(inked >= 0 && inked < 0.1, qPrintable(QString::number(inked)));
         } else {
             QCOMPARE(marks[i].number, marks[i - 1].number + 1);
             QCOMPARE(marks[i].count, marks[i - 1].count);
