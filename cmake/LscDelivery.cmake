@@ -103,7 +103,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     ""
     "The trace command lsc-trace prints a run press by press as text, CSV,"
     "JSON or WaveDrom, draws its timing diagram as SVG or PNG, or writes the"
-    "report as PDF, for answer keys. The user interface is in Russian.")
+    "report as PDF, for answer keys. The program speaks Russian or English,"
+    "as the locale says or the user chooses.")
 set(CPACK_PACKAGE_CONTACT "${LSC_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LSC_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -110,7 +110,7 @@ private:
             return manifestMessage(LSC_TR_NOOP("GroupManifest",
                                                "версия формата «%1» неизвестна: программа читает описи групп "
                                                "версии %2"),
-                                   {std::string(version), std::to_string(GroupManifestFile::kVersion)});
+                                   {visiblePart(version), std::to_string(GroupManifestFile::kVersion)});
         return std::nullopt;
     }
 
@@ -119,7 +119,7 @@ private:
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             return manifestMessage(LSC_TR_NOOP("GroupManifest", "ожидается строка вида «ключ: значение», а не «%1»"),
-                                   {std::string(line)});
+                                   {visiblePart(line)});
         const std::string_view key = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
         if (key == "file")
@@ -135,7 +135,7 @@ private:
             return manifestMessage(LSC_TR_NOOP("GroupManifest",
                                                "неизвестный ключ «%1»: ожидаются program, draw, seed, options, "
                                                "variant, student, group и file"),
-                                   {std::string(key)});
+                                   {visiblePart(key)});
         const auto index = static_cast<std::size_t>(known - kKeys.begin());
         if (lines_[index] != 0)
             return givenTwice(key, lines_[index]);
@@ -150,14 +150,14 @@ private:
                 return std::nullopt;
             }
             return manifestMessage(LSC_TR_NOOP("GroupManifest", "draw: ожидается целое число от 1 до %1, а не «%2»"),
-                                   {std::to_string(kMostDrawVersion), std::string(value)});
+                                   {std::to_string(kMostDrawVersion), visiblePart(value)});
         case SeedKey:
             if (const auto seed = wholeNumber(value, 0, std::numeric_limits<std::uint32_t>::max())) {
                 manifest_.seed = static_cast<std::uint32_t>(*seed);
                 return std::nullopt;
             }
             return manifestMessage(LSC_TR_NOOP("GroupManifest", "seed: ожидается целое число от 0 до %1, а не «%2»"),
-                                   {std::to_string(std::numeric_limits<std::uint32_t>::max()), std::string(value)});
+                                   {std::to_string(std::numeric_limits<std::uint32_t>::max()), visiblePart(value)});
         case OptionsKey:
             manifest_.options = value;
             return std::nullopt;
@@ -174,7 +174,7 @@ private:
         const auto [named, fresh] = fileLines_.emplace(std::string(name), number);
         if (!fresh)
             return manifestMessage(LSC_TR_NOOP("GroupManifest", "файл «%1» уже назван в строке %2"),
-                                   {std::string(name), std::to_string(named->second)});
+                                   {visiblePart(name), std::to_string(named->second)});
         manifest_.files.emplace_back(name);
         return std::nullopt;
     }
@@ -185,7 +185,7 @@ private:
     {
         if (variant.empty() || variant.find_first_not_of("0123456789") != std::string_view::npos)
             return manifestMessage(LSC_TR_NOOP("GroupManifest", "%1: ожидается номер варианта цифрами, а не «%2»"),
-                                   {std::string(word), std::string(variant)});
+                                   {std::string(word), visiblePart(variant)});
         VariantLines &lines = variantLines_[std::string(variant)];
         int &line = which == VariantKey::File ? lines.file : which == VariantKey::Student ? lines.student : lines.group;
         const std::string key = std::string(word) + ' ' + std::string(variant);
@@ -198,7 +198,7 @@ private:
                 return badFileName(key, value);
             if (const auto [other, fresh] = variantFiles_.emplace(std::string(value), std::string(variant)); !fresh)
                 return manifestMessage(LSC_TR_NOOP("GroupManifest", "%1: файл «%2» уже отдан варианту %3"),
-                                       {key, std::string(value), other->second});
+                                       {visiblePart(key), visiblePart(value), visiblePart(other->second)});
             order_.emplace_back(variant);
             lines.variant.number = variant;
             lines.variant.file = value;
@@ -216,14 +216,14 @@ private:
     static Message givenTwice(std::string_view key, int line)
     {
         return manifestMessage(LSC_TR_NOOP("GroupManifest", "ключ «%1» уже задан в строке %2"),
-                               {std::string(key), std::to_string(line)});
+                               {visiblePart(key), std::to_string(line)});
     }
 
     static Message badFileName(std::string_view key, std::string_view name)
     {
         return manifestMessage(LSC_TR_NOOP("GroupManifest",
                                            "%1: ожидается имя файла в папке группы, без пути, а не «%2»"),
-                               {std::string(key), std::string(name)});
+                               {visiblePart(key), visiblePart(name)});
     }
 
     std::variant<GroupManifest, TaskFileRefusal> manifest()
@@ -239,12 +239,12 @@ private:
             if (lines.file == 0)
                 return refuse(std::max(lines.student, lines.group),
                               manifestMessage(LSC_TR_NOOP("GroupManifest", "нет строки «variant %1: …» с файлом варианта"),
-                                              {number}));
+                                              {visiblePart(number)}));
             if (!fileLines_.contains(lines.variant.file))
                 return refuse(lines.file,
                               manifestMessage(LSC_TR_NOOP("GroupManifest",
                                                           "файл варианта «%1» не назван в строках «file: …»"),
-                                              {lines.variant.file}));
+                                              {visiblePart(lines.variant.file)}));
         }
         for (const std::string &number : order_)
             manifest_.variants.push_back(variantLines_.at(number).variant);

@@ -187,7 +187,7 @@ std::variant<std::vector<Student>, TaskFileRefusal> parse(std::string_view text,
             return refuse(line, rosterMessage(LSC_TR_NOOP("Roster",
                                                           "лишний столбец «%1»: ожидаются только имя студента и "
                                                           "группа"),
-                                              {*extra}));
+                                              {visiblePart(*extra)}));
         if (fields[0].empty())
             return refuse(line, rosterMessage(LSC_TR_NOOP("Roster", "нет имени студента: первый столбец пуст")));
         Student student{.name = fields[0], .group = fields.size() > 1 ? fields[1] : std::string(), .line = line};
@@ -196,7 +196,7 @@ std::variant<std::vector<Student>, TaskFileRefusal> parse(std::string_view text,
         });
         if (same != students.end())
             return refuse(line, rosterMessage(LSC_TR_NOOP("Roster", "«%1» уже есть в строке %2"),
-                                              {student.name, std::to_string(same->line)}));
+                                              {visiblePart(student.name), std::to_string(same->line)}));
         if (students.size() == most)
             return refuse(line, rosterMessage(LSC_TR_NOOP("Roster",
                                                           "студентов больше %1: столько вариантов программа не "

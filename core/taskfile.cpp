@@ -97,7 +97,7 @@ private:
         if (version != std::to_string(TaskFile::kVersion))
             return fileMessage(LSC_TR_NOOP("TaskFile",
                                            "версия формата «%1» неизвестна: программа читает задания версии %2"),
-                          {std::string(version), std::to_string(TaskFile::kVersion)});
+                          {visiblePart(version), std::to_string(TaskFile::kVersion)});
         return std::nullopt;
     }
 
@@ -108,13 +108,13 @@ private:
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             return fileMessage(LSC_TR_NOOP("TaskFile", "ожидается строка вида «ключ: значение», а не «%1»"),
-                               {std::string(line)});
+                               {visiblePart(line)});
         const std::string_view key = trimmed(line.substr(0, colon));
         const std::string_view value = trimmed(line.substr(colon + 1));
-        const auto known = std::ranges::find(kKeys, key);
+        const auto known = std::find(kKeys.begin(), kKeys.end(), key);
         if (known == kKeys.end())
             return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
-                               {std::string(key)});
+                               {visiblePart(key)});
         std::optional<Entry> &entry = entries_[static_cast<std::size_t>(known - kKeys.begin())];
         if (entry)
             return fileMessage(LSC_TR_NOOP("TaskFile", "ключ «%1» уже задан в строке %2"),
@@ -163,7 +163,7 @@ private:
         for (std::size_t i = 0; i + 1 < circuits.size(); ++i)
             names += std::string(i == 0 ? "" : ", ") + circuits[i].traceName;
         return fileMessage(LSC_TR_NOOP("TaskFile", "circuit: ожидается %1 или %2, а не «%3»"),
-                      {names, circuits.back().traceName, std::string(value)});
+                      {names, circuits.back().traceName, visiblePart(value)});
     }
 
     std::variant<Task, TaskFileRefusal> task()
@@ -212,8 +212,9 @@ private:
 
 Message TaskFileRefusal::message() const
 {
-    Message where = line > 0 ? fileMessage(LSC_TR_NOOP("TaskFile", "«%1», строка %2: %3"), {file, std::to_string(line)})
-                             : fileMessage(LSC_TR_NOOP("TaskFile", "«%1»: %2"), {file});
+    const std::string shown = visiblePart(file, kQuotedPathLength);
+    Message where = line > 0 ? fileMessage(LSC_TR_NOOP("TaskFile", "«%1», строка %2: %3"), {shown, std::to_string(line)})
+                             : fileMessage(LSC_TR_NOOP("TaskFile", "«%1»: %2"), {shown});
     where.inner.push_back(reason);
     return where;
 }

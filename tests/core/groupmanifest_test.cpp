@@ -125,7 +125,7 @@ struct BadCase {
     const char *name;
     std::string text;
     int line;
-    const char *reason;
+    std::string reason;
 };
 
 class BadManifest : public ::testing::TestWithParam<BadCase> {};
@@ -199,7 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"StudentOfNoVariant", kHead + kOne + "\nstudent 02: Петрова Анна\n", 9,
                 "нет строки «variant 02: …» с файлом варианта"},
         BadCase{"VariantFileNotListed", kHead + "variant 01: variant-01.lsc\nfile: answers.pdf\n", 6,
-                "файл варианта «variant-01.lsc» не назван в строках «file: …»"}),
+                "файл варианта «variant-01.lsc» не назван в строках «file: …»"},
+        // What is quoted of a line is one short line.
+        BadCase{"ControlsInAName", kHead + "file: ../\x1B[2J\r\x7F\n", 6,
+                "file: ожидается имя файла в папке группы, без пути, а не «../\\x1B[2J\\r\\x7F»"},
+        BadCase{"LongNumberTwice", kHead + "student " + std::string(100, '7') + ": А\nstudent " + std::string(100, '7')
+                                       + ": Б\n", 7,
+                "ключ «student " + std::string(11, '7') + "…" + std::string(20, '7') + "» уже задан в строке 6"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(GroupManifest, ReadsAWrittenFileAndRefusesAFolder)

@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QDir>
 #include <QFile>
 #include <QMap>
@@ -14,6 +15,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "filesystems.h"
 #include "pdfreader.h"
 
 #include <algorithm>
@@ -29,6 +31,8 @@ class TraceCommand : public QObject {
 private slots:
     void initTestCase();
     void divisionTable();
+    void textTitles_data();
+    void textTitles();
     void jsonResult_data();
     void jsonResult();
     void waveDrom();
@@ -74,6 +78,8 @@ private slots:
     void foreignFolder();
     void failedGroup_data();
     void failedGroup();
+    void variantsOnAFullDisk_data();
+    void variantsOnAFullDisk();
     void closedOutput_data();
     void closedOutput();
     void bare();
@@ -125,12 +131,69 @@ void TraceCommand::divisionTable()
     const QList<QByteArray> lines = run.out.split('\n');
     // Header, blank line, column names, then ten presses.
     QVERIFY(lines.size() > 13);
-    QVERIFY(lines[2].simplified().startsWith("press phase step input cell1 cell2 cell3 output TT1.1"));
+    QVERIFY(lines[2].simplified().startsWith("нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1"));
     // At step 4 the first flip-flops take the new contents 010; the second
     // ones still give out 001.
     QCOMPARE(lines[9].simplified(), QByteArray("7 1 4 1 0 1 0 1 0 0 1 0 0 1 1"));
-    QVERIFY(run.out.contains("b(x) = x    exponents: 1\n"));
-    QVERIFY(run.out.contains("r(x) = x^2    exponents: 2\n"));
+    QVERIFY(run.out.contains("b(x) = x    показатели: 1\n"));
+    QVERIFY(run.out.contains("r(x) = x^2    показатели: 2\n"));
+}
+
+// The text format's heading, column titles and result lines in the
+// trace's language: the locale's, or the one --lang names. CSV keeps its
+// keys in both (cellColumns, english).
+void TraceCommand::textTitles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("result"); // the line of b(x)
+
+    const QStringList div = {"--circuit", "div", "--g", "1011", "--a", "10010"};
+    const QStringList mul2 = {"--circuit", "mul2", "--g", "1011", "--a", "11", "--init", "101"};
+    auto row = [](const char *name, const QStringList &arguments, const char *heading, const char *titles,
+                  const char *result) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(heading) << QString::fromUtf8(titles)
+                            << QString::fromUtf8(result);
+    };
+    row("division, the locale's Russian", div,
+        "схема div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), начальное содержимое ячеек 000",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 обр_связь",
+        "b(x) = x    показатели: 1");
+    row("division, --lang ru", QStringList{"--lang", "ru"} << div,
+        "схема div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), начальное содержимое ячеек 000",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 обр_связь",
+        "b(x) = x    показатели: 1");
+    row("division, --lang en", QStringList{"--lang", "en"} << div,
+        "circuit div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), initial cells 000",
+        "press phase step input cell1 cell2 cell3 output TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 feedback",
+        "b(x) = x    exponents: 1");
+    row("multiplication 1, Russian", {"--circuit", "mul1", "--g", "11", "--a", "1"},
+        "схема mul1, g(x) = x + 1 (k = 1), a(x) = 1 (n = 0), начальное содержимое ячеек 0",
+        "нажатие фаза шаг на_входе ячейка1 на_выходе TT1.1 TT1.2 сумма1", "b(x) = x + 1    показатели: 1 0");
+    row("multiplication 2, Russian", mul2,
+        "схема mul2, g(x) = x^3 + x + 1 (k = 3), a(x) = x + 1 (n = 1), начальное содержимое ячеек 101",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 "
+        "сумматор1 сумматор2 сумматор3",
+        "b(x) = x^3 + 1    показатели: 3 0");
+    row("multiplication 2, English", QStringList{"--lang", "en"} << mul2,
+        "circuit mul2, g(x) = x^3 + x + 1 (k = 3), a(x) = x + 1 (n = 1), initial cells 101",
+        "press phase step input cell1 cell2 cell3 output TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 adder1 adder2 adder3",
+        "b(x) = x^3 + 1    exponents: 3 0");
+}
+
+void TraceCommand::textTitles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, heading);
+    QFETCH(QString, titles);
+    QFETCH(QString, result);
+    const Run run = trace(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.value(0), heading);
+    QCOMPARE(lines.value(2).simplified(), titles);
+    QVERIFY2(lines.contains(result), qPrintable(run.out));
 }
 
 void TraceCommand::jsonResult_data()
@@ -304,8 +367,13 @@ void TraceCommand::cellColumns()
     QStringList unique = header;
     QCOMPARE(unique.removeDuplicates(), 0);
 
+    // The text format titles the columns in Russian: the cell's wires by
+    // their keys, and no title twice either.
     const Run text = trace(arguments);
-    QCOMPARE(QString::fromUtf8(text.out).split('\n').value(2).simplified().split(' '), header);
+    QStringList titles = QString::fromUtf8(text.out).split('\n').value(2).simplified().split(' ');
+    QCOMPARE(titles.size(), header.size());
+    QCOMPARE(titles.mid(titles.size() - columns.size()), columns);
+    QCOMPARE(titles.removeDuplicates(), 0);
 
     // The levels follow press, phase, step, input, the k cells and output.
     const QJsonObject json = QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "json").out).object();
@@ -750,6 +818,19 @@ void TraceCommand::refusals_data()
     usage("a platform for Qt", QStringList(mul1) << "--g" << "11" << "-platform" << "xcb",
           "неизвестный параметр «-platform»");
     usage("an argument too many", QStringList(mul1) << "--g" << "11" << "extra", "лишний аргумент «extra»");
+    // What is quoted of a value is one short line.
+    const QString x19(19, 'x');
+    const QString x20(20, 'x');
+    QTest::newRow("a format of 60,000 letters")
+        << (QStringList(mul1) << "--g" << "11" << "--format" << QString(60000, 'x')) << QString() << 2
+        << "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «" + x19 + "…" + x20 + "»\n";
+    QTest::newRow("a polynomial of 60,000 letters") << (QStringList(mul1) << "--g" << "x + " + QString(60000, 'x'))
+                                                    << QString() << 2
+                                                    << "--g: «" + x19 + "…" + x20 + "» — не член многочлена";
+    usage("a carriage return in an option", QStringList(mul1) << "--g" << "11" << "--colour\r\x1B[2J",
+          "неизвестный параметр «--colour\\r\\x1B[2J»");
+    usage("a carriage return in a value", QStringList(mul1) << "--g" << "11" << "--cell" << "1\r",
+          "--cell: ожидается номер ячейки от 1 до 1, а не «1\\r»");
     const QStringList division = {"--circuit", "div", "--g", "1011", "--a", "11"};
     const char *full = "не удалось записать вывод: на диске нет места";
     for (const char *format : {"text", "svg", "pdf"}) {
@@ -1026,15 +1107,6 @@ QByteArray contentsOf(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every entry of a folder, hidden ones too, with its contents.
-QMap<QString, QByteArray> snapshot(const QString &folder)
-{
-    QMap<QString, QByteArray> entries;
-    for (const QString &name : QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        entries.insert(name, contentsOf(QDir(folder).filePath(name)));
-    return entries;
 }
 
 // What each page of a worksheets file says in its footer: the variant, the
@@ -1418,6 +1490,17 @@ void writeFile(const QString &path, const QByteArray &text)
     QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
 }
 
+// The files of a folder, by name.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(QDir(folder).filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
+}
+
 } // namespace
 
 // A roster as a spreadsheet of a Russian locale saves it: one variant a
@@ -1543,7 +1626,7 @@ void TraceCommand::groupReplaced()
     // The same as a group written into a new folder.
     const QString fresh = temporary.filePath("fresh");
     QCOMPARE(trace({"--variants", "20", "--seed", "4", "--out", fresh}).exitCode, 0);
-    QCOMPARE(snapshot(folder), snapshot(fresh));
+    QCOMPARE(filesOf(folder), filesOf(fresh));
 }
 
 void TraceCommand::foreignFolder_data()
@@ -1588,12 +1671,14 @@ void TraceCommand::foreignFolder()
             writeFile(QDir(folder).filePath(file), "мой файл");
         }
     }
-    const QMap<QString, QByteArray> before = snapshot(folder);
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QMap<QString, QByteArray> before = filesOf(folder);
 
     const Run run = trace({"--variants", "3", "--out", folder});
     QCOMPARE(run.exitCode, 2);
     QCOMPARE(run.err, "lsc-trace: --out: " + QString(message).replace("«G»", "«" + folder + "»") + "\n");
-    QCOMPARE(snapshot(folder), before);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+    QCOMPARE(filesOf(folder), before);
 }
 
 void TraceCommand::failedGroup_data()
@@ -1617,7 +1702,7 @@ void TraceCommand::failedGroup()
     if (group) {
         QCOMPARE(trace({"--variants", "5", "--seed", "3", "--out", folder}).exitCode, 0);
     }
-    const QMap<QString, QByteArray> before = snapshot(folder);
+    const QMap<QString, QByteArray> before = filesOf(folder);
 
     QProcess process;
     process.setChildProcessModifier([] {
@@ -1634,11 +1719,65 @@ void TraceCommand::failedGroup()
              qPrintable(err));
 
     if (group) {
-        QCOMPARE(snapshot(folder), before);
+        QCOMPARE(filesOf(folder), before);
     } else {
         QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
                  QStringList());
     }
+}
+
+void TraceCommand::variantsOnAFullDisk_data()
+{
+    QTest::addColumn<bool>("overAGroup"); // a group of another seed there before
+    QTest::addColumn<qint64>("left");     // bytes left on the file system
+
+    QTest::newRow("a new group, disk full") << false << qint64(0);
+    // Room for the task files, not for the answer key.
+    QTest::newRow("a new group, filled half-way") << false << qint64(24 * 1024);
+    QTest::newRow("over a group, disk full") << true << qint64(0);
+}
+
+// A group that does not fit is refused with the file and the reason, and
+// leaves no file cut short or empty: an old group stays as it was, and
+// whatever of the new one is there is as it is where there is room.
+void TraceCommand::variantsOnAFullDisk()
+{
+    QFETCH(bool, overAGroup);
+    QFETCH(qint64, left);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QStringList group = {"--variants", "3", "--seed", "2", "--out"};
+    const QString roomy = temporary.filePath("roomy");
+    QCOMPARE(trace(QStringList(group) << roomy).exitCode, 0);
+    const QMap<QString, QByteArray> whole = filesOf(roomy);
+
+    const QString mounted = temporary.filePath("full");
+    QVERIFY(QDir().mkdir(mounted));
+    const SmallFileSystem fileSystem(mounted);
+    if (!fileSystem.failure().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here: %1").arg(fileSystem.failure())));
+    const QString folder = QDir(mounted).filePath("ИКБО-01");
+    QMap<QString, QByteArray> old;
+    if (overAGroup) {
+        QCOMPARE(trace({"--variants", "3", "--seed", "1", "--out", folder}).exitCode, 0);
+        old = filesOf(folder);
+    }
+    QVERIFY(fill(mounted, left));
+
+    const Run run = trace(QStringList(group) << folder);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("lsc-trace: не удалось записать «" + folder + "/")
+                 && run.err.endsWith("»: на диске нет места\n"),
+             qPrintable(run.err));
+    const QMap<QString, QByteArray> found = filesOf(folder);
+    if (overAGroup) {
+        QCOMPARE(found, old);
+        return;
+    }
+    for (auto file = found.begin(); file != found.end(); ++file)
+        QVERIFY2(whole.value(file.key()) == file.value(), qPrintable(file.key()));
 }
 
 void TraceCommand::closedOutput_data()

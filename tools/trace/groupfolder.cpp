@@ -1,6 +1,7 @@
 #include "groupfolder.h"
 
 #include "core/groupmanifest.h"
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "files/writefailure.h"
 #include "language/language.h"
@@ -16,7 +17,7 @@ constexpr std::string_view kStaged = ".lsc-new-";
 
 QString shownPath(const std::filesystem::path &path)
 {
-    return QFile::decodeName(path.c_str());
+    return visiblePath(QFile::decodeName(path.c_str()));
 }
 
 // "«a», «b», «c» и ещё 2": the first few names.
@@ -25,7 +26,7 @@ QString someNames(const std::vector<std::string> &names)
     constexpr std::size_t kShown = 3;
     QStringList shown;
     for (std::size_t i = 0; i < std::min(kShown, names.size()); ++i)
-        shown << QStringLiteral("«%1»").arg(QString::fromStdString(names[i]));
+        shown << QStringLiteral("«%1»").arg(visiblePath(QFile::decodeName(names[i].c_str())));
     QString text = shown.join(QStringLiteral(", "));
     if (names.size() > kShown)
         text = GroupFolder::tr("%1 и ещё %2").arg(text).arg(names.size() - kShown);
@@ -114,7 +115,7 @@ std::optional<QString> GroupFolder::replace(const std::vector<std::pair<std::str
             std::filesystem::remove(folder, error);
     };
     for (const auto &[name, contents] : files) {
-        if (const std::optional<QString> failure = writeWholeFile(shownPath(staged(name)), contents)) {
+        if (const std::optional<QString> failure = writeWholeFile(QFile::decodeName(staged(name).c_str()), contents)) {
             undo();
             return tr("не удалось записать «%1»: %2").arg(shownPath(path_ / name), *failure);
         }

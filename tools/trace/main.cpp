@@ -8,6 +8,7 @@
 // trace's language from the start, until a drawn format replaces it.
 
 #include "commandline.h"
+#include "core/message.h"
 #include "core/taskfile.h"
 #include "files/writefailure.h"
 #include "offscreen.h"
@@ -90,7 +91,7 @@ int main(int argc, char *argv[])
     const std::optional<std::string> language = line.value("lang");
     if (language && !Language::ofCode(QString::fromStdString(*language)))
         return refuse(QCoreApplication::translate("CommandLine", "--lang: ожидается ru или en, а не «%1»")
-                          .arg(QString::fromStdString(*language))
+                          .arg(QString::fromStdString(visiblePart(*language)))
                           .toStdString());
     switch (line.request()) {
     case CommandLine::Request::Help:

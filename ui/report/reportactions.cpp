@@ -1,5 +1,6 @@
 #include "report/reportactions.h"
 
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
@@ -21,24 +22,26 @@ std::optional<ReportHeading> ReportActions::askHeading(QWidget *window)
     return ReportHeading{.student = student_.name, .group = student_.group, .date = QDate::currentDate()};
 }
 
-void ReportActions::save(QWidget *window, Circuit circuit, const SharedState &entered, int presses,
+bool ReportActions::save(QWidget *window, Circuit circuit, const SharedState &entered, int presses,
                          const Exercise &exercise)
 {
     const std::optional<ReportHeading> heading = askHeading(window);
     if (!heading)
-        return;
+        return false;
     const QString folder = folder_.isEmpty() ? QDir::homePath() : folder_;
     const QString name = tr("Отчёт — %1.pdf").arg(ReportText::circuitTitle(circuit));
     const std::optional<QString> path = ReportPrompts::askSaveFile(window, QDir(folder).filePath(name));
     if (!path)
-        return;
+        return false;
     folder_ = QFileInfo(*path).absolutePath();
 
     const ReplayedRun run(circuit, entered, presses);
     const QByteArray pdf = ReportDocument(run, *heading, &exercise).pdf();
-    if (const std::optional<QString> failure = writeWholeFile(*path, pdf))
+    const std::optional<QString> failure = writeWholeFile(*path, pdf);
+    if (failure)
         MessageBox::information(window, tr("Не удалось сохранить отчёт в файл «%1»: %2.")
-                                            .arg(QDir::toNativeSeparators(*path), *failure));
+                                            .arg(visiblePath(*path), *failure));
+    return !failure;
 }
 
 void ReportActions::print(QWidget *window, Circuit circuit, const SharedState &entered, int presses,

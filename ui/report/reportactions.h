@@ -25,7 +25,8 @@ class ReportActions {
 
 public:
     // The exercise is the window's "Проверь себя", which the report records.
-    void save(QWidget *window, Circuit circuit, const SharedState &entered, int presses, const Exercise &exercise);
+    // Returns whether the report was written.
+    bool save(QWidget *window, Circuit circuit, const SharedState &entered, int presses, const Exercise &exercise);
     void print(QWidget *window, Circuit circuit, const SharedState &entered, int presses, const Exercise &exercise);
 
 private:

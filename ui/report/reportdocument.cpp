@@ -1,5 +1,6 @@
 #include "report/reportdocument.h"
 
+#include "common/exercisemarks.h"
 #include "core/clockedengine.h"
 #include "core/exercise.h"
 #include "report/replayedrun.h"
@@ -74,7 +75,7 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
     layout.addTimingChart(run);
     if (run.engine().runEnded())
         layout.addText(ReportLayout::result(run));
-    if (exercise != nullptr && (exercise->predictedSteps() > 0 || exercise->answer()))
+    if (exercise != nullptr && ExerciseMarks::holdsChecks(*exercise))
         layout.addExercise(*exercise, run);
     pages_ = layout.pages();
     marks_ = layout.pageMarks();
