@@ -242,32 +242,12 @@
         <translation>NUMBER</translation>
     </message>
     <message>
-        <source>Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и рабочие листы worksheets.pdf. Схема каждого варианта выбирается случайно, если не задан --circuit.</source>
-        <translation>Instead of a run, writes variants for a group (1 to 99) into the folder --out: distinct tasks variant-01.lsc, variant-02.lsc, ..., the answers answers.pdf and the worksheets worksheets.pdf. The circuit of each variant is chosen at random unless --circuit is given.</translation>
-    </message>
-    <message>
         <source>Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по умолчанию 1): с тем же значением получаются те же варианты.</source>
         <translation>The seed of the random numbers for --variants, from 0 to 4294967295 (1 by default): the same seed gives the same variants.</translation>
     </message>
     <message>
-        <source>СТЕПЕНЬ</source>
-        <translation>DEGREE</translation>
-    </message>
-    <message>
-        <source>Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта своя).</source>
-        <translation>The degree of g(x) in every variant, from 1 to 10 (by default each variant has its own).</translation>
-    </message>
-    <message>
-        <source>Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта своя).</source>
-        <translation>The degree of a(x) in every variant, from 0 to 10 (by default each variant has its own).</translation>
-    </message>
-    <message>
         <source>ПАПКА</source>
         <translation>FOLDER</translation>
-    </message>
-    <message>
-        <source>Папка для вариантов; если её нет, она создаётся.</source>
-        <translation>The folder for the variants; it is made if it is not there.</translation>
     </message>
     <message>
         <source>ЯЗЫК</source>
@@ -310,14 +290,54 @@
         <translation>%1: given more than once</translation>
     </message>
     <message>
+        <source>
+Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось
+записать; 2 — неверные параметры.
+</source>
+        <translation>
+Exit status: 0, done; 1, the output or the variants&apos; files could not be
+written; 2, wrong options.
+</translation>
+    </message>
+    <message>
+        <source>--lang: ожидается ru или en, а не «%1»</source>
+        <translation>--lang: expected ru or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf, рабочие листы worksheets.pdf и опись группы lsc-group.txt. Работа во всех вариантах почти одна: число клеток рабочего листа (шаги × (ячейки + выход)) различается не больше чем вдвое, у деления частное не 0 и не 1, а группа из трёх и больше вариантов без --circuit получает все три схемы — если диапазоны --k и --n это допускают.</source>
+        <translation>Instead of a run, writes variants for a group (1 to 99) into the folder --out: distinct tasks variant-01.lsc, variant-02.lsc, ..., the answers answers.pdf, the worksheets worksheets.pdf and the group&apos;s manifest lsc-group.txt. Every variant asks for about the same work: the boxes of its worksheet (steps × (cells + output)) differ by at most a factor of 2, no division has the quotient 0 or 1, and a group of three or more variants without --circuit gets all three circuits, wherever the ranges --k and --n allow it.</translation>
+    </message>
+    <message>
+        <source>Список студентов в CSV (имя и группа; запятые или точки с запятой, как сохраняет таблица): по варианту на студента, с его именем в заголовке. --variants тогда можно не указывать, а указанное должно равняться числу студентов.</source>
+        <translation>A list of the students in CSV (name and group; commas or semicolons, as a spreadsheet saves it): a variant for each student, titled with the name. --variants may then be left out, and where given must equal the number of students.</translation>
+    </message>
+    <message>
+        <source>СТЕПЕНИ</source>
+        <translation>DEGREES</translation>
+    </message>
+    <message>
+        <source>Степень g(x) в вариантах, от 1 до 10, или их диапазон, например 3-5 (по умолчанию 1-10).</source>
+        <translation>The degree of g(x) in the variants, from 1 to 10, or a range of them, e.g. 3-5 (1-10 by default).</translation>
+    </message>
+    <message>
+        <source>Степень a(x) в вариантах, от 0 до 10, или их диапазон, например 4-8 (по умолчанию 0-10).</source>
+        <translation>The degree of a(x) in the variants, from 0 to 10, or a range of them, e.g. 4-8 (0-10 by default).</translation>
+    </message>
+    <message>
+        <source>Папка для вариантов: новая, пустая или с прежней группой, которую новая заменяет целиком; папку с другими файлами программа не трогает.</source>
+        <translation>The folder for the variants: a new one, an empty one, or one of an earlier group, which the new one replaces whole; a folder with other files in it is left alone.</translation>
+    </message>
+    <message>
         <source>Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
                lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
                lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]
+               lsc-trace --roster ФАЙЛ --out ПАПКА [ПАРАМЕТРЫ]
 Подробнее: lsc-trace --help
 </source>
         <translation>Usage: lsc-trace --circuit div|mul1|mul2 --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
        lsc-trace --task FILE [OPTIONS]
        lsc-trace --variants NUMBER --out FOLDER [OPTIONS]
+       lsc-trace --roster FILE --out FOLDER [OPTIONS]
 More: lsc-trace --help
 </translation>
     </message>
@@ -325,7 +345,8 @@ More: lsc-trace --help
         <source>Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
                lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
                lsc-trace --variants ЧИСЛО --out ПАПКА [--seed ЧИСЛО]
-                         [--circuit СХЕМА] [--k СТЕПЕНЬ] [--n СТЕПЕНЬ]
+                         [--circuit СХЕМА] [--k СТЕПЕНИ] [--n СТЕПЕНИ]
+               lsc-trace --roster ФАЙЛ --out ПАПКА [те же ПАРАМЕТРЫ]
 
 Прогоняет одну линейную переключательную схему над GF(2) нажатие за нажатием
 и выводит её состояние на стандартный вывод; или составляет варианты заданий
@@ -339,7 +360,8 @@ More: lsc-trace --help
         <translation>Usage: lsc-trace --circuit CIRCUIT --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
        lsc-trace --task FILE [OPTIONS]
        lsc-trace --variants NUMBER --out FOLDER [--seed NUMBER]
-                 [--circuit CIRCUIT] [--k DEGREE] [--n DEGREE]
+                 [--circuit CIRCUIT] [--k DEGREES] [--n DEGREES]
+       lsc-trace --roster FILE --out FOLDER [the same OPTIONS]
 
 Runs one linear switching circuit over GF(2) press by press and prints
 its state on standard output; or makes a group&apos;s variants of a task,
@@ -350,20 +372,6 @@ the string fixes the degree.
 
 Options:
 </translation>
-    </message>
-    <message>
-        <source>
-Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось
-записать; 2 — неверные параметры.
-</source>
-        <translation>
-Exit status: 0, done; 1, the output or the variants&apos; files could not be
-written; 2, wrong options.
-</translation>
-    </message>
-    <message>
-        <source>--lang: ожидается ru или en, а не «%1»</source>
-        <translation>--lang: expected ru or en, not “%1”</translation>
     </message>
 </context>
 <context>
@@ -663,6 +671,41 @@ written; 2, wrong options.
     <message>
         <source>%1 (повторов: %2)</source>
         <translation>%1 (retakes: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GroupFolder</name>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>--out: «%1» — не папка</source>
+        <translation>--out: “%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>--out: в папке «%1» опись группы не читается, и папка не тронута: %2</source>
+        <translation>--out: the group manifest in the folder “%1” cannot be read, and the folder is left alone: %2</translation>
+    </message>
+    <message>
+        <source>--out: не удалось прочитать папку «%1»: %2</source>
+        <translation>--out: could not read the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--out: в папке «%1» есть файлы не из группы вариантов: %2; папка не тронута. Укажите новую или пустую папку, или папку прежней группы</source>
+        <translation>--out: the folder “%1” holds files that are not of a group of variants: %2; the folder is left alone. Give a new or empty folder, or the folder of an earlier group</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>could not make the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось удалить «%1» прежней группы: %2</source>
+        <translation>could not remove “%1” of the earlier group: %2</translation>
     </message>
 </context>
 <context>
@@ -1046,6 +1089,49 @@ written; 2, wrong options.
     </message>
 </context>
 <context>
+    <name>Roster</name>
+    <message>
+        <source>файл больше %1 КиБ: это не список студентов</source>
+        <translation>the file is larger than %1 KiB: it is not a list of students</translation>
+    </message>
+    <message>
+        <source>кавычка открыта, но не закрыта в этой строке</source>
+        <translation>a quote is opened but not closed on this line</translation>
+    </message>
+    <message>
+        <source>после закрывающей кавычки ожидается «%1» или конец строки</source>
+        <translation>after the closing quote, expected “%1” or the end of the line</translation>
+    </message>
+    <message>
+        <source>нулевой байт: это двоичный файл, а не список студентов</source>
+        <translation>a zero byte: this is a binary file, not a list of students</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8: сохраните таблицу как CSV в UTF-8</source>
+        <translation>the text is not in UTF-8: save the spreadsheet as CSV in UTF-8</translation>
+    </message>
+    <message>
+        <source>лишний столбец «%1»: ожидаются только имя студента и группа</source>
+        <translation>an extra column “%1”: only the student&apos;s name and group are expected</translation>
+    </message>
+    <message>
+        <source>нет имени студента: первый столбец пуст</source>
+        <translation>no student&apos;s name: the first column is empty</translation>
+    </message>
+    <message>
+        <source>«%1» уже есть в строке %2</source>
+        <translation>“%1” is already on line %2</translation>
+    </message>
+    <message>
+        <source>студентов больше %1: столько вариантов программа не составляет</source>
+        <translation>more than %1 students: the program makes no more variants than that</translation>
+    </message>
+    <message>
+        <source>в списке нет ни одного студента</source>
+        <translation>the list holds no student</translation>
+    </message>
+</context>
+<context>
     <name>Session</name>
     <message>
         <source>Выбранный язык не запомнен до следующего запуска: не удалось записать настройки в файл «%1»: %2.</source>
@@ -1119,6 +1205,25 @@ written; 2, wrong options.
     <message>
         <source>Отчёт</source>
         <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTable</name>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Коэффициенты, старший первым</source>
+        <translation>Coefficients, highest first</translation>
     </message>
 </context>
 <context>
@@ -1234,6 +1339,10 @@ written; 2, wrong options.
     <message>
         <source>Вариант %1</source>
         <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1 — %2</source>
+        <translation>Variant %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1411,10 +1520,6 @@ written; 2, wrong options.
         <translation>--task: the task names no circuit; give it with --circuit: div, mul1 or mul2</translation>
     </message>
     <message>
-        <source>%1: не сочетается с --variants: варианты составляются случайно, а записываются в папку --out</source>
-        <translation>%1: does not go with --variants: the variants are drawn at random and written into the folder --out</translation>
-    </message>
-    <message>
         <source>--variants: ожидается число вариантов от 1 до %1, а не «%2»</source>
         <translation>--variants: expected a number of variants from 1 to %1, not “%2”</translation>
     </message>
@@ -1423,24 +1528,12 @@ written; 2, wrong options.
         <translation>--seed: expected a whole number from 0 to %1, not “%2”</translation>
     </message>
     <message>
-        <source>%1: ожидается степень %2(x) от %3 до %4, а не «%5»</source>
-        <translation>%1: expected a degree of %2(x) from %3 to %4, not “%5”</translation>
-    </message>
-    <message>
         <source>--variants: различных заданий с такими --circuit, --k и --n всего %1, а не %2</source>
         <translation>--variants: these --circuit, --k and --n give only %1 distinct tasks, not %2</translation>
     </message>
     <message>
         <source>--out: не указана папка для вариантов</source>
         <translation>--out: no folder given for the variants</translation>
-    </message>
-    <message>
-        <source>--out: «%1» — не папка</source>
-        <translation>--out: “%1” is not a folder</translation>
-    </message>
-    <message>
-        <source>%1: только вместе с --variants</source>
-        <translation>%1: only with --variants</translation>
     </message>
     <message>
         <source>--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «%1»</source>
@@ -1457,6 +1550,22 @@ written; 2, wrong options.
     <message>
         <source>--cell: в задании нет уровней отдельной ячейки; уберите --cell или выберите другой формат</source>
         <translation>--cell: a task holds no levels of a single cell; leave out --cell or choose another format</translation>
+    </message>
+    <message>
+        <source>%1: не сочетается с --variants и --roster: варианты составляются случайно, а записываются в папку --out</source>
+        <translation>%1: does not go with --variants and --roster: the variants are drawn at random and written into the folder --out</translation>
+    </message>
+    <message>
+        <source>--variants: в списке «%1» студентов %2, а вариантов указано %3; укажите столько же или не указывайте --variants</source>
+        <translation>--variants: the list “%1” has %2 students, but %3 variants are asked for; ask for as many, or leave --variants out</translation>
+    </message>
+    <message>
+        <source>%1: ожидается степень %2(x) от %3 до %4 или их диапазон, например 3-5, а не «%5»</source>
+        <translation>%1: expected a degree of %2(x) from %3 to %4 or a range of them, e.g. 3-5, not “%5”</translation>
+    </message>
+    <message>
+        <source>%1: только вместе с --variants или --roster</source>
+        <translation>%1: only with --variants or --roster</translation>
     </message>
 </context>
 <context>
@@ -1485,16 +1594,17 @@ written; 2, wrong options.
         <source>Рабочие листы вариантов</source>
         <translation>Worksheets of the variants</translation>
     </message>
-</context>
-<context>
-    <name>VariantFolder</name>
     <message>
-        <source>не удалось записать «%1»: %2</source>
-        <translation>could not write “%1”: %2</translation>
+        <source>Вариантов: %1. Начальное значение (--seed): %2. Параметры: %3.</source>
+        <translation>Variants: %1. Seed (--seed): %2. Options: %3.</translation>
     </message>
     <message>
-        <source>не удалось создать папку «%1»: %2</source>
-        <translation>could not make the folder “%1”: %2</translation>
+        <source>Программа версии %1, правило составления вариантов %2.</source>
+        <translation>Program version %1, rule of drawing the variants %2.</translation>
+    </message>
+    <message>
+        <source>Сводка</source>
+        <translation>Summary</translation>
     </message>
 </context>
 <context>
