@@ -241,9 +241,11 @@ TEST(TaskVariants, TwentySeedsOfTwentyFiveAreFair)
 std::uint64_t counted(const Range &range)
 {
     std::uint64_t count = 0;
-    for (const char *name : TaskVariants::kDrawn) {
-        const CircuitDescription &circuit = *CircuitRegistry::byTraceName(name);
-        if (range.circuit && circuit.id != *range.circuit)
+    for (const CircuitDescription &circuit : CircuitRegistry::all()) {
+        const bool drawn = range.circuit ? circuit.id == *range.circuit
+                                         : std::find(std::begin(TaskVariants::kDrawn), std::end(TaskVariants::kDrawn),
+                                                     std::string(circuit.traceName)) != std::end(TaskVariants::kDrawn);
+        if (!drawn)
             continue;
         for (int k = range.k.least; k <= range.k.most; ++k) {
             for (int n = range.n.least; n <= range.n.most; ++n) {

@@ -1081,6 +1081,34 @@ QJsonObject traceOfTask(const QString &path)
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
 
+// A polynomial's coefficients, the highest first, from its exponents.
+QString coefficientsOf(const QList<int> &exponents)
+{
+    if (exponents.isEmpty())
+        return QStringLiteral("0");
+    QString bits(*std::max_element(exponents.begin(), exponents.end()) + 1, QLatin1Char('0'));
+    for (const int e : exponents)
+        bits[bits.size() - 1 - e] = QLatin1Char('1');
+    return bits;
+}
+
+// The same from the trace's text of it: "x^3 + x + 1".
+QString coefficientsOf(const QString &polynomial)
+{
+    QList<int> exponents;
+    for (const QString &term : polynomial.split(QStringLiteral(" + ")))
+        exponents << (term == "1" ? 0 : term == "x" ? 1 : term.mid(2).toInt());
+    return coefficientsOf(exponents);
+}
+
+QList<int> exponentsOf(const QJsonValue &array)
+{
+    QList<int> exponents;
+    for (const QJsonValue &e : array.toArray())
+        exponents << e.toInt();
+    return exponents;
+}
+
 // A polynomial as pdftotext reads it from a page: the exponents raised,
 // so without a caret.
 QString asOnThePage(const QJsonValue &text)
@@ -1272,6 +1300,16 @@ void TraceCommand::variantAnswers()
     QVERIFY2(text.contains("b(x) = " + asOnThePage(result["bText"])), qPrintable(text.join('\n')));
     QCOMPARE(text.contains("r(x) = " + asOnThePage(result["rText"])), json["circuit"].toString() == "div");
     QCOMPARE(text.filter(QRegularExpression(QStringLiteral("^Равенство .* выполняется\\.$"))).size(), 1);
+
+    // Its row in the summary that opens the key: the circuit and the
+    // coefficients of g(x), a(x), b(x) and r(x).
+    const bool division = json["circuit"].toString() == "div";
+    const QString row = QStringList{number, json["circuit"].toString(), coefficientsOf(json["g"].toString()),
+                                    coefficientsOf(json["a"].toString()), coefficientsOf(exponentsOf(result["b"])),
+                                    division ? coefficientsOf(exponentsOf(result["r"])) : QStringLiteral("—")}
+                            .join(' ');
+    const QStringList summary = PdfReader::pages(folder.filePath("answers.pdf")).value(0);
+    QVERIFY2(summary.contains(row), qPrintable(row + "\n" + summary.join('\n')));
 }
 
 void TraceCommand::worksheets_data()

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr int kPadding = 10; // beside the widest text of a column
+constexpr int kTablesApart = 16;
+constexpr int kMostTables = 3;
 
 // The coefficients of a polynomial given by its exponents, the highest first.
 QString bits(const std::vector<int> &exponents)
@@ -88,15 +90,34 @@ SummaryTable::SummaryTable(const std::vector<Variant> &variants, QSize room)
     int width = 0;
     for (const int w : widths)
         width += w;
-    const int height = table->headerHeight() + int(rows.size()) * table->rowHeight();
-    const double scale = std::min({1.0, double(room.width()) / width, double(room.height()) / height});
-    block_ = {.height = qFloor(height * scale), .paint = [table, rows, scale](QPainter &painter, QPoint at) {
+    // A long group in two or three tables side by side, each under its own
+    // header, where that lets the rows be drawn larger.
+    const auto scaleOf = [&](int tables) {
+        const int rowsEach = (int(rows.size()) + tables - 1) / tables;
+        const int wide = tables * width + (tables - 1) * kTablesApart;
+        const int high = table->headerHeight() + rowsEach * table->rowHeight();
+        return std::min({1.0, double(room.width()) / wide, double(room.height()) / high});
+    };
+    int tables = 1;
+    for (int more = 2; more <= kMostTables; ++more) {
+        if (scaleOf(more) > scaleOf(tables))
+            tables = more;
+    }
+    const double scale = scaleOf(tables);
+    const int rowsEach = (int(rows.size()) + tables - 1) / tables;
+    const int height = table->headerHeight() + rowsEach * table->rowHeight();
+    block_ = {.height = qFloor(height * scale),
+              .paint = [table, rows, scale, rowsEach, left = width + kTablesApart](QPainter &painter, QPoint at) {
                   painter.save();
                   painter.translate(at);
                   painter.scale(scale, scale);
-                  table->paintHeader(painter, QPoint(0, 0));
-                  for (std::size_t i = 0; i < rows.size(); ++i)
-                      table->paintRow(painter, QPoint(0, table->headerHeight() + int(i) * table->rowHeight()), rows[i]);
+                  for (std::size_t i = 0; i < rows.size(); ++i) {
+                      const int x = int(i) / rowsEach * left;
+                      if (int(i) % rowsEach == 0)
+                          table->paintHeader(painter, QPoint(x, 0));
+                      const int y = table->headerHeight() + int(i) % rowsEach * table->rowHeight();
+                      table->paintRow(painter, QPoint(x, y), rows[i]);
+                  }
                   painter.restore();
               }};
 }

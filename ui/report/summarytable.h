@@ -12,8 +12,10 @@ class ReplayedRun;
 
 // The answers of a whole group on one page: a row a variant, with its
 // number, its student where the group has a roster, its circuit, and g(x),
-// a(x), b(x) and r(x) as their coefficients, the highest first, drawn
-// smaller where the group would not fit the room otherwise.
+// a(x), b(x) and r(x) as their coefficients, the highest first. A long
+// group stands in two or three tables side by side where that lets it be
+// drawn larger, and is drawn smaller where it would not fit the room
+// otherwise.
 class SummaryTable {
     Q_DECLARE_TR_FUNCTIONS(SummaryTable)
 

@@ -18,6 +18,9 @@ QString escaped(const std::string &text)
     return QString::fromStdString(text).toHtmlEscaped();
 }
 
+// Between the name and the group, where both are written out.
+const QString kApart = QStringLiteral("&nbsp;&nbsp;&nbsp;&nbsp;");
+
 // A line to write on by hand.
 QString blank(int letters)
 {
@@ -86,7 +89,7 @@ ReportDocument worksheets(const std::vector<Variant> &variants)
         layout.startSheet(QString::fromStdString(task.title),
                           ReportLayout::title(escaped(task.title))
                               + ReportLayout::paragraph(QCoreApplication::translate("VariantDocuments", "Студент: %1 Группа: %2")
-                                                            .arg(filledOrBlank(variant.student, 40),
+                                                            .arg(filledOrBlank(variant.student, 40) + kApart,
                                                                  filledOrBlank(variant.group, 16))));
         layout.addText(ReportLayout::task(start.circuit(), start.entered()));
         layout.addCircuit(QCoreApplication::translate("VariantDocuments", "Схема до первого нажатия «Шаг»"), start, ReportLayout::Ground::None);
