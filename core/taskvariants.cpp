@@ -129,7 +129,31 @@ std::vector<Shape> groupShapes(const std::vector<const CircuitDescription *> &ci
 struct Factor {
     std::uint64_t highest;
     std::uint64_t lowest;
+
+    bool operator<(const Factor &other) const { return highest * other.lowest < other.highest * lowest; }
 };
+
+// The factor of the band of work: 2, or where no band of 2 holds the group,
+// the least H/L of works L ≤ H for which [L, H] does.
+template<typename Holds>
+Factor factorOf(const std::vector<int> &works, const Holds &holds)
+{
+    if (std::any_of(works.begin(), works.end(), [&](int w) { return holds(w, 2 * std::uint64_t(w)); }))
+        return {.highest = 2, .lowest = 1};
+    std::optional<Factor> least;
+    for (std::size_t l = 0; l < works.size(); ++l) {
+        for (std::size_t h = l; h < works.size(); ++h) {
+            if (!holds(works[l], works[h]))
+                continue;
+            const Factor factor{.highest = std::uint64_t(works[h]), .lowest = std::uint64_t(works[l])};
+            if (!least || factor < *least)
+                least = factor;
+            break;
+        }
+    }
+    assert(least);
+    return *least;
+}
 
 // The shapes of the band of work; see the header, step 2.
 std::vector<Shape> bandShapes(const std::vector<Shape> &shapes, const std::vector<const CircuitDescription *> &circuits,
@@ -143,40 +167,24 @@ std::vector<Shape> bandShapes(const std::vector<Shape> &shapes, const std::vecto
     const auto holds = [&](std::uint64_t lowest, std::uint64_t highest) {
         return holdsGroup(shapes, circuits, std::uint64_t(count), int(lowest), int(highest));
     };
-
-    Factor factor{.highest = 2, .lowest = 1};
-    if (std::none_of(works.begin(), works.end(), [&](int w) { return holds(w, 2 * std::uint64_t(w)); })) {
-        bool found = false;
-        for (std::size_t l = 0; l < works.size(); ++l) {
-            for (std::size_t h = l; h < works.size(); ++h) {
-                if (!holds(works[l], works[h]))
-                    continue;
-                const Factor f{.highest = std::uint64_t(works[h]), .lowest = std::uint64_t(works[l])};
-                if (!found || f.highest * factor.lowest < factor.highest * f.lowest)
-                    factor = f;
-                found = true;
-                break;
-            }
-        }
-    }
-    // The band [w, f·w] holds works x with x · lowest ≤ w · highest.
+    const Factor factor = factorOf(works, holds);
+    // The band [w, f·w] holds the works x with x · lowest ≤ w · highest.
     const auto top = [&](int w) { return std::uint64_t(w) * factor.highest / factor.lowest; };
 
-    // The middles compared squared and scaled by factor.lowest, in whole
-    // numbers: the band's f·w², the shapes' least · most.
+    // The middles compared squared and times factor.lowest, in whole
+    // numbers: the band's is f·w², that of all the shapes least · most.
     const std::uint64_t middle = factor.lowest * std::uint64_t(works.front()) * std::uint64_t(works.back());
+    const auto bandMiddle = [&](int w) { return factor.highest * std::uint64_t(w) * std::uint64_t(w); };
+    // Whether band w lies nearer the middle than band `other`, by the ratio
+    // of the larger middle to the smaller.
     const auto nearer = [&](int w, int other) {
-        // Whether band w lies nearer the middle than band `other`, by the
-        // ratio of the larger to the smaller of the two middles.
-        const std::uint64_t a = factor.highest * std::uint64_t(w) * std::uint64_t(w);
-        const std::uint64_t b = factor.highest * std::uint64_t(other) * std::uint64_t(other);
+        const std::uint64_t a = bandMiddle(w);
+        const std::uint64_t b = bandMiddle(other);
         return std::max(a, middle) * std::min(b, middle) < std::max(b, middle) * std::min(a, middle);
     };
     std::optional<int> chosen;
     for (const int w : works) {
-        if (!holdsGroup(shapes, circuits, std::uint64_t(count), w, int(top(w))))
-            continue;
-        if (!chosen || nearer(w, *chosen))
+        if (holds(w, top(w)) && (!chosen || nearer(w, *chosen)))
             chosen = w;
     }
     assert(chosen);
