@@ -2,14 +2,10 @@
 
 #include "core/circuitregistry.h"
 #include "core/entrytext.h"
+#include "core/textfile.h"
 
 #include <algorithm>
 #include <array>
-#include <cctype>
-#include <cerrno>
-#include <filesystem>
-#include <fstream>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -35,116 +31,10 @@ std::string header()
     return std::string(TaskFile::kFormat) + ' ' + std::to_string(TaskFile::kVersion);
 }
 
-std::string_view trimmed(std::string_view text)
-{
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
-        text.remove_prefix(1);
-    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
-        text.remove_suffix(1);
-    return text;
-}
-
-int lineAt(std::string_view text, std::size_t offset)
-{
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-}
-
-// Where the text stops being UTF-8: a stray continuation byte, a sequence
-// cut short, an overlong form, a surrogate or a code point above U+10FFFF.
-std::size_t firstInvalidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned least = 0; // the smallest code point of that length
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            least = 0x10000;
-        } else {
-            return i;
-        }
-        if (i + length > text.size())
-            return i;
-        unsigned code = lead & (0x7F >> length);
-        for (std::size_t j = 1; j < length; ++j) {
-            const auto next = static_cast<unsigned char>(text[i + j]);
-            if ((next & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return i;
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
 Message tooLarge()
 {
     return fileMessage(LSC_TR_NOOP("TaskFile", "файл больше %1 КиБ: это не задание"),
                        {std::to_string(TaskFile::kMaxSize / 1024)});
-}
-
-// Why a file could not be read.
-Message readFailure(int errorNumber)
-{
-    switch (errorNumber) {
-    case ENOENT:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "такого файла нет"));
-    case ENOTDIR:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "такой папки нет"));
-    case EACCES:
-    case EPERM:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "нет прав на чтение"));
-    case EISDIR:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "это папка, а не файл"));
-    case ENAMETOOLONG:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "слишком длинное имя файла"));
-    case ELOOP:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "в пути слишком много символических ссылок"));
-    case EMFILE:
-    case ENFILE:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "открыто слишком много файлов"));
-    case EIO:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "ошибка ввода-вывода"));
-    case ENOMEM:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "не хватает памяти"));
-    default:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "не удалось прочитать файл: системная ошибка номер %1"),
-                           {std::to_string(errorNumber)});
-    }
-}
-
-// What is read from a file that is not a plain file, or nothing for one.
-std::optional<Message> notAPlainFile(std::filesystem::file_type type)
-{
-    using std::filesystem::file_type;
-    switch (type) {
-    case file_type::regular:
-        return std::nullopt;
-    case file_type::directory:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "это папка, а не файл"));
-    case file_type::fifo:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "это канал, а не файл"));
-    case file_type::socket:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "это сокет, а не файл"));
-    case file_type::block:
-    case file_type::character:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "это устройство, а не файл"));
-    default:
-        return fileMessage(LSC_TR_NOOP("TaskFile", "это не обычный файл"));
-    }
 }
 
 class Reader {
@@ -158,30 +48,20 @@ public:
     {
         if (text.size() > TaskFile::kMaxSize)
             return refuse(0, tooLarge());
-        // A byte-order mark, which some editors write at the start of UTF-8.
-        if (text.starts_with("\xEF\xBB\xBF"))
-            text.remove_prefix(3);
-        if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-            return refuse(lineAt(text, zero),
-                          fileMessage(LSC_TR_NOOP("TaskFile", "нулевой байт: это двоичный файл, а не задание")));
-        if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
-            return refuse(lineAt(text, bad), fileMessage(LSC_TR_NOOP("TaskFile", "текст не в кодировке UTF-8")));
+        if (std::optional<TextFile::Fault> fault = TextFile::check(
+                text, fileMessage(LSC_TR_NOOP("TaskFile", "нулевой байт: это двоичный файл, а не задание"))))
+            return refuse(fault->line, fault->reason);
 
-        std::vector<std::string_view> lines;
-        for (std::size_t start = 0; start < text.size();) {
-            const std::size_t end = std::min(text.find('\n', start), text.size());
-            lines.push_back(text.substr(start, end - start));
-            start = end + 1;
-        }
+        const std::vector<std::string_view> lines = TextFile::lines(text);
         if (lines.empty())
             return refuse(0, fileMessage(LSC_TR_NOOP("TaskFile", "файл пуст, а первая строка задания — «%1»"),
                                          {header()}));
-        if (std::optional<Message> wrong = checkHeader(trimmed(lines.front())))
+        if (std::optional<Message> wrong = checkHeader(TextFile::trimmed(lines.front())))
             return refuse(1, *wrong);
 
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const int number = static_cast<int>(i) + 1;
-            const std::string_view line = trimmed(lines[i]);
+            const std::string_view line = TextFile::trimmed(lines[i]);
             if (line.empty() || line.starts_with('#'))
                 continue;
             if (std::optional<Message> wrong = take(number, line))
@@ -199,7 +79,7 @@ private:
         if (!line.starts_with(TaskFile::kFormat))
             return notATask;
         const std::string_view rest = line.substr(TaskFile::kFormat.size());
-        const std::string_view version = trimmed(rest);
+        const std::string_view version = TextFile::trimmed(rest);
         if (version.empty())
             return fileMessage(LSC_TR_NOOP("TaskFile", "не указана версия формата: первая строка должна быть «%1»"),
                                {header()});
@@ -220,8 +100,8 @@ private:
         if (colon == std::string_view::npos)
             return fileMessage(LSC_TR_NOOP("TaskFile", "ожидается строка вида «ключ: значение», а не «%1»"),
                                {std::string(line)});
-        const std::string_view key = trimmed(line.substr(0, colon));
-        const std::string_view value = trimmed(line.substr(colon + 1));
+        const std::string_view key = TextFile::trimmed(line.substr(0, colon));
+        const std::string_view value = TextFile::trimmed(line.substr(colon + 1));
         const auto known = std::ranges::find(kKeys, key);
         if (known == kKeys.end())
             return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
@@ -325,7 +205,7 @@ std::string oneLine(std::string_view title)
     std::string line(title);
     std::ranges::replace(line, '\n', ' ');
     std::ranges::replace(line, '\r', ' ');
-    return std::string(trimmed(line));
+    return std::string(TextFile::trimmed(line));
 }
 
 } // namespace
@@ -342,30 +222,10 @@ namespace TaskFile {
 
 std::variant<Task, TaskFileRefusal> read(const std::string &path)
 {
-    auto refuse = [&](Message why) { return TaskFileRefusal{.file = path, .line = 0, .reason = std::move(why)}; };
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (error)
-        return refuse(readFailure(error.value()));
-    if (std::optional<Message> wrong = notAPlainFile(status.type()))
-        return refuse(*wrong);
-    const std::uintmax_t size = std::filesystem::file_size(path, error);
-    if (error)
-        return refuse(readFailure(error.value()));
-    if (size > kMaxSize)
-        return refuse(tooLarge());
-
-    errno = 0;
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
-        return refuse(readFailure(errno));
-    // One byte more than a task may hold tells a file that grew meanwhile.
-    std::string text(kMaxSize + 1, '\0');
-    file.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (file.bad())
-        return refuse(readFailure(errno));
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    return Reader(path).parse(text);
+    std::variant<std::string, Message> text = TextFile::read(path, kMaxSize, tooLarge());
+    if (auto *refusal = std::get_if<Message>(&text))
+        return TaskFileRefusal{.file = path, .line = 0, .reason = std::move(*refusal)};
+    return Reader(path).parse(std::get<std::string>(text));
 }
 
 std::variant<Task, TaskFileRefusal> parse(std::string_view text, const std::string &file)
