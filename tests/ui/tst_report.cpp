@@ -18,7 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -716,7 +716,9 @@ void ReportTest::exerciseAnswer()
     const QString file = folder_->filePath(QStringLiteral("answer.pdf"));
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::WriteOnly));
-    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .date = QDate::currentDate()}, &exercise).pdf());
+    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}},
+                             &exercise)
+                  .pdf());
     pdf.close();
     const QStringList section = exerciseSection(PdfReader::lines(file));
     QVERIFY(!section.isEmpty());
@@ -755,7 +757,8 @@ void ReportTest::withoutTheExercise()
     }
     exercise.setOn(onAtTheEnd);
     const ReplayedRun replayed(circuit.id, entered, engine->pressCount());
-    const ReportHeading heading{.student = {}, .group = {}, .date = QDate(2025, 5, 21)};
+    const ReportHeading heading{
+        .student = {}, .group = {}, .saved = QDateTime(QDate(2025, 5, 21), QTime(10, 15)), .task = {}};
     const QByteArray with = ReportDocument(replayed, heading, &exercise).pdf(ReportDocument::CreationDate::LeftOut);
     const QByteArray without = ReportDocument(replayed, heading, nullptr).pdf(ReportDocument::CreationDate::LeftOut);
     QVERIFY(with == without);
@@ -820,7 +823,7 @@ void ReportTest::cancelled()
 }
 
 // The name and group given once are offered again, also in another
-// circuit; the folder saved to is suggested again.
+// circuit; the folder saved to is suggested again, with the name.
 void ReportTest::rememberedStudent()
 {
     play(Program::division, kDivision);
@@ -834,7 +837,7 @@ void ReportTest::rememberedStudent()
     program_->choose("TForm4", "reportSave");
     QCOMPARE(program_->prompts,
              QStringList({"student Иванова Мария / ИУ5-31",
-                          "file " + folder_->filePath("Отчёт — Схема умножения (вариант 1).pdf")}));
+                          "file " + folder_->filePath("Отчёт — Схема умножения (вариант 1) — Иванова Мария.pdf")}));
 }
 
 // The name dialog in the program's look: both fields start from what was

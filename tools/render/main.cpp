@@ -25,7 +25,7 @@
 #include "widgets/returnform.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QDir>
 #include <QKeyEvent>
@@ -456,7 +456,7 @@ bool saveReport(WindowSet &windows, const Scene &scene, const QString &folder, c
     const auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
     const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
     const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
-                                .date = QDate::currentDate()};
+                                .saved = QDateTime::currentDateTime(), .task = QStringLiteral("Вариант 07")};
     const QString path = QDir(folder).filePath(QLatin1String(scene.window) + suffix + QStringLiteral("-report.pdf"));
     if (const std::optional<QString> failure =
             writeWholeFile(path, ReportDocument(run, heading, &circuit->exercise()).pdf())) {

@@ -35,6 +35,7 @@ FormFrame frameOf(const CircuitWindow::Design &design)
 CircuitWindow::CircuitWindow(const Design &design, SharedState &state)
     : Form(frameOf(design))
     , state_(state)
+    , caption_(windowTitle())
     , engine_(CircuitRegistry::of(design.view.circuit).makeEngine(state))
     , exercise_(*engine_)
     , view_(new CircuitView(client(), design.view, *engine_))
@@ -224,6 +225,24 @@ void CircuitWindow::step()
     engine_->press();
     exercise_.follow();
     showRun();
+}
+
+void CircuitWindow::setTaskTitle(const QString &title)
+{
+    // A title may be long; the window's own is kept in sight.
+    constexpr qsizetype kLongest = 80;
+    const QString shown = title.simplified();
+    qsizetype kept = std::min(shown.size(), kLongest - 1);
+    if (kept > 0 && shown[kept - 1].isHighSurrogate())
+        --kept;
+    const QString clipped = shown.size() > kLongest ? shown.left(kept) + QStringLiteral("…") : shown;
+    setWindowTitle(clipped.isEmpty() ? caption_ : tr("%1 — %2").arg(clipped, caption_));
+    task_->setTitle(shown);
+}
+
+void CircuitWindow::showSaved(const QString &file)
+{
+    task_->showSaved(file);
 }
 
 void CircuitWindow::stepBack()

@@ -74,6 +74,13 @@ public:
     // and "Шаг" disabled, at the press that ends the run.
     void step();
 
+    // The title of the task the run is of, or none where empty: in the
+    // window's title and on the line above the task.
+    void setTaskTitle(const QString &title);
+    // Says, above the task, that the report of the run was saved into the
+    // file, until the run moves on.
+    void showSaved(const QString &file);
+
 signals:
     // A click on cell 1..k once the run has begun.
     void cellRequested(int cell);
@@ -131,6 +138,7 @@ private:
     void clickCell(int cell);
 
     SharedState &state_;
+    const QString caption_; // the designed window title
     std::unique_ptr<ClockedEngine> engine_;
     Exercise exercise_;
     QMenu *reportMenu_ = nullptr;

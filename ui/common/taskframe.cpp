@@ -6,6 +6,8 @@
 #include "core/clockedengine.h"
 #include "widgets/controls.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -60,6 +62,7 @@ void showPolynomial(QLabel *label, const QString &name, const QString &rich, con
 TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercise &exercise)
     : engine_(engine)
     , client_(client)
+    , title_(line(this, "taskTitle"))
     , g_(line(this, "gPolynomial"))
     , a_(line(this, "aPolynomial"))
     , input_(new CoefficientColumn(this, kInput))
@@ -69,6 +72,8 @@ TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercis
 {
     client_->setParent(this);
     client_->show();
+    // A title is the teacher's text, never markup.
+    title_->setTextFormat(Qt::PlainText);
     takeDown();
 }
 
@@ -116,6 +121,8 @@ void TaskFrame::showRun()
     }
     showPolynomial(result_, QStringLiteral("b(x)"), rich, spoken);
 
+    // A run that moved on is no longer the one saved.
+    saved_.clear();
     // The answer takes the place of b(x), which would give it away.
     const bool answering = answer_->wanted();
     answer_->showAnswer();
@@ -129,15 +136,41 @@ void TaskFrame::takeDown()
     output_->setHighest(-1);
     for (QLabel *label : {g_, a_, result_})
         label->hide();
+    saved_.clear();
     answer_->takeDown();
     place();
 }
 
+void TaskFrame::setTitle(const QString &title)
+{
+    titleText_ = title.simplified();
+    place();
+}
+
+void TaskFrame::showSaved(const QString &file)
+{
+    saved_ = file;
+    place();
+}
+
+void TaskFrame::showTitleLine(int width)
+{
+    QString text = titleText_;
+    if (!saved_.isEmpty())
+        text = text.isEmpty() ? QCoreApplication::translate("TaskFrame", "Отчёт сохранён в файл «%1»").arg(saved_)
+                              : QCoreApplication::translate("TaskFrame", "%1 · отчёт сохранён в файл «%2»")
+                                    .arg(text, saved_);
+    title_->setVisible(!text.isEmpty() && g_->isVisibleTo(this));
+    title_->setAccessibleName(text);
+    Controls::setCaption(title_, QFontMetrics(title_->font()).elidedText(text, Qt::ElideMiddle, width));
+}
+
 void TaskFrame::place()
 {
-    g_->move(kMargin, (kLineHeight - g_->height()) / 2);
+    const int titled = !(titleText_.isEmpty() && saved_.isEmpty()) && g_->isVisibleTo(this) ? kLineHeight : 0;
+    g_->move(kMargin, titled + (kLineHeight - g_->height()) / 2);
     a_->move(g_->geometry().right() + 1 + kTermGap, g_->y());
-    const int top = kLineHeight;
+    const int top = titled + kLineHeight;
     input_->move(kMargin, top);
     client_->move(input_->geometry().right() + 1 + kColumnGap, top);
     output_->move(client_->geometry().right() + 1 + kColumnGap, top);
@@ -148,5 +181,7 @@ void TaskFrame::place()
     const bool answering = answer_->isVisibleTo(this);
     const int right = answering ? std::max(output_->geometry().right(), answer_->geometry().right())
                                 : output_->geometry().right();
+    showTitleLine(right + 1 - kMargin);
+    title_->move(kMargin, (kLineHeight - title_->height()) / 2);
     setFixedSize(right + 1 + kMargin, bottom + 1 + (answering ? AnswerLine::kHeight : kLineHeight));
 }

@@ -6,6 +6,7 @@
 #include "core/clockedengine.h"
 #include "core/exercise.h"
 #include "core/resultcheck.h"
+#include "core/runrecord.h"
 #include "report/predictiontable.h"
 #include "report/presstable.h"
 #include "report/replayedrun.h"
@@ -15,6 +16,7 @@
 #include "widgets/appearance.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPageSize>
 #include <QPainter>
 #include <QPicture>
@@ -275,5 +277,31 @@ QString ReportLayout::result(const ReplayedRun &run)
     html += paragraph(equality.arg(text.left, text.right));
     if (!text.note.isEmpty())
         html += paragraph(text.note);
+    return html;
+}
+
+QString ReportLayout::record(const RunRecord &record)
+{
+    const QDateTime saved = QDateTime::fromString(QString::fromStdString(record.saved), Qt::ISODate);
+    QString html = sectionTitle(tr("Запись работы"));
+    html += paragraph(tr("Версия программы: %1. Сохранено: %2.")
+                          .arg(QString::fromStdString(record.program).toHtmlEscaped(),
+                               saved.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss t"))));
+    if (!record.checks.empty())
+        html += paragraph(tr("Проверок прогнозов: %1, из них повторов: %2.")
+                              .arg(record.checks.size())
+                              .arg(record.score.retakes));
+    if (!record.answers.empty()) {
+        const bool remainder = CircuitRegistry::of(*record.task.circuit).leavesRemainder();
+        html += paragraph(tr("Ответы по порядку:"));
+        for (std::size_t i = 0; i < record.answers.size(); ++i) {
+            const Exercise::Answer &answer = record.answers[i];
+            QString written = QStringLiteral("b(x) = %1").arg(PolynomialText::rich(answer.product));
+            if (remainder)
+                written += QStringLiteral(", r(x) = %1").arg(PolynomialText::rich(answer.remainder));
+            const QString line = answer.wholeRight() ? tr("%1. %2 — верно") : tr("%1. %2 — неверно");
+            html += paragraph(line.arg(i + 1).arg(written) + (answer.retake ? tr(", повтор") : QString()));
+        }
+    }
     return html;
 }

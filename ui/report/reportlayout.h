@@ -14,6 +14,7 @@
 class Exercise;
 class ReplayedRun;
 struct PressRecord;
+struct RunRecord;
 struct SharedState;
 
 // The sections of a report laid out down A4 pages, in the report's look:
@@ -65,6 +66,10 @@ public:
     static QString task(Circuit circuit, const SharedState &entered);
     // The result of a run that has ended, with its check.
     static QString result(const ReplayedRun &run);
+    // What the record of a run holds besides what the report shows above:
+    // the program's version, the moment it was saved, the checks and
+    // retakes counted, and every answer written, in order.
+    static QString record(const RunRecord &record);
 
 private:
     PageFlow::Block textBlock(const QString &html) const;

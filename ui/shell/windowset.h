@@ -24,7 +24,7 @@
 
 #include <array>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 class Form;
@@ -123,10 +123,13 @@ private:
     // then its circuit set up, or the operation choice.
     void showTask(const Task &task, Id from);
     void saveTask(const CircuitWindows &circuit);
+    // The title of the task opened last while the polynomials entered are
+    // still its own; empty otherwise. The circuit windows show it, the
+    // report and a task saved again take it.
+    QString taskTitle() const;
 
     SharedState state_;
-    // The title of the task opened last, written again when it is saved.
-    std::string taskTitle_;
+    std::optional<Task> openedTask_;
     // Where the last task was opened or saved; the home folder at first.
     QString taskFolder_;
     std::array<std::unique_ptr<Form>, Count> windows_;
