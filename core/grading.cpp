@@ -143,11 +143,27 @@ struct Graded {
     const RunRecord *record = nullptr;
 };
 
-void flag(Grading::Row &row, Grading::Flag flag, Message note)
+void flag(Grading::Row &row, Grading::Flag flag, std::optional<Message> note = std::nullopt)
 {
-    row.flags.push_back(flag);
-    row.notes.push_back(std::move(note));
+    if (std::find(row.flags.begin(), row.flags.end(), flag) == row.flags.end())
+        row.flags.push_back(flag);
+    if (note)
+        row.notes.push_back({.flag = flag, .text = std::move(*note)});
 }
+
+// A text of the student's or the teacher's, at most `most` letters of it.
+std::string clipped(const std::string &text, std::size_t most)
+{
+    std::size_t seen = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++seen > most)
+            return text.substr(0, i) + "…";
+    }
+    return text;
+}
+
+// The titles and the files a note names are cut to this many letters.
+constexpr std::size_t kLongestName = 100;
 
 // The variant of the roster that names the student, with the group where
 // the roster names the student more than once.
@@ -192,11 +208,11 @@ Graded gradeReport(const std::vector<Grading::Variant> &variants, const Grading:
                                           polynomialText(entries.k, entries.g), polynomialText(entries.n, entries.a)};
         if (record.task.title.empty()) {
             flag(row, Grading::Flag::NotInGroup,
-                 said(LSC_TR_NOOP("Grading", "задание %1, g(x) = %2, a(x) = %3 — не из вариантов группы"), task));
+                 said(LSC_TR_NOOP("Grading", "в отчёте задание %1, g(x) = %2, a(x) = %3"), task));
         } else {
-            task.insert(task.begin(), record.task.title);
+            task.insert(task.begin(), clipped(record.task.title, kLongestName));
             flag(row, Grading::Flag::NotInGroup,
-                 said(LSC_TR_NOOP("Grading", "задание «%1» (%2, g(x) = %3, a(x) = %4) — не из вариантов группы"), task));
+                 said(LSC_TR_NOOP("Grading", "в отчёте задание «%1»: %2, g(x) = %3, a(x) = %4"), task));
         }
     }
     for (const Message &contradiction : row.grade->contradictions)
@@ -218,18 +234,23 @@ void flagSamePredictions(std::vector<Graded> &graded)
                    + std::to_string(check.predicted.output) + '\n';
         alike[key].push_back(i);
     }
+    // A few of the others are named, then how many more.
+    constexpr std::size_t kNamed = 5;
     for (const auto &[key, same] : alike) {
         for (const std::size_t i : same) {
             std::string others;
+            std::size_t count = 0;
             for (const std::size_t j : same) {
                 const bool otherStudent = graded[i].nameKey != graded[j].nameKey
                                           || (graded[i].nameKey.empty() && graded[i].row.file != graded[j].row.file);
-                if (otherStudent)
-                    others += (others.empty() ? "«" : ", «") + graded[j].row.file + "»";
+                if (otherStudent && ++count <= kNamed)
+                    others += (others.empty() ? "«" : ", «") + clipped(graded[j].row.file, kLongestName) + "»";
             }
-            if (!others.empty())
+            if (count > kNamed)
                 flag(graded[i].row, Grading::Flag::SamePredictions,
-                     said(LSC_TR_NOOP("Grading", "прогнозы те же, что в %1"), {others}));
+                     said(LSC_TR_NOOP("Grading", "как в %1 и ещё в %2"), {others, std::to_string(count - kNamed)}));
+            else if (count > 0)
+                flag(graded[i].row, Grading::Flag::SamePredictions, said(LSC_TR_NOOP("Grading", "как в %1"), {others}));
         }
     }
 }
@@ -257,6 +278,27 @@ const char *name(Flag flag)
         return "no-report";
     }
     return "";
+}
+
+Message description(Flag flag)
+{
+    switch (flag) {
+    case Flag::NotInGroup:
+        return said(LSC_TR_NOOP("Grading", "задание не из вариантов группы"));
+    case Flag::OtherVariant:
+        return said(LSC_TR_NOOP("Grading", "не свой вариант"));
+    case Flag::Contradicts:
+        return said(LSC_TR_NOOP("Grading", "запись противоречит работе схемы"));
+    case Flag::SamePredictions:
+        return said(LSC_TR_NOOP("Grading", "те же прогнозы, что у другого студента"));
+    case Flag::Unreadable:
+        return said(LSC_TR_NOOP("Grading", "отчёт не прочитан"));
+    case Flag::NotInRoster:
+        return said(LSC_TR_NOOP("Grading", "студента нет в списке группы"));
+    case Flag::NoReport:
+        return said(LSC_TR_NOOP("Grading", "отчёта нет"));
+    }
+    return {};
 }
 
 Grade regrade(const RunRecord &record)
@@ -341,28 +383,17 @@ std::vector<Row> grade(const std::vector<Variant> &variants, const std::vector<R
         Row &row = graded[i].row;
         ofRoster[i] = rosterVariant(variants, graded[i]);
         if (ofRoster[i] == nullptr)
-            flag(row, Flag::NotInRoster, said(LSC_TR_NOOP("Grading", "студента нет в списке группы")));
+            flag(row, Flag::NotInRoster);
         else if (!row.variant.empty() && row.variant != ofRoster[i]->number)
             flag(row, Flag::OtherVariant,
-                 said(LSC_TR_NOOP("Grading", "по списку группы у студента вариант %1"), {ofRoster[i]->number}));
+                 said(LSC_TR_NOOP("Grading", "по списку группы — вариант %1"), {ofRoster[i]->number}));
     }
     flagSamePredictions(graded);
     for (Graded &report : graded) {
-        // The flags in their order, each with its notes.
-        std::vector<std::size_t> order(report.row.flags.size());
-        for (std::size_t i = 0; i < order.size(); ++i)
-            order[i] = i;
-        std::stable_sort(order.begin(), order.end(),
-                         [&](std::size_t a, std::size_t b) { return report.row.flags[a] < report.row.flags[b]; });
-        Row sorted = report.row;
-        sorted.notes.clear();
-        sorted.flags.clear();
-        for (const std::size_t i : order) {
-            if (sorted.flags.empty() || sorted.flags.back() != report.row.flags[i])
-                sorted.flags.push_back(report.row.flags[i]);
-            sorted.notes.push_back(report.row.notes[i]);
-        }
-        report.row = std::move(sorted);
+        Row &row = report.row;
+        std::sort(row.flags.begin(), row.flags.end());
+        std::stable_sort(row.notes.begin(), row.notes.end(),
+                         [](const Note &a, const Note &b) { return a.flag < b.flag; });
     }
 
     std::vector<Row> rows;
@@ -380,7 +411,7 @@ std::vector<Row> grade(const std::vector<Variant> &variants, const std::vector<R
         if (!handedIn) {
             Row missing{.file = {}, .student = variant.student, .group = variant.group, .variant = variant.number,
                         .grade = std::nullopt, .flags = {}, .notes = {}};
-            flag(missing, Flag::NoReport, said(LSC_TR_NOOP("Grading", "отчёта нет")));
+            flag(missing, Flag::NoReport);
             rows.push_back(std::move(missing));
         }
     }

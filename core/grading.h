@@ -48,6 +48,8 @@ enum class Flag {
 // The name a flag has in the class table's CSV, the same in every
 // language: "not-in-group", ...
 const char *name(Flag flag);
+// What a flag says, in words: "задание не из вариантов группы".
+Message description(Flag flag);
 
 struct Grade {
     int stepsRight = 0; // steps whose first check was wholly right
@@ -60,14 +62,22 @@ struct Grade {
 // The grade of the run a record holds.
 Grade regrade(const RunRecord &record);
 
+// Why a flag stands: the task solved, the variant the roster gives, what
+// the record contradicts, whose predictions are the same, why the report
+// could not be read.
+struct Note {
+    Flag flag;
+    Message text;
+};
+
 struct Row {
     std::string file; // empty for a student with no report
     std::string student;
     std::string group;
     std::string variant; // empty where the task is none of the group's
     std::optional<Grade> grade; // none where no record was read
-    std::vector<Flag> flags;    // in the order of Flag
-    std::vector<Message> notes; // why the flags stand
+    std::vector<Flag> flags;    // in the order of Flag, each once
+    std::vector<Note> notes;    // in the order of their flags
 };
 
 // The class table. Where the group has a roster, the students of the

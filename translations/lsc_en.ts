@@ -147,6 +147,45 @@
         <source>Начальные условия не могут быть изменены в процессе работы программы.</source>
         <translation>The initial conditions cannot be changed while the program is running.</translation>
     </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Студент, отчёт</source>
+        <translation>Student, report</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Шаги верно</source>
+        <translation>Steps right</translation>
+    </message>
+    <message>
+        <source>Повторы</source>
+        <translation>Retakes</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Отметки</source>
+        <translation>Flags</translation>
+    </message>
 </context>
 <context>
     <name>CoefficientColumn</name>
@@ -636,6 +675,242 @@ written; 2, wrong options.
     </message>
 </context>
 <context>
+    <name>GradeCommandLine</name>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>%1: не указано значение</source>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>%1: указан больше одного раза</source>
+        <translation>%1: given more than once</translation>
+    </message>
+    <message>
+        <source>не указана папка группы: --group ПАПКА</source>
+        <translation>no group folder given: --group FOLDER</translation>
+    </message>
+    <message>
+        <source>не указано, куда записать таблицу: --csv ФАЙЛ или --pdf ФАЙЛ</source>
+        <translation>no file given for the table: --csv FILE or --pdf FILE</translation>
+    </message>
+    <message>
+        <source>не указан ни один отчёт</source>
+        <translation>no report given</translation>
+    </message>
+    <message>
+        <source>Использование: lsc-grade --group ПАПКА [--csv ФАЙЛ] [--pdf ФАЙЛ] ОТЧЁТ...
+Подробнее: lsc-grade --help
+</source>
+        <translation>Usage: lsc-grade --group FOLDER [--csv FILE] [--pdf FILE] REPORT...
+More: lsc-grade --help
+</translation>
+    </message>
+    <message>
+        <source>Использование: lsc-grade --group ПАПКА [--csv ФАЙЛ] [--pdf ФАЙЛ] [--lang ЯЗЫК]
+                         [--] ОТЧЁТ...
+
+Оценивает отчёты группы по записям работы схемы, вложенным в них, и
+составляет таблицу оценок: CSV для электронной таблицы или системы курсов
+и PDF для печати. Отчёт — файл PDF, сохранённый программой, или запись
+работы (.lsc-run) сама по себе. Оценка вычисляется заново по заданию и
+прогнозам: шаги, верные с первой проверки, из шагов работы схемы, повторы
+и первый ответ; оценка, записанная в отчёте, не берётся на веру.
+
+Параметры:
+  --group ПАПКА
+      Папка вариантов группы, которую записал lsc-trace --variants.
+  --csv ФАЙЛ
+      Таблица оценок в CSV: UTF-8, через запятую.
+  --pdf ФАЙЛ
+      Та же таблица для печати, на листах A4.
+  --lang ЯЗЫК
+      ru или en: язык сообщений и таблицы (по умолчанию — язык локали:
+      LC_ALL, LC_MESSAGES, LANG).
+  -h, --help
+      Эта справка.
+  -v, --version
+      Версия программы.
+
+Отметки в столбце flags: not-in-group — задание не из вариантов группы;
+other-variant — по списку группы у студента другой вариант;
+contradicts-run — запись противоречит работе схемы; same-predictions — те
+же прогнозы, что у другого студента; unreadable — отчёт не прочитан;
+not-in-roster — студента нет в списке группы; no-report — отчёта нет.
+
+Коды завершения: 0 — таблица записана; 1 — файл таблицы не удалось
+записать; 2 — неверные параметры или папка группы не прочитана.
+</source>
+        <translation>Usage: lsc-grade --group FOLDER [--csv FILE] [--pdf FILE] [--lang LANGUAGE]
+                         [--] REPORT...
+
+Grades a group&apos;s reports from the records of their runs attached to them,
+and writes a class table: CSV for a spreadsheet or a course system, and PDF
+for print. A report is a PDF file that the program saved, or a run record
+(.lsc-run) alone. Each grade is worked out afresh from the task and the
+predictions: the steps right at their first check out of the steps of the
+run, the retakes, and the first answer; the score written in the report is
+not taken on trust.
+
+Options:
+  --group FOLDER
+      The group&apos;s folder of variants, as lsc-trace --variants wrote it.
+  --csv FILE
+      The class table as CSV: UTF-8, with commas.
+  --pdf FILE
+      The same table for print, on A4 pages.
+  --lang LANGUAGE
+      ru or en: the language of the messages and of the table (by default
+      the locale&apos;s: LC_ALL, LC_MESSAGES, LANG).
+  -h, --help
+      This help.
+  -v, --version
+      The version of the program.
+
+Flags in the column flags: not-in-group — the task is none of the group&apos;s
+variants; other-variant — the group&apos;s roster gives the student another
+variant; contradicts-run — the record contradicts the run of the circuit;
+same-predictions — the same predictions as another student&apos;s;
+unreadable — the report was not read; not-in-roster — the student is not
+on the group&apos;s roster; no-report — no report.
+
+Exit status: 0 — the table was written; 1 — a file of the table could not
+be written; 2 — wrong options, or the group&apos;s folder could not be read.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GradeMain</name>
+    <message>
+        <source>не удалось записать вывод</source>
+        <translation>could not write the output</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--lang: ожидается ru или en, а не «%1»</source>
+        <translation>--lang: expected ru or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>--group: %1</source>
+        <translation>--group: %1</translation>
+    </message>
+    <message>
+        <source>«%1»: отчёт не прочитан: %2</source>
+        <translation>“%1”: report not read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Grading</name>
+    <message>
+        <source>и ещё расхождений: %1</source>
+        <translation>and %1 more contradictions</translation>
+    </message>
+    <message>
+        <source>в отчёте задание %1, g(x) = %2, a(x) = %3</source>
+        <translation>the report&apos;s task is %1, g(x) = %2, a(x) = %3</translation>
+    </message>
+    <message>
+        <source>в отчёте задание «%1»: %2, g(x) = %3, a(x) = %4</source>
+        <translation>the report&apos;s task is “%1”: %2, g(x) = %3, a(x) = %4</translation>
+    </message>
+    <message>
+        <source>как в %1 и ещё в %2</source>
+        <translation>as in %1 and in %2 more</translation>
+    </message>
+    <message>
+        <source>как в %1</source>
+        <translation>as in %1</translation>
+    </message>
+    <message>
+        <source>задание не из вариантов группы</source>
+        <translation>the task is none of the group&apos;s variants</translation>
+    </message>
+    <message>
+        <source>не свой вариант</source>
+        <translation>another student&apos;s variant</translation>
+    </message>
+    <message>
+        <source>запись противоречит работе схемы</source>
+        <translation>the record contradicts the run of the circuit</translation>
+    </message>
+    <message>
+        <source>те же прогнозы, что у другого студента</source>
+        <translation>the same predictions as another student&apos;s</translation>
+    </message>
+    <message>
+        <source>отчёт не прочитан</source>
+        <translation>report not read</translation>
+    </message>
+    <message>
+        <source>студента нет в списке группы</source>
+        <translation>the student is not on the group&apos;s roster</translation>
+    </message>
+    <message>
+        <source>отчёта нет</source>
+        <translation>no report</translation>
+    </message>
+    <message>
+        <source>нажатий «Шаг» %1, а во всей работе схемы их %2</source>
+        <translation>%1 presses of “Step”, and the whole run of the circuit has %2</translation>
+    </message>
+    <message>
+        <source>проверен шаг %1, а в работе схемы шагов %2</source>
+        <translation>step %1 checked, and the run of the circuit has %2 steps</translation>
+    </message>
+    <message>
+        <source>проверен шаг %1, а к нажатию %2 он ещё не сделан</source>
+        <translation>step %1 checked, and by press %2 it has not been made</translation>
+    </message>
+    <message>
+        <source>шаг %1: схема даёт ячейки %2 и выход %3, а в записи — %4 и %5</source>
+        <translation>step %1: the circuit gives the cells %2 and the output %3, and the record %4 and %5</translation>
+    </message>
+    <message>
+        <source>шаг %1 проверен снова, а повтором не отмечен</source>
+        <translation>step %1 checked again, and not marked as a retake</translation>
+    </message>
+    <message>
+        <source>шаг %1 отмечен повтором, а проверен впервые</source>
+        <translation>step %1 marked as a retake, and checked for the first time</translation>
+    </message>
+    <message>
+        <source>ответ дан, а работа схемы не закончена</source>
+        <translation>an answer given, and the run of the circuit has not finished</translation>
+    </message>
+    <message>
+        <source>ответ %1 отмечен не так, как его проверяет результат схемы</source>
+        <translation>answer %1 is marked otherwise than the result of the circuit checks it</translation>
+    </message>
+    <message>
+        <source>в записи «Верно: %1 из %2 (повторов: %3)», а по прогнозам — «Верно: %4 из %5 (повторов: %6)»</source>
+        <translation>the record says “Right: %1 of %2 (retakes: %3)”, and the predictions give “Right: %4 of %5 (retakes: %6)”</translation>
+    </message>
+    <message>
+        <source>по списку группы — вариант %1</source>
+        <translation>variant %1 by the group&apos;s roster</translation>
+    </message>
+</context>
+<context>
+    <name>GroupFolder</name>
+    <message>
+        <source>папки «%1» нет</source>
+        <translation>there is no folder “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» — не папка</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>в папке «%1» нет вариантов группы (variant-*.lsc)</source>
+        <translation>the folder “%1” holds no variants of a group (variant-*.lsc)</translation>
+    </message>
+</context>
+<context>
     <name>InitialContentsDialog</name>
     <message>
         <source>Ячейка %1: %2</source>
@@ -654,6 +929,41 @@ written; 2, wrong options.
     <message>
         <source>не удалось создать временную папку в «%1»: %2</source>
         <translation>could not make a temporary folder in “%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PdfAttachment</name>
+    <message>
+        <source>не удалось прочитать PDF: системная ошибка номер %1</source>
+        <translation>could not read the PDF: system error number %1</translation>
+    </message>
+    <message>
+        <source>PDF не прочитан за %1 с: файл повреждён</source>
+        <translation>the PDF was not read in %1 s: the file is damaged</translation>
+    </message>
+    <message>
+        <source>запись работы в PDF больше %1 КиБ</source>
+        <translation>the run record in the PDF is larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>PDF повреждён: чтение прервано сигналом %1</source>
+        <translation>the PDF is damaged: reading it was ended by signal %1</translation>
+    </message>
+    <message>
+        <source>PDF повреждён или это не PDF</source>
+        <translation>the PDF is damaged, or this is no PDF</translation>
+    </message>
+    <message>
+        <source>PDF защищён паролем</source>
+        <translation>the PDF is protected by a password</translation>
+    </message>
+    <message>
+        <source>в PDF нет записи работы «%1»: это не отчёт программы или отчёт старой версии</source>
+        <translation>the PDF carries no run record “%1”: this is no report of the program, or a report of an older version</translation>
+    </message>
+    <message>
+        <source>PDF не прочитан</source>
+        <translation>the PDF was not read</translation>
     </message>
 </context>
 <context>
@@ -777,20 +1087,16 @@ written; 2, wrong options.
 <context>
     <name>ReportActions</name>
     <message>
-        <source>Отчёт — %1.pdf</source>
-        <translation>Report — %1.pdf</translation>
-    </message>
-    <message>
         <source>Не удалось сохранить отчёт в файл «%1»: %2.</source>
         <translation>Could not save the report to the file “%1”: %2.</translation>
     </message>
     <message>
-        <source>Отчёт — %1</source>
-        <translation>Report — %1</translation>
-    </message>
-    <message>
         <source>Не удалось напечатать отчёт: принтер «%1» не принял его.</source>
         <translation>Could not print the report: the printer “%1” did not accept it.</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>
@@ -820,16 +1126,16 @@ written; 2, wrong options.
         <translation>Presses of “Step”: %1; the circuit has not finished its run, so there is no result yet</translation>
     </message>
     <message>
-        <source>Отчёт: %1</source>
-        <translation>Report: %1</translation>
-    </message>
-    <message>
         <source>Схема после нажатия %1</source>
         <translation>The circuit after press %1</translation>
     </message>
     <message>
         <source>Страница %1 из %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Задание: %1</source>
+        <translation>Task: %1</translation>
     </message>
 </context>
 <context>
@@ -874,6 +1180,34 @@ written; 2, wrong options.
         <source>&lt;b&gt;Равенство %1 = %2 НЕ выполняется.&lt;/b&gt;</source>
         <translation>&lt;b&gt;The equality %1 = %2 does NOT hold.&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Запись работы</source>
+        <translation>Run record</translation>
+    </message>
+    <message>
+        <source>Версия программы: %1. Сохранено: %2.</source>
+        <translation>Version of the program: %1. Saved: %2.</translation>
+    </message>
+    <message>
+        <source>Проверок прогнозов: %1, из них повторов: %2.</source>
+        <translation>Predictions checked: %1, of them retakes: %2.</translation>
+    </message>
+    <message>
+        <source>Ответы по порядку:</source>
+        <translation>The answers in order:</translation>
+    </message>
+    <message>
+        <source>%1. %2 — верно</source>
+        <translation>%1. %2 — right</translation>
+    </message>
+    <message>
+        <source>%1. %2 — неверно</source>
+        <translation>%1. %2 — wrong</translation>
+    </message>
+    <message>
+        <source>, повтор</source>
+        <translation>, a retake</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrompts</name>
@@ -888,6 +1222,40 @@ written; 2, wrong options.
     <message>
         <source>Печать отчёта</source>
         <translation>Print the report</translation>
+    </message>
+</context>
+<context>
+    <name>ReportReader</name>
+    <message>
+        <source>файл больше %1 МиБ: это не отчёт</source>
+        <translation>the file is larger than %1 MiB: it is not a report</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>это не отчёт программы и не запись работы</source>
+        <translation>this is neither a report of the program nor a run record</translation>
+    </message>
+    <message>
+        <source>запись работы, строка %1: %2</source>
+        <translation>run record, line %1: %2</translation>
+    </message>
+    <message>
+        <source>запись работы: %1</source>
+        <translation>run record: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>Отчёт — %1</source>
+        <translation>Report — %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -918,6 +1286,97 @@ written; 2, wrong options.
     <message>
         <source>Вход: %1</source>
         <translation>Input: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecord</name>
+    <message>
+        <source>больше %1 КиБ: это не запись работы</source>
+        <translation>larger than %1 KiB: this is not a run record</translation>
+    </message>
+    <message>
+        <source>нулевой байт: это двоичный файл, а не запись работы</source>
+        <translation>a zero byte: this is a binary file, not a run record</translation>
+    </message>
+    <message>
+        <source>это не запись работы: первая строка должна быть «%1»</source>
+        <translation>this is not a run record: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>ожидается строка вида «ключ: значение», а не «%1»</source>
+        <translation>expected a line “key: value”, not “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key “%1”</translation>
+    </message>
+    <message>
+        <source>управляющий символ в значении ключа «%1»</source>
+        <translation>a control character in the value of the key “%1”</translation>
+    </message>
+    <message>
+        <source>ключ «%1» уже задан в строке %2</source>
+        <translation>the key “%1” is already given on line %2</translation>
+    </message>
+    <message>
+        <source>больше %1 проверок: это не запись работы</source>
+        <translation>more than %1 checks: this is not a run record</translation>
+    </message>
+    <message>
+        <source>больше %1 ответов: это не запись работы</source>
+        <translation>more than %1 answers: this is not a run record</translation>
+    </message>
+    <message>
+        <source>нет строки «%1: …»</source>
+        <translation>no line “%1: …”</translation>
+    </message>
+    <message>
+        <source>%1: длиннее %2 знаков</source>
+        <translation>%1: longer than %2 letters</translation>
+    </message>
+    <message>
+        <source>program: не указана версия программы</source>
+        <translation>program: the version of the program is missing</translation>
+    </message>
+    <message>
+        <source>saved: ожидается время вида 2026-11-02T10:15:30+03:00, а не «%1»</source>
+        <translation>saved: expected a time like 2026-11-02T10:15:30+03:00, not “%1”</translation>
+    </message>
+    <message>
+        <source>presses: ожидается число от 0 до %1, а не «%2»</source>
+        <translation>presses: expected a number from 0 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>score: ожидаются три числа — верных шагов, проверенных шагов и повторов, а не «%1»</source>
+        <translation>score: expected three numbers — of steps right, steps checked and retakes, not “%1”</translation>
+    </message>
+    <message>
+        <source>не указана схема: нет строки «circuit: …»</source>
+        <translation>no circuit given: no line “circuit: …”</translation>
+    </message>
+    <message>
+        <source>check: ожидается %1 бит содержимого ячеек, а не «%2»</source>
+        <translation>check: expected %1 bits of the contents of the cells, not “%2”</translation>
+    </message>
+    <message>
+        <source>check: ожидается бит выхода 0 или 1, а не «%1»</source>
+        <translation>check: expected an output bit 0 or 1, not “%1”</translation>
+    </message>
+    <message>
+        <source>check: ожидаются шаг, прогноз ячеек и выхода, ячейки и выход после шага и, у повтора, retake, а не «%1»</source>
+        <translation>check: expected the step, the predicted cells and output, the cells and output after the step and, for a retake, retake, not “%1”</translation>
+    </message>
+    <message>
+        <source>check: ожидается шаг от 1 до %1, а не «%2»</source>
+        <translation>check: expected a step from 1 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>answer: ожидается «b(x); r(x); right|wrong right|wrong», а не «%1»</source>
+        <translation>answer: expected “b(x); r(x); right|wrong right|wrong”, not “%1”</translation>
+    </message>
+    <message>
+        <source>answer: ожидается «b(x); right|wrong», а не «%1»</source>
+        <translation>answer: expected “b(x); right|wrong”, not “%1”</translation>
     </message>
 </context>
 <context>
@@ -1015,6 +1474,94 @@ written; 2, wrong options.
         <translation>the file is larger than %1 KiB: it is not a task</translation>
     </message>
     <message>
+        <source>нулевой байт: это двоичный файл, а не задание</source>
+        <translation>a zero byte: this is a binary file, not a task</translation>
+    </message>
+    <message>
+        <source>файл пуст, а первая строка задания — «%1»</source>
+        <translation>the file is empty, and the first line of a task is “%1”</translation>
+    </message>
+    <message>
+        <source>это не файл задания: первая строка должна быть «%1»</source>
+        <translation>this is not a task file: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>не указана версия формата: первая строка должна быть «%1»</source>
+        <translation>the version of the format is missing: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>версия формата «%1» неизвестна: программа читает задания версии %2</source>
+        <translation>format version “%1” is unknown: the program reads tasks of version %2</translation>
+    </message>
+    <message>
+        <source>ожидается строка вида «ключ: значение», а не «%1»</source>
+        <translation>expected a line “key: value”, not “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»: ожидаются circuit, g, a, init и title</source>
+        <translation>unknown key “%1”: expected circuit, g, a, init and title</translation>
+    </message>
+    <message>
+        <source>ключ «%1» уже задан в строке %2</source>
+        <translation>the key “%1” is already given on line %2</translation>
+    </message>
+    <message>
+        <source>circuit: ожидается %1 или %2, а не «%3»</source>
+        <translation>circuit: expected %1 or %2, not “%3”</translation>
+    </message>
+    <message>
+        <source>нет строки «g: …»: не задан многочлен g(x)</source>
+        <translation>no line “g: …”: the polynomial g(x) is not given</translation>
+    </message>
+    <message>
+        <source>нет строки «a: …»: не задан многочлен a(x)</source>
+        <translation>no line “a: …”: the polynomial a(x) is not given</translation>
+    </message>
+    <message>
+        <source>«%1», строка %2: %3</source>
+        <translation>“%1”, line %2: %3</translation>
+    </message>
+    <message>
+        <source>«%1»: %2</source>
+        <translation>“%1”: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TaskFrame</name>
+    <message>
+        <source>Отчёт сохранён в файл «%1»</source>
+        <translation>Report saved to the file “%1”</translation>
+    </message>
+    <message>
+        <source>%1 · отчёт сохранён в файл «%2»</source>
+        <translation>%1 · report saved to the file “%2”</translation>
+    </message>
+</context>
+<context>
+    <name>TaskPrompts</name>
+    <message>
+        <source>Задания (*.lsc)</source>
+        <translation>Tasks (*.lsc)</translation>
+    </message>
+    <message>
+        <source>Открыть задание</source>
+        <translation>Open task</translation>
+    </message>
+    <message>
+        <source>Сохранить задание</source>
+        <translation>Save task</translation>
+    </message>
+</context>
+<context>
+    <name>TaskVariants</name>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
         <source>такого файла нет</source>
         <translation>there is no such file</translation>
     </message>
@@ -1071,82 +1618,8 @@ written; 2, wrong options.
         <translation>this is not a regular file</translation>
     </message>
     <message>
-        <source>нулевой байт: это двоичный файл, а не задание</source>
-        <translation>a zero byte: this is a binary file, not a task</translation>
-    </message>
-    <message>
         <source>текст не в кодировке UTF-8</source>
         <translation>the text is not in UTF-8</translation>
-    </message>
-    <message>
-        <source>файл пуст, а первая строка задания — «%1»</source>
-        <translation>the file is empty, and the first line of a task is “%1”</translation>
-    </message>
-    <message>
-        <source>это не файл задания: первая строка должна быть «%1»</source>
-        <translation>this is not a task file: the first line must be “%1”</translation>
-    </message>
-    <message>
-        <source>не указана версия формата: первая строка должна быть «%1»</source>
-        <translation>the version of the format is missing: the first line must be “%1”</translation>
-    </message>
-    <message>
-        <source>версия формата «%1» неизвестна: программа читает задания версии %2</source>
-        <translation>format version “%1” is unknown: the program reads tasks of version %2</translation>
-    </message>
-    <message>
-        <source>ожидается строка вида «ключ: значение», а не «%1»</source>
-        <translation>expected a line “key: value”, not “%1”</translation>
-    </message>
-    <message>
-        <source>неизвестный ключ «%1»: ожидаются circuit, g, a, init и title</source>
-        <translation>unknown key “%1”: expected circuit, g, a, init and title</translation>
-    </message>
-    <message>
-        <source>ключ «%1» уже задан в строке %2</source>
-        <translation>the key “%1” is already given on line %2</translation>
-    </message>
-    <message>
-        <source>circuit: ожидается %1 или %2, а не «%3»</source>
-        <translation>circuit: expected %1 or %2, not “%3”</translation>
-    </message>
-    <message>
-        <source>нет строки «g: …»: не задан многочлен g(x)</source>
-        <translation>no line “g: …”: the polynomial g(x) is not given</translation>
-    </message>
-    <message>
-        <source>нет строки «a: …»: не задан многочлен a(x)</source>
-        <translation>no line “a: …”: the polynomial a(x) is not given</translation>
-    </message>
-    <message>
-        <source>«%1», строка %2: %3</source>
-        <translation>“%1”, line %2: %3</translation>
-    </message>
-    <message>
-        <source>«%1»: %2</source>
-        <translation>“%1”: %2</translation>
-    </message>
-</context>
-<context>
-    <name>TaskPrompts</name>
-    <message>
-        <source>Задания (*.lsc)</source>
-        <translation>Tasks (*.lsc)</translation>
-    </message>
-    <message>
-        <source>Открыть задание</source>
-        <translation>Open task</translation>
-    </message>
-    <message>
-        <source>Сохранить задание</source>
-        <translation>Save task</translation>
-    </message>
-</context>
-<context>
-    <name>TaskVariants</name>
-    <message>
-        <source>Вариант %1</source>
-        <translation>Variant %1</translation>
     </message>
 </context>
 <context>

@@ -278,7 +278,6 @@ void expectRows(const std::vector<Grading::Row> &rows, const std::vector<ClassRo
         EXPECT_EQ(rows[i].grade ? std::optional(rows[i].grade->stepsRight) : std::nullopt, expected[i].stepsRight);
         EXPECT_EQ(rows[i].grade ? std::optional(rows[i].grade->retakes) : std::nullopt, expected[i].retakes);
         EXPECT_EQ(flagNames(rows[i]), expected[i].flags);
-        EXPECT_EQ(rows[i].notes.size(), rows[i].flags.size());
     }
 }
 
@@ -328,11 +327,18 @@ TEST(Grading, ClassTableOfARoster)
                    {"broken.pdf", "", "", std::nullopt, std::nullopt, {"unreadable"}},
                });
     const std::vector<Grading::Row> rows = Grading::grade(group, reports);
-    EXPECT_EQ(rows[2].notes[0].russian(), "по списку группы у студента вариант 03");
-    EXPECT_EQ(rows[2].notes[1].russian(), "прогнозы те же, что в «petrova.pdf»");
-    EXPECT_EQ(rows[4].notes[0].russian(), "задание «Вариант 09» (div, g(x) = x^3 + x + 1, a(x) = x^4 + x) — не из "
-                                          "вариантов группы");
-    EXPECT_EQ(rows[5].notes[0].russian(), "повреждён");
+    const auto notes = [](const Grading::Row &row) {
+        std::vector<std::string> texts;
+        for (const Grading::Note &note : row.notes)
+            texts.push_back(std::string(Grading::name(note.flag)) + ": " + note.text.russian());
+        return texts;
+    };
+    EXPECT_EQ(notes(rows[1]), std::vector<std::string>{"same-predictions: как в «sidorov.pdf»"});
+    EXPECT_EQ(notes(rows[2]), (std::vector<std::string>{"other-variant: по списку группы — вариант 03",
+                                                        "same-predictions: как в «petrova.pdf»"}));
+    EXPECT_EQ(notes(rows[4]), std::vector<std::string>{
+                                  "not-in-group: в отчёте задание «Вариант 09»: div, g(x) = x^3 + x + 1, a(x) = x^4 + x"});
+    EXPECT_EQ(notes(rows[5]), std::vector<std::string>{"unreadable: повреждён"});
 }
 
 // Without a roster every report is a row of its own in the order given,

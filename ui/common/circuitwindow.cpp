@@ -216,6 +216,8 @@ void CircuitWindow::resetRun()
         selfCheck_->setChecked(false);
     }
     exercise_.setOn(false);
+    // The next run is of other entries: its checks start afresh.
+    exercise_.clear();
     stepButton_->setEnabled(true);
     showProgress();
 }

@@ -113,27 +113,34 @@ void ReportLayout::addCircuit(const QString &caption, const ReplayedRun &run)
 
 namespace {
 
-// The table under its title, the header kept with the first row and
+// The rows under their title, the header kept with the first row and
 // repeated at the top of every page the rows run on to.
+void addBlocks(PageFlow &flow, const PageFlow::Block &title, const PageFlow::Block &header,
+               const std::vector<PageFlow::Block> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0) {
+            flow.add({title, header, rows[i]}, kSectionGap);
+            flow.repeatAtPageTop(header);
+        } else {
+            flow.add({rows[i]});
+        }
+    }
+    flow.repeatAtPageTop(std::nullopt);
+}
+
 void addTable(PageFlow &flow, PageFlow::Block title, ReportTable table, const std::vector<ReportTable::Row> &rows)
 {
     const auto shared = std::make_shared<const ReportTable>(std::move(table));
     const PageFlow::Block header = {.height = shared->headerHeight(), .paint = [shared](QPainter &painter, QPoint at) {
                                         shared->paintHeader(painter, at);
                                     }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PageFlow::Block row = {.height = ReportTable::kRowHeight,
-                                     .paint = [shared, boxes = rows[i]](QPainter &painter, QPoint at) {
-                                         shared->paintRow(painter, at, boxes);
-                                     }};
-        if (i == 0) {
-            flow.add({title, header, row}, kSectionGap);
-            flow.repeatAtPageTop(header);
-        } else {
-            flow.add({row});
-        }
-    }
-    flow.repeatAtPageTop(std::nullopt);
+    std::vector<PageFlow::Block> blocks;
+    for (const ReportTable::Row &row : rows)
+        blocks.push_back({.height = ReportTable::kRowHeight, .paint = [shared, boxes = row](QPainter &painter, QPoint at) {
+                              shared->paintRow(painter, at, boxes);
+                          }});
+    addBlocks(flow, title, header, blocks);
 }
 
 // The result as the student wrote it, line by line, and whether it was
@@ -194,6 +201,11 @@ void ReportLayout::addBlankPredictionTable(int cells, int steps)
     for (int step = 1; step <= steps; ++step)
         rows.push_back(PredictionTable::blankRow(step));
     addTable(flow_, textBlock(sectionTitle(tr("Проверь себя"))), PredictionTable::table(cells), rows);
+}
+
+void ReportLayout::addRows(const QString &title, const PageFlow::Block &header, const std::vector<PageFlow::Block> &rows)
+{
+    addBlocks(flow_, textBlock(title), header, rows);
 }
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)

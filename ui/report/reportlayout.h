@@ -48,6 +48,10 @@ public:
     void addExercise(const Exercise &exercise, const ReplayedRun &run);
     // Rows for steps 1..steps, numbered, their other boxes left blank.
     void addBlankPredictionTable(int cells, int steps);
+    // A table drawn elsewhere under its title, a block a row, the header
+    // kept with the first row and repeated at the top of every page the
+    // rows run on to.
+    void addRows(const QString &title, const PageFlow::Block &header, const std::vector<PageFlow::Block> &rows);
     // The next section starts a page of its own, and so a part of the
     // document that its pages name in their footers.
     void startPart(const QString &name);
