@@ -117,7 +117,7 @@ namespace CircuitRegistry {
 
 const CircuitDescription &of(Circuit id)
 {
-    return *std::ranges::find(kCircuits, id, &CircuitDescription::id);
+    return *std::find_if(kCircuits.begin(), kCircuits.end(), [id](const CircuitDescription &c) { return c.id == id; });
 }
 
 std::span<const CircuitDescription> all()
@@ -127,8 +127,8 @@ std::span<const CircuitDescription> all()
 
 const CircuitDescription *byTraceName(std::string_view name)
 {
-    const auto found = std::ranges::find(kCircuits, name, [](const CircuitDescription &c) {
-        return std::string_view(c.traceName);
+    const auto found = std::find_if(kCircuits.begin(), kCircuits.end(), [name](const CircuitDescription &c) {
+        return std::string_view(c.traceName) == name;
     });
     return found == kCircuits.end() ? nullptr : &*found;
 }

@@ -91,13 +91,13 @@ Coefficients readAlgebraic(std::string_view text, int maxDegree)
         const std::string_view term = text.substr(start, plus - start);
         int exponent = 0;
         if (!parseTerm(term, exponent))
-            return failed(LSC_TR_NOOP("EntryText", "«%1» — не член многочлена вида 1, x или x^3"), {std::string(term)});
+            return failed(LSC_TR_NOOP("EntryText", "«%1» — не член многочлена вида 1, x или x^3"), {visiblePart(term)});
         if (exponent > maxDegree)
             return tooHigh(exponent, maxDegree);
         if (exponent >= static_cast<int>(read.bits.size()))
             read.bits.resize(exponent + 1);
         if (read.bits[exponent] != 0)
-            return failed(LSC_TR_NOOP("EntryText", "член «%1» встречается дважды"), {std::string(term)});
+            return failed(LSC_TR_NOOP("EntryText", "член «%1» встречается дважды"), {visiblePart(term)});
         read.bits[exponent] = 1;
         start = plus + 1;
     }
@@ -120,7 +120,7 @@ Coefficients readPolynomial(std::string_view text, int maxDegree)
         const std::size_t wrong = compact.find_first_not_of("01");
         if (wrong != std::string::npos)
             return failed(LSC_TR_NOOP("EntryText", "в строке битов «%1» есть цифра %2, а коэффициенты — только 0 и 1"),
-                          {compact, std::string(1, compact[wrong])});
+                          {visiblePart(compact), std::string(1, compact[wrong])});
         return readBits(compact, maxDegree);
     }
     return readAlgebraic(compact, maxDegree);
@@ -135,7 +135,7 @@ Message wrongBitCount(int count, std::string_view text)
     const char *source = !teens && last >= 2 && last <= 4
                              ? LSC_TR_NOOP("EntryText", "ожидается %1 бита, по одному на ячейку, или ones, а не «%2»")
                              : LSC_TR_NOOP("EntryText", "ожидается %1 бит, по одному на ячейку, или ones, а не «%2»");
-    return refusal(source, {std::to_string(count), std::string(text)});
+    return refusal(source, {std::to_string(count), visiblePart(text)});
 }
 
 } // namespace
@@ -145,11 +145,11 @@ PolynomialParse parsePolynomial(std::string_view text)
     Coefficients read = readPolynomial(text, kMaxDegree);
     if (read.error)
         return {{}, std::move(read.error)};
-    if (std::ranges::none_of(read.bits, [](int c) { return c != 0; }))
+    if (std::none_of(read.bits.begin(), read.bits.end(), [](int c) { return c != 0; }))
         return {{}, refusal(LSC_TR_NOOP("EntryText", "ни один коэффициент не равен 1"))};
     EnteredPolynomial p;
     p.degree = static_cast<int>(read.bits.size()) - 1;
-    std::ranges::copy(read.bits, p.coefficients.begin());
+    std::copy(read.bits.begin(), read.bits.end(), p.coefficients.begin());
     return {p, {}};
 }
 
@@ -169,7 +169,7 @@ std::string formatPolynomial(const std::vector<int> &exponents)
     if (exponents.empty())
         return "0";
     std::vector<int> sorted = exponents;
-    std::ranges::sort(sorted, std::greater<>());
+    std::sort(sorted.begin(), sorted.end(), std::greater<>());
     std::string text;
     for (int e : sorted) {
         if (!text.empty())
@@ -200,7 +200,7 @@ std::optional<Message> parseInitialCells(std::string_view text, SharedState &sta
     if (text.find_first_not_of("01") != std::string_view::npos)
         return refusal(LSC_TR_NOOP("EntryText",
                                    "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «%1»"),
-                       {std::string(text)});
+                       {visiblePart(text)});
     if (static_cast<int>(text.size()) != state.k)
         return wrongBitCount(state.k, text);
     for (int i = 0; i < state.k; ++i)

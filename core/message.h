@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Marks a text of the core for Qt's translation tools, which read it as
@@ -24,3 +26,13 @@ struct Message {
     std::string russian() const;
     bool operator==(const Message &) const = default;
 };
+
+// What a message quotes of a text the user gave, a typed line, a line of a
+// file, an option or a file's name, so that any text shows as one short
+// line: every control character, and every byte that is not UTF-8, written
+// out (\n, \r, \t, \x1B, \u2028), and of a text longer than `most`
+// characters as shown, its beginning and its end around "…".
+inline constexpr std::size_t kQuotedLength = 40;
+// A file's name is read whole far more often than cut.
+inline constexpr std::size_t kQuotedPathLength = 100;
+std::string visiblePart(std::string_view text, std::size_t most = kQuotedLength);

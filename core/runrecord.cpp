@@ -45,6 +45,13 @@ bool isControl(std::string_view text, std::size_t i)
     return byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) < 0xA0;
 }
 
+// The number of letters of UTF-8 text: its bytes that start one.
+std::size_t letters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 // The text on one line, each control character a blank, trimmed, and at
 // most `most` letters long.
 std::string plain(std::string_view text, std::size_t most)
@@ -155,9 +162,13 @@ public:
         if (text.size() > RunRecordFile::kMaxSize)
             return refuse(0, recordMessage(LSC_TR_NOOP("RunRecord", "больше %1 КиБ: это не запись работы"),
                                            {std::to_string(RunRecordFile::kMaxSize / 1024)}));
-        if (std::optional<TextFile::Fault> fault = TextFile::check(
-                text, recordMessage(LSC_TR_NOOP("RunRecord", "нулевой байт: это двоичный файл, а не запись работы"))))
-            return refuse(fault->line, fault->reason);
+        text = TextFile::withoutByteOrderMark(text);
+        if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+            return refuse(TextFile::lineAt(text, zero),
+                          recordMessage(LSC_TR_NOOP("RunRecord", "нулевой байт: это двоичный файл, а не запись работы")));
+        if (const std::size_t bad = TextFile::firstInvalidUtf8(text); bad != std::string_view::npos)
+            return refuse(TextFile::lineAt(text, bad),
+                          recordMessage(LSC_TR_NOOP("RunRecord", "текст не в кодировке UTF-8")));
         const std::vector<std::string_view> lines = TextFile::lines(text);
         if (lines.empty() || TextFile::trimmed(lines.front()) != header())
             return refuse(lines.empty() ? 0 : 1,
@@ -216,7 +227,7 @@ private:
                                                {std::string(kKeys[key])}));
         }
         for (const std::size_t key : {ProgramKey, StudentKey, GroupKey}) {
-            if (!entries_[key].empty() && TextFile::letters(entries_[key].front().value) > RunRecordFile::kMaxNameLength)
+            if (!entries_[key].empty() && letters(entries_[key].front().value) > RunRecordFile::kMaxNameLength)
                 return refuse(entries_[key].front().line,
                               recordMessage(LSC_TR_NOOP("RunRecord", "%1: длиннее %2 знаков"),
                                             {std::string(kKeys[key]), std::to_string(RunRecordFile::kMaxNameLength)}));

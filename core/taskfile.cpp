@@ -10,6 +10,12 @@
 
 namespace {
 
+using TextFile::firstInvalidUtf8;
+using TextFile::lineAt;
+using TextFile::oneLine;
+using TextFile::trimmed;
+using TextFile::withoutByteOrderMark;
+
 enum Key { CircuitKey, GKey, AKey, InitKey, TitleKey, KeyCount };
 constexpr std::array<std::string_view, KeyCount> kKeys = {"circuit", "g", "a", "init", "title"};
 
@@ -48,20 +54,23 @@ public:
     {
         if (text.size() > TaskFile::kMaxSize)
             return refuse(0, tooLarge());
-        if (std::optional<TextFile::Fault> fault = TextFile::check(
-                text, fileMessage(LSC_TR_NOOP("TaskFile", "нулевой байт: это двоичный файл, а не задание"))))
-            return refuse(fault->line, fault->reason);
+        text = withoutByteOrderMark(text);
+        if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
+            return refuse(lineAt(text, zero),
+                          fileMessage(LSC_TR_NOOP("TaskFile", "нулевой байт: это двоичный файл, а не задание")));
+        if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
+            return refuse(lineAt(text, bad), fileMessage(LSC_TR_NOOP("TaskFile", "текст не в кодировке UTF-8")));
 
         const std::vector<std::string_view> lines = TextFile::lines(text);
         if (lines.empty())
             return refuse(0, fileMessage(LSC_TR_NOOP("TaskFile", "файл пуст, а первая строка задания — «%1»"),
                                          {header()}));
-        if (std::optional<Message> wrong = checkHeader(TextFile::trimmed(lines.front())))
+        if (std::optional<Message> wrong = checkHeader(trimmed(lines.front())))
             return refuse(1, *wrong);
 
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const int number = static_cast<int>(i) + 1;
-            const std::string_view line = TextFile::trimmed(lines[i]);
+            const std::string_view line = trimmed(lines[i]);
             if (line.empty() || line.starts_with('#'))
                 continue;
             if (std::optional<Message> wrong = take(number, line))
@@ -79,7 +88,7 @@ private:
         if (!line.starts_with(TaskFile::kFormat))
             return notATask;
         const std::string_view rest = line.substr(TaskFile::kFormat.size());
-        const std::string_view version = TextFile::trimmed(rest);
+        const std::string_view version = trimmed(rest);
         if (version.empty())
             return fileMessage(LSC_TR_NOOP("TaskFile", "не указана версия формата: первая строка должна быть «%1»"),
                                {header()});
@@ -88,7 +97,7 @@ private:
         if (version != std::to_string(TaskFile::kVersion))
             return fileMessage(LSC_TR_NOOP("TaskFile",
                                            "версия формата «%1» неизвестна: программа читает задания версии %2"),
-                          {std::string(version), std::to_string(TaskFile::kVersion)});
+                          {visiblePart(version), std::to_string(TaskFile::kVersion)});
         return std::nullopt;
     }
 
@@ -99,13 +108,13 @@ private:
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             return fileMessage(LSC_TR_NOOP("TaskFile", "ожидается строка вида «ключ: значение», а не «%1»"),
-                               {std::string(line)});
-        const std::string_view key = TextFile::trimmed(line.substr(0, colon));
-        const std::string_view value = TextFile::trimmed(line.substr(colon + 1));
-        const auto known = std::ranges::find(kKeys, key);
+                               {visiblePart(line)});
+        const std::string_view key = trimmed(line.substr(0, colon));
+        const std::string_view value = trimmed(line.substr(colon + 1));
+        const auto known = std::find(kKeys.begin(), kKeys.end(), key);
         if (known == kKeys.end())
             return fileMessage(LSC_TR_NOOP("TaskFile", "неизвестный ключ «%1»: ожидаются circuit, g, a, init и title"),
-                               {std::string(key)});
+                               {visiblePart(key)});
         std::optional<Entry> &entry = entries_[static_cast<std::size_t>(known - kKeys.begin())];
         if (entry)
             return fileMessage(LSC_TR_NOOP("TaskFile", "ключ «%1» уже задан в строке %2"),
@@ -154,7 +163,7 @@ private:
         for (std::size_t i = 0; i + 1 < circuits.size(); ++i)
             names += std::string(i == 0 ? "" : ", ") + circuits[i].traceName;
         return fileMessage(LSC_TR_NOOP("TaskFile", "circuit: ожидается %1 или %2, а не «%3»"),
-                      {names, circuits.back().traceName, std::string(value)});
+                      {names, circuits.back().traceName, visiblePart(value)});
     }
 
     std::variant<Task, TaskFileRefusal> task()
@@ -199,21 +208,13 @@ private:
     Task task_;
 };
 
-// The title on one line, as a task file holds it.
-std::string oneLine(std::string_view title)
-{
-    std::string line(title);
-    std::ranges::replace(line, '\n', ' ');
-    std::ranges::replace(line, '\r', ' ');
-    return std::string(TextFile::trimmed(line));
-}
-
 } // namespace
 
 Message TaskFileRefusal::message() const
 {
-    Message where = line > 0 ? fileMessage(LSC_TR_NOOP("TaskFile", "«%1», строка %2: %3"), {file, std::to_string(line)})
-                             : fileMessage(LSC_TR_NOOP("TaskFile", "«%1»: %2"), {file});
+    const std::string shown = visiblePart(file, kQuotedPathLength);
+    Message where = line > 0 ? fileMessage(LSC_TR_NOOP("TaskFile", "«%1», строка %2: %3"), {shown, std::to_string(line)})
+                             : fileMessage(LSC_TR_NOOP("TaskFile", "«%1»: %2"), {shown});
     where.inner.push_back(reason);
     return where;
 }
@@ -223,8 +224,8 @@ namespace TaskFile {
 std::variant<Task, TaskFileRefusal> read(const std::string &path)
 {
     std::variant<std::string, Message> text = TextFile::read(path, kMaxSize, tooLarge());
-    if (auto *refusal = std::get_if<Message>(&text))
-        return TaskFileRefusal{.file = path, .line = 0, .reason = std::move(*refusal)};
+    if (auto *failure = std::get_if<Message>(&text))
+        return TaskFileRefusal{.file = path, .line = 0, .reason = std::move(*failure)};
     return Reader(path).parse(std::get<std::string>(text));
 }
 

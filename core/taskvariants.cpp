@@ -129,7 +129,7 @@ std::vector<Task> draw(int count, std::uint32_t seed, const Range &range)
         entries.n = draws.between(lowestN, highestN);
         drawG(draws, entries.k, entries.g);
         drawA(draws, entries.n, entries.a);
-        if (std::ranges::any_of(tasks, [&task](const Task &other) { return sameTask(task, other); }))
+        if (std::any_of(tasks.begin(), tasks.end(), [&task](const Task &other) { return sameTask(task, other); }))
             continue;
         tasks.push_back(std::move(task));
     }

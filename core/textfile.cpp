@@ -1,18 +1,22 @@
 #include "core/textfile.h"
 
+#include "core/utf8.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
-#include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <system_error>
 
 namespace {
 
+constexpr const char *kContext = "TextFile";
+
 Message fileMessage(const char *source, std::vector<std::string> values = {})
 {
-    return {.context = "TextFile", .source = source, .values = std::move(values), .inner = {}};
+    return {.context = kContext, .source = source, .values = std::move(values), .inner = {}};
 }
 
 // Why a file could not be read.
@@ -45,7 +49,7 @@ Message readFailure(int errorNumber)
     }
 }
 
-// What is said of a file that is not a plain file, or nothing for one.
+// What is read from a file that is not a plain file, or nothing for one.
 std::optional<Message> notAPlainFile(std::filesystem::file_type type)
 {
     using std::filesystem::file_type;
@@ -64,52 +68,6 @@ std::optional<Message> notAPlainFile(std::filesystem::file_type type)
     default:
         return fileMessage(LSC_TR_NOOP("TextFile", "это не обычный файл"));
     }
-}
-
-int lineAt(std::string_view text, std::size_t offset)
-{
-    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
-}
-
-// Where the text stops being UTF-8: a stray continuation byte, a sequence
-// cut short, an overlong form, a surrogate or a code point above U+10FFFF.
-std::size_t firstInvalidUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        unsigned least = 0; // the smallest code point of that length
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            least = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            least = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            least = 0x10000;
-        } else {
-            return i;
-        }
-        if (i + length > text.size())
-            return i;
-        unsigned code = lead & (0x7F >> length);
-        for (std::size_t j = 1; j < length; ++j) {
-            const auto next = static_cast<unsigned char>(text[i + j]);
-            if ((next & 0xC0) != 0x80)
-                return i;
-            code = (code << 6) | (next & 0x3F);
-        }
-        if (code < least || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return i;
-        i += length;
-    }
-    return std::string_view::npos;
 }
 
 } // namespace
@@ -140,21 +98,7 @@ std::variant<std::string, Message> read(const std::string &path, std::size_t max
     if (file.bad())
         return readFailure(errno);
     text.resize(static_cast<std::size_t>(file.gcount()));
-    if (text.size() > maxSize)
-        return tooLarge;
     return text;
-}
-
-std::optional<Fault> check(std::string_view &text, const Message &binary)
-{
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
-        return Fault{.line = lineAt(text, zero), .reason = binary};
-    if (const std::size_t bad = firstInvalidUtf8(text); bad != std::string_view::npos)
-        return Fault{.line = lineAt(text, bad),
-                     .reason = fileMessage(LSC_TR_NOOP("TextFile", "текст не в кодировке UTF-8"))};
-    return std::nullopt;
 }
 
 std::string_view trimmed(std::string_view text)
@@ -163,6 +107,29 @@ std::string_view trimmed(std::string_view text)
         text.remove_prefix(1);
     while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
         text.remove_suffix(1);
+    return text;
+}
+
+int lineAt(std::string_view text, std::size_t offset)
+{
+    return 1 + static_cast<int>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(offset), '\n'));
+}
+
+std::size_t firstInvalidUtf8(std::string_view text)
+{
+    for (std::size_t i = 0; i < text.size();) {
+        const std::optional<Utf8Character> character = utf8CharacterAt(text, i);
+        if (!character)
+            return i;
+        i += character->length;
+    }
+    return std::string_view::npos;
+}
+
+std::string_view withoutByteOrderMark(std::string_view text)
+{
+    if (text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
     return text;
 }
 
@@ -177,10 +144,12 @@ std::vector<std::string_view> lines(std::string_view text)
     return lines;
 }
 
-std::size_t letters(std::string_view text)
+std::string oneLine(std::string_view text)
 {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::string line(text);
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::replace(line.begin(), line.end(), '\r', ' ');
+    return std::string(trimmed(line));
 }
 
 } // namespace TextFile

@@ -911,6 +911,85 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     </message>
 </context>
 <context>
+    <name>GroupManifest</name>
+    <message>
+        <source>файл больше %1 КиБ: это не опись группы</source>
+        <translation>the file is larger than %1 KiB: it is not a group manifest</translation>
+    </message>
+    <message>
+        <source>нулевой байт: это двоичный файл, а не опись группы</source>
+        <translation>a zero byte: this is a binary file, not a group manifest</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>файл пуст, а первая строка описи группы — «%1»</source>
+        <translation>the file is empty, and the first line of a group manifest is “%1”</translation>
+    </message>
+    <message>
+        <source>это не опись группы: первая строка должна быть «%1»</source>
+        <translation>this is not a group manifest: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>версия формата «%1» неизвестна: программа читает описи групп версии %2</source>
+        <translation>format version “%1” is unknown: the program reads group manifests of version %2</translation>
+    </message>
+    <message>
+        <source>ожидается строка вида «ключ: значение», а не «%1»</source>
+        <translation>expected a line “key: value”, not “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»: ожидаются program, draw, seed, options, variant, student, group и file</source>
+        <translation>unknown key “%1”: expected program, draw, seed, options, variant, student, group and file</translation>
+    </message>
+    <message>
+        <source>draw: ожидается целое число от 1 до %1, а не «%2»</source>
+        <translation>draw: expected a whole number from 1 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>seed: ожидается целое число от 0 до %1, а не «%2»</source>
+        <translation>seed: expected a whole number from 0 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>файл «%1» уже назван в строке %2</source>
+        <translation>the file “%1” is already named on line %2</translation>
+    </message>
+    <message>
+        <source>%1: ожидается номер варианта цифрами, а не «%2»</source>
+        <translation>%1: expected the number of a variant in digits, not “%2”</translation>
+    </message>
+    <message>
+        <source>%1: файл «%2» уже отдан варианту %3</source>
+        <translation>%1: the file “%2” already belongs to variant %3</translation>
+    </message>
+    <message>
+        <source>ключ «%1» уже задан в строке %2</source>
+        <translation>the key “%1” is already given on line %2</translation>
+    </message>
+    <message>
+        <source>%1: ожидается имя файла в папке группы, без пути, а не «%2»</source>
+        <translation>%1: expected the name of a file in the group&apos;s folder, without a path, not “%2”</translation>
+    </message>
+    <message>
+        <source>нет строки «%1: …»</source>
+        <translation>no line “%1: …”</translation>
+    </message>
+    <message>
+        <source>нет ни одной строки «variant NN: …»</source>
+        <translation>not one line “variant NN: …”</translation>
+    </message>
+    <message>
+        <source>нет строки «variant %1: …» с файлом варианта</source>
+        <translation>no line “variant %1: …” with the variant&apos;s file</translation>
+    </message>
+    <message>
+        <source>файл варианта «%1» не назван в строках «file: …»</source>
+        <translation>the variant&apos;s file “%1” is not named in the lines “file: …”</translation>
+    </message>
+</context>
+<context>
     <name>InitialContentsDialog</name>
     <message>
         <source>Ячейка %1: %2</source>
@@ -1299,6 +1378,10 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
         <translation>a zero byte: this is a binary file, not a run record</translation>
     </message>
     <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
         <source>это не запись работы: первая строка должна быть «%1»</source>
         <translation>this is not a run record: the first line must be “%1”</translation>
     </message>
@@ -1377,6 +1460,13 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>answer: ожидается «b(x); right|wrong», а не «%1»</source>
         <translation>answer: expected “b(x); right|wrong”, not “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <source>Выбранный язык не запомнен до следующего запуска: не удалось записать настройки в файл «%1»: %2.</source>
+        <translation>The language chosen is not remembered for the next start: could not write the settings to the file “%1”: %2.</translation>
     </message>
 </context>
 <context>
@@ -1476,6 +1566,10 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>нулевой байт: это двоичный файл, а не задание</source>
         <translation>a zero byte: this is a binary file, not a task</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
     </message>
     <message>
         <source>файл пуст, а первая строка задания — «%1»</source>
@@ -1616,10 +1710,6 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>это не обычный файл</source>
         <translation>this is not a regular file</translation>
-    </message>
-    <message>
-        <source>текст не в кодировке UTF-8</source>
-        <translation>the text is not in UTF-8</translation>
     </message>
 </context>
 <context>
@@ -1798,6 +1888,10 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>в этой папке нельзя создать файл</source>
         <translation>no file can be created in this folder</translation>
+    </message>
+    <message>
+        <source>это символическая ссылка, а не файл</source>
+        <translation>this is a symbolic link, not a file</translation>
     </message>
 </context>
 <context>

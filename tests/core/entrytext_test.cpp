@@ -102,7 +102,14 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"TermTwiceSpeltTwoWays", "x^2 + x2", "член «x2» встречается дважды"},
         RefusedCase{"OneTwice", "1 + x^0", "член «x^0» встречается дважды"},
         RefusedCase{"DigitAboveOne", "1021", "в строке битов «1021» есть цифра 2, а коэффициенты — только 0 и 1"},
-        RefusedCase{"NoCoefficientOne", "000", "ни один коэффициент не равен 1"}),
+        RefusedCase{"NoCoefficientOne", "000", "ни один коэффициент не равен 1"},
+        // What is quoted is one short line, whatever was typed or pasted.
+        RefusedCase{"ControlCharacter", "x^2 + y\x1B[2J", "«y\\x1B[2J» — не член многочлена вида 1, x или x^3"},
+        RefusedCase{"LongTerm", "x^2 + y0123456789012345678901234567890123456789",
+                    "«y012345678901234567…01234567890123456789» — не член многочлена вида 1, x или x^3"},
+        RefusedCase{"LongBits", "12" "0123456789012345678901234567890123456789",
+                    "в строке битов «1201234567890123456…01234567890123456789» есть цифра 2, а коэффициенты — только "
+                    "0 и 1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Every polynomial the entry windows can hold, with at least one
@@ -170,9 +177,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct CellsCase {
     const char *name;
     int k;
-    const char *text;
+    std::string text;
     const char *cells;   // cells 1..k read, or "" where refused
-    const char *message; // "" where read
+    std::string message; // "" where read
 };
 
 class InitialCells : public ::testing::TestWithParam<CellsCase> {};
@@ -204,7 +211,12 @@ INSTANTIATE_TEST_SUITE_P(
         CellsCase{"TooLong", 5, "101010", "", "ожидается 5 бит, по одному на ячейку, или ones, а не «101010»"},
         CellsCase{"OneCell", 1, "", "", "ожидается 1 бит, по одному на ячейку, или ones, а не «»"},
         CellsCase{"NotBits", 3, "1x0", "",
-                  "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «1x0»"}),
+                  "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «1x0»"},
+        CellsCase{"ControlCharacter", 3, "1\r0", "",
+                  "содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «1\\r0»"},
+        CellsCase{"ThousandBits", 3, std::string(1000, '1'), "",
+                  "ожидается 3 бита, по одному на ячейку, или ones, а не «" + std::string(19, '1') + "…"
+                      + std::string(20, '1') + "»"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -134,7 +134,7 @@ struct BadCase {
     const char *name;
     std::string text;
     int line;
-    const char *reason;
+    std::string reason;
 };
 
 class BadFile : public ::testing::TestWithParam<BadCase> {};
@@ -205,7 +205,16 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"InitTooShort", kHead + "init: 10\ng: 1011\na: 1\n", 2,
                 "init: ожидается 3 бита, по одному на ячейку, или ones, а не «10»"},
         BadCase{"InitNotBits", kHead + "g: 1011\na: 1\ninit: 1 0 1\n", 4,
-                "init: содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «1 0 1»"}),
+                "init: содержимое ячеек задаётся только битами 0 и 1 или словом ones, а не «1 0 1»"},
+        // What is quoted of a line is one short line.
+        BadCase{"LongLine", kHead + std::string(60000, 'z') + "\ng: 11\na: 1\n", 2,
+                "ожидается строка вида «ключ: значение», а не «" + std::string(19, 'z') + "…" + std::string(20, 'z')
+                    + "»"},
+        BadCase{"ControlsInAKey", kHead + "g\r\x1B[2J: 11\na: 1\n", 2,
+                "неизвестный ключ «g\\r\\x1B[2J»: ожидаются circuit, g, a, init и title"},
+        BadCase{"LongVersion", "lsc-task " + std::string(100, '9') + "\n", 1,
+                "версия формата «" + std::string(19, '9') + "…" + std::string(20, '9')
+                    + "» неизвестна: программа читает задания версии 1"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(TaskFile, RefusalNamesTheFileAndTheLine)
@@ -216,6 +225,11 @@ TEST(TaskFile, RefusalNamesTheFileAndTheLine)
               "«/home/st/t.lsc», строка 3: ключ «g» уже задан в строке 2");
     EXPECT_EQ((TaskFileRefusal{.file = "t.lsc", .line = 0, .reason = reason}).message().russian(),
               "«t.lsc»: ключ «g» уже задан в строке 2");
+    // A name of more than a hundred characters shows its first 49 and its
+    // last 50, and a control character in it is written out.
+    const std::string longName = "/home/st/" + std::string(200, 'd') + "/t\n.lsc";
+    EXPECT_EQ((TaskFileRefusal{.file = longName, .line = 0, .reason = reason}).message().russian(),
+              "«/home/st/" + std::string(40, 'd') + "…" + std::string(42, 'd') + "/t\\n.lsc»: ключ «g» уже задан в строке 2");
 }
 
 // Files on disk, in a folder of the test's own.

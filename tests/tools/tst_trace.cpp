@@ -4,6 +4,7 @@
 #include <QtEndian>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
+#include "filesystems.h"
 #include "pdfreader.h"
 
 #include <algorithm>
@@ -61,6 +63,8 @@ private slots:
     void variantGroups();
     void variantRefusals_data();
     void variantRefusals();
+    void variantsOnAFullDisk_data();
+    void variantsOnAFullDisk();
     void closedOutput_data();
     void closedOutput();
     void bare();
@@ -737,6 +741,19 @@ void TraceCommand::refusals_data()
     usage("a platform for Qt", QStringList(mul1) << "--g" << "11" << "-platform" << "xcb",
           "неизвестный параметр «-platform»");
     usage("an argument too many", QStringList(mul1) << "--g" << "11" << "extra", "лишний аргумент «extra»");
+    // What is quoted of a value is one short line.
+    const QString x19(19, 'x');
+    const QString x20(20, 'x');
+    QTest::newRow("a format of 60,000 letters")
+        << (QStringList(mul1) << "--g" << "11" << "--format" << QString(60000, 'x')) << QString() << 2
+        << "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «" + x19 + "…" + x20 + "»\n";
+    QTest::newRow("a polynomial of 60,000 letters") << (QStringList(mul1) << "--g" << "x + " + QString(60000, 'x'))
+                                                    << QString() << 2
+                                                    << "--g: «" + x19 + "…" + x20 + "» — не член многочлена";
+    usage("a carriage return in an option", QStringList(mul1) << "--g" << "11" << "--colour\r\x1B[2J",
+          "неизвестный параметр «--colour\\r\\x1B[2J»");
+    usage("a carriage return in a value", QStringList(mul1) << "--g" << "11" << "--cell" << "1\r",
+          "--cell: ожидается номер ячейки от 1 до 1, а не «1\\r»");
     const QStringList division = {"--circuit", "div", "--g", "1011", "--a", "11"};
     const char *full = "не удалось записать вывод: на диске нет места";
     for (const char *format : {"text", "svg", "pdf"}) {
@@ -1281,6 +1298,75 @@ void TraceCommand::variantRefusals()
     const QString expected = "lsc-trace: " + QString(message).replace("FILE", file);
     QVERIFY2(run.err.startsWith(expected), qPrintable(run.err));
     QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"file"});
+}
+
+namespace {
+
+// The files of a folder, by name.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(QDir(folder).filePath(name));
+        files[name] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+    }
+    return files;
+}
+
+} // namespace
+
+void TraceCommand::variantsOnAFullDisk_data()
+{
+    QTest::addColumn<bool>("overAGroup"); // a group of another seed there before
+    QTest::addColumn<qint64>("left");     // bytes left on the file system
+
+    QTest::newRow("a new group, disk full") << false << qint64(0);
+    // Room for the task files, not for the answer key.
+    QTest::newRow("a new group, filled half-way") << false << qint64(24 * 1024);
+    QTest::newRow("over a group, disk full") << true << qint64(0);
+}
+
+// A group that does not fit is refused with the file and the reason, and
+// leaves no file cut short or empty: an old group stays as it was, and
+// whatever of the new one is there is as it is where there is room.
+void TraceCommand::variantsOnAFullDisk()
+{
+    QFETCH(bool, overAGroup);
+    QFETCH(qint64, left);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QStringList group = {"--variants", "3", "--seed", "2", "--out"};
+    const QString roomy = temporary.filePath("roomy");
+    QCOMPARE(trace(QStringList(group) << roomy).exitCode, 0);
+    const QMap<QString, QByteArray> whole = filesOf(roomy);
+
+    const QString mounted = temporary.filePath("full");
+    QVERIFY(QDir().mkdir(mounted));
+    const SmallFileSystem fileSystem(mounted);
+    if (!fileSystem.failure().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here: %1").arg(fileSystem.failure())));
+    const QString folder = QDir(mounted).filePath("ИКБО-01");
+    QMap<QString, QByteArray> old;
+    if (overAGroup) {
+        QCOMPARE(trace({"--variants", "3", "--seed", "1", "--out", folder}).exitCode, 0);
+        old = filesOf(folder);
+    }
+    QVERIFY(fill(mounted, left));
+
+    const Run run = trace(QStringList(group) << folder);
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY(run.out.isEmpty());
+    QVERIFY2(run.err.startsWith("lsc-trace: не удалось записать «" + folder + "/")
+                 && run.err.endsWith("»: на диске нет места\n"),
+             qPrintable(run.err));
+    const QMap<QString, QByteArray> found = filesOf(folder);
+    if (overAGroup) {
+        QCOMPARE(found, old);
+        return;
+    }
+    for (auto file = found.begin(); file != found.end(); ++file)
+        QVERIFY2(whole.value(file.key()) == file.value(), qPrintable(file.key()));
 }
 
 void TraceCommand::closedOutput_data()

@@ -3,22 +3,30 @@
 // it, and in English no window, menu or control left in Russian or
 // clipped.
 
+#include "files/settingsfile.h"
+#include "filesystems.h"
 #include "language/language.h"
 #include "program.h"
 #include "shell/session.h"
+#include "widgets/messagebox.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTabBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -135,6 +143,8 @@ private slots:
     void ofLocale();
     void everyWindowInEnglish();
     void choiceRemembered();
+    void settingsNotAFile_data();
+    void settingsNotAFile();
 };
 
 void LanguageTest::initTestCase()
@@ -213,6 +223,69 @@ void LanguageTest::choiceRemembered()
     Language::remember(Language::Choice::Russian);
     QCOMPARE(Language::preferred(), Language::Choice::Russian);
     Language::install(Language::Choice::Russian);
+}
+
+namespace {
+
+// Chooses a language in the start window, as the keyboard does, and waits
+// for the windows made anew in it.
+void choose(Session &session, Language::Choice language)
+{
+    auto *choice = session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"));
+    QVERIFY(choice);
+    choice->setFocus();
+    QTest::keyClick(choice, language == Language::Choice::English ? Qt::Key_Down : Qt::Key_Up);
+    QTRY_COMPARE(Language::current(), language);
+    QTRY_VERIFY(session.windows().form("TForm24")->isVisible());
+}
+
+} // namespace
+
+void LanguageTest::settingsNotAFile_data()
+{
+    QTest::addColumn<bool>("pipe"); // or a link to a device
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("a pipe") << true << "this is a pipe, not a file";
+    QTest::newRow("a link to a device") << false << "this is a symbolic link, not a file";
+}
+
+// A pipe or a link to a device where the settings are kept holds nothing
+// up: the program starts at once in the locale's language. The language
+// chosen is not remembered, which the start window says once, and what
+// stood there stays as it was.
+void LanguageTest::settingsNotAFile()
+{
+    QFETCH(bool, pipe);
+    QFETCH(QString, reason);
+
+    const QString path = SettingsFile::path();
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    const auto removed = qScopeGuard([&] { QFile::remove(path); });
+    QTemporaryDir devices;
+    QVERIFY(devices.isValid());
+    const QString device = zeroDevice(devices.path());
+    if (pipe)
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    else
+        QVERIFY(QFile::link(device, path));
+    const QStringList before = entries(QFileInfo(path).path()) << entries(devices.path());
+
+    QCOMPARE(Language::preferred(), Language::ofLocale(QLocale::system()));
+    QStringList messages;
+    const MessageBox::Hook previous = MessageBox::setHook([&messages](const QString &text) { messages << text; });
+    const auto unhooked = qScopeGuard([&] { MessageBox::setHook(previous); });
+    {
+        Session session(Language::Choice::Russian);
+        choose(session, Language::Choice::English);
+        choose(session, Language::Choice::Russian);
+    }
+    QCOMPARE(messages, QStringList{QStringLiteral("The language chosen is not remembered for the next start: could "
+                                                  "not write the settings to the file “%1”: %2.")
+                                       .arg(path, reason)});
+    QCOMPARE(entries(QFileInfo(path).path()) << entries(devices.path()), before);
+    QCOMPARE(QFile::symLinkTarget(path), pipe ? QString() : device);
 }
 
 QTEST_MAIN(LanguageTest)

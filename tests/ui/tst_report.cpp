@@ -10,6 +10,7 @@
 #include "pdfreader.h"
 #include "program.h"
 #include "core/exercise.h"
+#include "filesystems.h"
 #include "report/predictiontable.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
@@ -20,7 +21,6 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileDialog>
 #include <QImage>
@@ -32,19 +32,13 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QStorageInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <optional>
 
-#include <sched.h>
-#include <sys/fsuid.h>
-#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -913,7 +907,10 @@ void ReportTest::unwritable()
     save(Program::division, path);
     const QString message = english ? QStringLiteral("Could not save the report to the file “%1”: %2.")
                                     : QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.");
-    QCOMPARE(program_->messages, QStringList({message.arg(path, reason)}));
+    // A name of more than a hundred characters shows its first 49 and its
+    // last 50.
+    const QString shown = path.size() > 100 ? path.left(49) + QStringLiteral("…") + path.right(50) : path;
+    QCOMPARE(program_->messages, QStringList({message.arg(shown, reason)}));
     QCOMPARE(QDir(folder_->path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
 }
 
@@ -944,21 +941,6 @@ bool make(Target target, const QString &path)
     }
     }
     return false;
-}
-
-// Every entry of a folder with its type, to see that nothing in it changed.
-QStringList entries(const QString &folder)
-{
-    QStringList listed;
-    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        const QFileInfo entry(it.next());
-        struct stat status {};
-        ::lstat(QFile::encodeName(entry.filePath()).constData(), &status);
-        listed << QStringLiteral("%1 %2").arg(entry.fileName()).arg(status.st_mode & S_IFMT, 0, 8);
-    }
-    listed.sort();
-    return listed;
 }
 
 } // namespace
@@ -992,98 +974,6 @@ void ReportTest::notAFile()
              QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
     QCOMPARE(entries(folder_->path()), before);
 }
-
-namespace {
-
-// A file system of 128 KiB at a folder, for as long as it lives, mounted
-// where only this thread sees it: in a mount namespace of its own, so that
-// nothing is left mounted whatever becomes of the test. Needs the right to
-// mount, as root on a machine or in a privileged container has it.
-class SmallFileSystem {
-public:
-    explicit SmallFileSystem(const QString &folder)
-        : folder_(QFile::encodeName(folder))
-    {
-        if (::unshare(CLONE_NEWNS) != 0 || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
-            || ::mount("tmpfs", folder_.constData(), "tmpfs", 0, "size=128k,mode=0755") != 0)
-            failure_ = QString::fromLocal8Bit(std::strerror(errno));
-        else
-            mounted_ = true;
-    }
-    ~SmallFileSystem()
-    {
-        if (mounted_)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-    SmallFileSystem(const SmallFileSystem &) = delete;
-    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
-
-    // Why it could not be mounted; empty when it is.
-    QString failure() const { return failure_; }
-
-private:
-    QByteArray folder_;
-    bool mounted_ = false;
-    QString failure_;
-};
-
-// The file system filled but for `left` bytes, give or take a block.
-bool fill(const QString &folder, qint64 left)
-{
-    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
-    if (!filler.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray block(1024, 'f');
-    while (QStorageInfo(folder).bytesAvailable() > left) {
-        if (filler.write(block) != block.size() || !filler.flush())
-            return false;
-    }
-    return true;
-}
-
-// The user the report is saved as, for a folder that takes no new file but
-// holds a report the user may write. Root may write anywhere, so root saves
-// as nobody, who owns the report; anyone else saves as themselves into a
-// folder they have closed to themselves.
-class ClosedFolder {
-public:
-    ClosedFolder(const QString &folder, const QString &report)
-        : folder_(folder)
-    {
-        if (::geteuid() != 0) {
-            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::ExeOwner);
-            return;
-        }
-        constexpr uid_t kNobody = 65534;
-        QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                           | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        const QByteArray file = QFile::encodeName(report);
-        const bool owned = ::chown(file.constData(), kNobody, kNobody) == 0;
-        ::setfsuid(kNobody);
-        // setfsuid answers with the user before, so a second call tells
-        // whether the first took; and nobody must reach the report.
-        struct stat status {};
-        saving_ = owned && static_cast<uid_t>(::setfsuid(kNobody)) == kNobody
-                  && ::stat(file.constData(), &status) == 0;
-    }
-    ~ClosedFolder()
-    {
-        if (::geteuid() == 0)
-            ::setfsuid(0);
-        else
-            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    ClosedFolder(const ClosedFolder &) = delete;
-    ClosedFolder &operator=(const ClosedFolder &) = delete;
-
-    bool closed() const { return ::geteuid() != 0 || saving_; }
-
-private:
-    QString folder_;
-    bool saving_ = false;
-};
-
-} // namespace
 
 void ReportTest::oldReportKept_data()
 {

@@ -4,8 +4,10 @@
 // file dialogs are answered by the test.
 
 #include "core/taskfile.h"
+#include "filesystems.h"
 #include "program.h"
 
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
@@ -34,7 +36,17 @@ QString writeFile(const QTemporaryDir &dir, const char *name, const QByteArray &
 
 // The ways to "Открыть задание…" before a circuit is open, and the command
 // line.
-enum class Way { StartButton, StartKey, GEntryMenu, AEntryMenu, CommandLine };
+enum class Way { StartButton, StartKey, GEntryMenu, GEntryKey, AEntryMenu, AEntryKey, CommandLine };
+
+// Ctrl+O in a window, which asks for the task at once: a click on another
+// control right after it must find the question already asked.
+void pressOpen(Program &p, const char *window)
+{
+    // A shortcut reaches the window the window manager made active.
+    QVERIFY(QTest::qWaitForWindowActive(p.form(window)));
+    QTest::keyClick(p.form(window), Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(p.prompts, QStringList{"open task"});
+}
 
 void open(Program &p, Way way)
 {
@@ -43,20 +55,24 @@ void open(Program &p, Way way)
         p.click("TForm24", "openTask");
         return;
     case Way::StartKey:
-        // A shortcut reaches the window the window manager made active.
-        QVERIFY(QTest::qWaitForWindowActive(p.form("TForm24")));
-        QTest::keyClick(p.form("TForm24"), Qt::Key_O, Qt::ControlModifier);
-        // The button shows itself pressed before it clicks.
-        QTRY_COMPARE(p.prompts, QStringList{"open task"});
+        pressOpen(p, "TForm24");
         return;
     case Way::GEntryMenu:
+    case Way::GEntryKey:
         p.click("TForm24", "BitBtn1");
-        p.choose("TForm1", "openTask");
+        if (way == Way::GEntryKey)
+            pressOpen(p, "TForm1");
+        else
+            p.choose("TForm1", "openTask");
         return;
     case Way::AEntryMenu:
+    case Way::AEntryKey:
         p.enter(3, 0b1011, 1, 0b11);
         p.click("TForm7", "Button1"); // "Вернуться" to the a(x) entry
-        p.choose("TForm2", "openTask");
+        if (way == Way::AEntryKey)
+            pressOpen(p, "TForm2");
+        else
+            p.choose("TForm2", "openTask");
         return;
     case Way::CommandLine:
         p.windows().openTaskFile(*p.taskAnswers.open);
@@ -78,6 +94,7 @@ private slots:
     void badFileChangesNothing();
     void savedTaskOpensAgain();
     void saveThatFailsNamesTheFile();
+    void saveOnAFullDiskKeepsTheOld();
 
 private:
     QTemporaryDir dir_;
@@ -94,7 +111,9 @@ void Tasks::opensStraightIntoItsCircuit_data()
     QTest::newRow("start window, button") << Way::StartButton;
     QTest::newRow("start window, Ctrl+O") << Way::StartKey;
     QTest::newRow("g(x) entry, menu") << Way::GEntryMenu;
+    QTest::newRow("g(x) entry, Ctrl+O") << Way::GEntryKey;
     QTest::newRow("a(x) entry, menu") << Way::AEntryMenu;
+    QTest::newRow("a(x) entry, Ctrl+O") << Way::AEntryKey;
     QTest::newRow("command line") << Way::CommandLine;
 }
 
@@ -104,6 +123,8 @@ void Tasks::opensStraightIntoItsCircuit()
     Program p;
     p.taskAnswers.open = writeFile(dir_, "t.lsc", kMult1Task);
     open(p, way);
+    if (QTest::currentTestFailed())
+        return;
 
     QVERIFY(p.messages.isEmpty());
     QCOMPARE(p.visible(), QStringList{"TForm4"});
@@ -214,6 +235,34 @@ void Tasks::saveThatFailsNamesTheFile()
              qPrintable(p.messages.constFirst()));
     QVERIFY(!QFile::exists(path));
     QCOMPARE(p.visible(), QStringList{"Tform6"});
+}
+
+// On a full disk the task saved before stays as it was, and the message
+// says why the new one is not there.
+void Tasks::saveOnAFullDiskKeepsTheOld()
+{
+    const QString folder = dir_.filePath(QStringLiteral("задания"));
+    QVERIFY(QDir().mkdir(folder));
+    const SmallFileSystem fileSystem(folder);
+    if (!fileSystem.failure().isEmpty())
+        QSKIP(qPrintable(QStringLiteral("no small file system can be mounted here: %1").arg(fileSystem.failure())));
+    const QString path = QDir(folder).filePath(QStringLiteral("t.lsc"));
+    const QByteArray task(kMult1Task);
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write(task) == task.size());
+    old.close();
+    QVERIFY(fill(folder, 0));
+    const QStringList before = entries(folder);
+
+    Program p;
+    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
+    p.taskAnswers.save = path;
+    p.choose("Tform6", "saveTask");
+    QCOMPARE(p.messages,
+             QStringList{QStringLiteral("Не удалось сохранить задание в файл «%1»: на диске нет места.").arg(path)});
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), task);
+    QCOMPARE(entries(folder), before);
 }
 
 QTEST_MAIN(Tasks)

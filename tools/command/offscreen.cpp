@@ -1,5 +1,6 @@
 #include "command/offscreen.h"
 
+#include "files/visiblepath.h"
 #include "files/writefailure.h"
 #include "language/language.h"
 #include "widgets/appearance.h"
@@ -23,7 +24,7 @@ std::variant<std::unique_ptr<OffscreenApplication>, QString> OffscreenApplicatio
     QByteArray folder = base + '/' + command + "-XXXXXX";
     if (::mkdtemp(folder.data()) == nullptr)
         return QCoreApplication::translate("OffscreenApplication", "не удалось создать временную папку в «%1»: %2")
-            .arg(QFile::decodeName(base), writeFailure(errno));
+            .arg(visiblePath(QFile::decodeName(base)), writeFailure(errno));
     return std::unique_ptr<OffscreenApplication>(new OffscreenApplication(command, QFile::decodeName(folder)));
 }
 

@@ -157,10 +157,10 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
     CommandLine line;
     for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
         if (argument->size() < 2 || !argument->starts_with('-'))
-            return said(QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент «%1»"), {*argument});
+            return said(QT_TRANSLATE_NOOP("CommandLine", "лишний аргумент «%1»"), {visiblePart(*argument)});
         const std::optional<Named> found = named(*argument);
         if (!found)
-            return said(QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»"), {*argument});
+            return said(QT_TRANSLATE_NOOP("CommandLine", "неизвестный параметр «%1»"), {visiblePart(*argument)});
         const Option &option = *found->option;
         const std::string name = std::string("--") + option.name;
         if (!option.valueName) {
@@ -181,7 +181,8 @@ std::variant<CommandLine, std::string> CommandLine::parse(const std::vector<std:
             // option, taken as the value because the value itself was left
             // out.
             if (value.starts_with('-'))
-                return said(QT_TRANSLATE_NOOP("CommandLine", "%1: не указано значение (перед «%2»)"), {name, value});
+                return said(QT_TRANSLATE_NOOP("CommandLine", "%1: не указано значение (перед «%2»)"),
+                            {name, visiblePart(value)});
         }
         if (!line.values_.emplace(option.name, value).second)
             return said(QT_TRANSLATE_NOOP("CommandLine", "%1: указан больше одного раза"), {name});

@@ -10,6 +10,7 @@
 #include "command/commandlanguage.h"
 #include "command/offscreen.h"
 #include "commandline.h"
+#include "core/message.h"
 #include "core/taskfile.h"
 #include "files/writefailure.h"
 #include "request.h"
@@ -90,7 +91,7 @@ int main(int argc, char *argv[])
     const std::optional<std::string> language = line.value("lang");
     if (language && !Language::ofCode(QString::fromStdString(*language)))
         return refuse(QCoreApplication::translate("CommandLine", "--lang: ожидается ru или en, а не «%1»")
-                          .arg(QString::fromStdString(*language))
+                          .arg(QString::fromStdString(visiblePart(*language)))
                           .toStdString());
     switch (line.request()) {
     case CommandLine::Request::Help:

@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "core/circuitregistry.h"
 #include "core/entrytext.h"
+#include "core/message.h"
 #include "core/taskfile.h"
 #include "language/language.h"
 
@@ -53,7 +54,8 @@ NamedCircuit namedCircuit(const std::string &name)
 {
     if (const CircuitDescription *circuit = CircuitRegistry::byTraceName(name))
         return circuit;
-    return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: ожидается div, mul1 или mul2, а не «%1»"), {name});
+    return said(QT_TRANSLATE_NOOP("TraceRequest", "--circuit: ожидается div, mul1 или mul2, а не «%1»"),
+                {visiblePart(name)});
 }
 
 // The circuit, the polynomials and the initial contents from their options.
@@ -145,14 +147,14 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
     const std::optional<std::uint64_t> variants = wholeNumber(count, 1, TaskVariants::kMostVariants);
     if (!variants)
         return said(QT_TRANSLATE_NOOP("TraceRequest", "--variants: ожидается число вариантов от 1 до %1, а не «%2»"),
-                    {std::to_string(TaskVariants::kMostVariants), count});
+                    {std::to_string(TaskVariants::kMostVariants), visiblePart(count)});
     request.count = static_cast<int>(*variants);
     if (const std::optional<std::string> text = line.value("seed")) {
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         const std::optional<std::uint64_t> seed = wholeNumber(*text, 0, kMostSeed);
         if (!seed)
             return said(QT_TRANSLATE_NOOP("TraceRequest", "--seed: ожидается целое число от 0 до %1, а не «%2»"),
-                        {std::to_string(kMostSeed), *text});
+                        {std::to_string(kMostSeed), visiblePart(*text)});
         request.seed = static_cast<std::uint32_t>(*seed);
     }
     if (const std::optional<std::string> name = line.value("circuit")) {
@@ -176,7 +178,7 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
         if (!degree)
             return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: ожидается степень %2(x) от %3 до %4, а не «%5»"),
                         {std::string("--") + d.option, d.polynomial, std::to_string(d.least),
-                         std::to_string(SharedState::kMaxDegree), *text});
+                         std::to_string(SharedState::kMaxDegree), visiblePart(*text)});
         d.degree = static_cast<int>(*degree);
     }
     const std::uint64_t distinct = TaskVariants::distinctTasks(request.range);
@@ -191,7 +193,8 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(*folder, error);
     if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--out: «%1» — не папка"), {*folder});
+        return said(QT_TRANSLATE_NOOP("TraceRequest", "--out: «%1» — не папка"),
+                    {visiblePart(*folder, kQuotedPathLength)});
     request.folder = *folder;
     return request;
 }
@@ -223,13 +226,13 @@ std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const Comma
     if (!request.writesTask && !parseTraceFormat(format, request.format))
         return said(QT_TRANSLATE_NOOP("TraceRequest",
                                       "--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не "
-                                      "«%1»"), {format});
+                                      "«%1»"), {visiblePart(format)});
 
     if (const std::optional<std::string> cell = line.value("cell")) {
         if (cell->empty() || cell->size() > 2 || cell->find_first_not_of("0123456789") != std::string::npos
             || std::stoi(*cell) < 1 || std::stoi(*cell) > state.k)
             return said(QT_TRANSLATE_NOOP("TraceRequest", "--cell: ожидается номер ячейки от 1 до %1, а не «%2»"),
-                        {std::to_string(state.k), *cell});
+                        {std::to_string(state.k), visiblePart(*cell)});
         if (request.format == TraceFormat::Pdf)
             return said(QT_TRANSLATE_NOOP("TraceRequest",
                                           "--cell: отчёт PDF не показывает уровни отдельной ячейки; уберите --cell "

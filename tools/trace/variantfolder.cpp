@@ -2,6 +2,7 @@
 
 #include "core/taskfile.h"
 #include "core/taskvariants.h"
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "files/writefailure.h"
 #include "language/language.h"
@@ -23,7 +24,8 @@ std::optional<QString> written(const QDir &folder, const QString &name, const QB
 {
     const QString path = folder.filePath(name);
     if (const std::optional<QString> failure = writeWholeFile(path, contents))
-        return QCoreApplication::translate("VariantFolder", "не удалось записать «%1»: %2").arg(path, *failure);
+        return QCoreApplication::translate("VariantFolder", "не удалось записать «%1»: %2")
+            .arg(visiblePath(path), *failure);
     return std::nullopt;
 }
 
@@ -35,7 +37,7 @@ std::optional<QString> writeVariantFolder(const VariantsRequest &request)
     std::filesystem::create_directories(request.folder, error);
     if (error)
         return QCoreApplication::translate("VariantFolder", "не удалось создать папку «%1»: %2")
-            .arg(QFile::decodeName(request.folder.c_str()), writeFailure(error.value()));
+            .arg(visiblePath(QFile::decodeName(request.folder.c_str())), writeFailure(error.value()));
     const QDir folder(QFile::decodeName(request.folder.c_str()));
 
     std::vector<Task> tasks = TaskVariants::draw(request.count, request.seed, request.range);

@@ -1,11 +1,11 @@
 #include "language/language.h"
 
 #include "core/message.h"
+#include "files/settingsfile.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 #include <memory>
@@ -21,11 +21,6 @@ Choice installed = Choice::Russian;
 // none where the language needs none or its file is missing.
 std::unique_ptr<QTranslator> program;
 std::unique_ptr<QTranslator> qt;
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("lsc"), QStringLiteral("lsc"));
-}
 
 std::unique_ptr<QTranslator> loaded(const QLocale &locale, const QString &file, const QString &folder)
 {
@@ -59,13 +54,13 @@ QString Language::code(Choice choice)
 
 Choice Language::preferred()
 {
-    const std::optional<Choice> remembered = ofCode(settings().value(kSettingsKey).toString());
+    const std::optional<Choice> remembered = ofCode(SettingsFile::value(kSettingsKey).value_or(QString()));
     return remembered.value_or(ofLocale(QLocale::system()));
 }
 
-void Language::remember(Choice choice)
+std::optional<QString> Language::remember(Choice choice)
 {
-    settings().setValue(kSettingsKey, code(choice));
+    return SettingsFile::remember(kSettingsKey, code(choice));
 }
 
 void Language::install(Choice choice)

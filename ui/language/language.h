@@ -25,7 +25,9 @@ QString code(Choice choice);
 // settings; where none was, the system locale's (LC_ALL, LC_MESSAGES,
 // LANG).
 Choice preferred();
-void remember(Choice choice);
+// Why the choice could not be remembered, in the language installed, or
+// nothing.
+std::optional<QString> remember(Choice choice);
 
 // Makes the language the program's from here on: tr() and Qt's dialogs
 // speak it. The texts of the language before are dropped.

@@ -1,6 +1,7 @@
 #include "report/reportactions.h"
 
 #include "files/filename.h"
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
@@ -41,7 +42,7 @@ std::optional<QString> ReportActions::save(QWidget *window, Circuit circuit, con
     const QByteArray pdf = ReportDocument(run, *heading, &exercise).pdf();
     if (const std::optional<QString> failure = writeWholeFile(*path, pdf)) {
         MessageBox::information(window, tr("Не удалось сохранить отчёт в файл «%1»: %2.")
-                                            .arg(QDir::toNativeSeparators(*path), *failure));
+                                            .arg(visiblePath(*path), *failure));
         return std::nullopt;
     }
     return path;

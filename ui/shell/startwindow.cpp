@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPixmap>
+#include <QShortcut>
 
 namespace {
 
@@ -57,7 +58,10 @@ StartWindow::StartWindow()
     // Between the designed buttons, in the gap the picture leaves them.
     QPushButton *openTask =
         Controls::button(client(), {"openTask", {133, 224, 126, 25}, QT_TRANSLATE_NOOP("Design", "Открыть задание…")});
-    openTask->setShortcut(QKeySequence::Open);
+    // Not the button's own shortcut, which clicks only after showing the
+    // button pressed for a while, time enough for a click on "Вход" to come
+    // first.
+    new QShortcut(QKeySequence::Open, this, openTask, &QPushButton::click);
     connect(openTask, &QPushButton::clicked, this, &StartWindow::openTaskRequested);
     connect(enter, &QPushButton::clicked, this, &StartWindow::enterRequested);
     connect(exit, &QPushButton::clicked, this, &StartWindow::exitRequested);

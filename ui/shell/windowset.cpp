@@ -8,6 +8,7 @@
 #include "division/divisioninitialcontents.h"
 #include "division/divisionwindow.h"
 #include "files/filename.h"
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "help/helpwindows.h"
 #include "input/polynomialentrywindow.h"
@@ -365,7 +366,7 @@ void WindowSet::saveTask(const CircuitWindows &circuit)
     const Task task{.circuit = circuit.kind, .entries = state_, .title = taskTitle().toStdString()};
     if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
         MessageBox::information(circuitWindow, tr("Не удалось сохранить задание в файл «%1»: %2.")
-                                                   .arg(QDir::toNativeSeparators(*path), *failure));
+                                                   .arg(visiblePath(*path), *failure));
 }
 
 QString WindowSet::taskTitle() const

@@ -1,0 +1,68 @@
+// The page speaks Russian, in which the program is written, or English
+// from translations/lsc_en.ts, which the build writes as a data script.
+// The choice is remembered in the browser; the browser's own language
+// decides until there is one, as the locale does for the program.
+
+type LanguageCode = "ru" | "en";
+
+// Translations by context, then by source.
+type Translation = Record<string, Record<string, string>>;
+
+const kLanguageKey = "lsc.language";
+
+class Language {
+    private constructor(
+        readonly code: LanguageCode,
+        private readonly translation: Translation,
+    ) {}
+
+    static async of(code: LanguageCode): Promise<Language> {
+        const translation = code === "ru" ? {} : ((await loadData(`translation-${code}`)) as Translation);
+        return new Language(code, translation);
+    }
+
+    static preferred(): LanguageCode {
+        const remembered = Language.remembered();
+        if (remembered)
+            return remembered;
+        return navigator.language.toLowerCase().startsWith("ru") ? "ru" : "en";
+    }
+
+    static remember(code: LanguageCode): void {
+        try {
+            localStorage.setItem(kLanguageKey, code);
+        } catch {
+            // A browser that keeps nothing for the page asks again next time.
+        }
+    }
+
+    private static remembered(): LanguageCode | null {
+        let code: string | null = null;
+        try {
+            code = localStorage.getItem(kLanguageKey);
+        } catch {
+            return null;
+        }
+        return code === "ru" || code === "en" ? code : null;
+    }
+
+    other(): LanguageCode {
+        return this.code === "ru" ? "en" : "ru";
+    }
+
+    tr(context: string, source: string): string {
+        return this.translation[context]?.[source] ?? source;
+    }
+
+    // In one pass, so that a value holding "%1" stays as it is.
+    text(message: CoreMessage): string {
+        const source = this.tr(message.context, message.source);
+        return source.replace(/%([1-9])/g, (placeholder, digit: string) => {
+            const index = Number(digit) - 1;
+            if (index < message.values.length)
+                return message.values[index];
+            const inner = message.inner[index - message.values.length];
+            return inner ? this.text(inner) : placeholder;
+        });
+    }
+}
