@@ -151,19 +151,7 @@ void flag(Grading::Row &row, Grading::Flag flag, std::optional<Message> note = s
         row.notes.push_back({.flag = flag, .text = std::move(*note)});
 }
 
-// A text of the student's or the teacher's, at most `most` letters of it.
-std::string clipped(const std::string &text, std::size_t most)
-{
-    std::size_t seen = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && ++seen > most)
-            return text.substr(0, i) + "…";
-    }
-    return text;
-}
 
-// The titles and the files a note names are cut to this many letters.
-constexpr std::size_t kLongestName = 100;
 
 // The variant of the roster that names the student, with the group where
 // the roster names the student more than once.
@@ -210,7 +198,7 @@ Graded gradeReport(const std::vector<Grading::Variant> &variants, const Grading:
             flag(row, Grading::Flag::NotInGroup,
                  said(LSC_TR_NOOP("Grading", "в отчёте задание %1, g(x) = %2, a(x) = %3"), task));
         } else {
-            task.insert(task.begin(), clipped(record.task.title, kLongestName));
+            task.insert(task.begin(), visiblePart(record.task.title, kQuotedPathLength));
             flag(row, Grading::Flag::NotInGroup,
                  said(LSC_TR_NOOP("Grading", "в отчёте задание «%1»: %2, g(x) = %3, a(x) = %4"), task));
         }
@@ -244,7 +232,7 @@ void flagSamePredictions(std::vector<Graded> &graded)
                 const bool otherStudent = graded[i].nameKey != graded[j].nameKey
                                           || (graded[i].nameKey.empty() && graded[i].row.file != graded[j].row.file);
                 if (otherStudent && ++count <= kNamed)
-                    others += (others.empty() ? "«" : ", «") + clipped(graded[j].row.file, kLongestName) + "»";
+                    others += (others.empty() ? "«" : ", «") + visiblePart(graded[j].row.file, kQuotedPathLength) + "»";
             }
             if (count > kNamed)
                 flag(graded[i].row, Grading::Flag::SamePredictions,

@@ -191,22 +191,22 @@ private:
         const std::size_t colon = line.find(':');
         if (colon == std::string_view::npos)
             return recordMessage(LSC_TR_NOOP("RunRecord", "ожидается строка вида «ключ: значение», а не «%1»"),
-                                 {std::string(line)});
+                                 {visiblePart(line)});
         const std::string_view key = TextFile::trimmed(line.substr(0, colon));
         const std::string_view value = TextFile::trimmed(line.substr(colon + 1));
         const auto known = std::find(kKeys.begin(), kKeys.end(), key);
         if (known == kKeys.end())
-            return recordMessage(LSC_TR_NOOP("RunRecord", "неизвестный ключ «%1»"), {std::string(key)});
+            return recordMessage(LSC_TR_NOOP("RunRecord", "неизвестный ключ «%1»"), {visiblePart(key)});
         for (std::size_t i = 0; i < value.size(); ++i) {
             if (isControl(value, i))
                 return recordMessage(LSC_TR_NOOP("RunRecord", "управляющий символ в значении ключа «%1»"),
-                                     {std::string(key)});
+                                     {visiblePart(key)});
         }
         const auto index = static_cast<std::size_t>(known - kKeys.begin());
         std::vector<Entry> &entries = entries_[index];
         if (!repeated(index) && !entries.empty())
             return recordMessage(LSC_TR_NOOP("RunRecord", "ключ «%1» уже задан в строке %2"),
-                                 {std::string(key), std::to_string(entries.front().line)});
+                                 {visiblePart(key), std::to_string(entries.front().line)});
         if (index == CheckKey && entries.size() == RunRecordFile::kMaxChecks)
             return recordMessage(LSC_TR_NOOP("RunRecord", "больше %1 проверок: это не запись работы"),
                                  {std::to_string(RunRecordFile::kMaxChecks)});
@@ -243,7 +243,7 @@ private:
             return refuse(saved.line, recordMessage(LSC_TR_NOOP("RunRecord",
                                                                 "saved: ожидается время вида 2026-11-02T10:15:30+03:00, "
                                                                 "а не «%1»"),
-                                                    {std::string(saved.value)}));
+                                                    {visiblePart(saved.value)}));
         record_.saved = saved.value;
 
         if (std::optional<TaskFileRefusal> refusal = readTask())
@@ -253,7 +253,7 @@ private:
         if (!pressCount || *pressCount > kMostPresses)
             return refuse(presses.line, recordMessage(LSC_TR_NOOP("RunRecord", "presses: ожидается число от 0 до %1, а "
                                                                                "не «%2»"),
-                                                      {std::to_string(kMostPresses), std::string(presses.value)}));
+                                                      {std::to_string(kMostPresses), visiblePart(presses.value)}));
         record_.presses = *pressCount;
         for (const Entry &entry : entries_[CheckKey]) {
             if (std::optional<Message> wrong = readCheck(entry.value))
@@ -272,7 +272,7 @@ private:
             return refuse(score.line, recordMessage(LSC_TR_NOOP("RunRecord", "score: ожидаются три числа — верных "
                                                                              "шагов, проверенных шагов и повторов, а "
                                                                              "не «%1»"),
-                                                    {std::string(score.value)}));
+                                                    {visiblePart(score.value)}));
         record_.score = {.right = *read[0], .predicted = *read[1], .retakes = *read[2]};
         return record_;
     }
@@ -309,7 +309,7 @@ private:
         if (static_cast<int>(text.size()) != k
             || !std::all_of(text.begin(), text.end(), [](char c) { return c == '0' || c == '1'; }))
             return recordMessage(LSC_TR_NOOP("RunRecord", "check: ожидается %1 бит содержимого ячеек, а не «%2»"),
-                                 {std::to_string(k), std::string(text)});
+                                 {std::to_string(k), visiblePart(text)});
         for (char c : text)
             into.push_back(c - '0');
         return std::nullopt;
@@ -319,7 +319,7 @@ private:
     {
         if (text != "0" && text != "1")
             return recordMessage(LSC_TR_NOOP("RunRecord", "check: ожидается бит выхода 0 или 1, а не «%1»"),
-                                 {std::string(text)});
+                                 {visiblePart(text)});
         into = text[0] - '0';
         return std::nullopt;
     }
@@ -331,11 +331,11 @@ private:
             return recordMessage(LSC_TR_NOOP("RunRecord",
                                              "check: ожидаются шаг, прогноз ячеек и выхода, ячейки и выход после "
                                              "шага и, у повтора, retake, а не «%1»"),
-                                 {std::string(value)});
+                                 {visiblePart(value)});
         const std::optional<int> step = number(fields[0]);
         if (!step || *step < 1 || *step > ClockedEngine::kMaxSteps)
             return recordMessage(LSC_TR_NOOP("RunRecord", "check: ожидается шаг от 1 до %1, а не «%2»"),
-                                 {std::to_string(ClockedEngine::kMaxSteps), std::string(fields[0])});
+                                 {std::to_string(ClockedEngine::kMaxSteps), visiblePart(fields[0])});
         Exercise::Check check{.step = *step, .predicted = {}, .made = {}, .retake = fields.size() == 6};
         for (std::optional<Message> wrong : {cells(fields[1], check.predicted.cells), output(fields[2], check.predicted.output),
                                              cells(fields[3], check.made.cells), output(fields[4], check.made.output)}) {
@@ -364,10 +364,10 @@ private:
         if (fields.size() != polynomials + 1 || marks.size() != polynomials || !marked)
             return remainder ? recordMessage(LSC_TR_NOOP("RunRecord", "answer: ожидается «b(x); r(x); right|wrong "
                                                                       "right|wrong», а не «%1»"),
-                                             {std::string(value)})
+                                             {visiblePart(value)})
                              : recordMessage(LSC_TR_NOOP("RunRecord", "answer: ожидается «b(x); right|wrong», а не "
                                                                       "«%1»"),
-                                             {std::string(value)});
+                                             {visiblePart(value)});
         Exercise::Answer answer{.product = {}, .remainder = {}, .productRight = marks[0] == kRight,
                                 .remainderRight = !remainder || marks[1] == kRight, .retake = !record_.answers.empty()};
         const std::array<std::pair<const char *, std::vector<int> *>, 2> read = {

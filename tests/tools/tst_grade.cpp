@@ -7,6 +7,7 @@
 
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
+#include "core/groupmanifest.h"
 #include "core/runrecord.h"
 #include "core/taskfile.h"
 #include "pdfreader.h"
@@ -169,6 +170,7 @@ class GradeCommand : public QObject {
 private slots:
     void initTestCase();
     void classTable();
+    void rosterOfTheManifest();
     void unreadableReports_data();
     void unreadableReports();
     void hostileRecords_data();
@@ -290,6 +292,42 @@ void GradeCommand::classTable()
     QVERIFY(std::ranges::any_of(
         text, [](const QString &line) { return line.contains(QStringLiteral("задание не из вариантов группы")); }));
     QCOMPARE(PdfReader::pageSize(pdf), QStringLiteral("595 x 842 pts (A4)"));
+}
+
+// A group drawn for a roster: the students of the manifest in its order,
+// each with their report or with none; a report of another student's
+// variant, and one of a student not on the roster.
+void GradeCommand::rosterOfTheManifest()
+{
+    const QString rostered = dir_.filePath(QStringLiteral("rostered"));
+    QDir().mkpath(rostered);
+    GroupManifest manifest{.programVersion = "1.0.0", .drawVersion = 2, .seed = 3, .options = "--variants 3",
+                           .variants = {}, .files = {}};
+    const char *students[] = {"Иванов Пётр", "Петрова Анна", "Сидоров Олег"};
+    for (int i = 1; i <= 3; ++i) {
+        const QString name = QStringLiteral("variant-0%1.lsc").arg(i);
+        QVERIFY(QFile::copy(QDir(group_).filePath(name), QDir(rostered).filePath(name)));
+        manifest.variants.push_back({.number = "0" + std::to_string(i), .file = name.toStdString(),
+                                     .student = students[i - 1], .group = "ИКБО-01"});
+        manifest.files.push_back(name.toStdString());
+    }
+    writeFile(QDir(rostered).filePath(QString::fromLatin1(GroupManifest::kFileName.data())),
+              QByteArray::fromStdString(GroupManifestFile::write(manifest)));
+    const auto variant = [&](int i) { return taskIn(QDir(group_).filePath(QStringLiteral("variant-0%1.lsc").arg(i))); };
+    const QStringList reports = {recordFile(QStringLiteral("r-smirnov.lsc-run"), recordOf(variant(3), "Смирнов Илья")),
+                                 recordFile(QStringLiteral("r-sidorov.lsc-run"), recordOf(variant(2), "Сидоров Олег")),
+                                 recordFile(QStringLiteral("r-ivanov.lsc-run"), recordOf(variant(1), "иванов пётр"))};
+    const QString csv = dir_.filePath(QStringLiteral("roster.csv"));
+    QCOMPARE(grade(QStringList{"--group", rostered, "--csv", csv} + reports).exitCode, 0);
+    const QList<QStringList> rows = csvRows(readFile(csv));
+    QCOMPARE(rows.size(), 4);
+    const auto who = [](const QStringList &row) { return QStringList{row.value(0), row.value(1), row.value(3), row.value(8)}; };
+    QCOMPARE(who(rows[0]), (QStringList{reports[2], "иванов пётр", "01", ""}));
+    QCOMPARE(who(rows[1]), (QStringList{"", "Петрова Анна", "02", "no-report"}));
+    QCOMPARE(who(rows[2]), (QStringList{reports[1], "Сидоров Олег", "02", "other-variant"}));
+    QCOMPARE(rows[2].value(9), QStringLiteral("не свой вариант: по списку группы — вариант 03"));
+    QCOMPARE(who(rows[3]), (QStringList{reports[0], "Смирнов Илья", "03", "not-in-roster"}));
+    QCOMPARE(rows[1].mid(4, 4), (QStringList{"", "", "", ""}));
 }
 
 void GradeCommand::unreadableReports_data()

@@ -10,6 +10,7 @@
 #include "command/commandlanguage.h"
 #include "command/offscreen.h"
 #include "core/grading.h"
+#include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "gradecommandline.h"
 #include "groupfolder.h"
@@ -17,7 +18,6 @@
 #include "reportreader.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 
 #include <iostream>
@@ -58,7 +58,7 @@ std::optional<QString> write(const std::string &path, const QByteArray &contents
     const QString file = QFile::decodeName(path.c_str());
     if (const std::optional<QString> failure = writeWholeFile(file, contents))
         return QCoreApplication::translate("GradeMain", "не удалось записать «%1»: %2")
-            .arg(QDir::toNativeSeparators(file), *failure);
+            .arg(visiblePath(file), *failure);
     return std::nullopt;
 }
 
@@ -102,7 +102,7 @@ int main(int argc, char *argv[])
         reports.push_back(ReportReader::read(path));
         if (const auto *why = std::get_if<Message>(&reports.back().record))
             say(QCoreApplication::translate("GradeMain", "«%1»: отчёт не прочитан: %2")
-                    .arg(QFile::decodeName(path.c_str()), Language::text(*why)));
+                    .arg(visiblePath(QFile::decodeName(path.c_str())), Language::text(*why)));
     }
     const std::vector<Grading::Row> rows = Grading::grade(variants, reports);
 
