@@ -10,6 +10,7 @@
 #include "pdfreader.h"
 #include "program.h"
 #include "core/exercise.h"
+#include "core/runrecord.h"
 #include "filesystems.h"
 #include "report/predictiontable.h"
 #include "report/replayedrun.h"
@@ -161,6 +162,9 @@ private slots:
     void notAFile();
     void oldReportKept_data();
     void oldReportKept();
+    void whoAndWhat_data();
+    void whoAndWhat();
+    void recordOfTheRun();
 
 private:
     // Opens the circuit and presses "Шаг" as the run says, recording after
@@ -1029,6 +1033,137 @@ void ReportTest::oldReportKept()
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), old);
     QCOMPARE(entries(folder), before);
+}
+
+void ReportTest::whoAndWhat_data()
+{
+    QTest::addColumn<QString>("title"); // empty: entered by hand
+    QTest::addColumn<QString>("student");
+    QTest::addColumn<QString>("name"); // the report's, without .pdf
+
+    QTest::newRow("variant and student") << "Вариант 07" << "Иванов Пётр" << "Вариант 07 — Иванов Пётр";
+    QTest::newRow("a title that names the student") << "Вариант 02 — Иванов Пётр" << "Иванов Пётр"
+                                                    << "Вариант 02 — Иванов Пётр";
+    QTest::newRow("no student") << "Вариант 07" << "" << "Вариант 07";
+    QTest::newRow("no task file") << "" << "Петров" << "Отчёт — Схема деления — Петров";
+}
+
+// A task's title shows in the window's title and above the task, and the
+// report names it with the student: in its header, its PDF's title and
+// the file it is offered to be saved under; once saved, the window says
+// where, until the run moves on. A name no file may have is made one.
+void ReportTest::whoAndWhat()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, student);
+    QFETCH(QString, name);
+    const char *window = Program::division.window;
+    if (title.isEmpty()) {
+        program_->openCircuit(Program::division, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+    } else {
+        const QString task = folder_->filePath(QStringLiteral("t.lsc"));
+        QFile file(task);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("lsc-task 1\ntitle: %1\ncircuit: div\ng: 1011\na: 10010\n").arg(title).toUtf8());
+        file.close();
+        program_->windows().openTaskFile(task);
+    }
+    QCOMPARE(program_->visible(), QStringList{window});
+    // The window's designed caption, its first letter a Latin C as designed.
+    const QString caption = QStringLiteral("Coстояние выходов(схема деления)");
+    QCOMPARE(program_->form(window)->windowTitle(), title.isEmpty() ? caption : title + QStringLiteral(" — ") + caption);
+    auto *line = program_->control<QLabel>(window, "taskTitle");
+    QCOMPARE(program_->shows(window, "taskTitle"), !title.isEmpty());
+    QCOMPARE(line->accessibleName(), title);
+
+    program_->press(window, 3);
+    program_->reportAnswers.student = Student{.name = student, .group = QStringLiteral("ИКБО-01")};
+    const QString saved = folder_->filePath(QStringLiteral("saved.pdf"));
+    program_->reportAnswers.file = saved;
+    program_->choose(window, "reportSave");
+    QCOMPARE(program_->messages, QStringList());
+    QCOMPARE(program_->prompts.value(1), QStringLiteral("file ") + QDir::home().filePath(name + QStringLiteral(".pdf")));
+    const QString said = QStringLiteral("отчёт сохранён в файл «saved.pdf»");
+    QCOMPARE(line->accessibleName(), title.isEmpty() ? QStringLiteral("О") + said.mid(1) : title + " · " + said);
+    QVERIFY(program_->shows(window, "taskTitle"));
+
+    QCOMPARE(PdfReader::title(saved), name);
+    QCOMPARE(PdfReader::attachments(saved), QStringList{"run.lsc-run"});
+    const QStringList text = PdfReader::lines(saved);
+    QCOMPARE(text.contains(QStringLiteral("Задание: ") + title), !title.isEmpty());
+
+    program_->press(window);
+    QCOMPARE(line->accessibleName(), title);
+    QCOMPARE(program_->shows(window, "taskTitle"), !title.isEmpty());
+    // Other polynomials are not the task the title names.
+    program_->choose(window, CircuitWindow::kOtherCircuitItem);
+    program_->click("TForm7", "Button1");
+    program_->type("TForm2", Program::aEntry.line, QStringLiteral("x^5 + x"));
+    program_->click("TForm2", "Button23");
+    program_->click("TForm7", Program::division.radio);
+    program_->click("TForm7", "Button2");
+    QCOMPARE(program_->form(window)->windowTitle(), caption);
+    QVERIFY(!program_->shows(window, "taskTitle"));
+}
+
+// The record a report carries is the run as the exercise kept it, every
+// check in order, a retake among them, with who made it and when; and only
+// the checks of that run, not those of a run of other entries before it in
+// the same window. The printed report says what the record holds besides.
+void ReportTest::recordOfTheRun()
+{
+    const Program::Circuit &circuit = Program::division;
+    auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
+    // Steps with the prediction as it is due, from the contents shown and
+    // an output of 0, with cell 1 flipped where asked.
+    const auto predictAndStep = [&](bool flipCell1) {
+        if (flipCell1)
+            program_->click(circuit.window, circuit.panels[0]);
+        program_->press(circuit.window);
+    };
+    program_->openCircuit(circuit, 4, 0b10011, 5, 0b100001);
+    program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
+    predictAndStep(false);
+    program_->choose(circuit.window, circuit.menu.exit);
+
+    reopen(circuit, kDivision);
+    program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
+    // The division leaves 100 after step 1: predicted from 000, it is
+    // wrong as due and right with cell 1 flipped.
+    predictAndStep(false);
+    program_->choose(circuit.window, CircuitWindow::kStepBackItem);
+    predictAndStep(true);
+    program_->press(circuit.window);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QString file = folder_->filePath(QStringLiteral("record.pdf"));
+    save(circuit, file);
+    QCOMPARE(program_->messages, QStringList());
+
+    const QByteArray attached = PdfReader::attachment(file, QStringLiteral("run.lsc-run"));
+    const auto read = RunRecordFile::parse(attached.toStdString(), "run.lsc-run");
+    QVERIFY2(std::holds_alternative<RunRecord>(read), attached.constData());
+    const RunRecord &record = std::get<RunRecord>(read);
+    QCOMPARE(record.student, std::string("Иванова Мария"));
+    QCOMPARE(record.group, std::string("ИУ5-31"));
+    QCOMPARE(record.program, std::string(LSC_VERSION));
+    QCOMPARE(record.task.circuit, std::optional(Circuit::Division));
+    QCOMPARE(record.task.entries, entriesOf(kDivision));
+    QCOMPARE(record.presses, 2);
+    QCOMPARE(record.checks, window->exercise().attempts());
+    QCOMPARE(record.checks.size(), std::size_t(2));
+    QCOMPARE(record.checks[1].retake, true);
+    QCOMPARE(record.score, (RunRecord::Score{.right = window->exercise().rightSteps(),
+                                             .predicted = window->exercise().predictedSteps(), .retakes = 1}));
+    const QDateTime saved = QDateTime::fromString(QString::fromStdString(record.saved), Qt::ISODate);
+    QVERIFY2(saved >= before && saved <= QDateTime::currentDateTime(), record.saved.c_str());
+
+    const QStringList text = PdfReader::lines(file);
+    const qsizetype at = text.indexOf(QStringLiteral("Запись работы"));
+    QVERIFY2(at >= 0, qPrintable(text.join('\n')));
+    QVERIFY2(text.value(at + 1).startsWith(QStringLiteral("Версия программы: " LSC_VERSION ". Сохранено: ")
+                                           + saved.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))),
+             qPrintable(text.value(at + 1)));
+    QCOMPARE(text.value(at + 2), QStringLiteral("Проверок прогнозов: 2, из них повторов: 1."));
 }
 
 QTEST_MAIN(ReportTest)
