@@ -298,9 +298,10 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
     QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
                                    "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask",
                                    "QAction:selfCheck", "QLabel:scoreLabel"};
-    // The task around the circuit: its three lines and its two columns.
-    addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
-                    << "QWidget:bColumn";
+    // The task around the circuit: its title, its three lines and its two
+    // columns.
+    addedToCircuits << "QLabel:taskTitle" << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial"
+                    << "QWidget:aColumn" << "QWidget:bColumn";
     // Under it, the result the student writes in the exercise.
     addedToCircuits << "AnswerLine:answerLine" << "QLabel:answerCaption" << "QLineEdit:productAnswer"
                     << "QPushButton:checkAnswer" << "QLabel:answerMessage" << "QLabel:answerMarks"
