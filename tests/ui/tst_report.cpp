@@ -31,6 +31,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -165,6 +166,7 @@ private slots:
     void whoAndWhat_data();
     void whoAndWhat();
     void recordOfTheRun();
+    void gradedFromTheProgramsReports();
 
 private:
     // Opens the circuit and presses "Шаг" as the run says, recording after
@@ -1164,6 +1166,89 @@ void ReportTest::recordOfTheRun()
                                            + saved.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))),
              qPrintable(text.value(at + 1)));
     QCOMPARE(text.value(at + 2), QStringLiteral("Проверок прогнозов: 2, из них повторов: 1."));
+}
+
+// Two students of a group run their variants in the exercise, one with a
+// retake, and save their reports; the grader reads the records the
+// program attached and grades them, and names a truncated copy as
+// unreadable.
+void ReportTest::gradedFromTheProgramsReports()
+{
+    const QString group = folder_->filePath(QStringLiteral("group"));
+    QProcess trace;
+    trace.start(QStringLiteral(LSC_TRACE_PATH), {"--variants", "2", "--seed", "3", "--out", group});
+    QVERIFY(trace.waitForFinished(60000) && trace.exitCode() == 0);
+
+    // Opens the variant by "Открыть задание…" and runs it to its end in the
+    // exercise, every step predicted right, but step `retaken` predicted
+    // with cell 1 wrong first, taken back and predicted again; returns the
+    // steps.
+    const auto runVariant = [&](const QString &file, int retaken) {
+        program_->taskAnswers.open = file;
+        if (program_->visible() == QStringList{"TForm24"})
+            program_->click("TForm24", "openTask");
+        else
+            program_->choose("TForm1", "openTask");
+        const Program::Circuit &circuit = Program::circuitOf(program_->visible().value(0));
+        auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
+        const ReplayedRun truth(circuit.id, program_->state());
+        program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
+        const auto predict = [&](const PressRecord &made, bool wrong) {
+            const Exercise::StepBits due = *window->exercise().prediction();
+            for (int cell = 1; cell <= program_->state().k; ++cell) {
+                if ((due.cells[cell - 1] != made.cells[cell - 1]) != (wrong && cell == 1))
+                    program_->click(circuit.window, circuit.panels[cell - 1]);
+            }
+            if (due.output != made.output)
+                QTest::mouseClick(window->view().display().outputLabel(program_->state().k), Qt::LeftButton);
+        };
+        int steps = 0;
+        for (const PressRecord &made : truth.presses()) {
+            if (made.phase == 1) {
+                ++steps;
+                if (made.step == retaken) {
+                    predict(made, true);
+                    program_->press(circuit.window);
+                    program_->choose(circuit.window, CircuitWindow::kStepBackItem);
+                }
+                predict(made, false);
+            }
+            program_->press(circuit.window);
+        }
+        return std::pair{circuit, steps};
+    };
+    const auto [first, steps1] = runVariant(QDir(group).filePath(QStringLiteral("variant-01.lsc")), 0);
+    const QString ivanov = folder_->filePath(QStringLiteral("ivanov.pdf"));
+    program_->reportAnswers.student = Student{.name = QStringLiteral("Иванов Пётр"), .group = QStringLiteral("ИКБО-01")};
+    program_->reportAnswers.file = ivanov;
+    program_->choose(first.window, "reportSave");
+    program_->choose(first.window, first.menu.exit);
+    const auto [second, steps2] = runVariant(QDir(group).filePath(QStringLiteral("variant-02.lsc")), 2);
+    const QString petrova = folder_->filePath(QStringLiteral("petrova.pdf"));
+    program_->reportAnswers.student = Student{.name = QStringLiteral("Петрова Анна"), .group = QStringLiteral("ИКБО-01")};
+    program_->reportAnswers.file = petrova;
+    program_->choose(second.window, "reportSave");
+    QCOMPARE(program_->messages, QStringList());
+    const QString truncated = folder_->filePath(QStringLiteral("truncated.pdf"));
+    QFile whole(petrova);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QFile cut(truncated);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().left(whole.size() / 2));
+    cut.close();
+
+    const QString csv = folder_->filePath(QStringLiteral("grades.csv"));
+    QProcess grader;
+    grader.start(QStringLiteral(LSC_GRADE_PATH), {"--group", group, "--csv", csv, ivanov, petrova, truncated});
+    QVERIFY(grader.waitForFinished(60000));
+    QCOMPARE(grader.exitCode(), 0);
+    QFile table(csv);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QStringList rows = QString::fromUtf8(table.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[1], QStringLiteral("%1,Иванов Пётр,ИКБО-01,01,%2,%2,0,,,").arg(ivanov).arg(steps1));
+    QCOMPARE(rows[2], QStringLiteral("%1,Петрова Анна,ИКБО-01,02,%2,%3,1,,,").arg(petrova).arg(steps2 - 1).arg(steps2));
+    QVERIFY2(rows[3].startsWith(truncated + QStringLiteral(",,,,,,,,unreadable,отчёт не прочитан: ")), qPrintable(rows[3]));
 }
 
 QTEST_MAIN(ReportTest)
