@@ -1176,7 +1176,7 @@ void ReportTest::gradedFromTheProgramsReports()
 {
     const QString group = folder_->filePath(QStringLiteral("group"));
     QProcess trace;
-    trace.start(QStringLiteral(LSC_TRACE_PATH), {"--variants", "2", "--seed", "3", "--out", group});
+    trace.start(QStringLiteral(LSC_TRACE_PATH), {"--lang", "ru", "--variants", "2", "--seed", "3", "--out", group});
     QVERIFY(trace.waitForFinished(60000) && trace.exitCode() == 0);
 
     // Opens the variant by "Открыть задание…" and runs it to its end in the
@@ -1239,7 +1239,7 @@ void ReportTest::gradedFromTheProgramsReports()
 
     const QString csv = folder_->filePath(QStringLiteral("grades.csv"));
     QProcess grader;
-    grader.start(QStringLiteral(LSC_GRADE_PATH), {"--group", group, "--csv", csv, ivanov, petrova, truncated});
+    grader.start(QStringLiteral(LSC_GRADE_PATH), {"--lang", "ru", "--group", group, "--csv", csv, ivanov, petrova, truncated});
     QVERIFY(grader.waitForFinished(60000));
     QCOMPARE(grader.exitCode(), 0);
     QFile table(csv);
