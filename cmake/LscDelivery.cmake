@@ -87,6 +87,9 @@ endforeach()
 # Debian's place, named after the package rather than the project.
 install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/copyright" "${LSC_GZIPPED_DIR}/doc/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/lsc)
+# What lintian would take for a fault and is none, with the reason.
+install(FILES "${PROJECT_SOURCE_DIR}/resources/debian/lintian-overrides" RENAME lsc
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides)
 
 set(CPACK_PACKAGE_NAME lsc)
 set(CPACK_PACKAGE_VENDOR "Линейные переключательные схемы")
