@@ -77,7 +77,10 @@ struct Scene {
     unsigned flips = 0;
     // At the end of a run in the exercise, the result written and checked:
     // b(x), and r(x) after a bar.
-    const char *answer = nullptr;
+    const char *answer = nullptr;    // The title of the task the run is of, and the file its report was
+    // just saved into, as the line above the task shows them.
+    const char *title = nullptr;
+    const char *saved = nullptr;
 };
 
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
@@ -123,6 +126,13 @@ const Scene kScenes[] = {
      .answer = "x^20+x^18+x^16+x^14+x^12+x^10+x^8+x^6+x^4+x^2+1"},
     {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .exercise = true},
+    // A task's title above the task, and the file its report was saved
+    // into beside it, short and too long for the line.
+    {.choice = "RadioButton3", .window = "Tform6", .name = "task-saved", .k = 3, .g = kDivisor3, .n = 4,
+     .a = 0b10010, .presses = 3, .title = "Вариант 07", .saved = "Вариант 07 — Иванов Пётр.pdf"},
+    {.choice = "RadioButton1", .window = "TForm4", .name = "task-long", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
+     .presses = 2, .title = "Вариант 02 — Константинопольская-Преображенская Александра Вячеславовна",
+     .saved = "Вариант 02 — Константинопольская-Преображенская Александра Вячеславовна.pdf"},
     {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-modes", .k = 3, .g = kDivisor3, .n = 4,
      .a = 0b10010, .presses = 2, .openMenu = "N16", .exercise = true},
     // The reports of runs made in "Проверь себя", each step predicted as it
@@ -363,6 +373,10 @@ Form *play(WindowSet &windows, const Scene &scene)
             remainder->setText(answer.value(1));
         child<QPushButton>(windows, scene.window, "checkAnswer")->click();
     }
+    if (scene.title)
+        circuit->setTaskTitle(QString::fromUtf8(scene.title));
+    if (scene.saved)
+        circuit->showSaved(QString::fromUtf8(scene.saved));
     if (scene.hover != 0)
         pointAt(circuit->view().cellPanel(scene.hover), QEvent::MouseMove);
     const QStringList before = visibleForms(windows);

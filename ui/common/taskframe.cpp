@@ -155,14 +155,24 @@ void TaskFrame::showSaved(const QString &file)
 
 void TaskFrame::showTitleLine(int width)
 {
-    QString text = titleText_;
-    if (!saved_.isEmpty())
-        text = text.isEmpty() ? QCoreApplication::translate("TaskFrame", "Отчёт сохранён в файл «%1»").arg(saved_)
-                              : QCoreApplication::translate("TaskFrame", "%1 · отчёт сохранён в файл «%2»")
-                                    .arg(text, saved_);
+    const QString alone = QCoreApplication::translate("TaskFrame", "Отчёт сохранён в файл «%1»");
+    const QString beside = QCoreApplication::translate("TaskFrame", "%1 · отчёт сохранён в файл «%2»");
+    const QString text = saved_.isEmpty()      ? titleText_
+                         : titleText_.isEmpty() ? alone.arg(saved_)
+                                                : beside.arg(titleText_, saved_);
     title_->setVisible(!text.isEmpty() && g_->isVisibleTo(this));
     title_->setAccessibleName(text);
-    Controls::setCaption(title_, QFontMetrics(title_->font()).elidedText(text, Qt::ElideMiddle, width));
+    // Where the line is too long, the title gives way first, and the file's
+    // name takes at most half of it, so that both stay in sight.
+    const QFontMetrics metrics(title_->font());
+    QString shown = metrics.elidedText(titleText_, Qt::ElideRight, width);
+    if (!saved_.isEmpty()) {
+        const QString file = metrics.elidedText(saved_, Qt::ElideMiddle, width / 2);
+        const int rest = std::max(0, width - metrics.horizontalAdvance(beside.arg(QString(), file)));
+        shown = titleText_.isEmpty() ? alone.arg(file)
+                                     : beside.arg(metrics.elidedText(titleText_, Qt::ElideRight, rest), file);
+    }
+    Controls::setCaption(title_, shown);
 }
 
 void TaskFrame::place()
