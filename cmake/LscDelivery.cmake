@@ -109,7 +109,8 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
     "JSON or WaveDrom, draws its timing diagram as SVG or PNG, or writes the"
     "report as PDF, for answer keys, and writes a group's variants. Every"
     "report carries the record of its run, from which lsc-grade grades a"
-    "group's reports into a class table. The user interface is in Russian.")
+    "group's reports into a class table. The program speaks Russian or"
+    "English, as the locale says or the user chooses.")
 set(CPACK_PACKAGE_CONTACT "${LSC_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${LSC_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

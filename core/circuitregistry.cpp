@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 
 namespace {
 
@@ -35,25 +36,8 @@ int feedAndEmpty(int k, int n)
     return n + k + 1;
 }
 
-// The descriptions make the engines, so each level reads an engine of its
-// own circuit.
-bool feedbackLine(const ClockedEngine &engine, int)
-{
-    return static_cast<const DivisionEngine &>(engine).feedback();
-}
-
-bool sumLine(const ClockedEngine &engine, int cell)
-{
-    return static_cast<const Mult1Engine &>(engine).sum(cell);
-}
-
-bool adderLine(const ClockedEngine &engine, int cell)
-{
-    return static_cast<const Mult2Engine &>(engine).adderOutput(cell);
-}
-
 // The order of the operation choice, from the top.
-constexpr std::array<CircuitDescription, 3> kCircuits = {{
+constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
     {.id = Circuit::Multiplication1,
      .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 1)"),
      .traceName = "mul1",
@@ -65,7 +49,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "sum", .eachCell = true, .level = &sumLine}},
+     .line = {.name = "sum", .title = LSC_TR_NOOP("Trace", "сумма%1"), .eachCell = true}},
     {.id = Circuit::Multiplication2,
      .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
@@ -78,7 +62,7 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AddedToProduct},
-     .line = {.name = "adder", .eachCell = true, .level = &adderLine}},
+     .line = {.name = "adder", .title = LSC_TR_NOOP("Trace", "сумматор%1"), .eachCell = true}},
     {.id = Circuit::Division,
      .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
@@ -91,8 +75,18 @@ constexpr std::array<CircuitDescription, 3> kCircuits = {{
      .needsLeadingOne = true,
      .relation = {.operation = CircuitRelation::Operation::Divide,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "feedback", .eachCell = false, .level = &feedbackLine}},
+     .line = {.name = "feedback", .title = LSC_TR_NOOP("Trace", "обр_связь"), .eachCell = false}},
 }};
+
+constexpr bool everyCircuitInOrder()
+{
+    for (std::size_t i = 0; i < kCircuits.size(); ++i) {
+        if (kCircuits[i].title == nullptr || kCircuits[i].id != CircuitRegistry::kOrder[i])
+            return false;
+    }
+    return true;
+}
+static_assert(everyCircuitInOrder(), "every circuit has its description, in the order of kOrder");
 
 } // namespace
 
@@ -117,7 +111,11 @@ namespace CircuitRegistry {
 
 const CircuitDescription &of(Circuit id)
 {
-    return *std::find_if(kCircuits.begin(), kCircuits.end(), [id](const CircuitDescription &c) { return c.id == id; });
+    const auto found = std::find_if(kCircuits.begin(), kCircuits.end(),
+                                    [id](const CircuitDescription &c) { return c.id == id; });
+    if (found == kCircuits.end())
+        throw std::out_of_range("a circuit without a description");
+    return *found;
 }
 
 std::span<const CircuitDescription> all()
@@ -127,9 +125,8 @@ std::span<const CircuitDescription> all()
 
 const CircuitDescription *byTraceName(std::string_view name)
 {
-    const auto found = std::find_if(kCircuits.begin(), kCircuits.end(), [name](const CircuitDescription &c) {
-        return std::string_view(c.traceName) == name;
-    });
+    const auto found = std::find_if(kCircuits.begin(), kCircuits.end(),
+                                    [name](const CircuitDescription &c) { return c.traceName == name; });
     return found == kCircuits.end() ? nullptr : &*found;
 }
 

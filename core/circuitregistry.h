@@ -3,6 +3,7 @@
 #include "core/circuit.h"
 #include "core/message.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,12 +19,13 @@ enum class CellGate { Own, Second };
 
 // A line of the circuit's own, written by the trace at every press beside
 // the flip-flops: one for the whole circuit, or one for each cell.
+// Its level is the engine's lineLevel().
 struct CircuitLine {
     const char *name;  // for each cell followed by its number: "sum3"
+    // As the text format titles it, marked LSC_TR_NOOP("Trace", ...), with
+    // %1 for the number of the cell: "сумма%1".
+    const char *title;
     bool eachCell;
-    // The level at the latest press, on an engine this circuit's description
-    // made; cell is 1..k for a line of each cell, 0 for one of the circuit.
-    bool (*level)(const ClockedEngine &engine, int cell);
 };
 
 // What a run computes from g(x), a(x) of degree n and the initial contents
@@ -77,6 +79,13 @@ struct CircuitDescription {
 
 namespace CircuitRegistry {
 
+// Every circuit, in the order the operation choice offers them. Every table
+// of the circuits is sized from this and kept in this order.
+inline constexpr std::array kOrder = {Circuit::Multiplication1, Circuit::Multiplication2, Circuit::Division};
+inline constexpr std::size_t kCount = kOrder.size();
+
+// The description of every circuit of kOrder; throws std::out_of_range for
+// any other value.
 const CircuitDescription &of(Circuit id);
 // Every circuit, in the order the operation choice offers them.
 std::span<const CircuitDescription> all();

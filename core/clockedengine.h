@@ -51,6 +51,10 @@ public:
     // The circuit the engine runs, and what the program knows of it.
     virtual Circuit circuit() const = 0;
     const CircuitDescription &description() const { return CircuitRegistry::of(circuit()); }
+    // The level of the circuit's own line (the description's `line`) at the
+    // latest press: of cell 1..k for a line of each cell, and with cell 0
+    // for a line of the whole circuit.
+    virtual bool lineLevel(int cell) const = 0;
 
     // What the user entered.
     const SharedState &entered() const { return state_; }

@@ -15,6 +15,7 @@ public:
     using ClockedEngine::ClockedEngine;
 
     Circuit circuit() const override { return Circuit::Division; }
+    bool lineLevel(int) const override { return feedback(); }
 
     // The level on the feedback line, the same for every cell: the AND of
     // g_k and TTk.2. At an odd press it is what the step feeds back; once

@@ -15,6 +15,7 @@ public:
     using ClockedEngine::ClockedEngine;
 
     Circuit circuit() const override { return Circuit::Multiplication1; }
+    bool lineLevel(int cell) const override { return sum(cell); }
 
     // The running sum leaving the adder of cell j: at an odd press with the
     // input of the step and the contents before it, at an even press with

@@ -13,6 +13,7 @@ public:
     using ClockedEngine::ClockedEngine;
 
     Circuit circuit() const override { return Circuit::Multiplication2; }
+    bool lineLevel(int cell) const override { return adderOutput(cell); }
 
     // The output of the adder after cell i, which is also the input of cell
     // i+1: TTi.2 plus g_i times the input bit of the latest step. At an odd

@@ -31,6 +31,10 @@
         <source>Результат схемы: %1</source>
         <translation>Result of the circuit: %1</translation>
     </message>
+    <message>
+        <source>Ответ (повтор): %1</source>
+        <translation>Answer (retake): %1</translation>
+    </message>
 </context>
 <context>
     <name>CircuitDrawing</name>
@@ -146,6 +150,22 @@
     <message>
         <source>Начальные условия не могут быть изменены в процессе работы программы.</source>
         <translation>The initial conditions cannot be changed while the program is running.</translation>
+    </message>
+    <message>
+        <source>Проверки и ответы «Проверь себя» не сохранены в отчёте и пропадут.</source>
+        <translation>The checks and answers of “Test yourself” are not saved in a report and will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save the report…</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>Остаться</source>
+        <translation>Stay</translation>
     </message>
     <message>
         <source>%1 — %2</source>
@@ -448,20 +468,16 @@ written; 2, wrong options.
         <translation>Leading coefficient</translation>
     </message>
     <message>
-        <source>Получаемый многочлен:</source>
-        <translation>Polynomial obtained:</translation>
-    </message>
-    <message>
         <source>Остаток:</source>
-        <translation>Residue:</translation>
+        <translation>Remainder:</translation>
     </message>
     <message>
         <source>Coстояние выходов(схема деления)</source>
-        <translation>Output states (division circuit)</translation>
+        <translation>Output states: division circuit</translation>
     </message>
     <message>
         <source>Состояние выходов (схема умножения 1)</source>
-        <translation>Output states (multiplication circuit 1)</translation>
+        <translation>Output states: multiplication circuit (variant 1)</translation>
     </message>
     <message>
         <source>Внешний вид стандартной ясейки</source>
@@ -477,7 +493,7 @@ written; 2, wrong options.
     </message>
     <message>
         <source>Состояние выходов (схема умножения 2)</source>
-        <translation>Output states (multiplication circuit 2)</translation>
+        <translation>Output states: multiplication circuit (variant 2)</translation>
     </message>
     <message>
         <source>Схема умножения (вариант 1)</source>
@@ -623,6 +639,16 @@ written; 2, wrong options.
         <source>Открыть задание…</source>
         <translation>Open task…</translation>
     </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the quotient</comment>
+        <translation>Quotient:</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the product</comment>
+        <translation>Product:</translation>
+    </message>
 </context>
 <context>
     <name>EntryText</name>
@@ -672,6 +698,10 @@ written; 2, wrong options.
     <message>
         <source>Верно: %1 из %2</source>
         <translation>Right: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (повторов: %2)</source>
+        <translation>%1 (retakes: %2)</translation>
     </message>
 </context>
 <context>
@@ -1113,6 +1143,14 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
         <source>нет</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Retake</translation>
+    </message>
+    <message>
+        <source>повтор</source>
+        <translation>retake</translation>
+    </message>
 </context>
 <context>
     <name>PressTable</name>
@@ -1258,6 +1296,14 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>&lt;b&gt;Равенство %1 = %2 НЕ выполняется.&lt;/b&gt;</source>
         <translation>&lt;b&gt;The equality %1 = %2 does NOT hold.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — верно</source>
+        <translation>Answer (retake): %1 = %2 — right</translation>
+    </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — неверно, %1 = %3</source>
+        <translation>Answer (retake): %1 = %2 — wrong, %1 = %3</translation>
     </message>
     <message>
         <source>Запись работы</source>
@@ -1623,6 +1669,14 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
 <context>
     <name>TaskFrame</name>
     <message>
+        <source>Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»</source>
+        <translation>Predict the cells and the output after the step (a click flips a bit) and press “Step”</translation>
+    </message>
+    <message>
+        <source>Нажмите «Шаг»: фаза 2 закончит шаг</source>
+        <translation>Press “Step”: phase 2 ends the step</translation>
+    </message>
+    <message>
         <source>Отчёт сохранён в файл «%1»</source>
         <translation>Report saved to the file “%1”</translation>
     </message>
@@ -1733,6 +1787,53 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>выход</source>
         <translation>out</translation>
+    </message>
+    <message>
+        <source>сумма%1</source>
+        <translation>sum%1</translation>
+    </message>
+    <message>
+        <source>сумматор%1</source>
+        <translation>adder%1</translation>
+    </message>
+    <message>
+        <source>обр_связь</source>
+        <translation>feedback</translation>
+    </message>
+</context>
+<context>
+    <name>TraceFormat</name>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>фаза</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>на_входе</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>ячейка%1</source>
+        <translation>cell%1</translation>
+    </message>
+    <message>
+        <source>на_выходе</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6</source>
+        <translation>circuit %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), initial cells %6</translation>
+    </message>
+    <message>
+        <source>показатели:</source>
+        <translation>exponents:</translation>
     </message>
 </context>
 <context>

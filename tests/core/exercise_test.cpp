@@ -236,7 +236,7 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
             StepBits target;
         };
         std::vector<Predicted> record;
-        std::optional<int> markedPress;
+        int markedPress = -1; // the press that checked the latest step, while it stands
         std::optional<bool> answerRight;
         for (int action = 0; action < 150; ++action) {
             const int choice = below(12);
@@ -292,7 +292,7 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
                     markedPress = engine->pressCount();
             }
             if (markedPress != engine->pressCount())
-                markedPress.reset();
+                markedPress = -1;
             if (!engine->runEnded())
                 answerRight.reset();
 
@@ -320,7 +320,7 @@ TEST_P(ExerciseWalk, RandomPredictionsThroughStepBackAndRestart)
             }
 
             const int step = engine->stepCount();
-            const bool marked = markedPress.has_value();
+            const bool marked = markedPress >= 0;
             const Exercise::Check *check = ex.latest();
             ASSERT_EQ(check != nullptr, marked);
             if (!marked)

@@ -26,6 +26,8 @@ class TraceCommand : public QObject {
 private slots:
     void initTestCase();
     void divisionTable();
+    void textTitles_data();
+    void textTitles();
     void jsonResult_data();
     void jsonResult();
     void waveDrom();
@@ -116,12 +118,69 @@ void TraceCommand::divisionTable()
     const QList<QByteArray> lines = run.out.split('\n');
     // Header, blank line, column names, then ten presses.
     QVERIFY(lines.size() > 13);
-    QVERIFY(lines[2].simplified().startsWith("press phase step input cell1 cell2 cell3 output TT1.1"));
+    QVERIFY(lines[2].simplified().startsWith("нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1"));
     // At step 4 the first flip-flops take the new contents 010; the second
     // ones still give out 001.
     QCOMPARE(lines[9].simplified(), QByteArray("7 1 4 1 0 1 0 1 0 0 1 0 0 1 1"));
-    QVERIFY(run.out.contains("b(x) = x    exponents: 1\n"));
-    QVERIFY(run.out.contains("r(x) = x^2    exponents: 2\n"));
+    QVERIFY(run.out.contains("b(x) = x    показатели: 1\n"));
+    QVERIFY(run.out.contains("r(x) = x^2    показатели: 2\n"));
+}
+
+// The text format's heading, column titles and result lines in the
+// trace's language: the locale's, or the one --lang names. CSV keeps its
+// keys in both (cellColumns, english).
+void TraceCommand::textTitles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("result"); // the line of b(x)
+
+    const QStringList div = {"--circuit", "div", "--g", "1011", "--a", "10010"};
+    const QStringList mul2 = {"--circuit", "mul2", "--g", "1011", "--a", "11", "--init", "101"};
+    auto row = [](const char *name, const QStringList &arguments, const char *heading, const char *titles,
+                  const char *result) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(heading) << QString::fromUtf8(titles)
+                            << QString::fromUtf8(result);
+    };
+    row("division, the locale's Russian", div,
+        "схема div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), начальное содержимое ячеек 000",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 обр_связь",
+        "b(x) = x    показатели: 1");
+    row("division, --lang ru", QStringList{"--lang", "ru"} << div,
+        "схема div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), начальное содержимое ячеек 000",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 обр_связь",
+        "b(x) = x    показатели: 1");
+    row("division, --lang en", QStringList{"--lang", "en"} << div,
+        "circuit div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), initial cells 000",
+        "press phase step input cell1 cell2 cell3 output TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 feedback",
+        "b(x) = x    exponents: 1");
+    row("multiplication 1, Russian", {"--circuit", "mul1", "--g", "11", "--a", "1"},
+        "схема mul1, g(x) = x + 1 (k = 1), a(x) = 1 (n = 0), начальное содержимое ячеек 0",
+        "нажатие фаза шаг на_входе ячейка1 на_выходе TT1.1 TT1.2 сумма1", "b(x) = x + 1    показатели: 1 0");
+    row("multiplication 2, Russian", mul2,
+        "схема mul2, g(x) = x^3 + x + 1 (k = 3), a(x) = x + 1 (n = 1), начальное содержимое ячеек 101",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 "
+        "сумматор1 сумматор2 сумматор3",
+        "b(x) = x^3 + 1    показатели: 3 0");
+    row("multiplication 2, English", QStringList{"--lang", "en"} << mul2,
+        "circuit mul2, g(x) = x^3 + x + 1 (k = 3), a(x) = x + 1 (n = 1), initial cells 101",
+        "press phase step input cell1 cell2 cell3 output TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 adder1 adder2 adder3",
+        "b(x) = x^3 + 1    exponents: 3 0");
+}
+
+void TraceCommand::textTitles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, heading);
+    QFETCH(QString, titles);
+    QFETCH(QString, result);
+    const Run run = trace(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.value(0), heading);
+    QCOMPARE(lines.value(2).simplified(), titles);
+    QVERIFY2(lines.contains(result), qPrintable(run.out));
 }
 
 void TraceCommand::jsonResult_data()
@@ -295,8 +354,13 @@ void TraceCommand::cellColumns()
     QStringList unique = header;
     QCOMPARE(unique.removeDuplicates(), 0);
 
+    // The text format titles the columns in Russian: the cell's wires by
+    // their keys, and no title twice either.
     const Run text = trace(arguments);
-    QCOMPARE(QString::fromUtf8(text.out).split('\n').value(2).simplified().split(' '), header);
+    QStringList titles = QString::fromUtf8(text.out).split('\n').value(2).simplified().split(' ');
+    QCOMPARE(titles.size(), header.size());
+    QCOMPARE(titles.mid(titles.size() - columns.size()), columns);
+    QCOMPARE(titles.removeDuplicates(), 0);
 
     // The levels follow press, phase, step, input, the k cells and output.
     const QJsonObject json = QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "json").out).object();

@@ -1,5 +1,9 @@
 #include "program.h"
 
+#include "circuits/circuitwindowregistry.h"
+#include "common/circuitwindows.h"
+#include "core/circuitregistry.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,60 +14,41 @@
 #include <cstdlib>
 #include <utility>
 
-namespace {
+const std::vector<Program::Circuit> &Program::circuits()
+{
+    static const std::vector<Circuit> kCircuits = [] {
+        std::vector<Circuit> circuits;
+        for (const CircuitWindows *c : CircuitWindowRegistry::all()) {
+            const CircuitView::Design &view = c->window.view;
+            circuits.push_back({.name = c->circuit.traceName,
+                                .id = c->circuit.id,
+                                .radio = c->choiceName,
+                                .window = c->window.name,
+                                .diagram = c->diagram.frame.name,
+                                .dialog = c->initialContents.frame.name,
+                                .help = c->help.frame.name,
+                                .menu = c->window.menu,
+                                .panels = view.cells.panels,
+                                .contents = view.cells.contents,
+                                // Right of the result, under the drawing.
+                                .background = QPoint(view.size.width() - 41, view.size.height() - 16)});
+        }
+        return circuits;
+    }();
+    return kCircuits;
+}
 
-// Every circuit window names the content labels of its cells alike.
-constexpr std::array<const char *, 10> kContents = {"Label12", "Label13", "Label14", "Label15", "Label16",
-                                                    "Label17", "Label18", "Label19", "Label20", "Label21"};
-
-} // namespace
-
-// Constant-initialized, so that the static tables of other files may read them.
-constinit const std::array<Program::Circuit, 3> Program::circuits = {{
-    {.name = "division",
-     .id = ::Circuit::Division,
-     .radio = "RadioButton3",
-     .window = "Tform6",
-     .diagram = "TForm14",
-     .dialog = "TForm27",
-     .help = "TForm21",
-     .menu = {.diagram = "N11", .modes = "N16", .allOnes = "N41", .userSet = "N51", .help = "N21", .exit = "N31"},
-     .panels = {"Panel1", "Panel2", "Panel3", "Panel4", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"},
-     .contents = kContents,
-     .background = {420, 220}},
-    {.name = "multiplication 1",
-     .id = ::Circuit::Multiplication1,
-     .radio = "RadioButton1",
-     .window = "TForm4",
-     .diagram = "TForm18",
-     .dialog = "TForm25",
-     .help = "TForm23",
-     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
-     // The panels of cells 4 and 5 swap their names.
-     .panels = {"Panel1", "Panel2", "Panel3", "Panel5", "Panel4", "Panel6", "Panel7", "Panel8", "Panel9", "Panel10"},
-     .contents = kContents,
-     .background = {420, 220}},
-    {.name = "multiplication 2",
-     .id = ::Circuit::Multiplication2,
-     .radio = "RadioButton2",
-     .window = "TForm3",
-     .diagram = "TForm17",
-     .dialog = "TForm26",
-     .help = "TForm22",
-     .menu = {.diagram = "N1", .modes = "N2", .allOnes = "N5", .userSet = "N6", .help = "N3", .exit = "N4"},
-     .panels = {"Panel1", "Panel2", "Panel7", "Panel5", "Panel8", "Panel10", "Panel11", "Panel12", "Panel13",
-                "Panel3"},
-     .contents = kContents,
-     .background = {420, 230}},
-}};
-
-constinit const Program::Circuit &Program::division = circuits[0];
-constinit const Program::Circuit &Program::mult1 = circuits[1];
-constinit const Program::Circuit &Program::mult2 = circuits[2];
+const Program::Circuit &Program::of(::Circuit id)
+{
+    const auto found = std::ranges::find(circuits(), id, &Circuit::id);
+    if (found == circuits().end())
+        qFatal("no circuit %d", static_cast<int>(id));
+    return *found;
+}
 
 const Program::Circuit &Program::circuitOf(const QString &window)
 {
-    for (const Circuit &c : circuits) {
+    for (const Circuit &c : circuits()) {
         if (window == QLatin1String(c.window))
             return c;
     }
@@ -73,13 +58,24 @@ const Program::Circuit &Program::circuitOf(const QString &window)
 void Program::addCircuitRows()
 {
     QTest::addColumn<Circuit>("circuit");
-    for (const Circuit &c : circuits)
+    for (const Circuit &c : circuits())
         QTest::newRow(c.name) << c;
 }
 
 Program::Program(Language::Choice language)
     : windows_(startProgram(language))
     , previousHook_(MessageBox::setHook([this](const QString &text) { messages << text; }))
+    , previousQuestionHook_(MessageBox::setQuestionHook([this](const MessageBox::Question &question) {
+        QStringList offered;
+        for (const QString &answer : {question.keep, question.discard, question.stay}) {
+            if (!answer.isEmpty())
+                offered << answer;
+        }
+        prompts << QStringLiteral("question %1 [%2]").arg(question.text, offered.join(QStringLiteral(" / ")));
+        if (questionAnswer == MessageBox::Answer::Keep && question.keep.isEmpty())
+            qFatal("the answer chosen is not offered: %s", qPrintable(prompts.constLast()));
+        return questionAnswer;
+    }))
     , previousPrompts_(ReportPrompts::setHooks({
           .student =
               [this](const Student &remembered) {
@@ -116,6 +112,7 @@ Program::~Program()
 {
     ReportPrompts::setHooks(previousPrompts_);
     TaskPrompts::setHooks(previousTaskPrompts_);
+    MessageBox::setQuestionHook(previousQuestionHook_);
     MessageBox::setHook(previousHook_);
 }
 

@@ -30,7 +30,7 @@ public:
     // A circuit as the user reaches it, by the designed names of what he
     // chooses and of the windows that open.
     struct Circuit {
-        const char *name;  // "division", "multiplication 1", "multiplication 2": for naming rows
+        const char *name;  // as lsc-trace names it: for naming rows
         ::Circuit id;
         const char *radio; // its radio button on the operation choice TForm7
         const char *window;
@@ -42,11 +42,10 @@ public:
         std::array<const char *, 10> contents; // their content labels
         QPoint background; // on the window's client area, where nothing stands
     };
-    // The division, multiplication 1 and multiplication 2.
-    static const std::array<Circuit, 3> circuits;
-    static const Circuit &division;
-    static const Circuit &mult1;
-    static const Circuit &mult2;
+    // Every circuit, in the order of the operation choice, from its windows'
+    // designs.
+    static const std::vector<Circuit> &circuits();
+    static const Circuit &of(::Circuit id);
     // The circuit of a window name; fails where there is none.
     static const Circuit &circuitOf(const QString &window);
     // A data column "circuit" of type Circuit, one row per circuit, named by
@@ -119,10 +118,11 @@ public:
 
     // The exponents a circuit window shows on the first (0) or second (1)
     // line of its result, in the order shown; none while the line is
-    // hidden. The second line is the remainder r(x) of the division and the
-    // continuation of b(x) in the multiplications.
+    // hidden. The second line is the remainder r(x) where the circuit leaves
+    // one, and otherwise the continuation of b(x).
     std::vector<int> shownTerms(const char *circuit, int line) const;
-    // The terms of b(x) a multiplication window shows, over both lines.
+    // The terms of b(x) a window shows over both lines, where the circuit
+    // leaves no remainder.
     std::vector<int> productTerms(const char *circuit) const;
 
     // A column of coefficients beside the circuit, by its name: "aColumn"
@@ -148,6 +148,10 @@ public:
     void openCircuit(const char *radioButton, int k, unsigned g, int n, unsigned a);
 
     QStringList messages;
+    // How a question is answered, none on screen: by default, staying as
+    // things are. Each question asked is recorded in the prompts, as
+    // "question TEXT [KEEP / DISCARD / STAY]" with the captions offered.
+    MessageBox::Answer questionAnswer = MessageBox::Answer::Stay;
 
     // How the report's questions are answered, none on screen: the
     // student's name and group, the file to save to, and what the print
@@ -168,12 +172,13 @@ public:
     TaskAnswers taskAnswers;
     // The questions asked, in order: "student NAME / GROUP" with what was
     // remembered, "file SUGGESTED", "print", "open task", "save task
-    // SUGGESTED".
+    // SUGGESTED", and the questions of the message box.
     QStringList prompts;
 
 private:
     std::unique_ptr<WindowSet> windows_;
     MessageBox::Hook previousHook_;
+    MessageBox::QuestionHook previousQuestionHook_;
     ReportPrompts::Hooks previousPrompts_;
     TaskPrompts::Hooks previousTaskPrompts_;
 };

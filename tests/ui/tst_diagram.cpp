@@ -6,10 +6,13 @@
 #include "common/pulsediagram.h"
 #include "common/timingdiagramwindow.h"
 #include "core/clockedengine.h"
+#include "namedcircuits.h"
 #include "program.h"
+#include "report/timingchart.h"
 #include "widgets/shape.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -63,6 +66,8 @@ private slots:
     void longestRunFitsTheLines();
     void inputAndOutput_data();
     void inputAndOutput();
+    void reportDrawsTheWindowsDiagram_data();
+    void reportDrawsTheWindowsDiagram();
 };
 
 void Diagram::rows_data()
@@ -117,7 +122,7 @@ void Diagram::rows()
 void Diagram::setUpFollowsTheDegree()
 {
     Program p;
-    p.openCircuit(Program::mult1, 10, 0b10000000001, 1, 0b11);
+    p.openCircuit(Circuits::mult1(), 10, 0b10000000001, 1, 0b11);
     Form *diagram = p.form("TForm18");
     QCOMPARE(diagram->outerHeight(), 415 + kBelowCells);
     QVERIFY(diagram->findChild<QLabel *>("Label22")->isVisibleTo(diagram));
@@ -126,7 +131,7 @@ void Diagram::setUpFollowsTheDegree()
 
     // The exit item hides the rows again and leaves the height; the next
     // pass with a smaller degree shows fewer rows in a lower window.
-    p.choose("TForm4", Program::mult1.menu.exit);
+    p.choose("TForm4", Circuits::mult1().menu.exit);
     for (const char *hidden : {"Label3", "inputLaneLabel", "inputLane", "outputLaneLabel", "outputLane"})
         QVERIFY2(!diagram->findChild<QWidget *>(hidden)->isVisibleTo(diagram), hidden);
     QCOMPARE(diagram->outerHeight(), 415 + kBelowCells);
@@ -184,7 +189,7 @@ void Diagram::drawsTheRecordedLevels()
     }
     // Cell 1 took a_4 = 1 at step 1: its first flip-flop rises at press 1,
     // its second half a period later, at press 2.
-    if (QByteArray(circuit.window) == Program::division.window) {
+    if (QByteArray(circuit.window) == Circuits::division().window) {
         QVERIFY(pulseAt(shown, 2, 1));
         QVERIFY(!pulseAt(shown, 3, 1));
         QVERIFY(pulseAt(shown, 2, 2));
@@ -195,11 +200,11 @@ void Diagram::drawsTheRecordedLevels()
 void Diagram::longestRunFitsTheLines()
 {
     Program p;
-    p.openCircuit(Program::mult2, 10, 0b11111111111, 10, 0b11111111111);
+    p.openCircuit(Circuits::mult2(), 10, 0b11111111111, 10, 0b11111111111);
     auto *circuit = static_cast<CircuitWindow *>(p.form("TForm3"));
     p.pressToTheEnd("TForm3");
     QCOMPARE(circuit->engine().history().count(), 42);
-    p.choose("TForm3", Program::mult2.menu.diagram);
+    p.choose("TForm3", Circuits::mult2().menu.diagram);
     const QRect last = PulseDiagram::pulseBox(0, 42);
     QCOMPARE(last.right(), 16 + 12 * 41 + 11);
     QVERIFY(last.right() < 16 + 513);
@@ -263,6 +268,49 @@ void Diagram::inputAndOutput()
 
     for (int column = 1; column <= 10; ++column)
         QVERIFY2(numberUnder(image, input + 1, column) == (column <= 9), qPrintable(QString::number(column)));
+}
+
+void Diagram::reportDrawsTheWindowsDiagram_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<int>("presses"); // -1: to the end
+    for (const Program::Circuit &c : Program::circuits()) {
+        QTest::addRow("%s, press 7", c.name) << c << 7;
+        QTest::addRow("%s, end", c.name) << c << -1;
+    }
+}
+
+// The chart of a report draws, over the columns, what the diagram window
+// shows: every row of the cells, the input and the output under them, and
+// the press numbers, pixel for pixel.
+void Diagram::reportDrawsTheWindowsDiagram()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(int, presses);
+    Program p;
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    if (presses < 0)
+        p.pressToTheEnd(circuit.window);
+    else
+        p.press(circuit.window, presses);
+    p.choose(circuit.window, circuit.menu.diagram);
+    const QImage shown = drawn(p.form(circuit.diagram)).convertToFormat(QImage::Format_RGB32);
+
+    const SignalHistory &history = static_cast<CircuitWindow *>(p.form(circuit.window))->engine().history();
+    const TimingChart chart(history, 3, TimingChart::Rows::CellsInputAndOutput);
+    QImage report(chart.size(), QImage::Format_RGB32);
+    QPainter painter(&report);
+    chart.paint(painter);
+    painter.end();
+
+    // From the left edge to the end of the last column, from the top to
+    // under the numbers.
+    const QRect columns(QPoint(0, 0), QPoint(PulseDiagram::pulseBox(0, history.count()).right(),
+                                             PulseDiagram::baseLineY(PulseDiagram::inputRow(3) + 1) + 2
+                                                 + PulseDiagram::kNumberHeight - 1));
+    QVERIFY(report.rect().contains(columns));
+    QVERIFY(shown.rect().contains(columns));
+    QCOMPARE(report.copy(columns), shown.copy(columns));
 }
 
 QTEST_MAIN(Diagram)

@@ -4,6 +4,7 @@
 // arithmetic over GF(2).
 
 #include "gf2.h"
+#include "namedcircuits.h"
 #include "program.h"
 
 #include <QTest>
@@ -78,7 +79,7 @@ private slots:
 void EndToEnd::division_data()
 {
     addColumns();
-    addRows(Program::division, true);
+    addRows(Circuits::division(), true);
 }
 
 void EndToEnd::division()
@@ -98,8 +99,8 @@ void EndToEnd::division()
 void EndToEnd::multiplications_data()
 {
     addColumns();
-    addRows(Program::mult1, false);
-    addRows(Program::mult2, false);
+    addRows(Circuits::mult1(), false);
+    addRows(Circuits::mult2(), false);
 }
 
 void EndToEnd::multiplications()

@@ -2,6 +2,7 @@
 
 #include "common/circuitwindow.h"
 #include "core/clockedengine.h"
+#include "namedcircuits.h"
 #include "program.h"
 
 #include <QLabel>
@@ -13,8 +14,8 @@ namespace {
 constexpr unsigned kG = 0b1011; // x^3 + x + 1
 const char *const kRefusal = "Начальные условия не могут быть изменены в процессе работы программы.";
 
-const Program::Circuit &kMult1 = Program::mult1;
-const Program::Circuit &kMult2 = Program::mult2;
+const Program::Circuit &kMult1 = Circuits::mult1();
+const Program::Circuit &kMult2 = Circuits::mult2();
 
 QPushButton *toggle(Program &p, const char *dialog, int cell)
 {

@@ -6,6 +6,7 @@
 #include "files/settingsfile.h"
 #include "filesystems.h"
 #include "language/language.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "shell/session.h"
 #include "widgets/messagebox.h"
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -142,6 +144,9 @@ private slots:
     void ofLocale_data();
     void ofLocale();
     void everyWindowInEnglish();
+    void resultRows_data();
+    void resultRows();
+    void oneNamePerCircuit();
     void choiceRemembered();
     void settingsNotAFile_data();
     void settingsNotAFile();
@@ -180,14 +185,14 @@ void LanguageTest::everyWindowInEnglish()
     EnglishCheck check;
     {
         Program p(Language::Choice::English);
-        for (const char *name : WindowSet::names()) {
-            Form *form = p.form(name);
+        for (const QString &name : WindowSet::names()) {
+            Form *form = p.windows().form(name);
             form->showForm();
             check.check(form);
             form->hideForm();
         }
     }
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         Program p(Language::Choice::English);
         p.openCircuit(circuit, 3, kG, 4, kA);
         p.press(circuit.window, 3);
@@ -198,6 +203,70 @@ void LanguageTest::everyWindowInEnglish()
     for (const QString &fault : check.faults())
         qWarning().noquote() << fault;
     QVERIFY2(check.faults().isEmpty(), "texts in Russian or cut off, listed above");
+}
+
+// The rows of a result at the end of a run: the caption says what the
+// result is, and nothing after it overlaps it. In English a caption wider
+// than its designed slot moves the rest of its row; the Russian row stays
+// as designed.
+void LanguageTest::resultRows_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("captions"); // of b(x), and of r(x) in the division
+    for (const Program::Circuit &c : Program::circuits()) {
+        const bool division = &c == &Circuits::division();
+        const QByteArray name = c.name;
+        QTest::newRow(name + ", Russian")
+            << c << false
+            << (division ? QStringList{"Получаемый многочлен:", "Остаток:"} : QStringList{"Получаемый многочлен:"});
+        QTest::newRow(name + ", English")
+            << c << true << (division ? QStringList{"Quotient:", "Remainder:"} : QStringList{"Product:"});
+    }
+}
+
+void LanguageTest::resultRows()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(bool, english);
+    QFETCH(QStringList, captions);
+    Program p(english ? Language::Choice::English : Language::Choice::Russian);
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    p.pressToTheEnd(circuit.window);
+    const auto label = [&](const char *name) {
+        auto *l = p.control<QLabel>(circuit.window, name);
+        if (l == nullptr || !l->isVisible())
+            qFatal("%s shows no %s", circuit.window, name);
+        return l;
+    };
+    // The caption, the name and the first line of each result.
+    const std::array<const char *, 3> rows[] = {{"Label33", "Label35", "Label37"}, {"Label34", "Label49", "Label54"}};
+    for (qsizetype r = 0; r < captions.size(); ++r) {
+        const auto &[caption, name, line] = rows[r];
+        QCOMPARE(label(caption)->text(), captions[r]);
+        QVERIFY2(label(caption)->geometry().right() < label(name)->x(), name);
+        QVERIFY2(label(name)->geometry().right() < label(line)->x(), line);
+    }
+    if (!english) {
+        QCOMPARE(label("Label35")->x(), 144);
+        QCOMPARE(label("Label37")->x(), 168);
+        if (captions.size() == 2) {
+            QCOMPARE(label("Label49")->x(), 64);
+            QCOMPARE(label("Label54")->x(), 88);
+        }
+    }
+}
+
+// In English each circuit has one name: the one the operation choice
+// offers, which its window's title repeats.
+void LanguageTest::oneNamePerCircuit()
+{
+    Program p(Language::Choice::English);
+    for (const Program::Circuit &circuit : Program::circuits()) {
+        const QString offered = p.control<QRadioButton>("TForm7", circuit.radio)->text();
+        const QString title = p.form(circuit.window)->windowTitle();
+        QVERIFY2(title.contains(offered, Qt::CaseInsensitive), qPrintable(title + QStringLiteral(" / ") + offered));
+    }
 }
 
 // "Язык / Language" makes every window anew in the language chosen, which

@@ -181,7 +181,7 @@ void Look::cellViewCaptionsClearTheirLines_data()
     QTest::addColumn<int>("k");
     // One cell, and ten: the first, the middle and the last cells' views
     // with one- and two-digit cell numbers in the flip-flop names.
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         for (int k : {1, 10})
             QTest::addRow("%s, k = %d", c.name, k) << c.radio << c.window << k;
     }
@@ -231,7 +231,7 @@ void Look::arrowHeadsStopShortOfCircles_data()
 {
     QTest::addColumn<QString>("radio");
     QTest::addColumn<QString>("window");
-    for (const Program::Circuit &c : Program::circuits)
+    for (const Program::Circuit &c : Program::circuits())
         QTest::newRow(c.name) << c.radio << c.window;
 }
 
@@ -288,7 +288,7 @@ void Look::wiresHaveOneWidthAtEveryScale_data()
         qreal scale;
         int width;
     } screens[] = {{1, 1}, {1.25, 1}, {1.5, 1}, {1.75, 1}, {2, 2}, {2.5, 2}};
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         for (const auto &screen : screens)
             QTest::addRow("%s at %g", c.name, screen.scale) << c.radio << c.window << screen.scale << screen.width;
     }

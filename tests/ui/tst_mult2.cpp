@@ -2,6 +2,7 @@
 // drawing for the smallest and the largest degree, hover, and runs to the
 // end. The levels of its standard-cell views are in tst_cellviews.
 
+#include "namedcircuits.h"
 #include "program.h"
 
 #include <QLabel>
@@ -11,7 +12,7 @@
 namespace {
 
 constexpr unsigned kG = 0b1011; // x^3 + x + 1
-const Program::Circuit &kMult2 = Program::mult2;
+const Program::Circuit &kMult2 = Circuits::mult2();
 const char *const kRefusal = "Начальные условия не могут быть изменены в процессе работы программы.";
 
 // The output labels after cells 1..10.

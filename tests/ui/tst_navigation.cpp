@@ -1,6 +1,7 @@
 // Every move between the windows, each from a fresh start of the program,
 // checking after it that exactly the expected window is visible.
 
+#include "namedcircuits.h"
 #include "program.h"
 #include "shell/startwindow.h"
 
@@ -118,13 +119,13 @@ void Navigation::move_data()
     row("a help: Убрать справку", [](Program &p) { atAEntry(p); p.choose("TForm2", "N1"); }, "TForm20", "N1", "TForm2");
     row("choice: Вернуться", atChoice, "TForm7", "Button1", "TForm2");
     row("choice: none selected", atChoice, "TForm7", "Button2", "TForm7");
-    row("choice: division", choiceOf(Program::division, 3, kG), "TForm7", "Button2", "Tform6");
-    row("choice: division refused", choiceOf(Program::division, 3, 0b0100), "TForm7", "Button2", "TForm1");
-    row("choice: multiplication 1", choiceOf(Program::mult1, 3, 0b0100), "TForm7", "Button2", "TForm4");
-    row("choice: multiplication 2", choiceOf(Program::mult2, 3, 0b0100), "TForm7", "Button2", "TForm3");
-    row("choice: degree 0 refused", choiceOf(Program::mult2, 0, 0b1), "TForm7", "Button2", "TForm1");
+    row("choice: division", choiceOf(Circuits::division(), 3, kG), "TForm7", "Button2", "Tform6");
+    row("choice: division refused", choiceOf(Circuits::division(), 3, 0b0100), "TForm7", "Button2", "TForm1");
+    row("choice: multiplication 1", choiceOf(Circuits::mult1(), 3, 0b0100), "TForm7", "Button2", "TForm4");
+    row("choice: multiplication 2", choiceOf(Circuits::mult2(), 3, 0b0100), "TForm7", "Button2", "TForm3");
+    row("choice: degree 0 refused", choiceOf(Circuits::mult2(), 0, 0b1), "TForm7", "Button2", "TForm1");
 
-    for (const Program::Circuit &c : Program::circuits) {
+    for (const Program::Circuit &c : Program::circuits()) {
         const QByteArray w(c.window);
         const CircuitWindow::Menu &m = c.menu;
         auto name = [&](const char *what) -> QByteArray { return w + ": " + what; };
@@ -151,18 +152,18 @@ void Navigation::move_data()
         int k;
         const char *view, *item;
     } views[] = {
-        {.circuit = Program::division, .clicked = "Panel1", .k = 3, .view = "TForm12", .item = "N1"},
-        {.circuit = Program::division, .clicked = "Label13", .k = 3, .view = "TForm12", .item = "N1"},
-        {.circuit = Program::division, .clicked = "Panel3", .k = 3, .view = "TForm13", .item = "N1"},
-        {.circuit = Program::division, .clicked = "Panel1", .k = 1, .view = "TForm13", .item = "N1"},
-        {.circuit = Program::mult1, .clicked = "Panel1", .k = 3, .view = "TForm5", .item = "N1"},
-        {.circuit = Program::mult1, .clicked = "Label13", .k = 3, .view = "TForm8", .item = "G1"},
-        {.circuit = Program::mult1, .clicked = "Panel3", .k = 3, .view = "TForm8", .item = "G1"},
-        {.circuit = Program::mult1, .clicked = "Label12", .k = 1, .view = "TForm16", .item = "N1"},
-        {.circuit = Program::mult2, .clicked = "Panel1", .k = 3, .view = "TForm9", .item = "N1"},
-        {.circuit = Program::mult2, .clicked = "Panel2", .k = 3, .view = "TForm10", .item = "N1"},
-        {.circuit = Program::mult2, .clicked = "Panel7", .k = 3, .view = "TForm11", .item = "N1"},
-        {.circuit = Program::mult2, .clicked = "Panel1", .k = 1, .view = "TForm15", .item = "N1"},
+        {.circuit = Circuits::division(), .clicked = "Panel1", .k = 3, .view = "TForm12", .item = "N1"},
+        {.circuit = Circuits::division(), .clicked = "Label13", .k = 3, .view = "TForm12", .item = "N1"},
+        {.circuit = Circuits::division(), .clicked = "Panel3", .k = 3, .view = "TForm13", .item = "N1"},
+        {.circuit = Circuits::division(), .clicked = "Panel1", .k = 1, .view = "TForm13", .item = "N1"},
+        {.circuit = Circuits::mult1(), .clicked = "Panel1", .k = 3, .view = "TForm5", .item = "N1"},
+        {.circuit = Circuits::mult1(), .clicked = "Label13", .k = 3, .view = "TForm8", .item = "G1"},
+        {.circuit = Circuits::mult1(), .clicked = "Panel3", .k = 3, .view = "TForm8", .item = "G1"},
+        {.circuit = Circuits::mult1(), .clicked = "Label12", .k = 1, .view = "TForm16", .item = "N1"},
+        {.circuit = Circuits::mult2(), .clicked = "Panel1", .k = 3, .view = "TForm9", .item = "N1"},
+        {.circuit = Circuits::mult2(), .clicked = "Panel2", .k = 3, .view = "TForm10", .item = "N1"},
+        {.circuit = Circuits::mult2(), .clicked = "Panel7", .k = 3, .view = "TForm11", .item = "N1"},
+        {.circuit = Circuits::mult2(), .clicked = "Panel1", .k = 1, .view = "TForm15", .item = "N1"},
     };
     for (const auto &v : views) {
         const char *window = v.circuit.window;
@@ -170,9 +171,9 @@ void Navigation::move_data()
         row(at + ": click", inCircuit(v.circuit, 1, v.k, v.k == 1 ? 0b11 : kG), window, v.clicked, v.view);
         row(at + ": view returns", inCellView(v.circuit, v.clicked, v.k), v.view, v.item, window);
     }
-    row("Tform6: cell before the run", inCircuit(Program::division, 0), "Tform6", "Panel2", "Tform6");
-    row("TForm3: cell before the run", inCircuit(Program::mult2, 0), "TForm3", "Label12", "TForm3");
-    row("TForm4: cell before the run", inCircuit(Program::mult1, 0), "TForm4", "Panel3", "TForm4");
+    row("Tform6: cell before the run", inCircuit(Circuits::division(), 0), "Tform6", "Panel2", "Tform6");
+    row("TForm3: cell before the run", inCircuit(Circuits::mult2(), 0), "TForm3", "Label12", "TForm3");
+    row("TForm4: cell before the run", inCircuit(Circuits::mult1(), 0), "TForm4", "Panel3", "TForm4");
 }
 
 void Navigation::move()
@@ -223,10 +224,10 @@ void Navigation::cellViewCloseBoxReturns_data()
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<QString>("panel");
     QTest::addColumn<QString>("view");
-    QTest::newRow("TForm8") << Program::mult1 << "Panel2" << "TForm8";
-    QTest::newRow("TForm9") << Program::mult2 << "Panel1" << "TForm9";
-    QTest::newRow("TForm12") << Program::division << "Panel1" << "TForm12";
-    QTest::newRow("TForm13") << Program::division << "Panel3" << "TForm13";
+    QTest::newRow("TForm8") << Circuits::mult1() << "Panel2" << "TForm8";
+    QTest::newRow("TForm9") << Circuits::mult2() << "Panel1" << "TForm9";
+    QTest::newRow("TForm12") << Circuits::division() << "Panel1" << "TForm12";
+    QTest::newRow("TForm13") << Circuits::division() << "Panel3" << "TForm13";
 }
 
 void Navigation::cellViewCloseBoxReturns()
@@ -257,7 +258,11 @@ void Navigation::startUpMakesOnlyTheStartWindow()
     QStringList made;
     for (Form *f : p.windows().madeForms())
         made << f->objectName();
-    QCOMPARE(made, order);
+    QCOMPARE(made, WindowSet::names());
+    made.sort();
+    QStringList designed = order;
+    designed.sort();
+    QCOMPARE(made, designed);
     QCOMPARE(p.visible(), QStringList{"TForm24"});
     QCOMPARE(p.windows().form("TForm28"), nullptr);
 
@@ -300,12 +305,13 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
                                    "QAction:selfCheck", "QLabel:scoreLabel"};
     // The task around the circuit: its title, its three lines and its two
     // columns.
-    addedToCircuits << "QLabel:taskTitle" << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial"
-                    << "QWidget:aColumn" << "QWidget:bColumn";
-    // Under it, the result the student writes in the exercise.
-    addedToCircuits << "AnswerLine:answerLine" << "QLabel:answerCaption" << "QLineEdit:productAnswer"
-                    << "QPushButton:checkAnswer" << "QLabel:answerMessage" << "QLabel:answerMarks"
-                    << "QLabel:answerResult";
+    addedToCircuits << "QLabel:taskTitle" << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
+                    << "QWidget:bColumn";
+    // Under it, in the exercise, what the student does next and the result
+    // he writes.
+    addedToCircuits << "QLabel:exerciseHint" << "AnswerLine:answerLine" << "QLabel:answerCaption"
+                    << "QLineEdit:productAnswer" << "QPushButton:checkAnswer" << "QLabel:answerMessage"
+                    << "QLabel:answerMarks" << "QLabel:answerResult";
     for (int e = 0; e <= 10; ++e)
         addedToCircuits << QStringLiteral("QLabel:aCoefficient%1").arg(e);
     for (int e = 0; e <= 20; ++e)
@@ -320,17 +326,17 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
     while (!file.atEnd()) {
         QStringList line = QString::fromUtf8(file.readLine()).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const QString window = line.takeFirst();
-        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.window; }))
+        if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) { return window == c.window; }))
             line << addedToCircuits;
-        if (window == QLatin1String(Program::division.window))
+        if (window == QLatin1String(Circuits::division().window))
             line << QStringLiteral("QLabel:remainderCaption") << QStringLiteral("QLineEdit:remainderAnswer");
-        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.diagram; }))
+        if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) { return window == c.diagram; }))
             line << addedToDiagrams;
         if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
             line << addedToEntries;
         if (window == QLatin1String("TForm24"))
             line << QStringLiteral("QPushButton:openTask") << QStringLiteral("QComboBox:language");
-        if (std::ranges::any_of(Program::circuits, [&](const Program::Circuit &c) { return window == c.help; }))
+        if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) { return window == c.help; }))
             line << QStringLiteral("QWidget:extrasPage") << QStringLiteral("HelpTextBox:extrasText");
         line.sort();
         QTest::newRow(qPrintable(window)) << line;
@@ -343,7 +349,7 @@ void Navigation::everyWindowHasItsDesignedChildren()
     Program p;
     // The choice of the division opens its window and makes its diagram on
     // the way, as a user's choice does.
-    p.openCircuit(Program::mult1, 3, 0b1011, 4, 0b10011);
+    p.openCircuit(Circuits::mult1(), 3, 0b1011, 4, 0b10011);
     Form *window = p.form(QTest::currentDataTag());
     window->showForm();
     QStringList children;

@@ -8,6 +8,7 @@
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "pdfreader.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "core/exercise.h"
 #include "core/runrecord.h"
@@ -147,6 +148,8 @@ private slots:
     void initialContents();
     void print();
     void exercise();
+    void exerciseRetake();
+    void retakesOverPages();
     void exerciseAnswer_data();
     void exerciseAnswer();
     void withoutTheExercise_data();
@@ -277,17 +280,17 @@ void ReportTest::content_data()
     };
     const QStringList product = {"g(x) = x3 + x + 1, k = 3", "a(x) = x + 1, n = 1",
                                  "Начальное содержимое ячеек 1–3: 0 0 0", "Нажатий «Шаг»: 10, работа схемы закончена"};
-    QTest::newRow("division") << Program::division << kDivision << "Схема деления"
+    QTest::newRow("division") << Circuits::division() << kDivision << "Схема деления"
                               << QStringList{"g(x) = x3 + x + 1, k = 3", "a(x) = x4 + x, n = 4",
                                              "Начальное содержимое ячеек 1–3: 0 0 0",
                                              "Нажатий «Шаг»: 10, работа схемы закончена"}
-                              << expectedRun(Program::division.id, problem(kDivision))
+                              << expectedRun(Circuits::division().id, problem(kDivision))
                               << "Равенство b(x)·g(x) + r(x) = a(x) выполняется.";
-    QTest::newRow("multiplication 1") << Program::mult1 << kProduct << "Схема умножения (вариант 1)" << product
-                                      << expectedRun(Program::mult1.id, problem(kProduct))
+    QTest::newRow("multiplication 1") << Circuits::mult1() << kProduct << "Схема умножения (вариант 1)" << product
+                                      << expectedRun(Circuits::mult1().id, problem(kProduct))
                                       << "Равенство b(x) = a(x)·g(x) выполняется.";
-    QTest::newRow("multiplication 2") << Program::mult2 << kProduct << "Схема умножения (вариант 2)" << product
-                                      << expectedRun(Program::mult2.id, problem(kProduct))
+    QTest::newRow("multiplication 2") << Circuits::mult2() << kProduct << "Схема умножения (вариант 2)" << product
+                                      << expectedRun(Circuits::mult2().id, problem(kProduct))
                                       << "Равенство b(x) = a(x)·g(x) выполняется.";
 }
 
@@ -351,11 +354,11 @@ void ReportTest::midRun()
 {
     Run run = kDivision;
     run.presses = 7;
-    const Rows rows = play(Program::division, run);
+    const Rows rows = play(Circuits::division(), run);
     const QStringList cells = {program_->text("Tform6", "Label12"), program_->text("Tform6", "Label13"),
                                program_->text("Tform6", "Label14")};
     const QString file = folder_->filePath(QStringLiteral("half.pdf"));
-    save(Program::division, file);
+    save(Circuits::division(), file);
 
     const QStringList text = PdfReader::lines(file);
     QVERIFY(text.contains(QStringLiteral("Нажатий «Шаг»: 7, работа схемы ещё не закончена, результата пока нет")));
@@ -363,8 +366,12 @@ void ReportTest::midRun()
     for (const QString &row : rows)
         QVERIFY2(text.contains(row), qPrintable(row));
     QCOMPARE(rows.last(), QStringLiteral("7 4 G1 1 0 1 0 1"));
-    // The press numbers under the diagram's columns.
-    QVERIFY(text.contains(QStringLiteral("1 2 3 4 5 6 7")));
+    // The diagram's rows named as the window names them, the input and the
+    // output under the cells', over the press numbers under the columns.
+    const int diagram = indexOf(text, QStringLiteral("Временная диаграмма"));
+    QVERIFY(diagram >= 0);
+    QCOMPARE(text.mid(diagram + 1, 11), QStringList({"G1", "G2", "TT1.1", "TT1.2", "TT2.1", "TT2.2", "TT3.1",
+                                                     "TT3.2", "Вход", "Выход", "1 2 3 4 5 6 7"}));
     QVERIFY(!contains(text, QStringLiteral("8 4 G2")));
     QVERIFY(!text.contains(QStringLiteral("Результат")));
     QVERIFY(!contains(text, QStringLiteral("b(x) =")));
@@ -383,7 +390,7 @@ void ReportTest::pictureAsTheWindowShowsIt_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
     QTest::addColumn<int>("presses"); // -1: to the end
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         for (const int presses : {0, 5, 6, -1}) {
             const QString when = presses < 0 ? QStringLiteral("end") : QStringLiteral("press %1").arg(presses);
             QTest::addRow("%s, %s", circuit.name, qPrintable(when)) << circuit << presses;
@@ -431,9 +438,9 @@ void ReportTest::inEnglish()
 {
     program_.reset();
     program_ = std::make_unique<Program>(Language::Choice::English);
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     const QString file = folder_->filePath(QStringLiteral("report.pdf"));
-    save(Program::division, file);
+    save(Circuits::division(), file);
     QCOMPARE(program_->messages, QStringList());
 
     const QStringList text = PdfReader::lines(file);
@@ -485,10 +492,10 @@ void ReportTest::qtDialogsSpeakTheLanguage()
 void ReportTest::secondPage()
 {
     const Run run{.k = 10, .g = 0b10000001011, .n = 10, .a = 0b11111111111};
-    const Rows rows = play(Program::mult2, run);
+    const Rows rows = play(Circuits::mult2(), run);
     QCOMPARE(rows.size(), 42);
     const QString file = folder_->filePath(QStringLiteral("long.pdf"));
-    save(Program::mult2, file);
+    save(Circuits::mult2(), file);
 
     const int pages = PdfReader::pageCount(file);
     QVERIFY2(pages >= 2, qPrintable(QString::number(pages)));
@@ -516,17 +523,17 @@ void ReportTest::initialContents_data()
     // x^(n+1)·c(x): above a_n in the division and in multiplication 1,
     // x^7 + x^6 + x^5 and x^4 + x^3 + x^2; added to the product in
     // multiplication 2, where (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
-    QTest::newRow("division") << Program::division
+    QTest::newRow("division") << Circuits::division()
                               << "Равенство b(x)·g(x) + r(x) = a(x) + x5·c(x) выполняется."
                               << "b(x)·g(x) + r(x) = x7 + x6 + x5 + x4 + x"
                               << "a(x) + x5·c(x) = x7 + x6 + x5 + x4 + x"
                               << "Оно входит в схему как коэффициенты a(x) выше a4.";
-    QTest::newRow("multiplication 1") << Program::mult1
+    QTest::newRow("multiplication 1") << Circuits::mult1()
                                       << "Равенство b(x) = (a(x) + x2·c(x))·g(x) mod x5 выполняется."
                                       << "b(x) = x4 + x3 + 1" << "(a(x) + x2·c(x))·g(x) mod x5 = x4 + x3 + 1"
                                       << "Оно входит в схему как коэффициенты a(x) выше a1. Схема выдаёт "
                                          "n + k + 1 = 5 младших членов произведения.";
-    QTest::newRow("multiplication 2") << Program::mult2 << "Равенство b(x) = a(x)·g(x) + x2·c(x) выполняется."
+    QTest::newRow("multiplication 2") << Circuits::mult2() << "Равенство b(x) = a(x)·g(x) + x2·c(x) выполняется."
                                       << "b(x) = 1" << "a(x)·g(x) + x2·c(x) = 1"
                                       << "Умноженное на x2, оно прибавляется к произведению a(x)·g(x).";
 }
@@ -541,7 +548,7 @@ void ReportTest::initialContents()
     QFETCH(QString, right);
     QFETCH(QString, role);
 
-    const Run run = circuit.window == Program::division.window ? kDivision : kProduct;
+    const Run run = circuit.window == Circuits::division().window ? kDivision : kProduct;
     program_->openCircuit(circuit, run.k, run.g, run.n, run.a);
     program_->choose(circuit.window, circuit.menu.allOnes);
     program_->pressToTheEnd(circuit.window);
@@ -569,7 +576,7 @@ void ReportTest::initialContents()
 // there too, with no bitmap.
 void ReportTest::print()
 {
-    play(Program::mult2, kProduct);
+    play(Circuits::mult2(), kProduct);
     program_->reportAnswers.student = Student{.name = QStringLiteral("Петров Пётр"), .group = {}};
     const QString saved = folder_->filePath(QStringLiteral("saved.pdf"));
     program_->reportAnswers.file = saved;
@@ -601,7 +608,7 @@ void ReportTest::print()
 // printed report says the same.
 void ReportTest::exercise()
 {
-    const Program::Circuit &circuit = Program::division;
+    const Program::Circuit &circuit = Circuits::division();
     program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
     program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
     auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
@@ -656,6 +663,116 @@ void ReportTest::exercise()
     QCOMPARE(exerciseSection(PdfReader::lines(printed)), section);
 }
 
+// Step 1 predicted wrong, taken back and predicted right, the rest right:
+// the score keeps the first check of each step, on screen and in the report
+// saved, whose table lists every check in the order made, the second of
+// step 1 marked as a retake. The result written again after a press taken
+// back is a retake too: both answers are kept, and the first counts.
+void ReportTest::exerciseRetake()
+{
+    const Program::Circuit &circuit = Circuits::division();
+    program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+    const char *window = circuit.window;
+    program_->choose(window, CircuitWindow::kSelfCheckItem);
+    auto *circuitWindow = static_cast<CircuitWindow *>(program_->form(window));
+    const auto predict = [&](const Exercise::StepBits &predicted) {
+        const Exercise::StepBits due = *circuitWindow->exercise().prediction();
+        for (int cell = 1; cell <= kDivision.k; ++cell) {
+            if (due.cells[cell - 1] != predicted.cells[cell - 1])
+                program_->click(window, circuit.panels[cell - 1]);
+        }
+        if (due.output != predicted.output)
+            QTest::mouseClick(circuitWindow->view().display().outputLabel(kDivision.k), Qt::LeftButton);
+        QCOMPARE(*circuitWindow->exercise().prediction(), predicted);
+    };
+    // The run leaves 100, 010, 001, 010, 001 and gives out 1 at step 4.
+    const Exercise::StepBits right[] = {
+        {.cells = {1, 0, 0}, .output = 0}, {.cells = {0, 1, 0}, .output = 0}, {.cells = {0, 0, 1}, .output = 0},
+        {.cells = {0, 1, 0}, .output = 1}, {.cells = {0, 0, 1}, .output = 0},
+    };
+    program_->press(window);
+    program_->choose(window, CircuitWindow::kStepBackItem);
+    for (const Exercise::StepBits &predicted : right) {
+        predict(predicted);
+        program_->press(window, 2);
+    }
+    const auto score = [&] { return program_->text(window, CircuitWindow::kScoreLabel); };
+    QCOMPARE(score(), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+
+    const auto write = [&](const QString &product) {
+        program_->type(window, "productAnswer", product, false);
+        program_->type(window, "remainderAnswer", QStringLiteral("x^2"), false);
+        program_->click(window, "checkAnswer");
+    };
+    write(QStringLiteral("x + 1"));
+    program_->choose(window, CircuitWindow::kStepBackItem);
+    program_->press(window);
+    write(QStringLiteral("x"));
+    QCOMPARE(program_->control<QLabel>(window, "answerMarks")->accessibleName(),
+             QStringLiteral("Ответ (повтор): b(x) = x, верно; r(x) = x^2, верно"));
+    QCOMPARE(score(), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+
+    const QString saved = folder_->filePath(QStringLiteral("retake.pdf"));
+    save(circuit, saved);
+    QCOMPARE(program_->messages, QStringList());
+    const QStringList section = exerciseSection(PdfReader::lines(saved));
+    QCOMPARE(section.value(1), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+    QVERIFY2(section.contains(QStringLiteral("Шаг Верно Повтор")), qPrintable(section.join('\n')));
+    const QStringList rows = section.filter(QRegularExpression(QStringLiteral("^\\d+ .* (да|нет)( повтор)?$")));
+    QCOMPARE(rows, QStringList({"1 0 (1) 0 0 0 нет", "1 1 0 0 0 да повтор", "2 0 1 0 0 да", "3 0 0 1 0 да",
+                                "4 0 1 0 1 да", "5 0 0 1 0 да"}));
+    QCOMPARE(section.filter(QStringLiteral("Ответ")),
+             QStringList({"Ответ: b(x) = x + 1 — неверно, b(x) = x", "Ответ: r(x) = x2 — верно",
+                          "Ответ (повтор): b(x) = x — верно", "Ответ (повтор): r(x) = x2 — верно"}));
+}
+
+// The longest run with every step predicted three times, each but the
+// first a retake: the table of checks runs on over pages, under its header
+// on each.
+void ReportTest::retakesOverPages()
+{
+    const Run run{.k = 10, .g = 0b10000001011, .n = 10, .a = 0b11111111111};
+    const SharedState entered = entriesOf(run);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(Circuit::Multiplication2).makeEngine(entered);
+    Exercise exercise(*engine);
+    exercise.setOn(true);
+    int checks = 0;
+    while (!engine->runEnded()) {
+        for (int take = 1; take <= 3; ++take) {
+            if (take > 1) {
+                engine->takeBack();
+                exercise.follow();
+            }
+            exercise.flipOutput();
+            engine->press();
+            exercise.follow();
+            ++checks;
+        }
+        engine->press();
+        exercise.follow();
+    }
+    const ReplayedRun replayed(Circuit::Multiplication2, entered);
+    const QString file = folder_->filePath(QStringLiteral("retakes.pdf"));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}}, &exercise).pdf());
+    pdf.close();
+
+    const QRegularExpression row(QStringLiteral("^\\d+ .* (да|нет)( повтор)?$"));
+    int rows = 0;
+    int pagesWithRows = 0;
+    for (const QStringList &page : PdfReader::pages(file)) {
+        const int here = static_cast<int>(page.filter(row).size());
+        if (here == 0)
+            continue;
+        ++pagesWithRows;
+        rows += here;
+        QVERIFY2(page.contains(QStringLiteral("Шаг Верно Повтор")), qPrintable(page.join('\n')));
+    }
+    QCOMPARE(rows, checks);
+    QVERIFY2(pagesWithRows >= 2, qPrintable(QString::number(pagesWithRows)));
+}
+
 void ReportTest::exerciseAnswer_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
@@ -665,20 +782,20 @@ void ReportTest::exerciseAnswer_data()
     QTest::addColumn<QStringList>("lines");
 
     // x^4 + x = x·(x^3 + x + 1) + x^2; (x + 1)(x^3 + x + 1) = x^4 + x^3 + x^2 + 1.
-    QTest::newRow("division, right") << Program::division << kDivision << std::vector<int>{1}
+    QTest::newRow("division, right") << Circuits::division() << kDivision << std::vector<int>{1}
                                      << std::vector<int>{2}
                                      << QStringList{"Ответ: b(x) = x — верно", "Ответ: r(x) = x2 — верно"};
     QTest::newRow("division, quotient wrong")
-        << Program::division << kDivision << std::vector<int>{1, 0} << std::vector<int>{2}
+        << Circuits::division() << kDivision << std::vector<int>{1, 0} << std::vector<int>{2}
         << QStringList{"Ответ: b(x) = x + 1 — неверно, b(x) = x", "Ответ: r(x) = x2 — верно"};
     QTest::newRow("division, remainder wrong")
-        << Program::division << kDivision << std::vector<int>{1} << std::vector<int>{}
+        << Circuits::division() << kDivision << std::vector<int>{1} << std::vector<int>{}
         << QStringList{"Ответ: b(x) = x — верно", "Ответ: r(x) = 0 — неверно, r(x) = x2"};
-    QTest::newRow("multiplication 1, right") << Program::mult1 << kProduct << std::vector<int>{4, 3, 2, 0}
+    QTest::newRow("multiplication 1, right") << Circuits::mult1() << kProduct << std::vector<int>{4, 3, 2, 0}
                                              << std::vector<int>{}
                                              << QStringList{"Ответ: b(x) = x4 + x3 + x2 + 1 — верно"};
     QTest::newRow("multiplication 2, wrong")
-        << Program::mult2 << kProduct << std::vector<int>{4, 3} << std::vector<int>{}
+        << Circuits::mult2() << kProduct << std::vector<int>{4, 3} << std::vector<int>{}
         << QStringList{"Ответ: b(x) = x4 + x3 — неверно, b(x) = x4 + x3 + x2 + 1"};
 }
 
@@ -734,9 +851,9 @@ void ReportTest::withoutTheExercise_data()
     QTest::addColumn<int>("presses"); // -1: to the end
     QTest::addColumn<bool>("onAtTheEnd");
 
-    QTest::newRow("never on, part-way") << Program::mult1 << 5 << false;
-    QTest::newRow("never on, whole run") << Program::division << -1 << false;
-    QTest::newRow("on at the end, nothing written") << Program::division << -1 << true;
+    QTest::newRow("never on, part-way") << Circuits::mult1() << 5 << false;
+    QTest::newRow("never on, whole run") << Circuits::division() << -1 << false;
+    QTest::newRow("on at the end, nothing written") << Circuits::division() << -1 << true;
 }
 
 // A run with no step checked and no result written makes the report it
@@ -747,7 +864,7 @@ void ReportTest::withoutTheExercise()
     QFETCH(int, presses);
     QFETCH(bool, onAtTheEnd);
 
-    const Run run = circuit.window == Program::division.window ? kDivision : kProduct;
+    const Run run = circuit.window == Circuits::division().window ? kDivision : kProduct;
     const SharedState entered = entriesOf(run);
     const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(circuit.id).makeEngine(entered);
     Exercise exercise(*engine);
@@ -813,7 +930,7 @@ void ReportTest::cancelled()
     QFETCH(bool, studentGiven);
     QFETCH(QStringList, prompts);
 
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     if (studentGiven)
         program_->reportAnswers.student = Student{};
     program_->choose("Tform6", item.toLatin1());
@@ -826,11 +943,11 @@ void ReportTest::cancelled()
 // circuit; the folder saved to is suggested again, with the name.
 void ReportTest::rememberedStudent()
 {
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     const QString file = folder_->filePath(QStringLiteral("first.pdf"));
-    save(Program::division, file);
-    program_->choose("Tform6", Program::division.menu.exit);
-    reopen(Program::mult1, kProduct);
+    save(Circuits::division(), file);
+    program_->choose("Tform6", Circuits::division().menu.exit);
+    reopen(Circuits::mult1(), kProduct);
     program_->press("TForm4");
     program_->prompts.clear();
     program_->reportAnswers.file.reset();
@@ -873,7 +990,7 @@ void ReportTest::studentDialog()
 // Ctrl+S in the circuit window asks as the menu item does.
 void ReportTest::shortcut()
 {
-    play(Program::mult1, kProduct);
+    play(Circuits::mult1(), kProduct);
     QWidget *window = program_->form("TForm4");
     QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_S, Qt::ControlModifier);
@@ -909,8 +1026,8 @@ void ReportTest::unwritable()
         program_ = std::make_unique<Program>(Language::Choice::English);
     }
     const QString path = file.startsWith('/') ? file : QDir::cleanPath(folder_->filePath(file));
-    play(Program::division, kDivision);
-    save(Program::division, path);
+    play(Circuits::division(), kDivision);
+    save(Circuits::division(), path);
     const QString message = english ? QStringLiteral("Could not save the report to the file “%1”: %2.")
                                     : QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.");
     // A name of more than a hundred characters shows its first 49 and its
@@ -974,8 +1091,8 @@ void ReportTest::notAFile()
     const QString path = folder_->filePath(QStringLiteral("отчёт.pdf"));
     QVERIFY(make(target, path));
     const QStringList before = entries(folder_->path());
-    play(Program::division, kDivision);
-    save(Program::division, path);
+    play(Circuits::division(), kDivision);
+    save(Circuits::division(), path);
     QCOMPARE(program_->messages,
              QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
     QCOMPARE(entries(folder_->path()), before);
@@ -1020,7 +1137,7 @@ void ReportTest::oldReportKept()
         QVERIFY(fill(folder, 8 * 1024));
     const QStringList before = entries(folder);
 
-    play(Program::division, kDivision);
+    play(Circuits::division(), kDivision);
     {
         std::optional<ClosedFolder> closedFolder;
         if (closed) {
@@ -1028,7 +1145,7 @@ void ReportTest::oldReportKept()
             if (!closedFolder->closed())
                 QSKIP("the report cannot be saved as another user here");
         }
-        save(Program::division, path);
+        save(Circuits::division(), path);
     }
     QCOMPARE(program_->messages,
              QStringList({QStringLiteral("Не удалось сохранить отчёт в файл «%1»: %2.").arg(path, reason)}));
@@ -1059,9 +1176,9 @@ void ReportTest::whoAndWhat()
     QFETCH(QString, title);
     QFETCH(QString, student);
     QFETCH(QString, name);
-    const char *window = Program::division.window;
+    const char *window = Circuits::division().window;
     if (title.isEmpty()) {
-        program_->openCircuit(Program::division, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+        program_->openCircuit(Circuits::division(), kDivision.k, kDivision.g, kDivision.n, kDivision.a);
     } else {
         const QString task = folder_->filePath(QStringLiteral("t.lsc"));
         QFile file(task);
@@ -1102,7 +1219,7 @@ void ReportTest::whoAndWhat()
     program_->click("TForm7", "Button1");
     program_->type("TForm2", Program::aEntry.line, QStringLiteral("x^5 + x"));
     program_->click("TForm2", "Button23");
-    program_->click("TForm7", Program::division.radio);
+    program_->click("TForm7", Circuits::division().radio);
     program_->click("TForm7", "Button2");
     QCOMPARE(program_->form(window)->windowTitle(), caption);
     QVERIFY(!program_->shows(window, "taskTitle"));
@@ -1114,7 +1231,7 @@ void ReportTest::whoAndWhat()
 // the same window. The printed report says what the record holds besides.
 void ReportTest::recordOfTheRun()
 {
-    const Program::Circuit &circuit = Program::division;
+    const Program::Circuit &circuit = Circuits::division();
     auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
     // Steps with the prediction as it is due, from the contents shown and
     // an output of 0, with cell 1 flipped where asked.

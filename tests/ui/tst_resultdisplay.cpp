@@ -2,10 +2,9 @@
 // exponent, and where they stand, on its own and in the circuit windows at
 // the end of a run.
 
+#include "circuits/circuitwindowregistry.h"
+#include "common/circuitwindows.h"
 #include "common/resultdisplay.h"
-#include "division/divisionview.h"
-#include "mult1/mult1view.h"
-#include "mult2/mult2view.h"
 #include "program.h"
 #include "widgets/appearance.h"
 
@@ -16,6 +15,11 @@
 #include <numeric>
 
 namespace {
+
+const ResultDisplay::Layout &resultOf(Circuit circuit)
+{
+    return CircuitWindowRegistry::of(circuit).window.view.result;
+}
 
 // The exponents n-1, ..., 0: a result with n terms.
 std::vector<int> terms(int n)
@@ -130,9 +134,9 @@ void ResultDisplayTest::product()
     QFETCH(int, lastTop);
 
     QWidget window;
-    ResultDisplay display(&window, layout == "division" ? divisionView().result
-                                   : layout == "mult1"  ? mult1View().result
-                                                        : mult2View().result);
+    ResultDisplay display(&window, resultOf(layout == "division" ? Circuit::Division
+                                            : layout == "mult1"  ? Circuit::Multiplication1
+                                                                 : Circuit::Multiplication2));
     display.showProduct(terms(count));
 
     auto *first = window.findChild<QLabel *>("Label37");
@@ -161,7 +165,7 @@ void ResultDisplayTest::product()
 void ResultDisplayTest::remainderLowestFirst()
 {
     QWidget window;
-    ResultDisplay display(&window, divisionView().result);
+    ResultDisplay display(&window, resultOf(Circuit::Division));
     display.showProduct({});
     display.showRemainder({0, 2});
     QVERIFY(!window.findChild<QLabel *>("Label37")->isVisibleTo(&window));
@@ -178,7 +182,7 @@ void ResultDisplayTest::remainderLowestFirst()
 void ResultDisplayTest::stepBitsAndLastCell()
 {
     QWidget window;
-    ResultDisplay display(&window, mult1View().result);
+    ResultDisplay display(&window, resultOf(Circuit::Multiplication1));
     display.setLastCell(4);
     display.showStepBits(1, 0);
     for (int cell = 1; cell <= 10; ++cell) {
@@ -195,7 +199,7 @@ void ResultDisplayTest::stepBitsAndLastCell()
 void ResultDisplayTest::hideKeepsCaptions()
 {
     QWidget window;
-    ResultDisplay display(&window, mult2View().result);
+    ResultDisplay display(&window, resultOf(Circuit::Multiplication2));
     display.showProduct({4, 3, 2, 0});
     QCOMPARE(window.findChild<QLabel *>("Label40")->text(), "0");
     display.hidePolynomial();

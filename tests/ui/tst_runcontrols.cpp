@@ -314,7 +314,7 @@ void RunControls::toTheEndAgainstTheModel_data()
         {.name = "k = 1, n = 0, from the last step", .problem = {.k = 1, .g = 0b11, .n = 0, .a = 0b1},
          .pressedBefore = 1},
     };
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         for (const auto &c : cases)
             QTest::addRow("%s: %s", circuit.name, c.name) << circuit << c.problem << c.pressedBefore;
     }
@@ -356,9 +356,9 @@ void RunControls::anotherCircuitKeepsTheEntries_data()
 {
     QTest::addColumn<Program::Circuit>("from");
     QTest::addColumn<Program::Circuit>("to");
-    for (std::size_t i = 0; i < Program::circuits.size(); ++i) {
-        const Program::Circuit &from = Program::circuits[i];
-        const Program::Circuit &to = Program::circuits[(i + 1) % Program::circuits.size()];
+    for (std::size_t i = 0; i < Program::circuits().size(); ++i) {
+        const Program::Circuit &from = Program::circuits()[i];
+        const Program::Circuit &to = Program::circuits()[(i + 1) % Program::circuits().size()];
         QTest::addRow("%s to %s", from.name, to.name) << from << to;
     }
 }
@@ -511,7 +511,7 @@ void RunControls::keys_data()
         {.name = "Ctrl+End", .item = CircuitWindow::kToTheEndItem, .key = Qt::CTRL | Qt::Key_End,
          .pressedBefore = 3, .pressedAfter = -1},
     };
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         for (const auto &c : cases)
             QTest::addRow("%s: %s", circuit.name, c.name)
                 << circuit << QString::fromLatin1(c.item) << c.key << c.pressedBefore << c.pressedAfter;

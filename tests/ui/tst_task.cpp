@@ -5,6 +5,7 @@
 
 #include "circuitoracle.h"
 #include "common/circuitwindow.h"
+#include "namedcircuits.h"
 #include "program.h"
 
 #include <QAccessible>
@@ -149,11 +150,11 @@ void TaskOnScreen::afterThreePresses_data()
     QTest::addColumn<QString>("bSoFar");
     // The division gives out the quotient x in five steps; both
     // multiplications x^7 + x^5 + x^2 + x in eight.
-    QTest::newRow("division") << Program::division << QStringList{"0", "0", "", "", ""} << 3
+    QTest::newRow("division") << Circuits::division() << QStringList{"0", "0", "", "", ""} << 3
                               << QStringLiteral("b(x) = …");
-    QTest::newRow("multiplication 1") << Program::mult1 << QStringList{"1", "0", "", "", "", "", "", ""} << 6
+    QTest::newRow("multiplication 1") << Circuits::mult1() << QStringList{"1", "0", "", "", "", "", "", ""} << 6
                                       << QStringLiteral("b(x) = x^7 + …");
-    QTest::newRow("multiplication 2") << Program::mult2 << QStringList{"1", "0", "", "", "", "", "", ""} << 6
+    QTest::newRow("multiplication 2") << Circuits::mult2() << QStringList{"1", "0", "", "", "", "", "", ""} << 6
                                       << QStringLiteral("b(x) = x^7 + …");
 }
 
@@ -202,7 +203,7 @@ void TaskOnScreen::followsTheRun_data()
         {.name = "k = 1, n = 0", .problem = {.k = 1, .g = 0b11, .n = 0, .a = 0b1}},
         {.name = "a(x) = x^6", .problem = {.k = 2, .g = 0b111, .n = 6, .a = 0b1000000}},
     };
-    for (const Program::Circuit &circuit : Program::circuits) {
+    for (const Program::Circuit &circuit : Program::circuits()) {
         for (const auto &c : cases)
             QTest::addRow("%s: %s", circuit.name, c.name) << circuit << c.problem;
     }

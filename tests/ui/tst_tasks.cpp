@@ -5,6 +5,7 @@
 
 #include "core/taskfile.h"
 #include "filesystems.h"
+#include "namedcircuits.h"
 #include "program.h"
 
 #include <QDir>
@@ -130,7 +131,7 @@ void Tasks::opensStraightIntoItsCircuit()
     QCOMPARE(p.visible(), QStringList{"TForm4"});
     QCOMPARE(p.state().k, 3);
     QCOMPARE(p.state().n, 4);
-    const Program::Circuit &mult1 = Program::mult1;
+    const Program::Circuit &mult1 = Circuits::mult1();
     // The cells show the initial contents before the first press.
     for (const auto &[cell, content] : {std::pair{0, "1"}, {1, "0"}, {2, "1"}})
         QCOMPARE(p.text(mult1.window, mult1.contents[cell]), QString::fromLatin1(content));
@@ -191,7 +192,7 @@ void Tasks::badFileChangesNothing()
 // and opens again straight into that circuit.
 void Tasks::savedTaskOpensAgain()
 {
-    const Program::Circuit &mult2 = Program::mult2;
+    const Program::Circuit &mult2 = Circuits::mult2();
     const QString path = dir_.filePath(QStringLiteral("saved.lsc"));
     {
         Program p;
@@ -226,7 +227,7 @@ void Tasks::savedTaskOpensAgain()
 void Tasks::saveThatFailsNamesTheFile()
 {
     Program p;
-    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
+    p.openCircuit(Circuits::division(), 3, 0b1011, 4, 0b10010);
     const QString path = dir_.filePath(QStringLiteral("нет такой папки/t.lsc"));
     p.taskAnswers.save = path;
     p.choose("Tform6", "saveTask");
@@ -255,7 +256,7 @@ void Tasks::saveOnAFullDiskKeepsTheOld()
     const QStringList before = entries(folder);
 
     Program p;
-    p.openCircuit(Program::division, 3, 0b1011, 4, 0b10010);
+    p.openCircuit(Circuits::division(), 3, 0b1011, 4, 0b10010);
     p.taskAnswers.save = path;
     p.choose("Tform6", "saveTask");
     QCOMPARE(p.messages,

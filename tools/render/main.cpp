@@ -10,17 +10,22 @@
 //
 // N may be fractional: --scale 1.5 draws as a screen of 150 %.
 
-#include "common/circuitwindow.h"
+#include "circuits/circuitwindowregistry.h"
+#include "common/circuitwindows.h"
 #include "core/clockedengine.h"
 #include "core/taskfile.h"
+#include "designs/windowdesigns.h"
 #include "files/wholefile.h"
 #include "help/tabbedhelpwindow.h"
+#include "input/operationchoicewindow.h"
+#include "input/polynomialentrywindow.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
 #include "report/studentdialog.h"
 #include "report/variantdocuments.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
+#include "widgets/messagebox.h"
 #include "widgets/panel.h"
 #include "widgets/returnform.h"
 
@@ -28,6 +33,7 @@
 #include <QDateTime>
 #include <QMouseEvent>
 #include <QDir>
+#include <QJsonDocument>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QAction>
@@ -52,270 +58,24 @@ QStringList visibleForms(WindowSet &windows)
     return names;
 }
 
-// A circuit window, or a window it opens, part-way through or at the end
-// of a run, drawn as <window>-<name>.png.
-struct Scene {
-    const char *choice; // the radio button of the operation choice
-    const char *window;
-    const char *name;
-    int k;
-    unsigned g; // bit i: x^i
-    int n = 0;
-    unsigned a = 1;
-    unsigned init = 0;  // bit i-1: cell i
-    int presses = -1;   // -1: to the end of the run
-    int hover = 0;      // a cell the pointer rests on
-    int openCell = 0;   // a cell clicked, whose standard-cell view is drawn
-    const char *openItem = nullptr; // a menu item that opens another window to draw
-    const char *openMenu = nullptr; // a menu of the window, drawn open instead of the window
-    bool report = false; // also the circuit at that press as a report draws it
-    bool reportPdf = false; // also the whole report at that press
-    // "Проверь себя" on from the start, each step left as predicted at
-    // first; then the predicted bits flipped before the next step, bit i-1
-    // for cell i, bit 10 for the output.
-    bool exercise = false;
-    unsigned flips = 0;
-    // At the end of a run in the exercise, the result written and checked:
-    // b(x), and r(x) after a bar.
-    const char *answer = nullptr;    // The title of the task the run is of, and the file its report was
-    // just saved into, as the line above the task shows them.
-    const char *title = nullptr;
-    const char *saved = nullptr;
-};
-
-constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
-constexpr unsigned kAllTen = 0b11111111111;
-
-const Scene kScenes[] = {
-    {.choice = "RadioButton3", .window = "Tform6", .name = "result", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .report = true},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "result", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
-     .report = true},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "twenty-terms", .k = 10, .g = 0b10000000001, .n = 10,
-     .a = kAllTen},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "step-3", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
-     .init = 0b101, .presses = 5, .report = true},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10", .k = 10, .g = 0b11000000011, .n = 10,
-     .a = 0b10110011101, .init = 0b1010011011, .openItem = "N11"},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10", .k = 10, .g = 0b10100110111, .n = 10, .a = kAllTen,
-     .openItem = "N1"},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k3", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
-     .presses = 7, .openItem = "N1"},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10", .k = 10, .g = 0b10000000001, .n = 1, .a = 0b11,
-     .presses = 0, .openItem = "N51"},
-    // "Проверь себя": a step being predicted, a step checked with right and
-    // wrong bits, and the menu with the item.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-predicting", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 6, .exercise = true, .flips = 0b10000000110},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 3, .exercise = true},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 5, .exercise = true},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-checked", .k = 10, .g = kAllTen, .n = 10,
-     .a = kAllTen, .presses = 7, .exercise = true},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-predicting", .k = 10, .g = kAllTen, .n = 10,
-     .a = kAllTen, .presses = 8, .exercise = true, .flips = 0b11000000101},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .exercise = true},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-refused", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .exercise = true, .answer = "x|y"},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-answered", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .reportPdf = true, .exercise = true, .answer = "x + 1|x^2"},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-answered", .k = 10, .g = kAllTen, .n = 10,
-     .a = kAllTen, .reportPdf = true, .exercise = true,
-     .answer = "x^20+x^18+x^16+x^14+x^12+x^10+x^8+x^6+x^4+x^2+1"},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .exercise = true},
-    // A task's title above the task, and the file its report was saved
-    // into beside it, short and too long for the line.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "task-saved", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 3, .title = "Вариант 07", .saved = "Вариант 07 — Иванов Пётр.pdf"},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "task-long", .k = 3, .g = kDivisor3, .n = 1, .a = 0b11,
-     .presses = 2, .title = "Вариант 02 — Константинопольская-Преображенская Александра Вячеславовна",
-     .saved = "Вариант 02 — Константинопольская-Преображенская Александра Вячеславовна.pdf"},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-modes", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 2, .openMenu = "N16", .exercise = true},
-    // The reports of runs made in "Проверь себя", each step predicted as it
-    // began, so that the steps that change a cell or give out 1 are wrong:
-    // the worked division, long runs, and one whose steps continue on a
-    // further page; the answered ones above record the result written.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-end", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .reportPdf = true, .exercise = true},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-end", .k = 3, .g = kDivisor3, .n = 10,
-     .a = 0b10110011101, .reportPdf = true, .exercise = true},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "exercise-n10", .k = 3, .g = kDivisor3, .n = 10,
-     .a = 0b10110011101, .reportPdf = true, .exercise = true},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "exercise-k10", .k = 10, .g = 0b11000000011, .n = 10,
-     .a = kAllTen, .reportPdf = true, .exercise = true},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "exercise-k8", .k = 8, .g = 0b100011101, .n = 8,
-     .a = 0b111111111, .reportPdf = true, .exercise = true},
-    // Part-way through a run, for the progress line beside "Шаг", and the
-    // menu "Режимы" open with the run controls and their keys.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "mid-run", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 6},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "mid-run", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 9},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "mid-run", .k = 10, .g = kAllTen, .n = 10, .a = kAllTen,
-     .presses = 20},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "modes", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 3, .openMenu = "N16"},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "modes", .k = 3, .g = kDivisor3, .presses = 0,
-     .openMenu = "N2"},
-    // The task around the circuit three presses into the worked example,
-    // and the diagram of the smallest degree with its input and output.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 3},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 3},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 3},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k1", .k = 1, .g = 0b11, .n = 10, .a = 0b10110011101,
-     .openItem = "N11"},
-
-    // The division circuit for the smallest, the worked and the largest
-    // degree: before and after a run, the last cell under the pointer, and
-    // the views of a middle and of the last cell.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-start", .k = 1, .g = 0b11, .presses = 0},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-end", .k = 1, .g = 0b11, .n = 3, .a = 0b1011},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-hover", .k = 1, .g = 0b11, .presses = 0, .hover = 1},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k1-cell1", .k = 1, .g = 0b11, .presses = 1, .openCell = 1},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-start", .k = 3, .g = kDivisor3, .presses = 0},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-hover3", .k = 3, .g = kDivisor3, .presses = 0,
-     .hover = 3},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-hover2", .k = 3, .g = kDivisor3, .presses = 0,
-     .hover = 2},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell1", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 7, .openCell = 1},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010,
-     .presses = 7, .openCell = 3},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell2-even", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 8, .openCell = 2},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-cell3-even", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 8, .openCell = 3},
-    // The initial contents show from the moment the menu item sets them.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k3-start-ones", .k = 3, .g = kDivisor3, .n = 4,
-     .a = 0b10010, .presses = 0, .openItem = "N41"},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-start", .k = 10, .g = 0b10000001011, .presses = 0},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-end", .k = 10, .g = 0b10000001011, .n = 10,
-     .a = kAllTen},
-    // The longest lines of the result: a quotient of eleven terms, and a
-    // remainder of ten, both from chosen initial contents.
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-eleven-terms", .k = 10, .g = 0b10100011001, .n = 10,
-     .a = 0b11110001000, .init = 0b1100001000},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-remainder-ten", .k = 10, .g = 0b11111001111, .n = 10,
-     .a = 0b10000000101, .init = 0b1100111010},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-hover10", .k = 10, .g = 0b10000001011, .presses = 0,
-     .hover = 10},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-hover5", .k = 10, .g = 0b10000001011, .presses = 0,
-     .hover = 5},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-cell9", .k = 10, .g = 0b10000001011, .n = 10,
-     .a = kAllTen, .presses = 13, .openCell = 9},
-    {.choice = "RadioButton3", .window = "Tform6", .name = "k10-cell10", .k = 10, .g = 0b10000001011, .n = 10,
-     .a = kAllTen, .presses = 14, .openCell = 10},
-
-    // Multiplication circuit 1 for the smallest, a middle and the largest
-    // degree: before and after a run, the pointer on cell 1 and on a middle
-    // cell, and the views of cell 1, of a middle cell and of the last cell.
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k1-start", .k = 1, .g = 0b11, .presses = 0},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k1-end", .k = 1, .g = 0b11, .n = 3, .a = 0b1011},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k1-hover1", .k = 1, .g = 0b11, .presses = 0, .hover = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k1-cell1-odd", .k = 1, .g = 0b11, .presses = 1,
-     .openCell = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k1-cell1-even", .k = 1, .g = 0b11, .presses = 2,
-     .openCell = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-start", .k = 4, .g = 0b11011, .presses = 0},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-end", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-hover1", .k = 4, .g = 0b11011, .presses = 0,
-     .hover = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-hover3", .k = 4, .g = 0b11011, .presses = 0,
-     .hover = 3},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell1", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011,
-     .presses = 3, .openCell = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell2", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011,
-     .presses = 3, .openCell = 2},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell3", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011,
-     .presses = 3, .openCell = 3},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell1-even", .k = 4, .g = 0b11011, .n = 3,
-     .a = 0b1011, .presses = 4, .openCell = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell2-even", .k = 4, .g = 0b11011, .n = 3,
-     .a = 0b1011, .presses = 4, .openCell = 2},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell4-odd", .k = 4, .g = 0b11011, .n = 3,
-     .a = 0b1011, .presses = 9, .openCell = 4},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-start-init", .k = 4, .g = 0b11011, .n = 3,
-     .a = 0b1011, .init = 0b1011, .presses = 0},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k4-cell4", .k = 4, .g = 0b11011, .n = 3, .a = 0b1011,
-     .presses = 10, .openCell = 4},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-start", .k = 10, .g = 0b10100110111, .presses = 0},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-end", .k = 10, .g = 0b10100110111, .n = 10,
-     .a = kAllTen},
-    // Twenty-one terms on two lines, which only initial contents can give.
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-twenty-one-terms", .k = 10, .g = 0b10110011011,
-     .n = 10, .a = 0b11000111101, .init = 0b1001101010},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-hover1", .k = 10, .g = 0b10100110111, .presses = 0,
-     .hover = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-hover5", .k = 10, .g = 0b10100110111, .presses = 0,
-     .hover = 5},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-cell1", .k = 10, .g = 0b10100110111, .n = 10,
-     .a = kAllTen, .presses = 5, .openCell = 1},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-cell5", .k = 10, .g = 0b10100110111, .n = 10,
-     .a = kAllTen, .presses = 13, .openCell = 5},
-    {.choice = "RadioButton1", .window = "TForm4", .name = "k10-cell10", .k = 10, .g = 0b10100110111, .n = 10,
-     .a = kAllTen, .presses = 24, .openCell = 10},
-
-    // Multiplication 2 for one, two and ten cells: before and after a run,
-    // cells under the pointer, and all four standard-cell views.
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k1-start", .k = 1, .g = 0b11, .presses = 0},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k1-end", .k = 1, .g = 0b11, .n = 10, .a = 0b10101010101,
-     .init = 1},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k1-hover1", .k = 1, .g = 0b11, .presses = 0, .hover = 1},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k1-cell1", .k = 1, .g = 0b11, .n = 1, .a = 0b11,
-     .presses = 2, .openCell = 1},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k1-cell1-odd", .k = 1, .g = 0b11, .n = 1, .a = 0b11,
-     .presses = 1, .openCell = 1},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-start", .k = 2, .g = 0b101, .presses = 0},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-end", .k = 2, .g = 0b101, .n = 3, .a = 0b1101},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-hover2", .k = 2, .g = 0b101, .presses = 0,
-     .hover = 2},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-cell1", .k = 2, .g = 0b111, .n = 3, .a = 0b1101,
-     .presses = 3, .openCell = 1},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-cell2", .k = 2, .g = 0b111, .n = 3, .a = 0b1101,
-     .presses = 4, .openCell = 2},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-cell1-even", .k = 2, .g = 0b111, .n = 3,
-     .a = 0b1101, .presses = 4, .openCell = 1},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k2-cell2-odd", .k = 2, .g = 0b111, .n = 3, .a = 0b1101,
-     .presses = 3, .openCell = 2},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k3-start-init", .k = 3, .g = kDivisor3, .n = 1,
-     .a = 0b11, .init = 0b101, .presses = 0},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-start", .k = 10, .g = 0b10000001011, .presses = 0},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-end", .k = 10, .g = 0b10100001111, .n = 10,
-     .a = 0b11000010001, .init = 0b110001},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-hover1", .k = 10, .g = 0b10000001011, .presses = 0,
-     .hover = 1},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-hover6", .k = 10, .g = 0b10000001011, .presses = 0,
-     .hover = 6},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-cell5", .k = 10, .g = 0b10000011011, .n = 10,
-     .a = kAllTen, .presses = 9, .openCell = 5},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-cell5-even", .k = 10, .g = 0b10000011011, .n = 10,
-     .a = kAllTen, .presses = 10, .openCell = 5},
-    {.choice = "RadioButton2", .window = "TForm3", .name = "k10-cell10", .k = 10, .g = 0b10000001011, .n = 10,
-     .a = kAllTen, .presses = 14, .openCell = 10},
-};
+using Sample = CircuitWindows::Sample;
 
 // An entry window with a polynomial typed on its line and entered, drawn as
 // <window>-<name>.png; in this order, so that a refusal shows the entry
-// before it left as it was.
+// before it left as it was. Enter accepts the window, which then draws as
+// the user finds it again with "Вернуться".
 struct TypedEntry {
-    const char *window;
+    const PolynomialEntryWindow::Layout &window;
     const char *name;
     const char *text;
 };
 
 const TypedEntry kTypedEntries[] = {
-    {.window = "TForm1", .name = "typed", .text = "x^3+x+1"},
-    {.window = "TForm1", .name = "refused", .text = "x^3 + y + 1"},
-    {.window = "TForm2", .name = "typed-longest", .text = "x10+x9+x8+x7+x6+x5+x4+x3+x2+x+1"},
-    {.window = "TForm2", .name = "leading-zero", .text = "00101"},
-    {.window = "TForm2", .name = "refused-longest", .text = "1021 0100 101"},
+    {.window = GEntryWindow::layout(), .name = "typed", .text = "x^3+x+1"},
+    {.window = GEntryWindow::layout(), .name = "refused", .text = "x^3 + y + 1"},
+    {.window = AEntryWindow::layout(), .name = "typed-longest", .text = "x10+x9+x8+x7+x6+x5+x4+x3+x2+x+1"},
+    {.window = AEntryWindow::layout(), .name = "leading-zero", .text = "00101"},
+    {.window = AEntryWindow::layout(), .name = "refused-longest", .text = "1021 0100 101"},
 };
 
 // The mouse as the user moves and clicks it, on the panel of a cell.
@@ -334,59 +94,76 @@ T *child(WindowSet &windows, const char *form, const char *name)
     return windows.form(QString::fromLatin1(form))->findChild<T *>(QString::fromLatin1(name));
 }
 
+// The designed name of the menu item or menu a sample opens.
+const char *openedItem(const CircuitWindows &circuit, CircuitWindows::Opened opened)
+{
+    const CircuitWindow::Menu &menu = circuit.window.menu;
+    switch (opened) {
+    case CircuitWindows::Opened::Nothing: return nullptr;
+    case CircuitWindows::Opened::Diagram: return menu.diagram;
+    case CircuitWindows::Opened::AllOnes: return menu.allOnes;
+    case CircuitWindows::Opened::UserSet: return menu.userSet;
+    case CircuitWindows::Opened::ModesMenu: return menu.modes;
+    case CircuitWindows::Opened::ReportMenu: return CircuitWindow::kReportMenu;
+    }
+    return nullptr;
+}
+
 // Through the operation choice, as the user would, with g(x) and a(x)
 // entered; returns the window drawn.
-Form *play(WindowSet &windows, const Scene &scene)
+Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &sample)
 {
     SharedState &state = windows.state();
-    state.k = scene.k;
-    state.n = scene.n;
+    state.k = sample.k;
+    state.n = sample.n;
     for (int i = 0; i <= 10; ++i) {
-        state.g[i] = scene.g >> i & 1;
-        state.a[i] = scene.a >> i & 1;
+        state.g[i] = sample.g >> i & 1;
+        state.a[i] = sample.a >> i & 1;
     }
     // Set before the circuit is chosen, so that its cells show them from
     // the start.
-    for (int i = 0; i < scene.k; ++i)
-        state.initialCells[i] = scene.init >> i & 1;
-    windows.form(QStringLiteral("TForm7"))->showForm();
-    child<QRadioButton>(windows, "TForm7", scene.choice)->setChecked(true);
-    child<QPushButton>(windows, "TForm7", "Button2")->click();
+    for (int i = 0; i < sample.k; ++i)
+        state.initialCells[i] = sample.init >> i & 1;
+    const OperationChoiceWindow::Layout choice = WindowSet::choiceLayout();
+    windows.form(QLatin1String(choice.frame.name))->showForm();
+    child<QRadioButton>(windows, choice.frame.name, circuit.choiceName)->setChecked(true);
+    child<QPushButton>(windows, choice.frame.name, choice.accept.name)->click();
 
-    auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
-    if (scene.exercise)
-        child<QAction>(windows, scene.window, CircuitWindow::kSelfCheckItem)->trigger();
-    for (int press = 0; scene.presses < 0 ? !circuit->engine().runEnded() : press < scene.presses; ++press)
-        circuit->step();
-    for (int cell = 1; cell <= scene.k; ++cell) {
-        if (scene.flips >> (cell - 1) & 1) {
-            pointAt(circuit->view().cellPanel(cell), QEvent::MouseButtonPress);
-            pointAt(circuit->view().cellPanel(cell), QEvent::MouseButtonRelease);
+    const char *name = circuit.window.name;
+    auto *window = static_cast<CircuitWindow *>(windows.form(QLatin1String(name)));
+    if (sample.exercise)
+        child<QAction>(windows, name, CircuitWindow::kSelfCheckItem)->trigger();
+    for (int press = 0; sample.presses < 0 ? !window->engine().runEnded() : press < sample.presses; ++press)
+        window->step();
+    for (int press = 0; press < sample.back; ++press)
+        child<QAction>(windows, name, CircuitWindow::kStepBackItem)->trigger();
+    for (int cell = 1; cell <= sample.k; ++cell) {
+        if (sample.flips >> (cell - 1) & 1) {
+            pointAt(window->view().cellPanel(cell), QEvent::MouseButtonPress);
+            pointAt(window->view().cellPanel(cell), QEvent::MouseButtonRelease);
         }
     }
-    if (scene.flips >> 10 & 1)
-        pointAt(circuit->view().display().outputLabel(scene.k), QEvent::MouseButtonRelease);
-    if (scene.answer) {
-        const QStringList answer = QString::fromUtf8(scene.answer).split(QLatin1Char('|'));
-        child<QLineEdit>(windows, scene.window, "productAnswer")->setText(answer.value(0));
-        if (auto *remainder = circuit->findChild<QLineEdit *>(QStringLiteral("remainderAnswer")))
+    if (sample.flips >> 10 & 1)
+        pointAt(window->view().display().outputLabel(sample.k), QEvent::MouseButtonRelease);
+    for (int press = 0; press < sample.again; ++press)
+        window->step();
+    if (sample.answer) {
+        const QStringList answer = QString::fromUtf8(sample.answer).split(QLatin1Char('|'));
+        child<QLineEdit>(windows, name, "productAnswer")->setText(answer.value(0));
+        if (auto *remainder = window->findChild<QLineEdit *>(QStringLiteral("remainderAnswer")))
             remainder->setText(answer.value(1));
-        child<QPushButton>(windows, scene.window, "checkAnswer")->click();
+        child<QPushButton>(windows, name, "checkAnswer")->click();
     }
-    if (scene.title)
-        circuit->setTaskTitle(QString::fromUtf8(scene.title));
-    if (scene.saved)
-        circuit->showSaved(QString::fromUtf8(scene.saved));
-    if (scene.hover != 0)
-        pointAt(circuit->view().cellPanel(scene.hover), QEvent::MouseMove);
+    if (sample.hover != 0)
+        pointAt(window->view().cellPanel(sample.hover), QEvent::MouseMove);
     const QStringList before = visibleForms(windows);
-    if (scene.openCell != 0) {
-        pointAt(circuit->view().cellPanel(scene.openCell), QEvent::MouseButtonPress);
-        pointAt(circuit->view().cellPanel(scene.openCell), QEvent::MouseButtonRelease);
-    } else if (scene.openItem) {
-        child<QAction>(windows, scene.window, scene.openItem)->trigger();
+    if (sample.openCell != 0) {
+        pointAt(window->view().cellPanel(sample.openCell), QEvent::MouseButtonPress);
+        pointAt(window->view().cellPanel(sample.openCell), QEvent::MouseButtonRelease);
+    } else if (sample.opened != CircuitWindows::Opened::Nothing && !CircuitWindows::opensMenu(sample.opened)) {
+        child<QAction>(windows, name, openedItem(circuit, sample.opened))->trigger();
     } else {
-        return circuit;
+        return window;
     }
     return windows.form(visibleForms(windows).value(0, before.value(0)));
 }
@@ -394,8 +171,8 @@ Form *play(WindowSet &windows, const Scene &scene)
 // Typed as the keyboard types it, letter by letter, then Enter.
 void typeEntry(WindowSet &windows, const TypedEntry &entry)
 {
-    windows.form(QString::fromLatin1(entry.window))->showForm();
-    auto *line = child<QLineEdit>(windows, entry.window, "polynomialField");
+    windows.form(QLatin1String(entry.window.frame.name))->showForm();
+    auto *line = child<QLineEdit>(windows, entry.window.frame.name, entry.window.typed.line.name);
     line->clear();
     for (const QChar letter : QString::fromUtf8(entry.text)) {
         QKeyEvent key(QEvent::KeyPress, 0, Qt::NoModifier, QString(letter));
@@ -406,15 +183,12 @@ void typeEntry(WindowSet &windows, const TypedEntry &entry)
 }
 
 // Back to the circuit window and out through its exit item.
-void leave(WindowSet &windows, const Scene &scene, Form *shown)
+void leave(WindowSet &windows, const CircuitWindows &circuit, Form *shown)
 {
     if (auto *opened = qobject_cast<ReturnForm *>(shown))
         opened->returnItem()->trigger();
-    for (QAction *item : windows.form(QString::fromLatin1(scene.window))->findChildren<QAction *>()) {
-        if (item->iconText() == CircuitWindow::tr("Выход"))
-            item->trigger();
-    }
-    windows.form(QStringLiteral("TForm1"))->hideForm();
+    child<QAction>(windows, circuit.window.name, circuit.window.menu.exit)->trigger();
+    windows.form(QLatin1String(GEntryWindow::layout().frame.name))->hideForm();
 }
 
 // Draws a menu of the window open, to <folder>/<class name><suffix>.png.
@@ -454,24 +228,24 @@ bool save(Form *form, const QString &folder, const QString &suffix = {})
     return saveWidget(*form, folder, form->objectName() + suffix);
 }
 
-// The circuit of the scene's window where its run stands, replayed as a
-// report replays it and drawn alone, to <folder>/<class name><suffix>-report.png.
-bool saveReportView(WindowSet &windows, const Scene &scene, const QString &folder, const QString &suffix)
+// The circuit window where its run stands, replayed as a report replays it
+// and drawn alone, to <folder>/<class name><suffix>-report.png.
+bool saveReportView(WindowSet &windows, const char *name, const QString &folder, const QString &suffix)
 {
-    const auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
+    const auto *circuit = static_cast<CircuitWindow *>(windows.form(QLatin1String(name)));
     const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
-    return saveWidget(run.view(), folder, QLatin1String(scene.window) + suffix + QStringLiteral("-report"));
+    return saveWidget(run.view(), folder, QLatin1String(name) + suffix + QStringLiteral("-report"));
 }
 
-// The report of the scene's run where it stands, as the circuit window saves
-// it, to <folder>/<class name><suffix>-report.pdf.
-bool saveReport(WindowSet &windows, const Scene &scene, const QString &folder, const QString &suffix)
+// The report of the circuit window's run where it stands, as the window
+// saves it, to <folder>/<class name><suffix>-report.pdf.
+bool saveReport(WindowSet &windows, const char *name, const QString &folder, const QString &suffix)
 {
-    const auto *circuit = static_cast<CircuitWindow *>(windows.form(QString::fromLatin1(scene.window)));
+    const auto *circuit = static_cast<CircuitWindow *>(windows.form(QLatin1String(name)));
     const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
     const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
                                 .saved = QDateTime::currentDateTime(), .task = QStringLiteral("Вариант 07")};
-    const QString path = QDir(folder).filePath(QLatin1String(scene.window) + suffix + QStringLiteral("-report.pdf"));
+    const QString path = QDir(folder).filePath(QLatin1String(name) + suffix + QStringLiteral("-report.pdf"));
     if (const std::optional<QString> failure =
             writeWholeFile(path, ReportDocument(run, heading, &circuit->exercise()).pdf())) {
         std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
@@ -480,24 +254,14 @@ bool saveReport(WindowSet &windows, const Scene &scene, const QString &folder, c
     return true;
 }
 
-// The worksheets of three variants, each with a table that continues on a
-// further page, to <folder>/worksheets.pdf.
+// The worksheets of a variant of each circuit, each with a table that
+// continues on a further page, to <folder>/worksheets.pdf.
 bool saveWorksheets(const QString &folder)
 {
-    const struct {
-        Circuit circuit;
-        int k;
-        unsigned g;
-        int n;
-        unsigned a;
-    } variants[] = {
-        {.circuit = Circuit::Division, .k = 5, .g = 0b100011, .n = 6, .a = 0b1101001},
-        {.circuit = Circuit::Multiplication1, .k = 3, .g = kDivisor3, .n = 10, .a = 0b10110011101},
-        {.circuit = Circuit::Multiplication2, .k = 10, .g = 0b11000000011, .n = 10, .a = kAllTen},
-    };
     std::vector<Task> tasks;
-    for (const auto &variant : variants) {
-        Task task{.circuit = variant.circuit, .entries = {}, .title = "Вариант " + std::to_string(tasks.size() + 1)};
+    for (const CircuitWindows *circuit : CircuitWindowRegistry::all()) {
+        const Sample &variant = circuit->worksheet;
+        Task task{.circuit = circuit->circuit.id, .entries = {}, .title = "Вариант " + std::to_string(tasks.size() + 1)};
         task.entries.k = variant.k;
         task.entries.n = variant.n;
         for (int i = 0; i <= 10; ++i) {
@@ -538,6 +302,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 
 constexpr const char *kUsage =
     "usage: lsc-render [--scale N] [--lang ru|en] [FOLDER]\n"
+    "       lsc-render --designs FOLDER\n"
     "       lsc-render --help\n"
     "Draws every window of the program to FOLDER/<window>.png, the circuit\n"
     "windows at chosen moments of a run and the entry windows with typed\n"
@@ -548,12 +313,15 @@ constexpr const char *kUsage =
     "to FOLDER/worksheets.pdf, and the report's student dialog to\n"
     "FOLDER/studentDialog.png\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
+    "With --designs, writes every window's design as JSON instead, to\n"
+    "FOLDER/<window>.json, and what names them to FOLDER/index.json.\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
     "  --lang L    the windows in Russian (ru, the default) or English (en)\n"
     "  -h, --help  print this and exit\n";
 
 struct Options {
     bool help = false;
+    bool designs = false;
     QByteArray scale; // empty: the screen's own
     Language::Choice language = Language::Choice::Russian;
     QByteArray folder = "windows";
@@ -570,6 +338,8 @@ std::optional<Options> parse(int argc, char *argv[])
         const QByteArray argument(argv[i]);
         if (argument == "--help" || argument == "-h") {
             options.help = true;
+        } else if (argument == "--designs" && !options.designs) {
+            options.designs = true;
         } else if (argument == "--scale" && i + 1 < argc && options.scale.isEmpty()) {
             options.scale = argv[++i];
             bool number = false;
@@ -588,7 +358,30 @@ std::optional<Options> parse(int argc, char *argv[])
             return std::nullopt;
         }
     }
+    // The designs are the same at every scale and in every language.
+    if (options.designs && (!options.scale.isEmpty() || !folderGiven))
+        return std::nullopt;
     return options;
+}
+
+bool saveJson(const QString &folder, const QString &name, const QJsonObject &json)
+{
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".json"));
+    if (const std::optional<QString> failure = writeWholeFile(path, QJsonDocument(json).toJson(QJsonDocument::Compact))) {
+        std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
+        return false;
+    }
+    return true;
+}
+
+// Every window's design to <folder>/<window>.json, and the index.
+bool saveDesigns(WindowSet &windows, const QString &folder)
+{
+    for (const WindowDesigns::Design &design : WindowDesigns::all(windows)) {
+        if (!saveJson(folder, design.name, design.json))
+            return false;
+    }
+    return saveJson(folder, QStringLiteral("index"), WindowDesigns::index());
 }
 
 } // namespace
@@ -617,34 +410,62 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<WindowSet> windows = startProgram(options->language);
-    for (const char *name : WindowSet::names()) {
-        Form *form = windows->form(QLatin1String(name));
+    // Each sample is left through the exit item, without a report of its
+    // exercise.
+    MessageBox::setQuestionHook([](const MessageBox::Question &) { return MessageBox::Answer::Discard; });
+    if (options->designs)
+        return saveDesigns(*windows, folder) ? 0 : 1;
+    for (const QString &name : WindowSet::names()) {
+        Form *form = windows->form(name);
         form->showForm();
         if (!save(form, folder))
             return 1;
         form->hideForm();
     }
-    for (const Scene &scene : kScenes) {
-        Form *form = play(*windows, scene);
-        const QString suffix = QLatin1Char('-') + QLatin1String(scene.name);
-        if (!(scene.openMenu ? saveMenu(form, scene.openMenu, folder, suffix) : save(form, folder, suffix)))
+    for (const CircuitWindows *circuit : CircuitWindowRegistry::all()) {
+        const char *name = circuit->window.name;
+        for (const Sample &sample : circuit->samples) {
+            Form *form = play(*windows, *circuit, sample);
+            const QString suffix = QLatin1Char('-') + QLatin1String(sample.name);
+            const bool saved = CircuitWindows::opensMenu(sample.opened)
+                                   ? saveMenu(form, openedItem(*circuit, sample.opened), folder, suffix)
+                                   : save(form, folder, suffix);
+            if (!saved || (sample.report && !saveReportView(*windows, name, folder, suffix))
+                || (sample.reportPdf && !saveReport(*windows, name, folder, suffix)))
+                return 1;
+            leave(*windows, *circuit, form);
+        }
+        // Its first sample of the window alone as a task's run whose report
+        // was saved: the title above the task and, beside it, the file, too
+        // long for the line.
+        const auto alone = std::ranges::find_if(circuit->samples, [](const Sample &sample) {
+            return sample.opened == CircuitWindows::Opened::Nothing && sample.openCell == 0;
+        });
+        if (alone == circuit->samples.end())
+            continue;
+        auto *window = static_cast<CircuitWindow *>(play(*windows, *circuit, *alone));
+        window->setTaskTitle(QStringLiteral("Вариант 07"));
+        window->reportSaved(QStringLiteral("Вариант 07 — Константинопольская-Преображенская Александра Вячеславовна.pdf"));
+        if (!save(window, folder, QStringLiteral("-titled")))
             return 1;
-        if (scene.report && !saveReportView(*windows, scene, folder, suffix))
-            return 1;
-        if (scene.reportPdf && !saveReport(*windows, scene, folder, suffix))
-            return 1;
-        leave(*windows, scene, form);
+        leave(*windows, *circuit, window);
     }
     for (const TypedEntry &entry : kTypedEntries) {
         typeEntry(*windows, entry);
-        Form *form = windows->form(QString::fromLatin1(entry.window));
+        Form *form = windows->form(QLatin1String(entry.window.frame.name));
+        for (const QString &shown : visibleForms(*windows))
+            windows->form(shown)->hideForm();
+        form->showForm();
         if (!save(form, folder, QLatin1Char('-') + QLatin1String(entry.name)))
             return 1;
         form->hideForm();
     }
-    for (const char *help : {"TForm21", "TForm22", "TForm23"}) {
-        if (!saveHelpPages(*windows, help, folder))
-            return 1;
+    // The circuits' help windows, in the designed order.
+    for (const QString &name : WindowSet::names()) {
+        for (const CircuitWindows *circuit : CircuitWindowRegistry::all()) {
+            if (name == QLatin1String(circuit->help.frame.name) && !saveHelpPages(*windows, circuit->help.frame.name, folder))
+                return 1;
+        }
     }
     StudentDialog student(nullptr, {.name = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31")});
     student.show();

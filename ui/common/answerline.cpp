@@ -183,7 +183,8 @@ void AnswerLine::showGiven()
         const Written made = written("r", highestFirst(engine_.remainderTerms()));
         result = {result.rich + QStringLiteral(", ") + made.rich, result.spoken + QStringLiteral(", ") + made.spoken};
     }
-    const QString answerText = tr("Ответ: %1");
+    // An answer after the first is kept, but only the first counts.
+    const QString answerText = answer.retake ? tr("Ответ (повтор): %1") : tr("Ответ: %1");
     Controls::setCaption(marks_, answerText.arg(marks.rich));
     marks_->setAccessibleName(answerText.arg(marks.spoken));
     const QString resultText = tr("Результат схемы: %1");

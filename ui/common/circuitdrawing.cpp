@@ -26,7 +26,7 @@ Drawing::Kind drawnKind(CircuitDrawing::Kind kind)
     return Drawing::Kind::Rectangle;
 }
 
-QRect placed(const CircuitDrawing::Row &row, QPoint step, int cell)
+QRect placedAt(const CircuitDrawing::Row &row, QPoint step, int cell)
 {
     for (const CircuitDrawing::Placement &exception : row.exceptions) {
         if (exception.cell == cell)
@@ -53,29 +53,37 @@ CircuitDrawing::Row CircuitDrawing::pointLabel(const char *caption, std::array<c
             .font = Appearance::Font::Small9};
 }
 
+std::vector<CircuitDrawing::Placed> CircuitDrawing::placed(const Layout &layout)
+{
+    std::vector<Placed> copies;
+    for (const Row &row : layout.rows) {
+        for (int cell = 1; cell <= kCopies; ++cell) {
+            const QString name = nameOf(row, cell);
+            if (!name.isEmpty())
+                copies.push_back({.row = &row, .cell = cell, .name = name, .geometry = placedAt(row, layout.cellStep, cell)});
+        }
+    }
+    return copies;
+}
+
 CircuitDrawing::CircuitDrawing(QWidget *parent, const Layout &layout, const CircuitDescription &circuit)
     : circuit_(circuit)
     , drawing_(new Drawing(parent))
     , cellStep_(layout.cellStep)
 {
-    for (const Row &row : layout.rows) {
-        for (int cell = 1; cell <= kCopies; ++cell) {
-            const QString name = nameOf(row, cell);
-            if (name.isEmpty())
-                continue;
-            Copy copy{&row, cell};
-            const QRect geometry = placed(row, cellStep_, cell);
-            if (row.kind == Kind::Label) {
-                copy.label = Controls::label(drawing_, {name.toLatin1().constData(), geometry, row.caption});
-                copy.label->setFont(Appearance::font(row.font));
-                Controls::setCaption(copy.label, copy.label->text());
-                Controls::setTextColour(copy.label, row.colour);
-            } else {
-                copy.element = drawing_->add({name, drawnKind(row.kind), geometry, row.colour});
-            }
-            copies_.push_back(copy);
-            setShown(copy, (row.shown & Always) != 0);
+    for (const Placed &placement : placed(layout)) {
+        const Row &row = *placement.row;
+        Copy copy{&row, placement.cell};
+        if (row.kind == Kind::Label) {
+            copy.label = Controls::label(drawing_, {placement.name.toLatin1().constData(), placement.geometry, row.caption});
+            copy.label->setFont(Appearance::font(row.font));
+            Controls::setCaption(copy.label, copy.label->text());
+            Controls::setTextColour(copy.label, row.colour);
+        } else {
+            copy.element = drawing_->add({placement.name, drawnKind(row.kind), placement.geometry, row.colour});
         }
+        copies_.push_back(copy);
+        setShown(copy, (row.shown & Always) != 0);
     }
 }
 

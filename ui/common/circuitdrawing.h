@@ -98,6 +98,16 @@ public:
     static Row pointLabel(const char *caption, std::array<const char *, kCopies> names, QPoint at,
                           std::vector<Placement> exceptions = {});
 
+    // One copy of a row, for one cell, where it stands.
+    struct Placed {
+        const Row *row;
+        int cell;
+        QString name;
+        QRect geometry;
+    };
+    // Every copy the layout has, row by row and cell by cell.
+    static std::vector<Placed> placed(const Layout &layout);
+
     // The circuit tells which coefficient of g(x) each gate weighs with.
     CircuitDrawing(QWidget *parent, const Layout &layout, const CircuitDescription &circuit);
 

@@ -14,6 +14,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class TaskFrame;
+struct CircuitDescription;
 struct SharedState;
 
 // What the three circuit windows share: the engine they own, the view of
@@ -35,6 +36,7 @@ public:
     static constexpr const char *kOtherCircuitItem = "otherCircuit";
     static constexpr const char *kSelfCheckItem = "selfCheck";
     static constexpr const char *kScoreLabel = "scoreLabel";
+    static constexpr const char *kReportMenu = "reportMenu";
 
     // The designed names of the menu items.
     struct Menu {
@@ -56,7 +58,8 @@ public:
         const CircuitView::Design &view;
     };
 
-    CircuitWindow(const Design &design, SharedState &state);
+    // The window of the circuit described, whose engine it makes.
+    CircuitWindow(const Design &design, const CircuitDescription &circuit, SharedState &state);
     ~CircuitWindow() override;
 
     const ClockedEngine &engine() const { return *engine_; }
@@ -77,9 +80,10 @@ public:
     // The title of the task the run is of, or none where empty: in the
     // window's title and on the line above the task.
     void setTaskTitle(const QString &title);
-    // Says, above the task, that the report of the run was saved into the
-    // file, until the run moves on.
-    void showSaved(const QString &file);
+    // A report of the run saved into the file: it holds every check and
+    // answer of the exercise made so far, and the line above the task says
+    // where, until the run moves on.
+    void reportSaved(const QString &file);
 
 signals:
     // A click on cell 1..k once the run has begun.
@@ -87,11 +91,14 @@ signals:
     void diagramRequested();
     void userSetRequested();
     void helpRequested();
+    // The exit item, and "Другая схема…", which leaves the window as the
+    // exit item does, keeping what the user entered. Where the exercise
+    // holds checks that no saved report holds, the user is asked first,
+    // and may save the report, leave without it, or stay.
     void exitRequested();
-    // "Другая схема…": leave the window as the exit item does, keeping what
-    // the user entered.
     void otherCircuitRequested();
-    // The report items, once the run has begun.
+    // The report items, once the run has begun. The saving is done by the
+    // time the signal returns, and a report saved is told by reportSaved().
     void reportSaveRequested();
     void reportPrintRequested();
     // "Сохранить задание…": g(x), a(x), the initial contents and the circuit
@@ -132,8 +139,13 @@ private:
     // at any time.
     void addReportMenu();
     void enableReportItems();
-    // Initial contents may change only before the first step.
+    // Initial contents may change only before the first step, and not once
+    // the exercise holds checks of the run with the contents it had.
     bool refuseOnceRunBegun();
+    // Whether a saved report holds every check and answer of the exercise.
+    bool exerciseSaved() const;
+    // Whether the window may be left: asks where it does not.
+    bool mayLeave();
 
     void clickCell(int cell);
 
@@ -151,4 +163,8 @@ private:
     QAction *toTheEnd_ = nullptr;
     QAction *selfCheck_ = nullptr;
     QLabel *score_ = nullptr;
+    // How many checks and answers the exercise held when a report was last
+    // saved; the exercise only adds to them until it is cleared.
+    std::size_t savedChecks_ = 0;
+    std::size_t savedAnswers_ = 0;
 };

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "widgets/controls.h"
 #include "widgets/returnform.h"
 
 #include <array>
+#include <vector>
 
 class QPushButton;
 struct SharedState;
@@ -23,6 +25,11 @@ public:
         FormFrame frame;
         TabOrder tabOrder;
     };
+
+    // The bevel behind the buttons, and the buttons of cells 1..10 in their
+    // tab order.
+    static ControlSpec bevel();
+    static std::vector<ControlSpec> buttons(const Layout &layout);
 
     InitialContentsDialog(const Layout &layout, SharedState &state);
 

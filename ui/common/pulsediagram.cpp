@@ -60,16 +60,21 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
     }
 }
 
-void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+void PulseDiagram::paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
 {
-    paint(painter, history, cells);
     const int columns = std::min(history.count(), kMaxColumns);
     const int input = inputRow(cells);
     for (int column = 1; column <= columns; ++column) {
         paintLevel(painter, input, column, history.input(column));
         paintLevel(painter, input + 1, column, history.output(column));
     }
-    paintPressNumbers(painter, columns, baseLineY(input + 1) + 2);
+}
+
+void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+{
+    paint(painter, history, cells);
+    paintInputAndOutput(painter, history, cells);
+    paintPressNumbers(painter, std::min(history.count(), kMaxColumns), baseLineY(inputRow(cells) + 1) + 2);
 }
 
 void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)

@@ -4,6 +4,7 @@
 #include "common/coefficientcolumn.h"
 #include "common/polynomialtext.h"
 #include "core/clockedengine.h"
+#include "core/exercise.h"
 #include "widgets/controls.h"
 
 #include <QCoreApplication>
@@ -61,6 +62,7 @@ void showPolynomial(QLabel *label, const QString &name, const QString &rich, con
 
 TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercise &exercise)
     : engine_(engine)
+    , exercise_(exercise)
     , client_(client)
     , title_(line(this, "taskTitle"))
     , g_(line(this, "gPolynomial"))
@@ -68,6 +70,7 @@ TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercis
     , input_(new CoefficientColumn(this, kInput))
     , output_(new CoefficientColumn(this, kOutput))
     , result_(line(this, "bPolynomial"))
+    , hint_(line(this, "exerciseHint"))
     , answer_(new AnswerLine(this, engine, exercise))
 {
     client_->setParent(this);
@@ -126,17 +129,34 @@ void TaskFrame::showRun()
     // The answer takes the place of b(x), which would give it away.
     const bool answering = answer_->wanted();
     answer_->showAnswer();
-    result_->setVisible(!answering && g_->isVisibleTo(this));
+    const bool setUp = g_->isVisibleTo(this);
+    const bool predicting = exercise_.on() && !answering;
+    output_->setVisible(!exercise_.on() || exercise_.answer().has_value());
+    result_->setVisible(setUp && !answering && !predicting);
+    hint_->setVisible(setUp && predicting);
+    if (predicting) {
+        const QString next = nextInExercise();
+        Controls::setCaption(hint_, next);
+        hint_->setAccessibleName(next);
+    }
     place();
+}
+
+QString TaskFrame::nextInExercise() const
+{
+    if (exercise_.prediction())
+        return tr("Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»");
+    return tr("Нажмите «Шаг»: фаза 2 закончит шаг");
 }
 
 void TaskFrame::takeDown()
 {
     input_->setHighest(-1);
     output_->setHighest(-1);
-    for (QLabel *label : {g_, a_, result_})
+    for (QLabel *label : {g_, a_, result_, hint_})
         label->hide();
     saved_.clear();
+    output_->show();
     answer_->takeDown();
     place();
 }
@@ -186,11 +206,17 @@ void TaskFrame::place()
     output_->move(client_->geometry().right() + 1 + kColumnGap, top);
     const int bottom =
         std::max({client_->geometry().bottom(), input_->geometry().bottom(), output_->geometry().bottom()});
-    result_->move(kMargin, bottom + 1 + (kLineHeight - result_->height()) / 2);
+    for (QLabel *label : {result_, hint_})
+        label->move(kMargin, bottom + 1 + (kLineHeight - label->height()) / 2);
     answer_->move(kMargin, bottom + 1);
     const bool answering = answer_->isVisibleTo(this);
-    const int right = answering ? std::max(output_->geometry().right(), answer_->geometry().right())
-                                : output_->geometry().right();
+    // The b(x) column keeps its room while it waits for the answer, so that
+    // the window keeps its size as the exercise mode is turned on and off.
+    int right = output_->geometry().right();
+    for (const QWidget *line : {static_cast<const QWidget *>(answer_), static_cast<const QWidget *>(hint_)}) {
+        if (line->isVisibleTo(this))
+            right = std::max(right, line->geometry().right());
+    }
     showTitleLine(right + 1 - kMargin);
     title_->move(kMargin, (kLineHeight - title_->height()) / 2);
     setFixedSize(right + 1 + kMargin, bottom + 1 + (answering ? AnswerLine::kHeight : kLineHeight));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QWidget>
 
 class AnswerLine;
@@ -15,9 +16,14 @@ class QLabel;
 // coefficients of a(x), the one fed at the latest step marked; to its right
 // the coefficients of b(x) as the steps give them out, the latest marked;
 // and below it b(x) as a polynomial as far as it has come out, or, where the
-// run ended in the exercise mode, the student's answer in its place. It
-// reads the engine and the exercise and never changes them.
+// run ended in the exercise mode, the student's answer in its place. In the
+// exercise mode b(x) would give the predictions away, so that the column
+// and the line wait for the answer, and what the student does next stands
+// in the line's place. It reads the engine and the exercise and never
+// changes them.
 class TaskFrame : public QWidget {
+    Q_DECLARE_TR_FUNCTIONS(TaskFrame)
+
 public:
     TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercise &exercise);
 
@@ -42,7 +48,13 @@ private:
     // it; the columns' sizes follow the degrees entered.
     void place();
 
+    // What the student does next in the exercise mode, until the result is
+    // written: predict the step and press "Шаг", or press it for the step's
+    // second phase.
+    QString nextInExercise() const;
+
     const ClockedEngine &engine_;
+    const Exercise &exercise_;
     QWidget *client_;
     QLabel *title_;
     QString titleText_;
@@ -52,5 +64,6 @@ private:
     CoefficientColumn *input_;
     CoefficientColumn *output_;
     QLabel *result_;
+    QLabel *hint_;
     AnswerLine *answer_;
 };

@@ -72,6 +72,26 @@ private:
     const ClockedEngine &engine_;
 };
 
+std::vector<TimingDiagramWindow::RowDesign> TimingDiagramWindow::rows(const Layout &layout)
+{
+    // The names and captions are made once, for every window, and kept.
+    static const std::vector<std::array<QByteArray, 3>> kTexts = [] {
+        std::vector<std::array<QByteArray, 3>> texts;
+        for (int row = 0; row < PulseDiagram::kRows; ++row)
+            texts.push_back({"Label" + QByteArray::number(labelNumber(row)),
+                             "Shape" + QByteArray::number(shapeNumber(row)), PulseDiagram::rowName(row).toLatin1()});
+        return texts;
+    }();
+    std::vector<RowDesign> rows;
+    for (int row = 0; row < PulseDiagram::kRows; ++row) {
+        const auto &[label, shape, caption] = kTexts[row];
+        const int left = row < 2 ? layout.clockLabelLeft : layout.cellLabelLeft;
+        rows.push_back({.label = {label.constData(), labelBox(row, left, labelWidth(row)), caption.constData()},
+                        .line = {shape.constData(), {16, PulseDiagram::baseLineY(row), layout.lineWidth, 1}}});
+    }
+    return rows;
+}
+
 TimingDiagramWindow::TimingDiagramWindow(const Layout &layout, const SharedState &state, const ClockedEngine &engine)
     : ReturnForm(layout.frame, kReturnItem)
 {
@@ -81,17 +101,12 @@ TimingDiagramWindow::TimingDiagramWindow(const Layout &layout, const SharedState
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(canvas);
 
+    const std::vector<RowDesign> designs = rows(layout);
     for (int row = 0; row < PulseDiagram::kRows; ++row) {
-        const QByteArray labelName = "Label" + QByteArray::number(labelNumber(row));
-        const QByteArray shapeName = "Shape" + QByteArray::number(shapeNumber(row));
-        const QByteArray caption = PulseDiagram::rowName(row).toLatin1();
-        const int left = row < 2 ? layout.clockLabelLeft : layout.cellLabelLeft;
         Row &r = rows_[row];
-        r.label = Controls::label(client(), {labelName.constData(), labelBox(row, left, labelWidth(row)),
-                                             caption.constData()});
+        r.label = Controls::label(client(), designs[row].label);
         r.label->setAttribute(Qt::WA_TransparentForMouseEvents);
-        r.line = new Shape(client(), shapeName.constData(),
-                           {16, PulseDiagram::baseLineY(row), layout.lineWidth, 1});
+        r.line = new Shape(client(), designs[row].line.name, designs[row].line.geometry);
     }
     setCellRowsVisible(SharedState::kMaxDegree, false);
 

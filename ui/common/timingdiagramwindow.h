@@ -1,8 +1,10 @@
 #pragma once
 
+#include "widgets/controls.h"
 #include "widgets/returnform.h"
 
 #include <array>
+#include <vector>
 
 class ClockedEngine;
 class QLabel;
@@ -27,6 +29,14 @@ public:
         int clockLabelLeft; // G1 and G2
         int cellLabelLeft;  // TTc.1 and TTc.2
     };
+
+    // A labelled base line: of G1 and G2, then of the flip-flops of cells
+    // 1..10, TTc.1 and TTc.2 each.
+    struct RowDesign {
+        ControlSpec label;
+        ControlSpec line;
+    };
+    static std::vector<RowDesign> rows(const Layout &layout);
 
     TimingDiagramWindow(const Layout &layout, const SharedState &state, const ClockedEngine &engine);
 

@@ -6,6 +6,7 @@
 #include "help/svgpicture.h"
 #include "widgets/controls.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -42,7 +43,6 @@ constexpr std::array<ControlSpec, 3> kContacts{{
     {.name = "Label9", .geometry = {160, 256, 0, 13}},
     {.name = "Label10", .geometry = {160, 272, 0, 13}},
 }};
-static_assert(std::size(BuildInfo::kContacts) == kContacts.size());
 
 // A label in its face, sized to its caption.
 void setUp(QLabel *label, const QFont &font, const QString &caption)
@@ -54,10 +54,16 @@ void setUp(QLabel *label, const QFont &font, const QString &caption)
 } // namespace
 
 AboutPage::AboutPage(QWidget *parent)
+    : AboutPage(parent, BuildInfo::kContacts)
+{
+}
+
+AboutPage::AboutPage(QWidget *parent, Contacts contacts)
     : QWidget(parent)
 {
     new SvgPicture(this, kEmblem, QStringLiteral(":/lsc/help/emblem.svg"));
-    new SvgPicture(this, kMailIcon, QStringLiteral(":/lsc/help/mail.svg"));
+    auto *mailIcon = new SvgPicture(this, kMailIcon, QStringLiteral(":/lsc/help/mail.svg"));
+    mailIcon->setVisible(std::ranges::any_of(contacts, [](const char *address) { return *address != '\0'; }));
 
     for (const ControlSpec &title : kTitle) {
         QLabel *label = Controls::label(this, title);
@@ -71,8 +77,9 @@ AboutPage::AboutPage(QWidget *parent)
         auto *link = new LinkLabel(this);
         Controls::place(link, kContacts[i]);
         Controls::setTextColour(link, Qt::blue);
-        const QString address = QString::fromUtf8(BuildInfo::kContacts[i]);
+        const QString address = QString::fromUtf8(contacts[i]);
         setUp(link, textFont(), address);
+        link->setVisible(!address.isEmpty());
         connect(link, &LinkLabel::clicked, this, [address] { MailTo::open(address); });
     }
 }

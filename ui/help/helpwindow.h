@@ -8,5 +8,7 @@ class HelpWindow : public ReturnForm {
     Q_OBJECT
 
 public:
+    static constexpr const char *kCaption = QT_TRANSLATE_NOOP("Design", "Справка");
+
     explicit HelpWindow(const FormFrame &frame);
 };

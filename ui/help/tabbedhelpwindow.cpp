@@ -37,6 +37,7 @@ void addFigure(QWidget *page, const char *name, const TabbedHelpWindow::Figure &
 TabbedHelpWindow::TabbedHelpWindow(const Design &design)
     : HelpWindow(design.frame)
     , pages_(new QTabWidget(client()))
+    , opensOn_(design.opensOn)
 {
     Controls::place(pages_, {.name = "PageControl1", .geometry = {design.pageControl, kPageControl}});
 
@@ -53,6 +54,12 @@ TabbedHelpWindow::TabbedHelpWindow(const Design &design)
     addText(extras, {.name = "extrasText", .text = "text-extras.txt", .geometry = design.description.geometry});
 
     showPage(Page::About);
+}
+
+void TabbedHelpWindow::activated()
+{
+    if (opensOn_)
+        showPage(*opensOn_);
 }
 
 void TabbedHelpWindow::showPage(Page page)

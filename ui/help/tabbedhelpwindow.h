@@ -2,6 +2,8 @@
 
 #include "help/helpwindow.h"
 
+#include <optional>
+
 class QTabWidget;
 
 // The help of a circuit window: a page control with the description of the
@@ -35,6 +37,9 @@ public:
         Figure figure2;
         const char *figure3Caption;
         Figure figure3;
+        // The page shown whenever the window opens; none: the page last
+        // chosen, the about page at first.
+        std::optional<Page> opensOn = std::nullopt;
     };
 
     explicit TabbedHelpWindow(const Design &design);
@@ -42,6 +47,10 @@ public:
     void showPage(Page page);
     Page currentPage() const;
 
+protected:
+    void activated() override;
+
 private:
     QTabWidget *pages_;
+    std::optional<Page> opensOn_;
 };

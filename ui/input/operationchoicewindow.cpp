@@ -6,6 +6,7 @@
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,35 +20,65 @@ constexpr FormFrame kFrame{.name = "TForm7", .caption = QT_TRANSLATE_NOOP("Desig
                            .buttons = FormFrame::NoButtons,
                            .hasMenu = false};
 
-// The radio buttons from the top, each captioned with its circuit's title.
-const struct Choice {
-    Circuit circuit;
-    const char *name;
-    QRect geometry;
-} kChoices[] = {
-    {.circuit = Circuit::Multiplication1, .name = "RadioButton1", .geometry = {16, 16, 169, 17}},
-    {.circuit = Circuit::Multiplication2, .name = "RadioButton2", .geometry = {16, 40, 177, 17}},
-    {.circuit = Circuit::Division, .name = "RadioButton3", .geometry = {16, 64, 113, 17}},
-};
+// The buttons stand this far under the designed lowest choice, and the
+// window's bottom this far under them.
+constexpr int kButtonsUnderChoices = 23;
+constexpr int kBottomUnderButtons = 36;
+constexpr QRect kAccept{16, 104, 65, 25};
+constexpr QRect kBack{120, 104, 65, 25};
 
 } // namespace
 
-OperationChoiceWindow::OperationChoiceWindow(SharedState &state)
-    : Form(kFrame)
+OperationChoiceWindow::Layout OperationChoiceWindow::layout(std::vector<Choice> choices)
+{
+    int lowest = 0;
+    for (const Choice &choice : choices)
+        lowest = std::max(lowest, choice.geometry.bottom() + 1);
+    const int down = std::max(0, lowest + kButtonsUnderChoices - kAccept.top());
+    FormFrame frame = kFrame;
+    frame.size.setHeight(kAccept.top() + down + kBottomUnderButtons);
+    return {.frame = frame,
+            .choices = std::move(choices),
+            .accept = {"Button2", kAccept.translated(0, down), QT_TRANSLATE_NOOP("Design", "Принять"),
+                       QT_TRANSLATE_NOOP("Design", "Утверждение выбранной операции")},
+            .back = {"Button1", kBack.translated(0, down), QT_TRANSLATE_NOOP("Design", "Вернуться"),
+                     QT_TRANSLATE_NOOP("Design", "Показать предыдущую панель")}};
+}
+
+OperationChoiceWindow::OperationChoiceWindow(const Layout &layout, SharedState &state)
+    : Form(layout.frame)
     , state_(state)
 {
     QWidget *c = client();
-    for (const Choice &choice : kChoices) {
+    for (const Choice &choice : layout.choices) {
         const char *title = CircuitRegistry::of(choice.circuit).title;
         buttons_.push_back({.circuit = choice.circuit,
                             .button = Controls::radioButton(c, {choice.name, choice.geometry, title})});
     }
-    auto *accept = Controls::button(c, {"Button2", {16, 104, 65, 25}, QT_TRANSLATE_NOOP("Design", "Принять"),
-                                                   QT_TRANSLATE_NOOP("Design", "Утверждение выбранной операции")});
-    auto *back = Controls::button(c, {"Button1", {120, 104, 65, 25}, QT_TRANSLATE_NOOP("Design", "Вернуться"),
-                                                 QT_TRANSLATE_NOOP("Design", "Показать предыдущую панель")});
+    auto *accept = Controls::button(c, layout.accept);
+    auto *back = Controls::button(c, layout.back);
     connect(accept, &QPushButton::clicked, this, &OperationChoiceWindow::accept);
     connect(back, &QPushButton::clicked, this, &OperationChoiceWindow::returnRequested);
+}
+
+void OperationChoiceWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    // Before any circuit is chosen the arrows move the focus alone; Enter
+    // takes the circuit it is on. On a button Enter presses it, as Space
+    // does.
+    QWidget *focus = focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focus)) {
+        button->click();
+    } else {
+        if (auto *circuit = qobject_cast<QRadioButton *>(focus))
+            circuit->setChecked(true);
+        accept();
+    }
+    event->accept();
 }
 
 void OperationChoiceWindow::accept()

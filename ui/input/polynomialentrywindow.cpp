@@ -80,6 +80,16 @@ FormFrame grown(const PolynomialEntryWindow::Layout &layout)
 
 } // namespace
 
+ControlSpec PolynomialEntryWindow::coefficientLabel(const Layout &layout, int i)
+{
+    return {layout.labelNames[i], {168, 24 * i, i == 10 ? 91 : 85, 13}};
+}
+
+ControlSpec PolynomialEntryWindow::coefficientButton(const Layout &layout, int i)
+{
+    return {layout.buttonNames[i], {280, 24 * i, 33, 17}, "0"};
+}
+
 PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, SharedState::Coefficients &coefficients)
     : Form(grown(layout))
     , degree_(degree)
@@ -105,20 +115,23 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
     connect(Controls::button(c, layout.back), &QPushButton::clicked, this, &PolynomialEntryWindow::returnRequested);
 
     for (int i = 0; i < kCoefficients; ++i) {
-        labels_[i] = Controls::label(c, {layout.labelNames[i], {168, 24 * i, i == 10 ? 91 : 85, 13}});
+        labels_[i] = Controls::label(c, coefficientLabel(layout, i));
         Controls::setCaption(labels_[i], tr("Коэффициент %1%2").arg(QLatin1Char(layout.letter)).arg(i));
-        buttons_[i] = Controls::button(c, {layout.buttonNames[i], {280, 24 * i, 33, 17}, "0"});
+        buttons_[i] = Controls::button(c, coefficientButton(layout, i));
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { toggle(i); });
     }
 
     field_ = new PolynomialField(c, layout.typed, layout.letter);
     connect(field_, &PolynomialField::entered, this, &PolynomialEntryWindow::take);
+    // Enter on the line is "Принять", so that a task is entered by keyboard
+    // alone.
+    connect(field_, &PolynomialField::acceptRequested, this, &PolynomialEntryWindow::accept);
 
     connect(addMenuItem("N1", tr("Справка")), &QAction::triggered, this,
             &PolynomialEntryWindow::helpRequested);
     // After the designed item, so that it keeps its place.
     QAction *openTask = addMenuItem("openTask", tr("Открыть задание…"));
-    openTask->setShortcut(QKeySequence::Open);
+    openTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(openTask, &QAction::triggered, this, &PolynomialEntryWindow::openTaskRequested);
     // The click counts also start again when the user comes back to the
     // window from another program or from a message.
@@ -199,15 +212,13 @@ void PolynomialEntryWindow::showHeld()
         showCoefficient(i, coefficients_[i]);
         buttons_[i]->setEnabled(i <= degree_);
         labels_[i]->setEnabled(i <= degree_);
-        // The next click on a coefficient flips what it shows.
-        clickCount_[i] = coefficients_[i];
     }
     field_->showHeld(degree_, coefficients_);
 }
 
 void PolynomialEntryWindow::accept()
 {
-    // A polynomial typed but not entered is entered first, or refused.
+    // What was typed is taken first, or refused under the line.
     if (!field_->enterTyped())
         return;
     // All eleven coefficients count, also those above the degree.
@@ -216,6 +227,16 @@ void PolynomialEntryWindow::accept()
         emit accepted();
     else
         MessageBox::information(this, Controls::designed(nothingSetMessage_));
+}
+
+const PolynomialEntryWindow::Layout &GEntryWindow::layout()
+{
+    return kGLayout;
+}
+
+const PolynomialEntryWindow::Layout &AEntryWindow::layout()
+{
+    return kALayout;
 }
 
 GEntryWindow::GEntryWindow(SharedState &state)

@@ -38,6 +38,10 @@ public:
         PolynomialField::Layout typed;
     };
 
+    // The label and the button of coefficient i, one row each from the top.
+    static ControlSpec coefficientLabel(const Layout &layout, int i);
+    static ControlSpec coefficientButton(const Layout &layout, int i);
+
     PolynomialEntryWindow(const Layout &layout, int &degree, SharedState::Coefficients &coefficients);
 
     // Degree 0, every coefficient button "0", only coefficient 0 enabled.
@@ -84,6 +88,8 @@ class GEntryWindow : public PolynomialEntryWindow {
     Q_OBJECT
 public:
     explicit GEntryWindow(SharedState &state);
+
+    static const Layout &layout();
 };
 
 // Entry of a(x) and its degree n.
@@ -91,4 +97,6 @@ class AEntryWindow : public PolynomialEntryWindow {
     Q_OBJECT
 public:
     explicit AEntryWindow(SharedState &state);
+
+    static const Layout &layout();
 };

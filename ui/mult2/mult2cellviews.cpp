@@ -189,24 +189,7 @@ const StandardCellView::Layout &lastCell()
 
 } // namespace
 
-Mult2FirstCellView::Mult2FirstCellView()
-    : StandardCellView(firstCell())
+CircuitWindows::CellViews mult2CellViews()
 {
+    return {.onlyCell = onlyCell(), .firstCell = firstCell(), .lastCell = lastCell(), .otherCell = middleCell()};
 }
-
-Mult2CellView::Mult2CellView()
-    : StandardCellView(middleCell())
-{
-}
-
-Mult2LastCellView::Mult2LastCellView()
-    : StandardCellView(lastCell())
-{
-}
-
-Mult2OnlyCellView::Mult2OnlyCellView()
-    : StandardCellView(onlyCell())
-{
-}
-
-#include "moc_mult2cellviews.cpp"

@@ -1,5 +1,6 @@
 #include "report/reportdocument.h"
 
+#include "common/exercisemarks.h"
 #include "core/clockedengine.h"
 #include "core/exercise.h"
 #include "core/runrecord.h"
@@ -99,7 +100,7 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
     layout.addTimingChart(run);
     if (run.engine().runEnded())
         layout.addText(ReportLayout::result(run));
-    if (exercise != nullptr && (exercise->predictedSteps() > 0 || exercise->answer()))
+    if (exercise != nullptr && ExerciseMarks::holdsChecks(*exercise))
         layout.addExercise(*exercise, run);
     layout.addText(ReportLayout::record(record));
     pages_ = layout.pages();

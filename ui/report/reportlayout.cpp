@@ -144,16 +144,22 @@ void addTable(PageFlow &flow, PageFlow::Block title, ReportTable table, const st
 }
 
 // The result as the student wrote it, line by line, and whether it was
-// the run's.
+// the run's; an answer after the first marked as a retake.
 QString answerText(const Exercise::Answer &answer, const ClockedEngine &engine)
 {
-    const auto line = [](const char *name, const std::vector<int> &written, bool right, const std::vector<int> &made) {
-        const QString text =
-            right ? QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — верно")
-                        .arg(QLatin1String(name), PolynomialText::rich(written))
-                  : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — неверно, %1 = %3")
-                        .arg(QLatin1String(name), PolynomialText::rich(written), PolynomialText::rich(made));
-        return ReportLayout::paragraph(text);
+    const auto line = [retake = answer.retake](const char *name, const std::vector<int> &written, bool right,
+                                               const std::vector<int> &made) {
+        const QLatin1String letter(name);
+        const QString rich = PolynomialText::rich(written);
+        const QString html =
+            right ? (retake ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — верно")
+                            : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — верно"))
+                        .arg(letter, rich)
+                  : (retake
+                         ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — неверно, %1 = %3")
+                         : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — неверно, %1 = %3"))
+                        .arg(letter, rich, PolynomialText::rich(made));
+        return ReportLayout::paragraph(html);
     };
     QString html = line("b(x)", answer.product, answer.productRight, engine.resultTerms());
     if (engine.description().leavesRemainder()) {
@@ -187,12 +193,17 @@ void ReportLayout::addExercise(const Exercise &exercise, const ReplayedRun &run)
     std::vector<ReportTable::Row> rows;
     for (const Exercise::Check &check : exercise.attempts())
         rows.push_back(PredictionTable::row(check));
+    const PredictionTable::Retakes retakes =
+        exercise.retakes() > 0 ? PredictionTable::Retakes::Marked : PredictionTable::Retakes::None;
     if (rows.empty())
         addText(score);
     else
-        addTable(flow_, textBlock(score), PredictionTable::table(run.entered().k), rows);
-    if (exercise.answer())
-        addText(answerText(*exercise.answer(), run.engine()));
+        addTable(flow_, textBlock(score), PredictionTable::table(run.entered().k, retakes), rows);
+    QString answers;
+    for (const Exercise::Answer &answer : exercise.answers())
+        answers += answerText(answer, run.engine());
+    if (!answers.isEmpty())
+        addText(answers);
 }
 
 void ReportLayout::addBlankPredictionTable(int cells, int steps)
@@ -210,7 +221,8 @@ void ReportLayout::addRows(const QString &title, const PageFlow::Block &header, 
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)
 {
-    const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k);
+    const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k,
+                                                     TimingChart::Rows::CellsInputAndOutput);
     flow_.add({textBlock(sectionTitle(tr("Временная диаграмма"))),
                scaledBlock(chart->size(), width(), [chart](QPainter &painter) { chart->paint(painter); })},
               kSectionGap);

@@ -35,29 +35,37 @@ QPixmap startPicture(qreal scale)
     return picture;
 }
 
-// In the dark sky above "Вход", clear of the picture's lettering.
-constexpr QRect kLanguageChoice(275, 190, 86, 22);
+// The English hint, with its double blanks, is kept as designed. The task
+// button stands between the designed buttons, in the gap the picture leaves
+// them, and the language choice in the dark sky above "Вход", clear of the
+// picture's lettering.
+const StartWindow::Design kDesign{
+    .frame = kFrame,
+    .picture = {"Image1", {{0, 0}, kFrame.size}},
+    .enter = {"BitBtn1", {275, 224, 86, 25}, QT_TRANSLATE_NOOP("Design", "Вход"), "Welcome to  hell  "},
+    .exit = {"BitBtn2", {32, 224, 89, 25}, QT_TRANSLATE_NOOP("Design", "Выход")},
+    .openTask = {"openTask", {133, 224, 126, 25}, QT_TRANSLATE_NOOP("Design", "Открыть задание…")},
+    .language = {"language", {275, 190, 86, 22}, "", ""},
+};
 
 } // namespace
+
+const StartWindow::Design &StartWindow::design()
+{
+    return kDesign;
+}
 
 StartWindow::StartWindow()
     : Form(kFrame)
 {
     auto *picture = new QLabel(client());
-    picture->setObjectName(QStringLiteral("Image1"));
+    Controls::place(picture, kDesign.picture);
     picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     picture->setPixmap(startPicture(devicePixelRatio()));
-    picture->setGeometry(client()->rect());
 
-    // The English hint, with its double blanks, is kept as designed.
-    auto *enter = new BitButton(
-        client(), {"BitBtn1", {275, 224, 86, 25}, QT_TRANSLATE_NOOP("Design", "Вход"), "Welcome to  hell  "},
-        Glyphs::Direction::Up);
-    auto *exit = new BitButton(client(), {"BitBtn2", {32, 224, 89, 25}, QT_TRANSLATE_NOOP("Design", "Выход")},
-                               Glyphs::Direction::Down);
-    // Between the designed buttons, in the gap the picture leaves them.
-    QPushButton *openTask =
-        Controls::button(client(), {"openTask", {133, 224, 126, 25}, QT_TRANSLATE_NOOP("Design", "Открыть задание…")});
+    auto *enter = new BitButton(client(), kDesign.enter, Glyphs::Direction::Up);
+    auto *exit = new BitButton(client(), kDesign.exit, Glyphs::Direction::Down);
+    QPushButton *openTask = Controls::button(client(), kDesign.openTask);
     // Not the button's own shortcut, which clicks only after showing the
     // button pressed for a while, time enough for a click on "Вход" to come
     // first.
@@ -74,14 +82,13 @@ void StartWindow::addLanguageChoice()
     // Each language named in itself, so that a user who reads only one of
     // them finds it.
     auto *choice = new QComboBox(client());
-    choice->setObjectName(QStringLiteral("language"));
+    Controls::place(choice, kDesign.language);
     choice->addItem(QStringLiteral("Русский"), QVariant::fromValue(Language::Choice::Russian));
     choice->addItem(QStringLiteral("English"), QVariant::fromValue(Language::Choice::English));
     choice->setCurrentIndex(choice->findData(QVariant::fromValue(Language::current())));
     const QString name = QStringLiteral("Язык / Language");
     choice->setAccessibleName(name);
     choice->setToolTip(name);
-    choice->setGeometry(kLanguageChoice);
     connect(choice, &QComboBox::activated, this, [this, choice] {
         const auto chosen = choice->currentData().value<Language::Choice>();
         if (chosen != Language::current())

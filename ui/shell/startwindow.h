@@ -1,6 +1,7 @@
 #pragma once
 
 #include "language/language.h"
+#include "widgets/controls.h"
 #include "widgets/form.h"
 
 // The start window, the program's main window: a picture, "Вход" into the
@@ -10,6 +11,18 @@ class StartWindow : public Form {
     Q_OBJECT
 
 public:
+    // The picture fills the client area; "Вход" has an arrow up, "Выход" an
+    // arrow down.
+    struct Design {
+        FormFrame frame;
+        ControlSpec picture;
+        ControlSpec enter;
+        ControlSpec exit;
+        ControlSpec openTask;
+        ControlSpec language;
+    };
+    static const Design &design();
+
     StartWindow();
 
     void closeForm() override;

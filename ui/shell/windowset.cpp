@@ -1,27 +1,16 @@
 #include "shell/windowset.h"
 
-#include "core/circuit.h"
+#include "circuits/circuitwindowregistry.h"
+#include "common/circuitwindows.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
-#include "division/divisioncellviews.h"
-#include "division/divisiondiagram.h"
-#include "division/divisioninitialcontents.h"
-#include "division/divisionwindow.h"
 #include "files/filename.h"
 #include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "help/helpwindows.h"
-#include "input/polynomialentrywindow.h"
 #include "input/operationchoicewindow.h"
+#include "input/polynomialentrywindow.h"
 #include "language/language.h"
-#include "mult1/mult1cellviews.h"
-#include "mult1/mult1diagram.h"
-#include "mult1/mult1initialcontents.h"
-#include "mult1/mult1window.h"
-#include "mult2/mult2cellviews.h"
-#include "mult2/mult2diagram.h"
-#include "mult2/mult2initialcontents.h"
-#include "mult2/mult2window.h"
 #include "report/reportactions.h"
 #include "shell/startwindow.h"
 #include "shell/taskprompts.h"
@@ -39,57 +28,162 @@
 namespace {
 
 // The name a task is offered to be saved under: its title, or the circuit's.
-QString taskFileName(const QString &title, ::Circuit circuit)
+QString taskFileName(const QString &title, const CircuitDescription &circuit)
 {
-    const QString untitled = QCoreApplication::translate("WindowSet", "Задание — %1")
-                                 .arg(Controls::designed(CircuitRegistry::of(circuit).title));
+    const QString untitled =
+        QCoreApplication::translate("WindowSet", "Задание — %1").arg(Controls::designed(circuit.title));
     return FileName::valid(title.isEmpty() ? untitled : title, QStringLiteral(".lsc"), untitled);
+}
+
+// The designed names of the fixed windows, in the order of WindowSet's
+// Fixed.
+QStringList fixedNames()
+{
+    return {QLatin1String(StartWindow::design().frame.name),      QLatin1String(GEntryWindow::layout().frame.name),
+            QLatin1String(AEntryWindow::layout().frame.name), QLatin1String(OperationChoiceWindow::layout({}).frame.name),
+            QLatin1String(GEntryHelpWindow::design().frame.name), QLatin1String(AEntryHelpWindow::design().frame.name)};
+}
+
+// A circuit's standard-cell views, each once, in the order of the cells
+// they serve.
+std::vector<const StandardCellView::Layout *> cellViewsOf(const CircuitWindows &circuit)
+{
+    std::vector<const StandardCellView::Layout *> views;
+    for (const StandardCellView::Layout *view : {&circuit.cells.onlyCell, &circuit.cells.firstCell,
+                                                 &circuit.cells.lastCell, &circuit.cells.otherCell}) {
+        if (std::ranges::find(views, view) == views.end())
+            views.push_back(view);
+    }
+    return views;
+}
+
+// The designed names of a circuit's windows: the circuit window, its cell
+// views, the diagram, the initial-contents dialog and the help.
+QStringList namesOf(const CircuitWindows &circuit)
+{
+    QStringList names{QLatin1String(circuit.window.name)};
+    for (const StandardCellView::Layout *view : cellViewsOf(circuit))
+        names << QLatin1String(view->frame.name);
+    names << QLatin1String(circuit.diagram.frame.name) << QLatin1String(circuit.initialContents.frame.name)
+          << QLatin1String(circuit.help.frame.name);
+    return names;
+}
+
+// The designed order of the windows: the start window, the program's main
+// window, first, then the others by the number in their names.
+void sortDesigned(QStringList &names)
+{
+    const QString start = QLatin1String(StartWindow::design().frame.name);
+    const auto number = [](const QString &name) {
+        qsizetype digits = name.size();
+        while (digits > 0 && name[digits - 1].isDigit())
+            --digits;
+        return name.mid(digits).toInt();
+    };
+    std::ranges::stable_sort(names, {}, [&](const QString &name) { return std::pair(name != start, number(name)); });
 }
 
 } // namespace
 
-const std::array<WindowSet::CircuitWindows, 3> WindowSet::kCircuits = {{
-    {.kind = ::Circuit::Division, .window = Division,
-     .diagram = DivisionDiagram, .dialog = DivisionDialog, .help = DivisionHelp,
-     .cells = {.onlyCell = DivisionLast, .firstCell = DivisionOther, .lastCell = DivisionLast,
-               .otherCell = DivisionOther}},
-    {.kind = ::Circuit::Multiplication1, .window = Mult1,
-     .diagram = Mult1Diagram, .dialog = Mult1Dialog, .help = Mult1Help,
-     .cells = {.onlyCell = Mult1Only, .firstCell = Mult1First, .lastCell = Mult1Other, .otherCell = Mult1Other}},
-    {.kind = ::Circuit::Multiplication2, .window = Mult2,
-     .diagram = Mult2Diagram, .dialog = Mult2Dialog, .help = Mult2Help,
-     .cells = {.onlyCell = Mult2Only, .firstCell = Mult2First, .lastCell = Mult2Last, .otherCell = Mult2Other}},
-}};
-
-const std::array<const char *, 27> &WindowSet::names()
+QStringList WindowSet::names()
 {
-    static constexpr std::array<const char *, 27> kNames = {
-        "TForm24", "TForm1",  "TForm2",  "TForm3",  "TForm4",  "TForm5",  "Tform6",  "TForm7",  "TForm8",
-        "TForm9",  "TForm10", "TForm11", "TForm12", "TForm13", "TForm14", "TForm15", "TForm16", "TForm17",
-        "TForm18", "TForm19", "TForm20", "TForm21", "TForm22", "TForm23", "TForm25", "TForm26", "TForm27"};
-    return kNames;
+    QStringList names = fixedNames();
+    for (const CircuitWindows *circuit : CircuitWindowRegistry::all())
+        names << namesOf(*circuit);
+    sortDesigned(names);
+    return names;
+}
+
+OperationChoiceWindow::Layout WindowSet::choiceLayout()
+{
+    std::vector<OperationChoiceWindow::Choice> choices;
+    for (const CircuitWindows *circuit : CircuitWindowRegistry::all())
+        choices.push_back(
+            {.circuit = circuit->circuit.id, .name = circuit->choiceName, .geometry = circuit->choiceGeometry});
+    return OperationChoiceWindow::layout(std::move(choices));
 }
 
 WindowSet::WindowSet()
     : reports_(std::make_unique<ReportActions>())
 {
+    addFixedWindows();
+    for (const CircuitWindows *circuit : CircuitWindowRegistry::all())
+        addCircuit(*circuit);
+    Q_ASSERT(std::ranges::is_permutation(slots_, names(), {}, &Slot::name));
     window(Start);
 }
 
 WindowSet::~WindowSet() = default;
 
+WindowSet::Id WindowSet::add(const QString &name, std::function<std::unique_ptr<Form>()> make,
+                             std::function<void()> wire)
+{
+    slots_.push_back({.name = name, .make = std::move(make), .wire = std::move(wire), .form = nullptr});
+    return slots_.size() - 1;
+}
+
+void WindowSet::addFixedWindows()
+{
+    const QStringList names = fixedNames();
+    add(names[Start], [] { return std::make_unique<StartWindow>(); }, [this] { connectStart(); });
+    add(names[GEntry], [this] { return std::make_unique<GEntryWindow>(state_); }, [this] { connectGEntry(); });
+    add(names[AEntry], [this] { return std::make_unique<AEntryWindow>(state_); }, [this] { connectAEntry(); });
+    add(names[Choice], [this] { return std::make_unique<OperationChoiceWindow>(choiceLayout(), state_); },
+        [this] { connectChoice(); });
+    add(names[GHelp], [] { return std::make_unique<GEntryHelpWindow>(); }, [this] { connectReturn(GHelp, GEntry); });
+    add(names[AHelp], [] { return std::make_unique<AEntryHelpWindow>(); }, [this] { connectReturn(AHelp, AEntry); });
+}
+
+void WindowSet::addCircuit(const CircuitWindows &design)
+{
+    const std::size_t index = circuits_.size();
+    const auto mine = [this, index]() -> const CircuitSlots & { return circuits_[index]; };
+    const Id window = add(
+        QLatin1String(design.window.name),
+        [this, &design] { return std::make_unique<CircuitWindow>(design.window, design.circuit, state_); },
+        [this, mine] { connectCircuit(mine()); });
+    for (const StandardCellView::Layout *view : cellViewsOf(design)) {
+        const Id id = slots_.size();
+        add(QLatin1String(view->frame.name), [view] { return std::make_unique<StandardCellView>(*view); },
+            [this, mine, id] { connectCellView(id, mine()); });
+    }
+    const auto engineOf = [this, window]() -> const ClockedEngine & {
+        return this->window<CircuitWindow>(window)->engine();
+    };
+    const Id diagram = add(
+        QLatin1String(design.diagram.frame.name),
+        [this, &design, engineOf] { return std::make_unique<TimingDiagramWindow>(design.diagram, state_, engineOf()); },
+        [this, mine] { connectReturn(mine().diagram, mine().window); });
+    const Id dialog = add(
+        QLatin1String(design.initialContents.frame.name),
+        [this, &design] { return std::make_unique<InitialContentsDialog>(design.initialContents, state_); },
+        [this, mine] { connectReturn(mine().dialog, mine().window); });
+    const Id help = add(
+        QLatin1String(design.help.frame.name), [&design] { return std::make_unique<TabbedHelpWindow>(design.help); },
+        [this, mine] { connectReturn(mine().help, mine().window); });
+    circuits_.push_back({.design = design, .window = window, .diagram = diagram, .dialog = dialog, .help = help});
+}
+
+WindowSet::Id WindowSet::slotOf(const char *name) const
+{
+    const auto found = std::ranges::find(slots_, QLatin1String(name), &Slot::name);
+    Q_ASSERT(found != slots_.end());
+    return Id(found - slots_.begin());
+}
+
 Form *WindowSet::form(const QString &name)
 {
-    const auto found = std::ranges::find(names(), name);
-    return found == names().end() ? nullptr : window(Id(found - names().begin()));
+    const auto found = std::ranges::find(slots_, name, &Slot::name);
+    return found == slots_.end() ? nullptr : window(Id(found - slots_.begin()));
 }
 
 std::vector<Form *> WindowSet::madeForms() const
 {
     std::vector<Form *> made;
-    for (const std::unique_ptr<Form> &w : windows_) {
-        if (w)
-            made.push_back(w.get());
+    for (const QString &name : names()) {
+        const Slot &slot = *std::ranges::find(slots_, name, &Slot::name);
+        if (slot.form)
+            made.push_back(slot.form.get());
     }
     return made;
 }
@@ -99,81 +193,18 @@ StartWindow *WindowSet::startWindow()
     return window<StartWindow>(Start);
 }
 
+// A window is wired when it is made; the windows it leads to are made when
+// it first leads there.
 Form *WindowSet::window(Id id)
 {
-    if (!windows_[id]) {
-        windows_[id] = make(id);
-        Q_ASSERT(windows_[id]->objectName() == QLatin1String(names()[id]));
-        wire(id);
+    Slot &slot = slots_.at(id);
+    if (!slot.form) {
+        slot.form = slot.make();
+        Q_ASSERT(slot.form->objectName() == slot.name);
+        if (slot.wire)
+            slot.wire();
     }
-    return windows_[id].get();
-}
-
-std::unique_ptr<Form> WindowSet::make(Id id)
-{
-    const auto engineOf = [this](Id circuit) -> const ClockedEngine & {
-        return window<CircuitWindow>(circuit)->engine();
-    };
-    switch (id) {
-    case Start: return std::make_unique<StartWindow>();
-    case GEntry: return std::make_unique<GEntryWindow>(state_);
-    case AEntry: return std::make_unique<AEntryWindow>(state_);
-    case Mult2: return std::make_unique<Mult2Window>(state_);
-    case Mult1: return std::make_unique<Mult1Window>(state_);
-    case Mult1First: return std::make_unique<Mult1FirstCellView>();
-    case Division: return std::make_unique<DivisionWindow>(state_);
-    case Choice: return std::make_unique<OperationChoiceWindow>(state_);
-    case Mult1Other: return std::make_unique<Mult1CellView>();
-    case Mult2First: return std::make_unique<Mult2FirstCellView>();
-    case Mult2Other: return std::make_unique<Mult2CellView>();
-    case Mult2Last: return std::make_unique<Mult2LastCellView>();
-    case DivisionOther: return std::make_unique<DivisionCellView>();
-    case DivisionLast: return std::make_unique<DivisionLastCellView>();
-    case DivisionDiagram: return std::make_unique<TimingDiagramWindow>(divisionDiagram(), state_, engineOf(Division));
-    case Mult2Only: return std::make_unique<Mult2OnlyCellView>();
-    case Mult1Only: return std::make_unique<Mult1OnlyCellView>();
-    case Mult2Diagram: return std::make_unique<TimingDiagramWindow>(mult2Diagram(), state_, engineOf(Mult2));
-    case Mult1Diagram: return std::make_unique<TimingDiagramWindow>(mult1Diagram(), state_, engineOf(Mult1));
-    case GHelp: return std::make_unique<GEntryHelpWindow>();
-    case AHelp: return std::make_unique<AEntryHelpWindow>();
-    case DivisionHelp: return std::make_unique<DivisionHelpWindow>();
-    case Mult2Help: return std::make_unique<Mult2HelpWindow>();
-    case Mult1Help: return std::make_unique<Mult1HelpWindow>();
-    case Mult1Dialog: return std::make_unique<InitialContentsDialog>(mult1InitialContents(), state_);
-    case Mult2Dialog: return std::make_unique<InitialContentsDialog>(mult2InitialContents(), state_);
-    case DivisionDialog: return std::make_unique<InitialContentsDialog>(divisionInitialContents(), state_);
-    case Count: break;
-    }
-    Q_UNREACHABLE();
-}
-
-// Connects what a newly made window sends; the windows it leads to are made
-// when it first leads there.
-void WindowSet::wire(Id id)
-{
-    switch (id) {
-    case Start: connectStart(); return;
-    case GEntry: connectGEntry(); return;
-    case AEntry: connectAEntry(); return;
-    case Choice: connectChoice(); return;
-    case GHelp: connectReturn(GHelp, GEntry); return;
-    case AHelp: connectReturn(AHelp, AEntry); return;
-    default: break;
-    }
-    for (const CircuitWindows &circuit : kCircuits) {
-        const CellViews &views = circuit.cells;
-        if (id == circuit.window) {
-            connectCircuit(circuit);
-        } else if (id == circuit.diagram || id == circuit.dialog || id == circuit.help) {
-            connectReturn(id, circuit.window);
-        } else if (std::ranges::count(std::array{views.onlyCell, views.firstCell, views.lastCell, views.otherCell}, id)) {
-            // The close box of a view returns too, since the circuit window
-            // is hidden.
-            connectReturn(id, circuit.window);
-            auto *view = window<ReturnForm>(id);
-            connect(view, &Form::closeBoxPressed, view, &ReturnForm::returnRequested);
-        }
-    }
+    return slot.form.get();
 }
 
 void WindowSet::move(Id from, Id to)
@@ -226,7 +257,7 @@ void WindowSet::connectChoice()
     connect(choice, &OperationChoiceWindow::returnRequested, this, [this] { move(Choice, AEntry); });
     connect(choice, &OperationChoiceWindow::refused, this, [this] { move(Choice, GEntry); });
     connect(choice, &OperationChoiceWindow::circuitChosen, this, [this](::Circuit chosen) {
-        const CircuitWindows &circuit = *std::ranges::find(kCircuits, chosen, &CircuitWindows::kind);
+        const CircuitSlots &circuit = slotsOf(chosen);
         // The set-up runs after the window is shown, so that the user sees
         // only its result.
         move(Choice, circuit.window);
@@ -234,58 +265,65 @@ void WindowSet::connectChoice()
     });
 }
 
-WindowSet::Id WindowSet::cellView(const CellViews &views, int cell) const
+const WindowSet::CircuitSlots &WindowSet::slotsOf(::Circuit circuit) const
 {
-    if (state_.k == 1)
-        return views.onlyCell;
-    if (cell == 1)
-        return views.firstCell;
-    return cell == state_.k ? views.lastCell : views.otherCell;
+    const auto found = std::ranges::find(circuits_, circuit, [](const CircuitSlots &c) { return c.design.circuit.id; });
+    Q_ASSERT(found != circuits_.end());
+    return *found;
 }
 
-void WindowSet::connectCircuit(const CircuitWindows &circuit)
+void WindowSet::connectCellView(Id view, const CircuitSlots &circuit)
+{
+    connectReturn(view, circuit.window);
+    // The close box of a view returns too, since the circuit window is
+    // hidden.
+    auto *form = window<ReturnForm>(view);
+    connect(form, &Form::closeBoxPressed, form, &ReturnForm::returnRequested);
+}
+
+void WindowSet::connectCircuit(const CircuitSlots &circuit)
 {
     auto *circuitWindow = window<CircuitWindow>(circuit.window);
-    connect(circuitWindow, &CircuitWindow::cellRequested, this, [this, circuitWindow, circuit](int cell) {
+    connect(circuitWindow, &CircuitWindow::cellRequested, this, [this, circuitWindow, &circuit](int cell) {
         // One view serves several cells: it is filled for the cell on every
         // opening.
-        const Id view = cellView(circuit.cells, cell);
+        const Id view = slotOf(circuit.design.cells.of(cell, state_.k).frame.name);
         window<StandardCellView>(view)->showCell(circuitWindow->engine().cellView(cell));
         move(circuit.window, view);
     });
     connect(circuitWindow, &CircuitWindow::diagramRequested, this,
-            [this, circuit] { move(circuit.window, circuit.diagram); });
-    connect(circuitWindow, &CircuitWindow::userSetRequested, this, [this, circuit] {
+            [this, &circuit] { move(circuit.window, circuit.diagram); });
+    connect(circuitWindow, &CircuitWindow::userSetRequested, this, [this, &circuit] {
         window(circuit.window)->hideForm();
         auto *dialog = window<InitialContentsDialog>(circuit.dialog);
         dialog->showForm();
         dialog->showCells(state_.k);
     });
-    connect(circuitWindow, &CircuitWindow::helpRequested, this, [this, circuit] { move(circuit.window, circuit.help); });
-    connect(circuitWindow, &CircuitWindow::exitRequested, this, [this, circuit] { exitCircuit(circuit); });
+    connect(circuitWindow, &CircuitWindow::helpRequested, this, [this, &circuit] { move(circuit.window, circuit.help); });
+    connect(circuitWindow, &CircuitWindow::exitRequested, this, [this, &circuit] { exitCircuit(circuit); });
     connect(circuitWindow, &CircuitWindow::otherCircuitRequested, this,
-            [this, circuit] { chooseOtherCircuit(circuit); });
-    connect(circuitWindow, &CircuitWindow::reportSaveRequested, this, [this, circuitWindow, circuit] {
-        if (const std::optional<QString> saved = reports_->save(circuitWindow, circuit.kind, state_,
+            [this, &circuit] { chooseOtherCircuit(circuit); });
+    connect(circuitWindow, &CircuitWindow::reportSaveRequested, this, [this, circuitWindow, &circuit] {
+        if (const std::optional<QString> saved = reports_->save(circuitWindow, circuit.design.circuit.id, state_,
                                                                 circuitWindow->engine().pressCount(),
                                                                 circuitWindow->exercise(), taskTitle()))
-            circuitWindow->showSaved(QFileInfo(*saved).fileName());
+            circuitWindow->reportSaved(QFileInfo(*saved).fileName());
     });
-    connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, circuit] {
-        reports_->print(circuitWindow, circuit.kind, state_, circuitWindow->engine().pressCount(),
+    connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, &circuit] {
+        reports_->print(circuitWindow, circuit.design.circuit.id, state_, circuitWindow->engine().pressCount(),
                         circuitWindow->exercise(), taskTitle());
     });
-    connect(circuitWindow, &CircuitWindow::saveTaskRequested, this, [this, circuit] { saveTask(circuit); });
+    connect(circuitWindow, &CircuitWindow::saveTaskRequested, this, [this, &circuit] { saveTask(circuit); });
 }
 
-void WindowSet::setUpCircuit(const CircuitWindows &circuit)
+void WindowSet::setUpCircuit(const CircuitSlots &circuit)
 {
     window<CircuitWindow>(circuit.window)->setTaskTitle(taskTitle());
     window<CircuitWindow>(circuit.window)->setUp();
     window<TimingDiagramWindow>(circuit.diagram)->setUp(state_.k);
 }
 
-void WindowSet::leaveCircuit(const CircuitWindows &circuit, Id next)
+void WindowSet::leaveCircuit(const CircuitSlots &circuit, Id next)
 {
     auto *circuitWindow = window<CircuitWindow>(circuit.window);
     auto *diagram = window<TimingDiagramWindow>(circuit.diagram);
@@ -299,7 +337,7 @@ void WindowSet::leaveCircuit(const CircuitWindows &circuit, Id next)
     state_.clearInitialCells();
 }
 
-void WindowSet::exitCircuit(const CircuitWindows &circuit)
+void WindowSet::exitCircuit(const CircuitSlots &circuit)
 {
     leaveCircuit(circuit, GEntry);
     window<PolynomialEntryWindow>(GEntry)->resetToInitialLook();
@@ -309,7 +347,7 @@ void WindowSet::exitCircuit(const CircuitWindows &circuit)
     openedTask_.reset();
 }
 
-void WindowSet::chooseOtherCircuit(const CircuitWindows &circuit)
+void WindowSet::chooseOtherCircuit(const CircuitSlots &circuit)
 {
     leaveCircuit(circuit, Choice);
 }
@@ -342,8 +380,7 @@ void WindowSet::showTask(const Task &task, Id from)
     openedTask_ = task;
     window<PolynomialEntryWindow>(GEntry)->showHeld();
     window<PolynomialEntryWindow>(AEntry)->showHeld();
-    const CircuitWindows *circuit =
-        task.circuit ? &*std::ranges::find(kCircuits, *task.circuit, &CircuitWindows::kind) : nullptr;
+    const CircuitSlots *circuit = task.circuit ? &slotsOf(*task.circuit) : nullptr;
     window(circuit ? circuit->window : Choice)->showForm();
     // The start window only hides: closing it ends the program.
     if (from == Start)
@@ -354,16 +391,16 @@ void WindowSet::showTask(const Task &task, Id from)
         setUpCircuit(*circuit);
 }
 
-void WindowSet::saveTask(const CircuitWindows &circuit)
+void WindowSet::saveTask(const CircuitSlots &circuit)
 {
     const QString folder = taskFolder_.isEmpty() ? QDir::homePath() : taskFolder_;
     auto *circuitWindow = window(circuit.window);
     const std::optional<QString> path =
-        TaskPrompts::askSaveFile(circuitWindow, QDir(folder).filePath(taskFileName(taskTitle(), circuit.kind)));
+        TaskPrompts::askSaveFile(circuitWindow, QDir(folder).filePath(taskFileName(taskTitle(), circuit.design.circuit)));
     if (!path)
         return;
     taskFolder_ = QFileInfo(*path).absolutePath();
-    const Task task{.circuit = circuit.kind, .entries = state_, .title = taskTitle().toStdString()};
+    const Task task{.circuit = circuit.design.circuit.id, .entries = state_, .title = taskTitle().toStdString()};
     if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
         MessageBox::information(circuitWindow, tr("Не удалось сохранить задание в файл «%1»: %2.")
                                                    .arg(visiblePath(*path), *failure));

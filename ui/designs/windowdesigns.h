@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+
+#include <vector>
+
+class WindowSet;
+
+// Every window's design as data, for any reader other than the windows
+// themselves: lsc-render --designs writes it, and the web edition draws from
+// it. Each window is one JSON object:
+//
+//   format, version  "lsc-design", 1
+//   name, kind       the designed name and what the window is: "start",
+//                    "entry", "choice", "circuit", "cellView", "diagram",
+//                    "initialContents", "tabbedHelp" or "simpleHelp"
+//   circuit          for a circuit's windows, the circuit as lsc-trace names it
+//   frame            caption, position, client size, border, caption buttons
+//   design           the tables the window is built from, as they stand in
+//                    its source: for a circuit window the menu names, "Шаг",
+//                    the cells, the result layout and every element of the
+//                    drawing for every cell with the sets that show it
+//   menus            the menu bar as the window builds it: names, captions,
+//                    keys, and the items of each menu
+//   controls         every named control as the window first shows it, in
+//                    client-area coordinates: kind, geometry, text, hint,
+//                    font, colours, and whether it is visible
+//
+// Texts from the tables are {"context", "source"}: the Russian source and
+// the context under which translations/lsc_en.ts translates it. Geometry is
+// [left, top, width, height] in pixels. The index (index()) names the
+// fixed windows, every circuit's windows by their role, the fonts and the
+// colours.
+namespace WindowDesigns {
+
+inline constexpr const char *kFormat = "lsc-design";
+inline constexpr int kVersion = 1;
+
+struct Design {
+    QString name;
+    QJsonObject json;
+};
+
+// Every window of the set, made if it is not yet, in the designed order.
+std::vector<Design> all(WindowSet &windows);
+// The fixed windows and the circuits' windows by role, and the look.
+QJsonObject index();
+
+} // namespace WindowDesigns
