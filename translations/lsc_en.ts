@@ -1317,22 +1317,6 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
         <source>Проверок прогнозов: %1, из них повторов: %2.</source>
         <translation>Predictions checked: %1, of them retakes: %2.</translation>
     </message>
-    <message>
-        <source>Ответы по порядку:</source>
-        <translation>The answers in order:</translation>
-    </message>
-    <message>
-        <source>%1. %2 — верно</source>
-        <translation>%1. %2 — right</translation>
-    </message>
-    <message>
-        <source>%1. %2 — неверно</source>
-        <translation>%1. %2 — wrong</translation>
-    </message>
-    <message>
-        <source>, повтор</source>
-        <translation>, a retake</translation>
-    </message>
 </context>
 <context>
     <name>ReportPrompts</name>

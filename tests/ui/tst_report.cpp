@@ -1217,8 +1217,8 @@ void ReportTest::whoAndWhat()
     // Other polynomials are not the task the title names.
     program_->choose(window, CircuitWindow::kOtherCircuitItem);
     program_->click("TForm7", "Button1");
+    // Enter accepts the entry, as "Принять" does.
     program_->type("TForm2", Program::aEntry.line, QStringLiteral("x^5 + x"));
-    program_->click("TForm2", "Button23");
     program_->click("TForm7", Circuits::division().radio);
     program_->click("TForm7", "Button2");
     QCOMPARE(program_->form(window)->windowTitle(), caption);
@@ -1243,6 +1243,8 @@ void ReportTest::recordOfTheRun()
     program_->openCircuit(circuit, 4, 0b10011, 5, 0b100001);
     program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
     predictAndStep(false);
+    // Left with its check unsaved, as the question allows.
+    program_->questionAnswer = MessageBox::Answer::Discard;
     program_->choose(circuit.window, circuit.menu.exit);
 
     reopen(circuit, kDivision);

@@ -315,17 +315,5 @@ QString ReportLayout::record(const RunRecord &record)
         html += paragraph(tr("Проверок прогнозов: %1, из них повторов: %2.")
                               .arg(record.checks.size())
                               .arg(record.score.retakes));
-    if (!record.answers.empty()) {
-        const bool remainder = CircuitRegistry::of(*record.task.circuit).leavesRemainder();
-        html += paragraph(tr("Ответы по порядку:"));
-        for (std::size_t i = 0; i < record.answers.size(); ++i) {
-            const Exercise::Answer &answer = record.answers[i];
-            QString written = QStringLiteral("b(x) = %1").arg(PolynomialText::rich(answer.product));
-            if (remainder)
-                written += QStringLiteral(", r(x) = %1").arg(PolynomialText::rich(answer.remainder));
-            const QString line = answer.wholeRight() ? tr("%1. %2 — верно") : tr("%1. %2 — неверно");
-            html += paragraph(line.arg(i + 1).arg(written) + (answer.retake ? tr(", повтор") : QString()));
-        }
-    }
     return html;
 }

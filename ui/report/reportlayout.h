@@ -71,8 +71,8 @@ public:
     // The result of a run that has ended, with its check.
     static QString result(const ReplayedRun &run);
     // What the record of a run holds besides what the report shows above:
-    // the program's version, the moment it was saved, the checks and
-    // retakes counted, and every answer written, in order.
+    // the program's version, the moment it was saved, and the checks and
+    // retakes counted.
     static QString record(const RunRecord &record);
 
 private:
