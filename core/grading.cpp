@@ -320,8 +320,10 @@ Grade regrade(const RunRecord &record)
                                      std::to_string(check.made.output)}));
         std::vector<bool>::reference seen = checked[static_cast<std::size_t>(check.step - 1)];
         if (check.retake != seen)
-            contradictions.add(seen ? said(LSC_TR_NOOP("Grading", "шаг %1 проверен снова, а повтором не отмечен"), {step})
-                                    : said(LSC_TR_NOOP("Grading", "шаг %1 отмечен повтором, а проверен впервые"), {step}));
+            contradictions.add(seen ? said(LSC_TR_NOOP("Grading", "шаг %1 проверен снова, а повтором не отмечен"),
+                                           {step})
+                                    : said(LSC_TR_NOOP("Grading", "шаг %1 отмечен повтором, а проверен впервые"),
+                                           {step}));
         if (seen) {
             ++grade.retakes;
         } else {
@@ -342,7 +344,8 @@ Grade regrade(const RunRecord &record)
         if (i == 0)
             grade.answerRight = productRight && remainderRight;
         if (answer.productRight != productRight || answer.remainderRight != remainderRight)
-            contradictions.add(said(LSC_TR_NOOP("Grading", "ответ %1 отмечен не так, как его проверяет результат схемы"),
+            contradictions.add(said(LSC_TR_NOOP("Grading",
+                                                "ответ %1 отмечен не так, как его проверяет результат схемы"),
                                     {std::to_string(i + 1)}));
     }
 
@@ -363,7 +366,8 @@ std::vector<Row> grade(const std::vector<Variant> &variants, const std::vector<R
     for (const Report &report : reports)
         graded.push_back(gradeReport(variants, report));
 
-    const bool roster = std::any_of(variants.begin(), variants.end(), [](const Variant &v) { return !v.student.empty(); });
+    const bool roster =
+        std::any_of(variants.begin(), variants.end(), [](const Variant &v) { return !v.student.empty(); });
     std::vector<const Variant *> ofRoster(graded.size(), nullptr);
     for (std::size_t i = 0; i < graded.size(); ++i) {
         if (graded[i].record == nullptr || !roster)

@@ -97,7 +97,8 @@ std::vector<std::string_view> words(std::string_view text)
 std::optional<int> number(std::string_view text)
 {
     int value = 0;
-    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (text.empty() || text.size() > 6 || !std::all_of(text.begin(), text.end(), digit))
         return std::nullopt;
     std::from_chars(text.data(), text.data() + text.size(), value);
     return value;
@@ -165,14 +166,16 @@ public:
         text = TextFile::withoutByteOrderMark(text);
         if (const std::size_t zero = text.find('\0'); zero != std::string_view::npos)
             return refuse(TextFile::lineAt(text, zero),
-                          recordMessage(LSC_TR_NOOP("RunRecord", "нулевой байт: это двоичный файл, а не запись работы")));
+                          recordMessage(LSC_TR_NOOP("RunRecord",
+                                                    "нулевой байт: это двоичный файл, а не запись работы")));
         if (const std::size_t bad = TextFile::firstInvalidUtf8(text); bad != std::string_view::npos)
             return refuse(TextFile::lineAt(text, bad),
                           recordMessage(LSC_TR_NOOP("RunRecord", "текст не в кодировке UTF-8")));
         const std::vector<std::string_view> lines = TextFile::lines(text);
         if (lines.empty() || TextFile::trimmed(lines.front()) != header())
             return refuse(lines.empty() ? 0 : 1,
-                          recordMessage(LSC_TR_NOOP("RunRecord", "это не запись работы: первая строка должна быть «%1»"),
+                          recordMessage(LSC_TR_NOOP("RunRecord",
+                                                    "это не запись работы: первая строка должна быть «%1»"),
                                         {header()}));
         for (std::size_t i = 1; i < lines.size(); ++i) {
             const int number = static_cast<int>(i) + 1;
@@ -292,7 +295,8 @@ private:
             text += std::string(line.value) + '\n';
         const std::variant<Task, TaskFileRefusal> task = TaskFile::parse(text, file_);
         if (const auto *refusal = std::get_if<TaskFileRefusal>(&task)) {
-            const int line = refusal->line > 0 ? lines[static_cast<std::size_t>(refusal->line - 1)].line : lines.front().line;
+            const int line =
+                refusal->line > 0 ? lines[static_cast<std::size_t>(refusal->line - 1)].line : lines.front().line;
             return refuse(line, keyedRefusal("task", refusal->reason));
         }
         record_.task = std::get<Task>(task);
@@ -337,8 +341,9 @@ private:
             return recordMessage(LSC_TR_NOOP("RunRecord", "check: ожидается шаг от 1 до %1, а не «%2»"),
                                  {std::to_string(ClockedEngine::kMaxSteps), visiblePart(fields[0])});
         Exercise::Check check{.step = *step, .predicted = {}, .made = {}, .retake = fields.size() == 6};
-        for (std::optional<Message> wrong : {cells(fields[1], check.predicted.cells), output(fields[2], check.predicted.output),
-                                             cells(fields[3], check.made.cells), output(fields[4], check.made.output)}) {
+        for (std::optional<Message> wrong :
+             {cells(fields[1], check.predicted.cells), output(fields[2], check.predicted.output),
+              cells(fields[3], check.made.cells), output(fields[4], check.made.output)}) {
             if (wrong)
                 return wrong;
         }
@@ -401,7 +406,8 @@ RunRecord RunRecord::of(const Task &task, int presses, const Exercise &exercise)
     record.presses = presses;
     record.checks = exercise.attempts();
     record.answers = exercise.answers();
-    record.score = {.right = exercise.rightSteps(), .predicted = exercise.predictedSteps(), .retakes = exercise.retakes()};
+    record.score = {
+        .right = exercise.rightSteps(), .predicted = exercise.predictedSteps(), .retakes = exercise.retakes()};
     return record;
 }
 

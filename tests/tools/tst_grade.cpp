@@ -261,9 +261,10 @@ void GradeCommand::classTable()
     const int steps3 = static_cast<int>(other.score.predicted);
     const QString pdf = dir_.filePath(QStringLiteral("grades.pdf"));
     const QString csv = dir_.filePath(QStringLiteral("table.csv"));
-    const QStringList reports = {reportPdf(QStringLiteral("ivanov.pdf"), QByteArray::fromStdString(RunRecordFile::write(right))),
+    const auto bytes = [](const RunRecord &record) { return QByteArray::fromStdString(RunRecordFile::write(record)); };
+    const QStringList reports = {reportPdf(QStringLiteral("ivanov.pdf"), bytes(right)),
                                  recordFile(QStringLiteral("petrova.lsc-run"), retake),
-                                 reportPdf(QStringLiteral("sidorov.pdf"), QByteArray::fromStdString(RunRecordFile::write(other))),
+                                 reportPdf(QStringLiteral("sidorov.pdf"), bytes(other)),
                                  recordFile(QStringLiteral("kuznetsov.lsc-run"), edited)};
     const Run done = grade(QStringList{"--group", group_, "--csv", csv, "--pdf", pdf} + reports);
     QCOMPARE(done.exitCode, 0);
@@ -321,7 +322,9 @@ void GradeCommand::rosterOfTheManifest()
     QCOMPARE(grade(QStringList{"--group", rostered, "--csv", csv} + reports).exitCode, 0);
     const QList<QStringList> rows = csvRows(readFile(csv));
     QCOMPARE(rows.size(), 4);
-    const auto who = [](const QStringList &row) { return QStringList{row.value(0), row.value(1), row.value(3), row.value(8)}; };
+    const auto who = [](const QStringList &row) {
+        return QStringList{row.value(0), row.value(1), row.value(3), row.value(8)};
+    };
     QCOMPARE(who(rows[0]), (QStringList{reports[2], "иванов пётр", "01", ""}));
     QCOMPARE(who(rows[1]), (QStringList{"", "Петрова Анна", "02", "no-report"}));
     QCOMPARE(who(rows[2]), (QStringList{reports[1], "Сидоров Олег", "02", "other-variant"}));
@@ -434,7 +437,8 @@ void GradeCommand::hostileRecords()
     const auto replace = [&text](const std::string &from, const std::string &to) {
         text.replace(text.find(from), from.size(), to);
     };
-    const std::string firstCheck = text.substr(text.find("check: "), text.find('\n', text.find("check: ")) - text.find("check: ") + 1);
+    const std::size_t checks = text.find("check: ");
+    const std::string firstCheck = text.substr(checks, text.find('\n', checks) - checks + 1);
     if (edit == "name") {
         replace("student: Петрова Анна", "student: " + std::string(100000, 'A'));
     } else if (edit == "control") {
@@ -489,7 +493,8 @@ void GradeCommand::csvAsSpreadsheetsReadIt()
     QCOMPARE(rows.value(1).value(1), QStringLiteral("'+7 Иван"));
     // Two students with the same predictions on the same variant.
     QCOMPARE(rows.value(0).value(8), QStringLiteral("same-predictions"));
-    QCOMPARE(rows.value(0).value(9), QStringLiteral("те же прогнозы, что у другого студента: как в «%1»").arg(reports[1]));
+    QCOMPARE(rows.value(0).value(9),
+             QStringLiteral("те же прогнозы, что у другого студента: как в «%1»").arg(reports[1]));
 }
 
 void GradeCommand::refusals_data()
@@ -550,7 +555,8 @@ void GradeCommand::tableThatCannotBeWritten()
     const QString csv = dir_.filePath(QStringLiteral("нет такой папки/t.csv"));
     const Run done = grade({"--group", group_, "--csv", csv, report});
     QCOMPARE(done.exitCode, 1);
-    QVERIFY2(done.err.contains(QStringLiteral("не удалось записать «%1»: такой папки нет").arg(csv)), qPrintable(done.err));
+    QVERIFY2(done.err.contains(QStringLiteral("не удалось записать «%1»: такой папки нет").arg(csv)),
+             qPrintable(done.err));
 }
 
 void GradeCommand::inEnglish()

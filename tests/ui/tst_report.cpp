@@ -755,7 +755,8 @@ void ReportTest::retakesOverPages()
     const QString file = folder_->filePath(QStringLiteral("retakes.pdf"));
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::WriteOnly));
-    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}}, &exercise).pdf());
+    const ReportHeading heading{.student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}};
+    pdf.write(ReportDocument(replayed, heading, &exercise).pdf());
     pdf.close();
 
     const QRegularExpression row(QStringLiteral("^\\d+ .* (да|нет)( повтор)?$"));
@@ -1358,7 +1359,8 @@ void ReportTest::gradedFromTheProgramsReports()
 
     const QString csv = folder_->filePath(QStringLiteral("grades.csv"));
     QProcess grader;
-    grader.start(QStringLiteral(LSC_GRADE_PATH), {"--lang", "ru", "--group", group, "--csv", csv, ivanov, petrova, truncated});
+    grader.start(QStringLiteral(LSC_GRADE_PATH),
+                 {"--lang", "ru", "--group", group, "--csv", csv, ivanov, petrova, truncated});
     QVERIFY(grader.waitForFinished(60000));
     QCOMPARE(grader.exitCode(), 0);
     QFile table(csv);
@@ -1367,7 +1369,8 @@ void ReportTest::gradedFromTheProgramsReports()
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[1], QStringLiteral("%1,Иванов Пётр,ИКБО-01,01,%2,%2,0,,,").arg(ivanov).arg(steps1));
     QCOMPARE(rows[2], QStringLiteral("%1,Петрова Анна,ИКБО-01,02,%2,%3,1,,,").arg(petrova).arg(steps2 - 1).arg(steps2));
-    QVERIFY2(rows[3].startsWith(truncated + QStringLiteral(",,,,,,,,unreadable,отчёт не прочитан: ")), qPrintable(rows[3]));
+    QVERIFY2(rows[3].startsWith(truncated + QStringLiteral(",,,,,,,,unreadable,отчёт не прочитан: ")),
+             qPrintable(rows[3]));
 }
 
 QTEST_MAIN(ReportTest)

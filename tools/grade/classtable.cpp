@@ -208,10 +208,9 @@ ReportDocument pdf(const std::vector<Grading::Row> &rows, const QString &group, 
     const QString title = translated("Оценки группы «%1»").arg(name);
     ReportLayout layout;
     QString heading = ReportLayout::title(title.toHtmlEscaped());
-    heading += ReportLayout::paragraph(translated("Вариантов в группе: %1, отчётов: %2. Составлено: %3.")
-                                           .arg(variants)
-                                           .arg(reports)
-                                           .arg(QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"))));
+    const QString made = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+    heading += ReportLayout::paragraph(
+        translated("Вариантов в группе: %1, отчётов: %2. Составлено: %3.").arg(variants).arg(reports).arg(made));
     heading += ReportLayout::paragraph(
         translated("Шаги верно — шаги, прогноз которых верен с первой проверки, из всех шагов работы схемы; повторы — "
                    "проверки шагов, проверенных раньше; ответ — первый записанный. Оценки вычислены заново по "

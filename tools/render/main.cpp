@@ -445,7 +445,8 @@ int main(int argc, char *argv[])
             continue;
         auto *window = static_cast<CircuitWindow *>(play(*windows, *circuit, *alone));
         window->setTaskTitle(QStringLiteral("Вариант 07"));
-        window->reportSaved(QStringLiteral("Вариант 07 — Константинопольская-Преображенская Александра Вячеславовна.pdf"));
+        window->reportSaved(
+            QStringLiteral("Вариант 07 — Константинопольская-Преображенская Александра Вячеславовна.pdf"));
         if (!save(window, folder, QStringLiteral("-titled")))
             return 1;
         leave(*windows, *circuit, window);

@@ -31,8 +31,8 @@ std::optional<QString> ReportActions::save(QWidget *window, Circuit circuit, con
     if (!heading)
         return std::nullopt;
     const QString folder = folder_.isEmpty() ? QDir::homePath() : folder_;
-    const QString name = FileName::valid(ReportText::reportName(circuit, task, heading->student), QStringLiteral(".pdf"),
-                                         tr("Отчёт"));
+    const QString name =
+        FileName::valid(ReportText::reportName(circuit, task, heading->student), QStringLiteral(".pdf"), tr("Отчёт"));
     const std::optional<QString> path = ReportPrompts::askSaveFile(window, QDir(folder).filePath(name));
     if (!path)
         return std::nullopt;

@@ -137,7 +137,8 @@ void addTable(PageFlow &flow, PageFlow::Block title, ReportTable table, const st
                                     }};
     std::vector<PageFlow::Block> blocks;
     for (const ReportTable::Row &row : rows)
-        blocks.push_back({.height = ReportTable::kRowHeight, .paint = [shared, boxes = row](QPainter &painter, QPoint at) {
+        blocks.push_back({.height = ReportTable::kRowHeight,
+                          .paint = [shared, boxes = row](QPainter &painter, QPoint at) {
                               shared->paintRow(painter, at, boxes);
                           }});
     addBlocks(flow, title, header, blocks);
@@ -214,7 +215,8 @@ void ReportLayout::addBlankPredictionTable(int cells, int steps)
     addTable(flow_, textBlock(sectionTitle(tr("Проверь себя"))), PredictionTable::table(cells), rows);
 }
 
-void ReportLayout::addRows(const QString &title, const PageFlow::Block &header, const std::vector<PageFlow::Block> &rows)
+void ReportLayout::addRows(const QString &title, const PageFlow::Block &header,
+                           const std::vector<PageFlow::Block> &rows)
 {
     addBlocks(flow_, textBlock(title), header, rows);
 }
