@@ -1,13 +1,15 @@
 #pragma once
 
 // What a PDF file shows, read back with the poppler tools: its text page by
-// page, its page size and count, the pictures it holds and how much of a
-// page is inked. Header only, for the tests of the program and of the
-// trace.
+// page, its page size and count, its title, the pictures it holds, how much
+// of a page is inked and the files attached to it. Header only, for the
+// tests of the program and of the commands.
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <utility>
@@ -70,6 +72,37 @@ inline QString pageSize(const QString &file)
 {
     const QRegularExpression size(QStringLiteral("^Page size:\\s+(.*)$"), QRegularExpression::MultilineOption);
     return size.match(run(LSC_PDFINFO, {file})).captured(1).trimmed();
+}
+
+// The title in the file's properties.
+inline QString title(const QString &file)
+{
+    const QRegularExpression title(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(run(LSC_PDFINFO, {file})).captured(1).trimmed();
+}
+
+// The names of the files attached to it, in order.
+inline QStringList attachments(const QString &file)
+{
+    // "2 embedded files", then "1: name" a file.
+    QStringList names;
+    const QRegularExpression entry(QStringLiteral("^\\d+: (.*)$"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : entry.globalMatch(run(LSC_PDFDETACH, {QStringLiteral("-list"), file})))
+        names << match.captured(1);
+    return names;
+}
+
+// The contents of the attached file of that name; empty where it has none.
+inline QByteArray attachment(const QString &file, const QString &name)
+{
+    const qsizetype number = attachments(file).indexOf(name);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("attached"));
+    if (number < 0 || !folder.isValid())
+        return {};
+    run(LSC_PDFDETACH, {QStringLiteral("-save"), QString::number(number + 1), QStringLiteral("-o"), saved, file});
+    QFile attached(saved);
+    return attached.open(QIODevice::ReadOnly) ? attached.readAll() : QByteArray();
 }
 
 // The bitmaps the file holds: none where everything is drawn as vectors.

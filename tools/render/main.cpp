@@ -30,7 +30,7 @@
 #include "widgets/returnform.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QDir>
 #include <QJsonDocument>
@@ -244,7 +244,7 @@ bool saveReport(WindowSet &windows, const char *name, const QString &folder, con
     const auto *circuit = static_cast<CircuitWindow *>(windows.form(QLatin1String(name)));
     const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
     const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
-                                .date = QDate::currentDate()};
+                                .saved = QDateTime::currentDateTime(), .task = QStringLiteral("Вариант 07")};
     const QString path = QDir(folder).filePath(QLatin1String(name) + suffix + QStringLiteral("-report.pdf"));
     if (const std::optional<QString> failure =
             writeWholeFile(path, ReportDocument(run, heading, &circuit->exercise()).pdf())) {
@@ -438,6 +438,21 @@ int main(int argc, char *argv[])
                 return 1;
             leave(*windows, *circuit, form);
         }
+        // Its first sample of the window alone as a task's run whose report
+        // was saved: the title above the task and, beside it, the file, too
+        // long for the line.
+        const auto alone = std::ranges::find_if(circuit->samples, [](const Sample &sample) {
+            return sample.opened == CircuitWindows::Opened::Nothing && sample.openCell == 0;
+        });
+        if (alone == circuit->samples.end())
+            continue;
+        auto *window = static_cast<CircuitWindow *>(play(*windows, *circuit, *alone));
+        window->setTaskTitle(QStringLiteral("Вариант 07"));
+        window->reportSaved(
+            QStringLiteral("Вариант 07 — Константинопольская-Преображенская Александра Вячеславовна.pdf"));
+        if (!save(window, folder, QStringLiteral("-titled")))
+            return 1;
+        leave(*windows, *circuit, window);
     }
     for (const TypedEntry &entry : kTypedEntries) {
         typeEntry(*windows, entry);

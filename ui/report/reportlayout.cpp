@@ -6,6 +6,7 @@
 #include "core/clockedengine.h"
 #include "core/exercise.h"
 #include "core/resultcheck.h"
+#include "core/runrecord.h"
 #include "report/predictiontable.h"
 #include "report/presstable.h"
 #include "report/replayedrun.h"
@@ -15,6 +16,7 @@
 #include "widgets/appearance.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPageSize>
 #include <QPainter>
 #include <QPicture>
@@ -123,27 +125,35 @@ void ReportLayout::addBlock(const PageFlow::Block &block)
 
 namespace {
 
-// The table under its title, the header kept with the first row and
+// The rows under their title, the header kept with the first row and
 // repeated at the top of every page the rows run on to.
+void addBlocks(PageFlow &flow, const PageFlow::Block &title, const PageFlow::Block &header,
+               const std::vector<PageFlow::Block> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0) {
+            flow.add({title, header, rows[i]}, kSectionGap);
+            flow.repeatAtPageTop(header);
+        } else {
+            flow.add({rows[i]});
+        }
+    }
+    flow.repeatAtPageTop(std::nullopt);
+}
+
 void addTable(PageFlow &flow, PageFlow::Block title, ReportTable table, const std::vector<ReportTable::Row> &rows)
 {
     const auto shared = std::make_shared<const ReportTable>(std::move(table));
     const PageFlow::Block header = {.height = shared->headerHeight(), .paint = [shared](QPainter &painter, QPoint at) {
                                         shared->paintHeader(painter, at);
                                     }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PageFlow::Block row = {.height = shared->rowHeight(),
-                                     .paint = [shared, boxes = rows[i]](QPainter &painter, QPoint at) {
-                                         shared->paintRow(painter, at, boxes);
-                                     }};
-        if (i == 0) {
-            flow.add({title, header, row}, kSectionGap);
-            flow.repeatAtPageTop(header);
-        } else {
-            flow.add({row});
-        }
-    }
-    flow.repeatAtPageTop(std::nullopt);
+    std::vector<PageFlow::Block> blocks;
+    for (const ReportTable::Row &row : rows)
+        blocks.push_back({.height = shared->rowHeight(),
+                          .paint = [shared, boxes = row](QPainter &painter, QPoint at) {
+                              shared->paintRow(painter, at, boxes);
+                          }});
+    addBlocks(flow, title, header, blocks);
 }
 
 // The result as the student wrote it, line by line, and whether it was
@@ -219,6 +229,12 @@ void ReportLayout::addBlankPredictionTable(int cells, int steps)
     ReportTable table = PredictionTable::table(cells);
     table.setRowHeight(ReportTable::kWritingRowHeight);
     addTable(flow_, textBlock(sectionTitle(tr("Проверь себя"))), std::move(table), rows);
+}
+
+void ReportLayout::addRows(const QString &title, const PageFlow::Block &header,
+                           const std::vector<PageFlow::Block> &rows)
+{
+    addBlocks(flow_, textBlock(title), header, rows);
 }
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)
@@ -360,5 +376,19 @@ QString ReportLayout::result(const ReplayedRun &run)
     html += paragraph(equality.arg(text.left, text.right));
     if (!text.note.isEmpty())
         html += paragraph(text.note);
+    return html;
+}
+
+QString ReportLayout::record(const RunRecord &record)
+{
+    const QDateTime saved = QDateTime::fromString(QString::fromStdString(record.saved), Qt::ISODate);
+    QString html = sectionTitle(tr("Запись работы"));
+    html += paragraph(tr("Версия программы: %1. Сохранено: %2.")
+                          .arg(QString::fromStdString(record.program).toHtmlEscaped(),
+                               saved.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss t"))));
+    if (!record.checks.empty())
+        html += paragraph(tr("Проверок прогнозов: %1, из них повторов: %2.")
+                              .arg(record.checks.size())
+                              .arg(record.score.retakes));
     return html;
 }

@@ -15,6 +15,7 @@
 class Exercise;
 class ReplayedRun;
 struct PressRecord;
+struct RunRecord;
 struct SharedState;
 
 // The sections of a report laid out down A4 pages, in the report's look:
@@ -63,6 +64,10 @@ public:
     // Rows for steps 1..steps, numbered, their other boxes left blank, as
     // high as handwriting needs.
     void addBlankPredictionTable(int cells, int steps);
+    // A table drawn elsewhere under its title, a block a row, the header
+    // kept with the first row and repeated at the top of every page the
+    // rows run on to.
+    void addRows(const QString &title, const PageFlow::Block &header, const std::vector<PageFlow::Block> &rows);
     // The next section starts a page of its own, and so a part of the
     // document that its pages name in their footers.
     void startPart(const QString &name);
@@ -92,6 +97,10 @@ public:
     static QString task(Circuit circuit, const SharedState &entered);
     // The result of a run that has ended, with its check.
     static QString result(const ReplayedRun &run);
+    // What the record of a run holds besides what the report shows above:
+    // the program's version, the moment it was saved, and the checks and
+    // retakes counted.
+    static QString record(const RunRecord &record);
 
 private:
     // A page of the document: a page of the flow, or a blank one that evens
