@@ -23,7 +23,7 @@ void wholeReport(benchmark::State &bench)
     for (int i = 0; i <= 10; i += 2)
         entered.a[i] = 1;
     const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
-                                .date = QDate(2025, 5, 21)};
+                                .saved = QDateTime(QDate(2025, 5, 21), QTime(10, 15)), .task = {}};
     qsizetype bytes = 0;
     int presses = 0;
     for (auto _ : bench) {

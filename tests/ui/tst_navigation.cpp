@@ -303,8 +303,9 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
     QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
                                    "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask",
                                    "QAction:selfCheck", "QLabel:scoreLabel"};
-    // The task around the circuit: its three lines and its two columns.
-    addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
+    // The task around the circuit: its title, its three lines and its two
+    // columns.
+    addedToCircuits << "QLabel:taskTitle" << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
                     << "QWidget:bColumn";
     // Under it, in the exercise, what the student does next and the result
     // he writes.
