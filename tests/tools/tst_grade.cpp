@@ -7,7 +7,6 @@
 
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
-#include "core/groupmanifest.h"
 #include "core/runrecord.h"
 #include "core/taskfile.h"
 #include "pdfreader.h"
@@ -295,26 +294,22 @@ void GradeCommand::classTable()
     QCOMPARE(PdfReader::pageSize(pdf), QStringLiteral("595 x 842 pts (A4)"));
 }
 
-// A group drawn for a roster: the students of the manifest in its order,
-// each with their report or with none; a report of another student's
-// variant, and one of a student not on the roster.
+// A group drawn by lsc-trace for a roster: the students of its manifest in
+// its order, each with their report or with none; a report of another
+// student's variant, and one of a student not on the roster.
 void GradeCommand::rosterOfTheManifest()
 {
+    const QString roster = dir_.filePath(QStringLiteral("students.csv"));
+    writeFile(roster, QStringLiteral("ФИО;Группа\r\nИванов Пётр;ИКБО-01\r\nПетрова Анна;ИКБО-01\r\n"
+                                     "Сидоров Олег;ИКБО-01\r\n")
+                          .toUtf8());
     const QString rostered = dir_.filePath(QStringLiteral("rostered"));
-    QDir().mkpath(rostered);
-    GroupManifest manifest{.programVersion = "1.0.0", .drawVersion = 2, .seed = 3, .options = "--variants 3",
-                           .variants = {}, .files = {}};
-    const char *students[] = {"Иванов Пётр", "Петрова Анна", "Сидоров Олег"};
-    for (int i = 1; i <= 3; ++i) {
-        const QString name = QStringLiteral("variant-0%1.lsc").arg(i);
-        QVERIFY(QFile::copy(QDir(group_).filePath(name), QDir(rostered).filePath(name)));
-        manifest.variants.push_back({.number = "0" + std::to_string(i), .file = name.toStdString(),
-                                     .student = students[i - 1], .group = "ИКБО-01"});
-        manifest.files.push_back(name.toStdString());
-    }
-    writeFile(QDir(rostered).filePath(QString::fromLatin1(GroupManifest::kFileName.data())),
-              QByteArray::fromStdString(GroupManifestFile::write(manifest)));
-    const auto variant = [&](int i) { return taskIn(QDir(group_).filePath(QStringLiteral("variant-0%1.lsc").arg(i))); };
+    const Run drawn = run(QStringLiteral(LSC_TRACE_PATH), {"--roster", roster, "--seed", "3", "--out", rostered});
+    QCOMPARE(drawn.exitCode, 0);
+    const auto variant = [&](int i) {
+        return taskIn(QDir(rostered).filePath(QStringLiteral("variant-0%1.lsc").arg(i)));
+    };
+    QCOMPARE(QString::fromStdString(variant(2).title), QStringLiteral("Вариант 02 — Петрова Анна"));
     const QStringList reports = {recordFile(QStringLiteral("r-smirnov.lsc-run"), recordOf(variant(3), "Смирнов Илья")),
                                  recordFile(QStringLiteral("r-sidorov.lsc-run"), recordOf(variant(2), "Сидоров Олег")),
                                  recordFile(QStringLiteral("r-ivanov.lsc-run"), recordOf(variant(1), "иванов пётр"))};
