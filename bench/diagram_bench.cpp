@@ -1,6 +1,6 @@
 // One full redraw of the timing diagram, as every mouse move over the window
-// does: the largest case, the longest run at k = 10, 42 presses, with the input, the output
-// and the press numbers.
+// does: the largest case, the longest run at k = 10, 42 presses, with the
+// input, the output and the press numbers.
 
 #include "common/pulsediagram.h"
 #include "core/circuitregistry.h"
