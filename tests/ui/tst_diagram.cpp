@@ -67,6 +67,7 @@ private slots:
     void drawsTheRecordedLevels_data();
     void drawsTheRecordedLevels();
     void longestRunFitsTheLines();
+    void pressNumbersStandApart();
     void inputAndOutput_data();
     void inputAndOutput();
     void reportDrawsTheWindowsDiagram_data();
@@ -222,6 +223,38 @@ void Diagram::longestRunFitsTheLines()
     QVERIFY(PulseDiagram::baseLineY(output) + 2 + PulseDiagram::kNumberHeight <= image.height());
     auto *name = p.form("TForm17")->findChild<QLabel *>("outputLaneLabel");
     QVERIFY(name->geometry().right() < p.form("TForm17")->client()->width());
+}
+
+// Between the numbers of neighbouring presses, two digits each from 10 on,
+// a gap of silver wide enough to read them apart.
+void Diagram::pressNumbersStandApart()
+{
+    Program p;
+    p.openCircuit(Circuits::mult1(), 10, 0b11111111111, 10, 0b11111111111);
+    QCOMPARE(p.pressToTheEnd("TForm4"), 42);
+    p.choose("TForm4", Circuits::mult1().menu.diagram);
+    const QImage image = drawn(p.form("TForm18"));
+    const int top = PulseDiagram::baseLineY(PulseDiagram::inputRow(10) + 1) + 2;
+    auto inked = [&](int x) {
+        for (int y = top; y < top + PulseDiagram::kNumberHeight; ++y) {
+            // Whatever stands out from the silver, as a reader sees it.
+            if (image.pixelColor(x, y).lightness() < 0xC0 - 0x18)
+                return true;
+        }
+        return false;
+    };
+    for (int column = 1; column < 42; ++column) {
+        // The widest gap between the middles of the two columns.
+        int gap = 0;
+        int blank = 0;
+        for (int x = PulseDiagram::pulseBox(0, column).center().x();
+             x <= PulseDiagram::pulseBox(0, column + 1).center().x(); ++x) {
+            blank = inked(x) ? 0 : blank + 1;
+            gap = std::max(gap, blank);
+        }
+        QVERIFY2(gap >= 3,
+                 qPrintable(QStringLiteral("%1 and %2: %3 pixels apart").arg(column).arg(column + 1).arg(gap)));
+    }
 }
 
 void Diagram::inputAndOutput_data()

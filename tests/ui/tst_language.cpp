@@ -12,13 +12,13 @@
 #include "widgets/messagebox.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -279,24 +279,26 @@ void LanguageTest::oneNamePerCircuit()
     }
 }
 
-// "Язык / Language" makes every window anew in the language chosen, which
-// the next start takes over the locale's.
+// "Язык / Language", a button that names the other language, makes every
+// window anew in that language, which the next start takes over the
+// locale's.
 void LanguageTest::choiceRemembered()
 {
     Session session(Language::Choice::Russian);
-    auto *choice = session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"));
-    QVERIFY(choice);
-    QCOMPARE(choice->currentText(), QStringLiteral("Русский"));
-    QCOMPARE(choice->accessibleName(), QStringLiteral("Язык / Language"));
+    auto choice = [&session] {
+        return session.windows().form("TForm24")->findChild<QPushButton *>(QStringLiteral("language"));
+    };
+    QVERIFY(choice());
+    QCOMPARE(choice()->text(), QStringLiteral("English"));
+    QCOMPARE(choice()->accessibleName(), QStringLiteral("Язык / Language"));
     const QString russianTitle = session.windows().form("TForm24")->windowTitle();
 
-    choice->setFocus();
-    QTest::keyClick(choice, Qt::Key_Down);
+    choice()->setFocus();
+    QTest::keyClick(choice(), Qt::Key_Space);
     QTRY_COMPARE(Language::current(), Language::Choice::English);
     QTRY_VERIFY(session.windows().form("TForm24")->isVisible());
     QVERIFY(session.windows().form("TForm24")->windowTitle() != russianTitle);
-    QCOMPARE(session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"))->currentText(),
-             QStringLiteral("English"));
+    QCOMPARE(choice()->text(), QStringLiteral("Русский"));
     QCOMPARE(Language::preferred(), Language::Choice::English);
 
     Language::remember(Language::Choice::Russian);
@@ -306,14 +308,14 @@ void LanguageTest::choiceRemembered()
 
 namespace {
 
-// Chooses a language in the start window, as the keyboard does, and waits
-// for the windows made anew in it.
+// Chooses the other language in the start window, as the keyboard does,
+// and waits for the windows made anew in it.
 void choose(Session &session, Language::Choice language)
 {
-    auto *choice = session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"));
+    auto *choice = session.windows().form("TForm24")->findChild<QPushButton *>(QStringLiteral("language"));
     QVERIFY(choice);
     choice->setFocus();
-    QTest::keyClick(choice, language == Language::Choice::English ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(choice, Qt::Key_Space);
     QTRY_COMPARE(Language::current(), language);
     QTRY_VERIFY(session.windows().form("TForm24")->isVisible());
 }

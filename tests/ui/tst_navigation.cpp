@@ -307,8 +307,9 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
     QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
                                    "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask",
                                    "QAction:selfCheck", "QLabel:scoreLabel"};
-    // The task around the circuit: its three lines and its two columns.
-    addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
+    // The task around the circuit: its title, its three lines and its two
+    // columns.
+    addedToCircuits << "QLabel:taskTitle" << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
                     << "QWidget:bColumn";
     // Under it, in the exercise, what the student does next and the result
     // he writes.
@@ -340,7 +341,7 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
             line << addedToEntries;
         if (window == QLatin1String("TForm24"))
-            line << QStringLiteral("QPushButton:openTask") << QStringLiteral("QComboBox:language");
+            line << QStringLiteral("QPushButton:openTask") << QStringLiteral("QPushButton:language");
         if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) { return window == c.help; }))
             line << QStringLiteral("QWidget:extrasPage") << QStringLiteral("HelpTextBox:extrasText");
         line.sort();

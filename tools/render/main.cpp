@@ -30,7 +30,7 @@
 #include "widgets/returnform.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QDir>
 #include <QJsonDocument>
@@ -244,7 +244,7 @@ bool saveReport(WindowSet &windows, const char *name, const QString &folder, con
     const auto *circuit = static_cast<CircuitWindow *>(windows.form(QLatin1String(name)));
     const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
     const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
-                                .date = QDate::currentDate()};
+                                .saved = QDateTime::currentDateTime(), .task = QStringLiteral("Вариант 07")};
     const QString path = QDir(folder).filePath(QLatin1String(name) + suffix + QStringLiteral("-report.pdf"));
     if (const std::optional<QString> failure =
             writeWholeFile(path, ReportDocument(run, heading, &circuit->exercise()).pdf())) {
@@ -258,20 +258,23 @@ bool saveReport(WindowSet &windows, const char *name, const QString &folder, con
 // continues on a further page, to <folder>/worksheets.pdf.
 bool saveWorksheets(const QString &folder)
 {
-    std::vector<Task> tasks;
+    std::vector<VariantDocuments::Variant> sheets;
     for (const CircuitWindows *circuit : CircuitWindowRegistry::all()) {
         const Sample &variant = circuit->worksheet;
-        Task task{.circuit = circuit->circuit.id, .entries = {}, .title = "Вариант " + std::to_string(tasks.size() + 1)};
+        Task task{.circuit = circuit->circuit.id, .entries = {}, .title = "Вариант " + std::to_string(sheets.size() + 1)};
         task.entries.k = variant.k;
         task.entries.n = variant.n;
         for (int i = 0; i <= 10; ++i) {
             task.entries.g[i] = variant.g >> i & 1;
             task.entries.a[i] = variant.a >> i & 1;
         }
-        tasks.push_back(task);
+        // One sheet names its student, as a group with a roster does.
+        sheets.push_back({.task = task,
+                          .student = sheets.empty() ? QStringLiteral("Иванова Мария") : QString(),
+                          .group = sheets.empty() ? QStringLiteral("ИУ5-31") : QString()});
     }
     const QString path = QDir(folder).filePath(QStringLiteral("worksheets.pdf"));
-    if (const std::optional<QString> failure = writeWholeFile(path, VariantDocuments::worksheets(tasks).pdf())) {
+    if (const std::optional<QString> failure = writeWholeFile(path, VariantDocuments::worksheets(sheets).pdf())) {
         std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
         return false;
     }
@@ -435,6 +438,21 @@ int main(int argc, char *argv[])
                 return 1;
             leave(*windows, *circuit, form);
         }
+        // Its first sample of the window alone as a task's run whose report
+        // was saved: the title above the task and, beside it, the file, too
+        // long for the line.
+        const auto alone = std::ranges::find_if(circuit->samples, [](const Sample &sample) {
+            return sample.opened == CircuitWindows::Opened::Nothing && sample.openCell == 0;
+        });
+        if (alone == circuit->samples.end())
+            continue;
+        auto *window = static_cast<CircuitWindow *>(play(*windows, *circuit, *alone));
+        window->setTaskTitle(QStringLiteral("Вариант 07"));
+        window->reportSaved(
+            QStringLiteral("Вариант 07 — Константинопольская-Преображенская Александра Вячеславовна.pdf"));
+        if (!save(window, folder, QStringLiteral("-titled")))
+            return 1;
+        leave(*windows, *circuit, window);
     }
     for (const TypedEntry &entry : kTypedEntries) {
         typeEntry(*windows, entry);

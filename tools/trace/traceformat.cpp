@@ -260,7 +260,9 @@ void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
     }
     case TraceFormat::Pdf: {
         const ReplayedRun run(trace.circuit, trace.start);
-        const QByteArray pdf = ReportDocument(run, {.student = {}, .group = {}, .date = QDate::currentDate()}, nullptr).pdf();
+        const ReportHeading heading{
+            .student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}};
+        const QByteArray pdf = ReportDocument(run, heading, nullptr).pdf();
         out.write(pdf.constData(), pdf.size());
         break;
     }

@@ -6,6 +6,7 @@
 #include "core/entrytext.h"
 #include "core/exercise.h"
 #include "language/language.h"
+#include "widgets/cachedlabel.h"
 #include "widgets/controls.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,9 @@ QLineEdit *field(QWidget *parent, const char *name, const char *letter, int x, i
 
 QLabel *row(QWidget *parent, const char *name, int y)
 {
-    QLabel *label = Controls::label(parent, {name, {0, y, 1, kRow}});
+    auto *label = new CachedLabel(parent);
+    Controls::place(label, {name, {0, y, 1, kRow}});
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::RichText);
     return label;
 }

@@ -35,6 +35,7 @@ FormFrame frameOf(const CircuitWindow::Design &design)
 CircuitWindow::CircuitWindow(const Design &design, const CircuitDescription &circuit, SharedState &state)
     : Form(frameOf(design))
     , state_(state)
+    , caption_(windowTitle())
     , engine_(circuit.makeEngine(state))
     , exercise_(*engine_)
     , view_(new CircuitView(client(), design.view, *engine_))
@@ -242,6 +243,19 @@ void CircuitWindow::step()
     showRun();
 }
 
+void CircuitWindow::setTaskTitle(const QString &title)
+{
+    // A title may be long; the window's own is kept in sight.
+    constexpr qsizetype kLongest = 80;
+    const QString shown = title.simplified();
+    qsizetype kept = std::min(shown.size(), kLongest - 1);
+    if (kept > 0 && shown[kept - 1].isHighSurrogate())
+        --kept;
+    const QString clipped = shown.size() > kLongest ? shown.left(kept) + QStringLiteral("…") : shown;
+    setWindowTitle(clipped.isEmpty() ? caption_ : tr("%1 — %2").arg(clipped, caption_));
+    task_->setTitle(shown);
+}
+
 void CircuitWindow::stepBack()
 {
     engine_->takeBack();
@@ -308,10 +322,11 @@ void CircuitWindow::clickCell(int cell)
         emit cellRequested(cell);
 }
 
-void CircuitWindow::reportSaved()
+void CircuitWindow::reportSaved(const QString &file)
 {
     savedChecks_ = exercise_.attempts().size();
     savedAnswers_ = exercise_.answers().size();
+    task_->showSaved(file);
 }
 
 bool CircuitWindow::exerciseSaved() const

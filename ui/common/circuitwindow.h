@@ -77,9 +77,13 @@ public:
     // and "Шаг" disabled, at the press that ends the run.
     void step();
 
-    // A report of the run saved: it holds every check and answer of the
-    // exercise made so far.
-    void reportSaved();
+    // The title of the task the run is of, or none where empty: in the
+    // window's title and on the line above the task.
+    void setTaskTitle(const QString &title);
+    // A report of the run saved into the file: it holds every check and
+    // answer of the exercise made so far, and the line above the task says
+    // where, until the run moves on.
+    void reportSaved(const QString &file);
 
 signals:
     // A click on cell 1..k once the run has begun.
@@ -146,6 +150,7 @@ private:
     void clickCell(int cell);
 
     SharedState &state_;
+    const QString caption_; // the designed window title
     std::unique_ptr<ClockedEngine> engine_;
     Exercise exercise_;
     QMenu *reportMenu_ = nullptr;

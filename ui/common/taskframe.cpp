@@ -5,8 +5,11 @@
 #include "common/polynomialtext.h"
 #include "core/clockedengine.h"
 #include "core/exercise.h"
+#include "widgets/cachedlabel.h"
 #include "widgets/controls.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 
 #include <algorithm>
@@ -41,7 +44,9 @@ const CoefficientColumn::Design kOutput{
 
 QLabel *line(QWidget *parent, const char *name)
 {
-    QLabel *label = Controls::label(parent, {name, {0, 0, 1, kLineHeight}});
+    auto *label = new CachedLabel(parent);
+    Controls::place(label, {name, {0, 0, 1, kLineHeight}});
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::RichText);
     return label;
 }
@@ -62,6 +67,7 @@ TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercis
     : engine_(engine)
     , exercise_(exercise)
     , client_(client)
+    , title_(line(this, "taskTitle"))
     , g_(line(this, "gPolynomial"))
     , a_(line(this, "aPolynomial"))
     , input_(new CoefficientColumn(this, kInput))
@@ -72,6 +78,8 @@ TaskFrame::TaskFrame(QWidget *client, const ClockedEngine &engine, const Exercis
 {
     client_->setParent(this);
     client_->show();
+    // A title is the teacher's text, never markup.
+    title_->setTextFormat(Qt::PlainText);
     takeDown();
 }
 
@@ -104,10 +112,10 @@ void TaskFrame::showRun()
     std::vector<int> terms = engine_.resultTerms();
     for (int &e : terms)
         e += notYetOut;
-    for (int e = 0; e < engine_.stepsOfRun(); ++e)
-        output_->setCoefficient(e, e < notYetOut ? std::nullopt : std::optional(0));
-    for (int e : terms)
-        output_->setCoefficient(e, 1);
+    for (int e = 0; e < engine_.stepsOfRun(); ++e) {
+        const bool term = std::ranges::find(terms, e) != terms.end();
+        output_->setCoefficient(e, e < notYetOut ? std::nullopt : std::optional(term ? 1 : 0));
+    }
     output_->setMarked(made >= 1 ? notYetOut : -1);
 
     QString rich = PolynomialText::rich(terms);
@@ -119,6 +127,8 @@ void TaskFrame::showRun()
     }
     showPolynomial(result_, QStringLiteral("b(x)"), rich, spoken);
 
+    // A run that moved on is no longer the one saved.
+    saved_.clear();
     // The answer takes the place of b(x), which would give it away.
     const bool answering = answer_->wanted();
     answer_->showAnswer();
@@ -148,16 +158,52 @@ void TaskFrame::takeDown()
     output_->setHighest(-1);
     for (QLabel *label : {g_, a_, result_, hint_})
         label->hide();
+    saved_.clear();
     output_->show();
     answer_->takeDown();
     place();
 }
 
+void TaskFrame::setTitle(const QString &title)
+{
+    titleText_ = title.simplified();
+    place();
+}
+
+void TaskFrame::showSaved(const QString &file)
+{
+    saved_ = file;
+    place();
+}
+
+void TaskFrame::showTitleLine(int width)
+{
+    const QString alone = QCoreApplication::translate("TaskFrame", "Отчёт сохранён в файл «%1»");
+    const QString beside = QCoreApplication::translate("TaskFrame", "%1 · отчёт сохранён в файл «%2»");
+    const QString text = saved_.isEmpty()      ? titleText_
+                         : titleText_.isEmpty() ? alone.arg(saved_)
+                                                : beside.arg(titleText_, saved_);
+    title_->setVisible(!text.isEmpty() && g_->isVisibleTo(this));
+    title_->setAccessibleName(text);
+    // Where the line is too long, the title gives way first, and the file's
+    // name takes at most half of it, so that both stay in sight.
+    const QFontMetrics metrics(title_->font());
+    QString shown = metrics.elidedText(titleText_, Qt::ElideRight, width);
+    if (!saved_.isEmpty()) {
+        const QString file = metrics.elidedText(saved_, Qt::ElideMiddle, width / 2);
+        const int rest = std::max(0, width - metrics.horizontalAdvance(beside.arg(QString(), file)));
+        shown = titleText_.isEmpty() ? alone.arg(file)
+                                     : beside.arg(metrics.elidedText(titleText_, Qt::ElideRight, rest), file);
+    }
+    Controls::setCaption(title_, shown);
+}
+
 void TaskFrame::place()
 {
-    g_->move(kMargin, (kLineHeight - g_->height()) / 2);
+    const int titled = !(titleText_.isEmpty() && saved_.isEmpty()) && g_->isVisibleTo(this) ? kLineHeight : 0;
+    g_->move(kMargin, titled + (kLineHeight - g_->height()) / 2);
     a_->move(g_->geometry().right() + 1 + kTermGap, g_->y());
-    const int top = kLineHeight;
+    const int top = titled + kLineHeight;
     input_->move(kMargin, top);
     client_->move(input_->geometry().right() + 1 + kColumnGap, top);
     output_->move(client_->geometry().right() + 1 + kColumnGap, top);
@@ -174,5 +220,7 @@ void TaskFrame::place()
         if (line->isVisibleTo(this))
             right = std::max(right, line->geometry().right());
     }
+    showTitleLine(right + 1 - kMargin);
+    title_->move(kMargin, (kLineHeight - title_->height()) / 2);
     setFixedSize(right + 1 + kMargin, bottom + 1 + (answering ? AnswerLine::kHeight : kLineHeight));
 }

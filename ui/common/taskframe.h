@@ -10,7 +10,9 @@ class Exercise;
 class QLabel;
 
 // The task a circuit window runs, set around its client area, which keeps
-// its designed size and controls: g(x) and a(x) above it; to its left the
+// its designed size and controls: the task's title, where it has one, and
+// the file the report was saved into, until the run moves on, on a line of
+// their own at the top; g(x) and a(x) above the client area; to its left the
 // coefficients of a(x), the one fed at the latest step marked; to its right
 // the coefficients of b(x) as the steps give them out, the latest marked;
 // and below it b(x) as a polynomial as far as it has come out, or, where the
@@ -33,8 +35,15 @@ public:
     void showRun();
     // Back to the look before the set-up.
     void takeDown();
+    // The title of the task, or none where empty.
+    void setTitle(const QString &title);
+    // The name of the file the report of the run was saved into.
+    void showSaved(const QString &file);
 
 private:
+    // The line of the title and the file saved: shown while either is
+    // there, elided to the width of the frame.
+    void showTitleLine(int width);
     // Places the task around the client area and sizes the frame to hold
     // it; the columns' sizes follow the degrees entered.
     void place();
@@ -47,6 +56,9 @@ private:
     const ClockedEngine &engine_;
     const Exercise &exercise_;
     QWidget *client_;
+    QLabel *title_;
+    QString titleText_;
+    QString saved_;
     QLabel *g_;
     QLabel *a_;
     CoefficientColumn *input_;

@@ -16,7 +16,6 @@
 #include "widgets/shape.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -390,8 +389,6 @@ QString kindOf(const QWidget *w)
         return QStringLiteral("button");
     if (qobject_cast<const QLineEdit *>(w))
         return QStringLiteral("line");
-    if (qobject_cast<const QComboBox *>(w))
-        return QStringLiteral("combo");
     if (qobject_cast<const QTabWidget *>(w))
         return QStringLiteral("pages");
     if (qobject_cast<const QTextEdit *>(w))
