@@ -367,20 +367,6 @@ written; 2, wrong options.
         <translation>The folder for the variants: a new one, an empty one, or one of an earlier group, which the new one replaces whole; a folder with other files in it is left alone.</translation>
     </message>
     <message>
-        <source>Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
-               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
-               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]
-               lsc-trace --roster ФАЙЛ --out ПАПКА [ПАРАМЕТРЫ]
-Подробнее: lsc-trace --help
-</source>
-        <translation>Usage: lsc-trace --circuit div|mul1|mul2 --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
-       lsc-trace --task FILE [OPTIONS]
-       lsc-trace --variants NUMBER --out FOLDER [OPTIONS]
-       lsc-trace --roster FILE --out FOLDER [OPTIONS]
-More: lsc-trace --help
-</translation>
-    </message>
-    <message>
         <source>Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
                lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
                lsc-trace --variants ЧИСЛО --out ПАПКА [--seed ЧИСЛО]
@@ -413,20 +399,6 @@ Options:
 </translation>
     </message>
     <message>
-        <source>
-Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось
-записать; 2 — неверные параметры.
-</source>
-        <translation>
-Exit status: 0, done; 1, the output or the variants&apos; files could not be
-written; 2, wrong options.
-</translation>
-    </message>
-    <message>
-        <source>--lang: ожидается ru или en, а не «%1»</source>
-        <translation>--lang: expected ru or en, not “%1”</translation>
-    </message>
-    <message>
         <source>%1 — «%2»</source>
         <translation>%1 — “%2”</translation>
     </message>
@@ -438,11 +410,13 @@ written; 2, wrong options.
         <source>Использование: lsc-trace --circuit %1 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
                lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
                lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]
+               lsc-trace --roster ФАЙЛ --out ПАПКА [ПАРАМЕТРЫ]
 Подробнее: lsc-trace --help
 </source>
         <translation>Usage: lsc-trace --circuit %1 --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
        lsc-trace --task FILE [OPTIONS]
        lsc-trace --variants NUMBER --out FOLDER [OPTIONS]
+       lsc-trace --roster FILE --out FOLDER [OPTIONS]
 More: lsc-trace --help
 </translation>
     </message>
@@ -2068,14 +2042,6 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>--circuit: не сочетается с --task, где схема уже указана</source>
         <translation>--circuit: does not go with a --task that already names the circuit</translation>
-    </message>
-    <message>
-        <source>%1: не сочетается с --variants: варианты составляются случайно, а записываются в папку --out</source>
-        <translation>%1: does not go with --variants: the variants are drawn at random and written into the folder --out</translation>
-    </message>
-    <message>
-        <source>--task: в задании не указана схема; укажите её параметром --circuit: div, mul1 или mul2</source>
-        <translation>--task: the task names no circuit; give it with --circuit: div, mul1 or mul2</translation>
     </message>
     <message>
         <source>--variants: ожидается число вариантов от 1 до %1, а не «%2»</source>

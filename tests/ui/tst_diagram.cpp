@@ -234,7 +234,7 @@ void Diagram::pressNumbersStandApart()
     QCOMPARE(p.pressToTheEnd("TForm4"), 42);
     p.choose("TForm4", Circuits::mult1().menu.diagram);
     const QImage image = drawn(p.form("TForm18"));
-    const int top = PulseDiagram::baseLineY(PulseDiagram::inputRow(10) + 1) + 2;
+    const int top = PulseDiagram::baseLineY(PulseDiagram::inputRow(10, false) + 1) + 2;
     auto inked = [&](int x) {
         for (int y = top; y < top + PulseDiagram::kNumberHeight; ++y) {
             // Whatever stands out from the silver, as a reader sees it.
