@@ -70,8 +70,7 @@ CircuitDrawing::Layout CircuitDrawing::patched(Layout base, const Patch &patch)
         Q_ASSERT(same != base.rows.end());
         *same = row;
     }
-    base.rows.insert(base.rows.begin(), patch.before.begin(), patch.before.end());
-    base.rows.insert(base.rows.end(), patch.after.begin(), patch.after.end());
+    base.rows.insert(base.rows.end(), patch.added.begin(), patch.added.end());
     return base;
 }
 

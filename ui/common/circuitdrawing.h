@@ -105,13 +105,11 @@ public:
     // A drawing that is another with differences. Rows are known by the
     // name of their first copy: the removed ones are dropped, each replaced
     // one takes the place of the base's row of its name, and the added ones
-    // stand before the base's rows (arrow heads, whose silver ground the
-    // lines are drawn over) or after them.
+    // come after the base's rows, drawn over them.
     struct Patch {
         std::vector<const char *> removed = {};
         std::vector<Row> replaced = {};
-        std::vector<Row> before = {};
-        std::vector<Row> after = {};
+        std::vector<Row> added = {};
     };
     static Layout patched(Layout base, const Patch &patch);
 

@@ -120,7 +120,7 @@ const CircuitDrawing::Patch &patch()
                                                    "Label82", "Label85", "Label88"},
                                                   {56, 72})),
         },
-        .after = {
+        .added = {
             lastCellLine(110, {32, 32, 41, 1}),
             // The gate: a contact under the feedback line, and the blade up
             // from the adder, on the contact or turned away from it.
