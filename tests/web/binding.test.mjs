@@ -73,12 +73,15 @@ function runInCore(core, { circuit, task }) {
 }
 
 // A wire of a standard-cell view by the name lsc-trace's --cell gives it.
-function wireName(signal, view, gates) {
-    const [own, second] = gates[view.cell - 1];
+// The gate's control line is the circuit's own line, which the trace
+// writes once, under the line's name.
+function wireName(signal, view, run) {
+    const [own, second] = run.gates[view.cell - 1];
     return {
         clockPhase1: 'C1', clockPhase2: 'C2', inputBit: 'вход', incoming: 'в_ячейку', feedback: 'ОС',
         coefficient: `g${own}`, secondCoefficient: `g${second}`, sumIn: 'сумма', xorOutput: '=1',
         firstFlipFlop: view.firstFlipFlop, secondFlipFlop: view.secondFlipFlop, outputRegister: 'выход',
+        feedbackSum: 'ОС_до_ключа', gateControl: run.line.name, switchOutput: 'переключатель',
     }[signal];
 }
 
@@ -94,7 +97,7 @@ function pressOf(run, press, viewedCell) {
     });
     const view = press.views[viewedCell - 1];
     for (const [signal, high] of Object.entries(view.levels))
-        levels[wireName(signal, view, run.gates)] = String(high);
+        levels[wireName(signal, view, run)] = String(high);
     return { ...press.record, levels };
 }
 
@@ -102,6 +105,7 @@ const kTasks = [
     { name: 'x^4 + x over x^3 + x + 1', g: 'x^3 + x + 1', a: 'x^4 + x', init: '000' },
     { name: 'initial contents 101', g: '1011', a: '1101', init: '101' },
     { name: 'one cell', g: 'x', a: 'x^2 + 1', init: '1' },
+    { name: 'one cell, constant term 1', g: 'x + 1', a: 'x^2 + 1', init: '1' },
     { name: 'ten cells, all ones', g: 'x^10 + x^3 + 1', a: 'x^10 + x', init: 'ones' },
 ];
 
@@ -109,13 +113,20 @@ const circuits = await inCore((core) => core.circuits().map((c) => c.name));
 
 describe('every circuit of the registry, press by press as lsc-trace gives it', () => {
     test('the registry names the circuits as lsc-trace does', () => {
-        assert.deepEqual(circuits, ['mul1', 'mul2', 'div']);
+        assert.deepEqual(circuits, ['mul1', 'mul2', 'div', 'enc']);
     });
     for (const circuit of circuits) {
         for (const task of kTasks) {
             test(`${circuit}, ${task.name}`, async () => {
-                const run = await inCore(runInCore, { circuit, task }, enteredIn);
                 const options = ['--circuit', circuit, '--g', task.g, '--a', task.a, '--init', task.init];
+                // A task the circuit refuses the trace refuses too.
+                const refused = await inCore((core, { circuit, task }) => core.refusal(circuit, enteredIn(core, task)),
+                    { circuit, task }, enteredIn);
+                if (refused !== null) {
+                    assert.throws(() => trace(...options), (error) => error.status === 2);
+                    return;
+                }
+                const run = await inCore(runInCore, { circuit, task }, enteredIn);
                 const k = run.presses[0].record.cells.length;
                 for (const cell of [1, k]) {
                     const expected = traceJson(...options, '--cell', String(cell));
@@ -215,8 +226,8 @@ test('entries a circuit refuses, and what the page must not hand in', async () =
     const degree = { context: 'CircuitRegistry', source: 'Степень многочлена g(x) должна быть не меньше 1', values: [], inner: [] };
     const leading = { context: 'CircuitRegistry', source: 'Последний коэффициент многочлена g(x), должен быть установлен в 1',
         values: [], inner: [] };
-    assert.deepEqual(got.constant, [degree, degree, degree]);
-    assert.deepEqual(got.leadingZero, [null, null, leading]);
+    assert.deepEqual(got.constant, [degree, degree, degree, degree]);
+    assert.deepEqual(got.leadingZero, [null, null, leading, leading]);
     assert.deepEqual(got.thrown, [
         'TypeError: lsc core: entries that the circuit refuses',
         'TypeError: lsc core: the name of a circuit of the registry expected',

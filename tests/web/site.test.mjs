@@ -82,6 +82,7 @@ test('the choice offers every circuit of the registry, and each runs as lsc-trac
             ['mul1', 'Схема умножения (вариант 1)'],
             ['mul2', 'Схема умножения (вариант 2)'],
             ['div', 'Схема деления'],
+            ['enc', 'Кодер циклического кода'],
         ]);
         const runs = [
             { circuit: 'mul1', g: 'x^3 + x + 1', a: 'x^4 + x', result: ['b(x) = x^7 + x^5 + x^2 + x'] },
@@ -89,6 +90,7 @@ test('the choice offers every circuit of the registry, and each runs as lsc-trac
             { circuit: 'mul2', g: 'x', a: 'x^3 + 1', result: ['b(x) = x^4 + x'] },
             { circuit: 'mul1', g: '0110', a: '11', result: ['b(x) = x^3 + x'] },
             { circuit: 'div', g: 'x^2 + 1', a: 'x^10 + x^3', result: ['b(x) = x^8 + x^6 + x^4 + x^2 + x + 1', 'r(x) = x + 1'] },
+            { circuit: 'enc', g: 'x^3 + x + 1', a: 'x^3 + x^2 + 1', result: ['b(x) = x^6 + x^5 + x^3 + 1', 'r(x) = 1'] },
         ];
         for (const run of runs) {
             await enter(page, run.circuit, run.g, run.a);
@@ -105,6 +107,8 @@ describe('entries refused', () => {
         { name: 'a division by a g(x) of leading coefficient 0', circuit: 'div', g: '0110', a: '1',
             message: 'Последний коэффициент многочлена g(x), должен быть установлен в 1' },
         { name: 'a circuit of no cell', circuit: 'mul2', g: '1', a: '1', message: 'Степень многочлена g(x) должна быть не меньше 1' },
+        { name: 'an encoder by a g(x) of constant term 0', circuit: 'enc', g: 'x^3 + x', a: '1',
+            message: 'Коэффициент g0 многочлена g(x) должен быть установлен в 1' },
     ];
     for (const c of cases) {
         test(c.name, () =>
@@ -121,7 +125,8 @@ test('in English from the translation, and the language chosen is remembered', (
         const captions = await page.$$eval('label[for=circuit], #circuit option, #accept, #step, #stepBack, #restart',
             (elements) => elements.map((e) => e.textContent));
         assert.deepEqual(captions, ['Choose an operation', 'Multiplication circuit (variant 1)',
-            'Multiplication circuit (variant 2)', 'Division circuit', 'Accept', 'Step', 'Step back', 'Start over']);
+            'Multiplication circuit (variant 2)', 'Division circuit', 'Cyclic code encoder', 'Accept', 'Step', 'Step back',
+            'Start over']);
         await enter(page, 'div', 'x^3 + x + 1', 'x^4 + x');
         await page.click('#step');
         assert.equal(await page.textContent('#progress'), 'Step 1 of 5, phase 1');

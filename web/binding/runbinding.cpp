@@ -160,6 +160,12 @@ const char *signalName(CellSignal signal)
         return "secondFlipFlop";
     case CellSignal::OutputRegister:
         return "outputRegister";
+    case CellSignal::FeedbackSum:
+        return "feedbackSum";
+    case CellSignal::GateControl:
+        return "gateControl";
+    case CellSignal::SwitchOutput:
+        return "switchOutput";
     }
     return "";
 }

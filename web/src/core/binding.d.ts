@@ -113,7 +113,10 @@ type CellSignal =
     | "xorOutput"
     | "firstFlipFlop"
     | "secondFlipFlop"
-    | "outputRegister";
+    | "outputRegister"
+    | "feedbackSum"
+    | "gateControl"
+    | "switchOutput";
 
 interface CellView {
     cell: number;
