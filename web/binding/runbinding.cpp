@@ -70,7 +70,7 @@ bool lineLevel(const Run &run, int cell)
         cellFrom(run, cell);
     else if (cell != 0)
         Values::refuse("cell 0 expected for a line of the whole circuit");
-    return line.level(run.engine(), cell);
+    return run.engine().lineLevel(cell);
 }
 
 // {press, phase, step, input, cells, output} of the latest press.
