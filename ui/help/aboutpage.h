@@ -1,6 +1,11 @@
 #pragma once
 
+#include "widgets/controls.h"
+
+#include <QFont>
 #include <QWidget>
+
+#include <array>
 
 // The about page of the tabbed help windows: the emblem, the program's name,
 // its version with the date of the build, and three contacts whose mail
@@ -9,5 +14,19 @@ class AboutPage : public QWidget {
     Q_OBJECT
 
 public:
+    // Where everything stands; the version, the date and the contacts are
+    // the build's, written into the labels of the table.
+    struct Design {
+        ControlSpec emblem;
+        ControlSpec mailIcon;
+        std::array<ControlSpec, 2> title;
+        ControlSpec version;
+        std::array<ControlSpec, 3> contacts;
+    };
+    static const Design &design();
+    // The designed faces of the title, and of the version and the contacts.
+    static QFont titleFont();
+    static QFont textFont();
+
     explicit AboutPage(QWidget *parent = nullptr);
 };

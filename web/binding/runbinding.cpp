@@ -133,37 +133,6 @@ val history(const Run &run)
     return object;
 }
 
-const char *signalName(CellSignal signal)
-{
-    switch (signal) {
-    case CellSignal::ClockPhase1:
-        return "clockPhase1";
-    case CellSignal::ClockPhase2:
-        return "clockPhase2";
-    case CellSignal::InputBit:
-        return "inputBit";
-    case CellSignal::Incoming:
-        return "incoming";
-    case CellSignal::Feedback:
-        return "feedback";
-    case CellSignal::Coefficient:
-        return "coefficient";
-    case CellSignal::SecondCoefficient:
-        return "secondCoefficient";
-    case CellSignal::SumIn:
-        return "sumIn";
-    case CellSignal::XorOutput:
-        return "xorOutput";
-    case CellSignal::FirstFlipFlop:
-        return "firstFlipFlop";
-    case CellSignal::SecondFlipFlop:
-        return "secondFlipFlop";
-    case CellSignal::OutputRegister:
-        return "outputRegister";
-    }
-    return "";
-}
-
 // The standard-cell view of cell 1..k at the latest press: {cell,
 // lastCell, firstFlipFlop, secondFlipFlop, levels}, the flip-flops by the
 // names the view writes, levels the wires the cell has, by signal, 0 or 1.
@@ -174,7 +143,7 @@ val cellView(const Run &run, int cell)
     for (int i = 0; i < CellView::kSignals; ++i) {
         const auto signal = static_cast<CellSignal>(i);
         if (const std::optional<bool> level = view.level(signal))
-            levels.set(signalName(signal), *level ? 1 : 0);
+            levels.set(cellSignalName(signal), *level ? 1 : 0);
     }
     val object = val::object();
     object.set("cell", view.cell);
