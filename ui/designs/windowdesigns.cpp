@@ -545,7 +545,6 @@ std::vector<Design> all(WindowSet &windows)
                          {"name", n},
                          {"kind", QLatin1String(found->kind)},
                          {"frame", frame(found->frame)},
-                         {"client", QJsonArray{form->client()->width(), form->client()->height()}},
                          {"design", found->design()},
                          {"menus", menus(*form)},
                          {"controls", controls(*form)}};

@@ -54,6 +54,31 @@ class Language {
         return this.translation[context]?.[source] ?? source;
     }
 
+    // A text of a design table; empty for none.
+    design(text: DesignText | null | undefined): string {
+        return text ? this.tr(text.context, text.source) : "";
+    }
+
+    // A text whose context the page does not know, such as a menu's
+    // caption as a window built it: the designed one first, then any that
+    // translates it.
+    anyContext(source: string): string {
+        const designed = this.translation["Design"]?.[source];
+        if (designed !== undefined)
+            return designed;
+        for (const texts of Object.values(this.translation)) {
+            const translated = texts[source];
+            if (translated !== undefined)
+                return translated;
+        }
+        return source;
+    }
+
+    // A text of the program's with its values in place of %1, %2, ...
+    format(context: string, source: string, ...values: (string | number)[]): string {
+        return this.text({ context, source, values: values.map(String), inner: [] });
+    }
+
     // In one pass, so that a value holding "%1" stays as it is.
     text(message: CoreMessage): string {
         const source = this.tr(message.context, message.source);

@@ -1,0 +1,65 @@
+// A signal history as a timing diagram: one column per press of "Шаг", one
+// row per signal: G1, G2, then TTc.1 and TTc.2 of every cell c, and the
+// input and the output of the circuit after them. A level "1" is a white
+// box with a black border on the row's base line; neighbouring boxes share
+// their border. A "0" is no box. Under the last row stand the press numbers.
+
+const PulseDiagram = {
+    maxColumns: 100,
+    numberHeight: 12,
+
+    baseLineY(row: number): number {
+        return 16 * (row + 1);
+    },
+
+    // The input's row for a circuit of so many cells; the output's is next.
+    inputRow(cells: number): number {
+        return 2 + 2 * cells;
+    },
+
+    pulseBox(row: number, column: number): PixelRect {
+        const x0 = 16 + 12 * (column - 1);
+        return { x: x0 - 1, y: 16 * row + 2, width: 13, height: 15 };
+    },
+
+    paintLevel(painter: PixelPainter, row: number, column: number, high: boolean): void {
+        const box = PulseDiagram.pulseBox(row, column);
+        if (high) {
+            painter.box(box, Colours.shadow, Colours.light);
+        } else {
+            // A 0 clears the inside and leaves any border its neighbours drew.
+            painter.area({ x: box.x + 1, y: box.y + 1, width: box.width - 3, height: box.height - 2 }, Colours.silver);
+        }
+    },
+
+    // The columns recorded so far, with the input and the output.
+    paint(painter: PixelPainter, history: SignalHistory, cells: number): void {
+        const columns = Math.min(history.count, PulseDiagram.maxColumns);
+        const rows = Math.min(Math.max(2 + 2 * cells, 2), 22);
+        const input = PulseDiagram.inputRow(cells);
+        for (let column = 1; column <= columns; ++column) {
+            const i = column - 1;
+            for (let row = 0; row < rows; ++row) {
+                const high = row === 0 ? history.g1[i] : row === 1 ? history.g2[i]
+                    : row % 2 === 0 ? history.firstFlipFlops[row / 2 - 1][i] : history.secondFlipFlops[(row - 1) / 2 - 1][i];
+                PulseDiagram.paintLevel(painter, row, column, high);
+            }
+            PulseDiagram.paintLevel(painter, input, column, history.input[i]);
+            PulseDiagram.paintLevel(painter, input + 1, column, history.output[i]);
+        }
+    },
+
+    // The numbers 1..columns, each centred under its column.
+    numbers(parent: HTMLElement, columns: number, top: number): Label[] {
+        const font: Font = { face: "Liberation Sans", pixelSize: 9, bold: false, italic: false };
+        const labels: Label[] = [];
+        for (let column = 1; column <= columns; ++column) {
+            const box = PulseDiagram.pulseBox(0, column);
+            const label = new Label(parent, null, [0, 0], String(column), font);
+            label.element.setAttribute("aria-hidden", "true");
+            alignText(label, { x: box.x - 2, y: top, width: box.width + 4, height: PulseDiagram.numberHeight }, "centre");
+            labels.push(label);
+        }
+        return labels;
+    },
+};
