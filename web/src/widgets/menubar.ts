@@ -158,9 +158,10 @@ class MenuBar {
             if (letter)
                 taken.push(letter);
             MenuBar.write(entry, caption, index, "");
-            const width = Math.round(textWidth(caption, Fonts.dialog)) + kEntryPadding;
-            entry.style.left = `${x + kBarMargin}px`;
-            entry.style.width = `${width}px`;
+            // Where the program's own metrics would put it, to the pixel.
+            const width = textWidth(caption, Fonts.dialog) + kEntryPadding;
+            entry.style.left = `${Math.round(x)}px`;
+            entry.style.width = `${Math.round(x + width) - Math.round(x)}px`;
             x += width;
             const menu: BarMenu = { name: item.name!, entry, letter, popup: null, items: [], action: null, opening: null };
             if (item.items) {
@@ -341,6 +342,8 @@ class MenuBar {
 
     private makePopup(items: DesignMenuItem[]): { popup: HTMLElement; actions: MenuAction[] } {
         const actions: MenuAction[] = [];
+        let widest = 0;
+        let widestKeys = 0;
         const popup = make("span", "popup", this.element);
         popup.setAttribute("role", "menu");
         popup.hidden = true;
@@ -373,7 +376,14 @@ class MenuBar {
             });
             this.actions.set(action.name, action);
             actions.push(action);
+            widest = Math.max(widest, textWidth(caption, Fonts.dialog));
+            widestKeys = Math.max(widestKeys, item.keys ? textWidth(item.keys, Fonts.dialog) : 0);
         }
+        // The keys in a column after the widest caption.
+        const keysAt = kItemLeft + widest;
+        popup.style.width = `${Math.round(keysAt + widestKeys + kItemRight)}px`;
+        for (const keys of popup.querySelectorAll<HTMLElement>(".keys"))
+            keys.style.left = `${Math.round(keysAt) - 2}px`;
         return { popup, actions };
     }
 
@@ -393,7 +403,8 @@ class MenuBar {
     }
 }
 
-// How far the entries of the bar stand from its left edge, and how much
-// wider than its caption an entry is.
-const kBarMargin = 0;
-const kEntryPadding = 14;
+// How much wider than its caption an entry of the bar is; where an item's
+// caption starts in its menu, and how far its keys end from the right.
+const kEntryPadding = 12.5;
+const kItemLeft = 20;
+const kItemRight = 17;

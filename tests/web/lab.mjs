@@ -1,0 +1,106 @@
+// The lab as a student works it in the browser: the windows found by their
+// designed names, which the designs' index gives, the polynomials typed on
+// the entry windows' lines, a circuit chosen, "Шаг" pressed, and the
+// moments lsc-render draws played the same way.
+import { readFileSync } from 'node:fs';
+
+export const designs = {
+    index: JSON.parse(readFileSync(new URL('../../resources/designs/index.json', import.meta.url), 'utf8')),
+    window: (name) => JSON.parse(readFileSync(new URL(`../../resources/designs/${name}.json`, import.meta.url), 'utf8')),
+};
+export const fixed = designs.index.fixed;
+
+export function rolesOf(circuit) {
+    return designs.index.circuits.find((c) => c.circuit === circuit);
+}
+
+// A control of a window by their designed names.
+export function control(form, name) {
+    return `[data-form="${form}"] [data-name="${name}"]`;
+}
+
+export async function shownForm(page) {
+    return page.$eval('.frame:not([hidden])', (frame) => frame.dataset.form);
+}
+
+// A polynomial of degree d from its bit mask (bit i: x^i), as bits, the
+// highest first, so that a leading 0 keeps the degree.
+export function bits(mask, degree) {
+    let text = '';
+    for (let i = degree; i >= 0; --i)
+        text += (mask >> i) & 1;
+    return text;
+}
+
+async function typeOn(page, form, text) {
+    await page.fill(control(form, 'polynomialField'), text);
+    await page.press(control(form, 'polynomialField'), 'Enter');
+}
+
+// From the start window to the circuit window: g(x) and a(x) typed and
+// taken, the circuit chosen.
+export async function openCircuit(page, circuit, g, a) {
+    await page.click(control(fixed.start, designs.window(fixed.start).design.enter.name));
+    await typeOn(page, fixed.gEntry, g);
+    await page.click(control(fixed.gEntry, designs.window(fixed.gEntry).design.accept.name));
+    await typeOn(page, fixed.aEntry, a);
+    await page.click(control(fixed.aEntry, designs.window(fixed.aEntry).design.accept.name));
+    await page.click(control(fixed.choice, rolesOf(circuit).choice));
+    await page.click(control(fixed.choice, designs.window(fixed.choice).design.accept.name));
+}
+
+export async function menuItem(page, form, item) {
+    await page.$eval(`[data-form="${form}"] .menubar [data-name="${item}"]`, (entry) => entry.click());
+}
+
+export async function pressToTheEnd(page, form) {
+    const step = control(form, 'Button1');
+    while (await page.isEnabled(step))
+        await page.click(step);
+}
+
+// Plays a moment of a run as lsc-render does, and gives the window it
+// leaves shown, or the menu it leaves open.
+export async function playSample(page, roles, sample) {
+    const form = roles.window;
+    await openCircuit(page, roles.circuit, bits(sample.g, sample.k), bits(sample.a, sample.n));
+    const menu = designs.window(form).design.menu;
+    if (sample.init) {
+        await menuItem(page, form, menu.userSet);
+        for (let cell = 1; cell <= sample.k; ++cell) {
+            if ((sample.init >> (cell - 1)) & 1)
+                await page.click(control(roles.initialContents, `Button${cell}`));
+        }
+        await menuItem(page, roles.initialContents, designs.window(roles.initialContents).menus[0].name);
+    }
+    if (sample.exercise)
+        await menuItem(page, form, 'selfCheck');
+    const step = control(form, 'Button1');
+    for (let press = 0; sample.presses < 0 ? await page.isEnabled(step) : press < sample.presses; ++press)
+        await page.click(step);
+    const panels = designs.window(form).design.view.cells.panels;
+    for (let cell = 1; cell <= sample.k; ++cell) {
+        if ((sample.flips >> (cell - 1)) & 1)
+            await page.click(control(form, panels[cell - 1]));
+    }
+    if ((sample.flips >> 10) & 1)
+        await page.click(control(form, designs.window(form).design.view.result.outputNames[sample.k - 1]));
+    if (sample.answer) {
+        const [product, remainder] = sample.answer.split('|');
+        await page.fill(control(form, 'productAnswer'), product);
+        if (remainder !== undefined && await page.$(control(form, 'remainderAnswer')))
+            await page.fill(control(form, 'remainderAnswer'), remainder);
+        await page.click(control(form, 'checkAnswer'));
+    }
+    if (sample.hover)
+        await page.hover(control(form, panels[sample.hover - 1]));
+    if (sample.openCell) {
+        await page.click(control(form, panels[sample.openCell - 1]));
+    } else if (sample.opened === 'modesMenu') {
+        await menuItem(page, form, menu.modes);
+        return { form, menu: menu.modes };
+    } else if (sample.opened !== 'nothing') {
+        await menuItem(page, form, menu[sample.opened]);
+    }
+    return { form: await shownForm(page), menu: null };
+}
