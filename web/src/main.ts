@@ -17,7 +17,7 @@ async function startPage(code: LanguageCode): Promise<void> {
             startPage(chosen).catch((error: unknown) => console.error(error));
         },
     });
-    windows.start();
+    await windows.start();
     document.body.dataset.ready = "true";
     performance.mark("lsc-ready");
 }

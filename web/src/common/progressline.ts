@@ -9,10 +9,11 @@ class ProgressLine {
         this.label.element.setAttribute("aria-live", "polite");
     }
 
+    // Before a run, the steps of a run of no cells.
     showProgressOf(run: CoreRun | null, stepsOfRun: number): void {
         const text = run && run.pressCount() > 0
             ? this.language.format("ProgressLine", "Шаг %1 из %2, фаза %3", run.stepCount(), run.stepsOfRun(), run.phase())
-            : this.language.format("ProgressLine", "Шаг %1 из %2", run ? run.stepCount() : 0, stepsOfRun);
+            : this.language.format("ProgressLine", "Шаг %1 из %2", run ? run.stepCount() : 0, run ? run.stepsOfRun() : stepsOfRun);
         this.label.setText(text);
     }
 }

@@ -30,10 +30,12 @@ class SimpleHelpWindow extends Form {
 }
 
 const kHelpPages: HelpPage[] = ["description", "circuit", "figures", "figure3", "about", "extras"];
+const kTabMargins = 24;
 
 class TabbedHelpWindow extends Form {
     private readonly tabs: HTMLButtonElement[] = [];
     private readonly sheets: HTMLElement[] = [];
+    private readonly tabCaptions: Label[] = [];
     private current = 4;
     onReturn: () => void = () => undefined;
 
@@ -51,12 +53,21 @@ class TabbedHelpWindow extends Form {
             language.tr("TabbedHelpWindow", "Рисунки 1-2"), language.design(d.figure3Caption),
             language.tr("TabbedHelpWindow", "О программе"), language.tr("TabbedHelpWindow", "Дополнительно"),
         ];
+        let left = 0;
         captions.forEach((caption, i) => {
             const tab = make("button", "tab", bar);
             tab.type = "button";
             tab.setAttribute("role", "tab");
             tab.id = `${help.name}-tab${i + 1}`;
-            tab.textContent = caption;
+            const text = new Label(tab, null, [10, 2], caption);
+            this.tabCaptions.push(text);
+            text.element.setAttribute("aria-hidden", "true");
+            tab.setAttribute("aria-label", caption);
+            // As wide as its caption and a margin each side.
+            const width = Math.round(textWidth(caption, Fonts.dialog)) + kTabMargins;
+            tab.style.setProperty("--left", `${left}px`);
+            tab.style.setProperty("--width", `${width}px`);
+            left += width;
             tab.addEventListener("click", () => this.showPage(kHelpPages[i]));
             const sheet = make("span", "sheet", pages.element);
             sheet.dataset.name = `TabSheet${i + 1}`;
@@ -96,6 +107,11 @@ class TabbedHelpWindow extends Form {
             tab.setAttribute("aria-selected", String(i === this.current));
             tab.tabIndex = i === this.current ? 0 : -1;
             tab.classList.toggle("current", i === this.current);
+            // The caption keeps its place on the page as its tab grows.
+            if (i === this.current)
+                this.tabCaptions[i].move(12, 4);
+            else
+                this.tabCaptions[i].move(10, 2);
         });
         this.sheets.forEach((sheet, i) => (sheet.hidden = i !== this.current));
     }

@@ -32,6 +32,12 @@ class WindowSet {
         this.circuits = input.core.circuits();
         this.report = new ReportPage(input.language, input.page, () => this.shown?.showForm());
         acceptDroppedFiles((name, text) => this.openTaskText(name, text, this.shown));
+        // A link to a task followed while the page is open.
+        window.addEventListener("hashchange", () => {
+            const task = taskInAddress();
+            if (task !== null)
+                void this.openTaskText("#task", task, this.shown);
+        });
     }
 
     // The designed names of the windows, in the designed order.
@@ -39,11 +45,12 @@ class WindowSet {
         return this.input.designs.index.windows;
     }
 
-    start(): void {
+    // The start window, and the task the address gives, if any.
+    async start(): Promise<void> {
         this.show(this.form(this.fixed.start));
         const task = taskInAddress();
         if (task !== null)
-            this.openTaskText("#task", task, this.form(this.fixed.start));
+            await this.openTaskText("#task", task, this.form(this.fixed.start));
     }
 
     // The window of that designed name, made if it is not yet.
@@ -244,7 +251,8 @@ class WindowSet {
         const start = this.form(this.fixed.start);
         const here = from ?? start;
         if (parsed.refusal) {
-            await showMessage(language, here, language.text(parsed.refusal.message));
+            // Shown before the page is ready; closed when the user says.
+            void showMessage(language, here, language.text(parsed.refusal.message));
             return;
         }
         // A task opens from the windows before any circuit.
