@@ -53,10 +53,16 @@ export async function menuItem(page, form, item) {
     await page.$eval(`[data-form="${form}"] .menubar [data-name="${item}"]`, (entry) => entry.click());
 }
 
+// Clicks on "Шаг", in the page, so many times or to the end of the run.
+export async function press(page, form, times = Infinity) {
+    await page.$eval(control(form, 'Button1'), (step, times) => {
+        for (let i = 0; i < times && !step.disabled; ++i)
+            step.click();
+    }, times);
+}
+
 export async function pressToTheEnd(page, form) {
-    const step = control(form, 'Button1');
-    while (await page.isEnabled(step))
-        await page.click(step);
+    await press(page, form);
 }
 
 // Plays a moment of a run as lsc-render does, and gives the window it
@@ -75,9 +81,7 @@ export async function playSample(page, roles, sample) {
     }
     if (sample.exercise)
         await menuItem(page, form, 'selfCheck');
-    const step = control(form, 'Button1');
-    for (let press = 0; sample.presses < 0 ? await page.isEnabled(step) : press < sample.presses; ++press)
-        await page.click(step);
+    await press(page, form, sample.presses < 0 ? Infinity : sample.presses);
     const panels = designs.window(form).design.view.cells.panels;
     for (let cell = 1; cell <= sample.k; ++cell) {
         if ((sample.flips >> (cell - 1)) & 1)

@@ -69,7 +69,9 @@ class TabbedHelpWindow extends Form {
             tab.style.setProperty("--width", `${width}px`);
             left += width;
             tab.addEventListener("click", () => this.showPage(kHelpPages[i]));
-            const sheet = make("span", "sheet", pages.element);
+            // The page inside the pane's frame, which clips it.
+            const pane = make("span", "sheet", pages.element);
+            const sheet = make("span", "page", pane);
             sheet.dataset.name = `TabSheet${i + 1}`;
             sheet.setAttribute("role", "tabpanel");
             sheet.setAttribute("aria-labelledby", tab.id);
@@ -113,7 +115,7 @@ class TabbedHelpWindow extends Form {
             else
                 this.tabCaptions[i].move(10, 2);
         });
-        this.sheets.forEach((sheet, i) => (sheet.hidden = i !== this.current));
+        this.sheets.forEach((sheet, i) => (sheet.parentElement!.hidden = i !== this.current));
     }
 
     protected override activated(): void {
