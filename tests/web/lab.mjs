@@ -96,6 +96,9 @@ export async function playSample(page, roles, sample) {
             await page.fill(control(form, 'remainderAnswer'), remainder);
         await page.click(control(form, 'checkAnswer'));
     }
+    // The pointer that clicked the cells leaves them for the bare drawing,
+    // as lsc-render's clicks never moved it over them.
+    await page.hover(`[data-form="${form}"] canvas.drawing`, { position: { x: 1, y: 1 } });
     if (sample.hover)
         await page.hover(control(form, panels[sample.hover - 1]));
     if (sample.openCell) {
