@@ -1,6 +1,6 @@
 // One full redraw of the timing diagram, as every mouse move over the window
-// does: the largest case, k = 10 and 42 presses, with the input, the output
-// and the press numbers.
+// does: the largest case, the longest run at k = 10, 42 presses, with the
+// input, the output and the press numbers.
 
 #include "common/pulsediagram.h"
 #include "core/circuitregistry.h"
@@ -12,9 +12,19 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
+
+// The circuit whose run at k = n = 10 is longest.
+const CircuitDescription &longestRun()
+{
+    const auto all = CircuitRegistry::all();
+    return *std::max_element(all.begin(), all.end(), [](const CircuitDescription &a, const CircuitDescription &b) {
+        return a.runLength(10, 10) < b.runLength(10, 10);
+    });
+}
 
 void fullRedraw(benchmark::State &bench)
 {
@@ -24,7 +34,7 @@ void fullRedraw(benchmark::State &bench)
     state.g.fill(1);
     for (int i = 0; i <= 10; i += 2)
         state.a[i] = 1;
-    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(Circuit::Multiplication1).makeEngine(state);
+    const std::unique_ptr<ClockedEngine> engine = longestRun().makeEngine(state);
     while (!engine->runEnded())
         engine->press();
 

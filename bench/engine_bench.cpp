@@ -8,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -51,13 +52,21 @@ void wholeRun(benchmark::State &bench, Circuit circuit)
     }
 }
 
-BENCHMARK_CAPTURE(onePress, division, Circuit::Division)->Name("press/division");
-BENCHMARK_CAPTURE(onePress, mult1, Circuit::Multiplication1)->Name("press/mult1");
-BENCHMARK_CAPTURE(onePress, mult2, Circuit::Multiplication2)->Name("press/mult2");
-BENCHMARK_CAPTURE(wholeRun, division, Circuit::Division)->Name("run/division");
-BENCHMARK_CAPTURE(wholeRun, mult1, Circuit::Multiplication1)->Name("run/mult1");
-BENCHMARK_CAPTURE(wholeRun, mult2, Circuit::Multiplication2)->Name("run/mult2");
-
 } // namespace
 
-BENCHMARK_MAIN();
+// Both benchmarks for every circuit of the registry, named as lsc-trace
+// names it: "press/div", "run/div", ...
+int main(int argc, char **argv)
+{
+    for (const CircuitDescription &circuit : CircuitRegistry::all()) {
+        const std::string name = circuit.traceName;
+        benchmark::RegisterBenchmark(("press/" + name).c_str(), onePress, circuit.id);
+        benchmark::RegisterBenchmark(("run/" + name).c_str(), wholeRun, circuit.id);
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,7 +1,8 @@
 // A report written as the program writes one: the run replayed in a window
 // of its own, laid out on pages and drawn into a PDF file in memory. The
-// largest case: multiplication 1 with k = n = 10, 42 presses.
+// largest case: the circuit with the longest run, k = n = 10, 42 presses.
 
+#include "core/circuitregistry.h"
 #include "core/sharedstate.h"
 #include "report/replayedrun.h"
 #include "report/reportdocument.h"
@@ -10,6 +11,8 @@
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,11 +26,15 @@ void wholeReport(benchmark::State &bench)
     for (int i = 0; i <= 10; i += 2)
         entered.a[i] = 1;
     const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
-                                .date = QDate(2025, 5, 21)};
+                                .saved = QDateTime(QDate(2025, 5, 21), QTime(10, 15)), .task = {}};
+    const auto all = CircuitRegistry::all();
+    const CircuitDescription &longest = *std::max_element(
+        all.begin(), all.end(),
+        [](const CircuitDescription &a, const CircuitDescription &b) { return a.runLength(10, 10) < b.runLength(10, 10); });
     qsizetype bytes = 0;
     int presses = 0;
     for (auto _ : bench) {
-        const ReplayedRun run(Circuit::Multiplication1, entered);
+        const ReplayedRun run(longest.id, entered);
         const QByteArray pdf = ReportDocument(run, heading, nullptr).pdf();
         bytes = pdf.size();
         presses = static_cast<int>(run.presses().size());
@@ -37,6 +44,6 @@ void wholeReport(benchmark::State &bench)
     bench.counters["bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK(wholeReport)->Name("report/pdf/mult1-k10-42presses")->Unit(benchmark::kMillisecond);
+BENCHMARK(wholeReport)->Name("report/pdf/k10-42presses")->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 // window that shows it, on the real window set driven as a user drives it.
 // A run that ends is started anew outside the timing.
 
+#include "core/circuitregistry.h"
 #include "program.h"
 
 #include <QAbstractButton>
@@ -9,15 +10,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace {
 
-struct Circuit {
-    const char *radioButton;
-    const char *window;
-};
-
-void pressAndRepaint(benchmark::State &bench, Circuit circuit)
+void pressAndRepaint(benchmark::State &bench, ::Circuit id)
 {
+    const Program::Circuit &circuit = Program::of(id);
     std::unique_ptr<Program> program;
     QAbstractButton *step = nullptr;
     Form *window = nullptr;
@@ -25,7 +24,7 @@ void pressAndRepaint(benchmark::State &bench, Circuit circuit)
         program.reset();
         program = std::make_unique<Program>();
         // x^10 + x^3 + 1 and all eleven coefficients of a(x) set.
-        program->openCircuit(circuit.radioButton, 10, 0b10000001001, 10, 0b11111111111);
+        program->openCircuit(circuit, 10, 0b10000001001, 10, 0b11111111111);
         step = program->control<QAbstractButton>(circuit.window, "Button1");
         window = program->form(circuit.window);
         if (!QTest::qWaitForWindowExposed(window))
@@ -43,14 +42,14 @@ void pressAndRepaint(benchmark::State &bench, Circuit circuit)
     }
 }
 
-BENCHMARK_CAPTURE(pressAndRepaint, division, Circuit{"RadioButton3", "Tform6"})
-    ->Name("step/division/k10")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(pressAndRepaint, mult1, Circuit{"RadioButton1", "TForm4"})
-    ->Name("step/mult1/k10")
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(pressAndRepaint, mult2, Circuit{"RadioButton2", "TForm3"})
-    ->Name("step/mult2/k10")
-    ->Unit(benchmark::kMicrosecond);
+// One for every circuit of the registry, named as lsc-trace names it:
+// "step/div/k10", ...
+const bool kRegistered = [] {
+    for (const CircuitDescription &circuit : CircuitRegistry::all())
+        benchmark::RegisterBenchmark(("step/" + std::string(circuit.traceName) + "/k10").c_str(), pressAndRepaint,
+                                     circuit.id)
+            ->Unit(benchmark::kMicrosecond);
+    return true;
+}();
 
 } // namespace

@@ -62,15 +62,17 @@ endfunction()
 
 # lsc_library(NAME [PLAIN] [FOLDER <folder>] [LINKS <libraries>]
 #             [PRECOMPILE <headers> | REUSE_PRECOMPILED <target>]
-#             SOURCES <files> [RESOURCES <files> RESOURCE_BASE <folder>]
-#             [GENERATED <folder> GENERATED_BY <target>])
+#             SOURCES <files> [RESOURCES <files> RESOURCE_BASE <folder>
+#             [UNCOMPRESSED]] [GENERATED <folder> GENERATED_BY <target>])
 # A static library and its sanitized twin. PLAIN: no Qt code generators.
 # FOLDER: its headers are reachable as "<folder name>/<header>" by whatever
 # links it. PRECOMPILE, REUSE_PRECOMPILED: as lsc_twin_target. RESOURCES:
-# compiled in under ":/lsc/", named from RESOURCE_BASE. GENERATED: a folder
+# compiled in under ":/lsc/", named from RESOURCE_BASE; UNCOMPRESSED, as
+# they are, so that they are read where they lie rather than unpacked into
+# memory first. GENERATED: a folder
 # of headers that GENERATED_BY writes at the build.
 function(lsc_library name)
-    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN"
+    cmake_parse_arguments(PARSE_ARGV 1 arg "PLAIN;UNCOMPRESSED"
         "FOLDER;REUSE_PRECOMPILED;RESOURCE_BASE;GENERATED;GENERATED_BY"
         "LINKS;PRECOMPILE;SOURCES;RESOURCES")
     foreach(variant IN ITEMS "" ${LSC_SANITIZED_VARIANT})
@@ -85,8 +87,12 @@ function(lsc_library name)
             lsc_expose_headers(${target} "${folder}")
         endif()
         if(arg_RESOURCES)
+            set(rcc_options)
+            if(arg_UNCOMPRESSED)
+                set(rcc_options OPTIONS --no-compress)
+            endif()
             qt_add_resources(${target} "${target}_resources"
-                PREFIX "/lsc" BASE "${arg_RESOURCE_BASE}" FILES ${arg_RESOURCES})
+                PREFIX "/lsc" BASE "${arg_RESOURCE_BASE}" FILES ${arg_RESOURCES} ${rcc_options})
         endif()
         if(arg_GENERATED)
             add_dependencies(${target} ${arg_GENERATED_BY})

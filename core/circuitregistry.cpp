@@ -49,7 +49,7 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "sum", .eachCell = true}},
+     .line = {.name = "sum", .title = LSC_TR_NOOP("Trace", "сумма%1"), .eachCell = true}},
     {.id = Circuit::Multiplication2,
      .title = LSC_TR_NOOP("Design", "Схема умножения (вариант 2)"),
      .traceName = "mul2",
@@ -62,7 +62,7 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .needsLeadingOne = false,
      .relation = {.operation = CircuitRelation::Operation::Multiply,
                   .contents = CircuitRelation::Contents::AddedToProduct},
-     .line = {.name = "adder", .eachCell = true}},
+     .line = {.name = "adder", .title = LSC_TR_NOOP("Trace", "сумматор%1"), .eachCell = true}},
     {.id = Circuit::Division,
      .title = LSC_TR_NOOP("Design", "Схема деления"),
      .traceName = "div",
@@ -75,7 +75,7 @@ constexpr std::array<CircuitDescription, CircuitRegistry::kCount> kCircuits = {{
      .needsLeadingOne = true,
      .relation = {.operation = CircuitRelation::Operation::Divide,
                   .contents = CircuitRelation::Contents::AboveInput},
-     .line = {.name = "feedback", .eachCell = false}},
+     .line = {.name = "feedback", .title = LSC_TR_NOOP("Trace", "обр_связь"), .eachCell = false}},
 }};
 
 constexpr bool everyCircuitInOrder()

@@ -22,6 +22,9 @@ enum class CellGate { Own, Second };
 // Its level is the engine's lineLevel().
 struct CircuitLine {
     const char *name;  // for each cell followed by its number: "sum3"
+    // As the text format titles it, marked LSC_TR_NOOP("Trace", ...), with
+    // %1 for the number of the cell: "сумма%1".
+    const char *title;
     bool eachCell;
 };
 

@@ -44,6 +44,7 @@ public:
         // A step checked before in this run.
         bool retake = false;
 
+        bool operator==(const Check &) const = default;
         bool cellRight(int cell) const { return predicted.cells.at(cell - 1) == made.cells.at(cell - 1); }
         bool outputRight() const { return predicted.output == made.output; }
         bool wholeRight() const { return predicted == made; }
@@ -59,6 +60,7 @@ public:
         // An answer written after the first.
         bool retake = false;
 
+        bool operator==(const Answer &) const = default;
         bool wholeRight() const { return productRight && remainderRight; }
     };
 

@@ -14,6 +14,7 @@ set -euo pipefail
 program=(
     g++ cmake ninja-build
     qt6-base-dev qt6-svg-dev libgl-dev
+    libpoppler-cpp-dev pkg-config              # the grader reads the records attached to reports
     qt6-tools-dev qt6-l10n-tools               # the English translation built
     qt6-translations-l10n                      # Qt's own dialogs in Russian
     fonts-liberation fonts-dejavu-core
@@ -26,6 +27,7 @@ tests=(
     xvfb xauth libxcb1-dev pkg-config          # programs started on X and watched there
     lintian appstream desktop-file-utils       # the package checked
     poppler-utils                              # the reports read back and drawn
+    qpdf                                       # reports edited, encrypted and broken for the grader
     shared-mime-info                           # the task files' type checked
 )
 web=(

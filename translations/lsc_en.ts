@@ -31,6 +31,10 @@
         <source>Результат схемы: %1</source>
         <translation>Result of the circuit: %1</translation>
     </message>
+    <message>
+        <source>Ответ (повтор): %1</source>
+        <translation>Answer (retake): %1</translation>
+    </message>
 </context>
 <context>
     <name>CircuitDrawing</name>
@@ -147,6 +151,61 @@
         <source>Начальные условия не могут быть изменены в процессе работы программы.</source>
         <translation>The initial conditions cannot be changed while the program is running.</translation>
     </message>
+    <message>
+        <source>Проверки и ответы «Проверь себя» не сохранены в отчёте и пропадут.</source>
+        <translation>The checks and answers of “Test yourself” are not saved in a report and will be lost.</translation>
+    </message>
+    <message>
+        <source>Сохранить отчёт…</source>
+        <translation>Save the report…</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don’t save</translation>
+    </message>
+    <message>
+        <source>Остаться</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassTable</name>
+    <message>
+        <source>№</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Студент, отчёт</source>
+        <translation>Student, report</translation>
+    </message>
+    <message>
+        <source>Группа</source>
+        <translation>Group</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Шаги верно</source>
+        <translation>Steps right</translation>
+    </message>
+    <message>
+        <source>Повторы</source>
+        <translation>Retakes</translation>
+    </message>
+    <message>
+        <source>Ответ</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>Отметки</source>
+        <translation>Flags</translation>
+    </message>
 </context>
 <context>
     <name>CoefficientColumn</name>
@@ -222,32 +281,12 @@
         <translation>NUMBER</translation>
     </message>
     <message>
-        <source>Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и рабочие листы worksheets.pdf. Схема каждого варианта выбирается случайно, если не задан --circuit.</source>
-        <translation>Instead of a run, writes variants for a group (1 to 99) into the folder --out: distinct tasks variant-01.lsc, variant-02.lsc, ..., the answers answers.pdf and the worksheets worksheets.pdf. The circuit of each variant is chosen at random unless --circuit is given.</translation>
-    </message>
-    <message>
         <source>Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по умолчанию 1): с тем же значением получаются те же варианты.</source>
         <translation>The seed of the random numbers for --variants, from 0 to 4294967295 (1 by default): the same seed gives the same variants.</translation>
     </message>
     <message>
-        <source>СТЕПЕНЬ</source>
-        <translation>DEGREE</translation>
-    </message>
-    <message>
-        <source>Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта своя).</source>
-        <translation>The degree of g(x) in every variant, from 1 to 10 (by default each variant has its own).</translation>
-    </message>
-    <message>
-        <source>Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта своя).</source>
-        <translation>The degree of a(x) in every variant, from 0 to 10 (by default each variant has its own).</translation>
-    </message>
-    <message>
         <source>ПАПКА</source>
         <translation>FOLDER</translation>
-    </message>
-    <message>
-        <source>Папка для вариантов; если её нет, она создаётся.</source>
-        <translation>The folder for the variants; it is made if it is not there.</translation>
     </message>
     <message>
         <source>ЯЗЫК</source>
@@ -290,14 +329,54 @@
         <translation>%1: given more than once</translation>
     </message>
     <message>
+        <source>
+Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось
+записать; 2 — неверные параметры.
+</source>
+        <translation>
+Exit status: 0, done; 1, the output or the variants&apos; files could not be
+written; 2, wrong options.
+</translation>
+    </message>
+    <message>
+        <source>--lang: ожидается ru или en, а не «%1»</source>
+        <translation>--lang: expected ru or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf, рабочие листы worksheets.pdf и опись группы lsc-group.txt. Работа во всех вариантах почти одна: число клеток рабочего листа (шаги × (ячейки + выход)) различается не больше чем вдвое, у деления частное не 0 и не 1, а группа из трёх и больше вариантов без --circuit получает все три схемы — если диапазоны --k и --n это допускают.</source>
+        <translation>Instead of a run, writes variants for a group (1 to 99) into the folder --out: distinct tasks variant-01.lsc, variant-02.lsc, ..., the answers answers.pdf, the worksheets worksheets.pdf and the group&apos;s manifest lsc-group.txt. Every variant asks for about the same work: the boxes of its worksheet (steps × (cells + output)) differ by at most a factor of 2, no division has the quotient 0 or 1, and a group of three or more variants without --circuit gets all three circuits, wherever the ranges --k and --n allow it.</translation>
+    </message>
+    <message>
+        <source>Список студентов в CSV (имя и группа; запятые или точки с запятой, как сохраняет таблица): по варианту на студента, с его именем в заголовке. --variants тогда можно не указывать, а указанное должно равняться числу студентов.</source>
+        <translation>A list of the students in CSV (name and group; commas or semicolons, as a spreadsheet saves it): a variant for each student, titled with the name. --variants may then be left out, and where given must equal the number of students.</translation>
+    </message>
+    <message>
+        <source>СТЕПЕНИ</source>
+        <translation>DEGREES</translation>
+    </message>
+    <message>
+        <source>Степень g(x) в вариантах, от 1 до 10, или их диапазон, например 3-5 (по умолчанию 1-10).</source>
+        <translation>The degree of g(x) in the variants, from 1 to 10, or a range of them, e.g. 3-5 (1-10 by default).</translation>
+    </message>
+    <message>
+        <source>Степень a(x) в вариантах, от 0 до 10, или их диапазон, например 4-8 (по умолчанию 0-10).</source>
+        <translation>The degree of a(x) in the variants, from 0 to 10, or a range of them, e.g. 4-8 (0-10 by default).</translation>
+    </message>
+    <message>
+        <source>Папка для вариантов: новая, пустая или с прежней группой, которую новая заменяет целиком; папку с другими файлами программа не трогает.</source>
+        <translation>The folder for the variants: a new one, an empty one, or one of an earlier group, which the new one replaces whole; a folder with other files in it is left alone.</translation>
+    </message>
+    <message>
         <source>Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
                lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
                lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]
+               lsc-trace --roster ФАЙЛ --out ПАПКА [ПАРАМЕТРЫ]
 Подробнее: lsc-trace --help
 </source>
         <translation>Usage: lsc-trace --circuit div|mul1|mul2 --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
        lsc-trace --task FILE [OPTIONS]
        lsc-trace --variants NUMBER --out FOLDER [OPTIONS]
+       lsc-trace --roster FILE --out FOLDER [OPTIONS]
 More: lsc-trace --help
 </translation>
     </message>
@@ -305,7 +384,8 @@ More: lsc-trace --help
         <source>Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]
                lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]
                lsc-trace --variants ЧИСЛО --out ПАПКА [--seed ЧИСЛО]
-                         [--circuit СХЕМА] [--k СТЕПЕНЬ] [--n СТЕПЕНЬ]
+                         [--circuit СХЕМА] [--k СТЕПЕНИ] [--n СТЕПЕНИ]
+               lsc-trace --roster ФАЙЛ --out ПАПКА [те же ПАРАМЕТРЫ]
 
 Прогоняет одну линейную переключательную схему над GF(2) нажатие за нажатием
 и выводит её состояние на стандартный вывод; или составляет варианты заданий
@@ -319,7 +399,8 @@ More: lsc-trace --help
         <translation>Usage: lsc-trace --circuit CIRCUIT --g POLYNOMIAL --a POLYNOMIAL [OPTIONS]
        lsc-trace --task FILE [OPTIONS]
        lsc-trace --variants NUMBER --out FOLDER [--seed NUMBER]
-                 [--circuit CIRCUIT] [--k DEGREE] [--n DEGREE]
+                 [--circuit CIRCUIT] [--k DEGREES] [--n DEGREES]
+       lsc-trace --roster FILE --out FOLDER [the same OPTIONS]
 
 Runs one linear switching circuit over GF(2) press by press and prints
 its state on standard output; or makes a group&apos;s variants of a task,
@@ -330,20 +411,6 @@ the string fixes the degree.
 
 Options:
 </translation>
-    </message>
-    <message>
-        <source>
-Коды завершения: 0 — готово; 1 — вывод или файлы вариантов не удалось
-записать; 2 — неверные параметры.
-</source>
-        <translation>
-Exit status: 0, done; 1, the output or the variants&apos; files could not be
-written; 2, wrong options.
-</translation>
-    </message>
-    <message>
-        <source>--lang: ожидается ru или en, а не «%1»</source>
-        <translation>--lang: expected ru or en, not “%1”</translation>
     </message>
 </context>
 <context>
@@ -409,20 +476,16 @@ written; 2, wrong options.
         <translation>Leading coefficient</translation>
     </message>
     <message>
-        <source>Получаемый многочлен:</source>
-        <translation>Polynomial obtained:</translation>
-    </message>
-    <message>
         <source>Остаток:</source>
-        <translation>Residue:</translation>
+        <translation>Remainder:</translation>
     </message>
     <message>
         <source>Coстояние выходов(схема деления)</source>
-        <translation>Output states (division circuit)</translation>
+        <translation>Output states: division circuit</translation>
     </message>
     <message>
         <source>Состояние выходов (схема умножения 1)</source>
-        <translation>Output states (multiplication circuit 1)</translation>
+        <translation>Output states: multiplication circuit (variant 1)</translation>
     </message>
     <message>
         <source>Внешний вид стандартной ясейки</source>
@@ -438,7 +501,7 @@ written; 2, wrong options.
     </message>
     <message>
         <source>Состояние выходов (схема умножения 2)</source>
-        <translation>Output states (multiplication circuit 2)</translation>
+        <translation>Output states: multiplication circuit (variant 2)</translation>
     </message>
     <message>
         <source>Схема умножения (вариант 1)</source>
@@ -584,6 +647,16 @@ written; 2, wrong options.
         <source>Открыть задание…</source>
         <translation>Open task…</translation>
     </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the quotient</comment>
+        <translation>Quotient:</translation>
+    </message>
+    <message>
+        <source>Получаемый многочлен:</source>
+        <comment>the product</comment>
+        <translation>Product:</translation>
+    </message>
 </context>
 <context>
     <name>EntryText</name>
@@ -633,6 +706,278 @@ written; 2, wrong options.
     <message>
         <source>Верно: %1 из %2</source>
         <translation>Right: %1 of %2</translation>
+    </message>
+    <message>
+        <source>%1 (повторов: %2)</source>
+        <translation>%1 (retakes: %2)</translation>
+    </message>
+</context>
+<context>
+    <name>GradeCommandLine</name>
+    <message>
+        <source>неизвестный параметр «%1»</source>
+        <translation>unknown option “%1”</translation>
+    </message>
+    <message>
+        <source>%1: не указано значение</source>
+        <translation>%1: the value is missing</translation>
+    </message>
+    <message>
+        <source>%1: указан больше одного раза</source>
+        <translation>%1: given more than once</translation>
+    </message>
+    <message>
+        <source>не указана папка группы: --group ПАПКА</source>
+        <translation>no group folder given: --group FOLDER</translation>
+    </message>
+    <message>
+        <source>не указано, куда записать таблицу: --csv ФАЙЛ или --pdf ФАЙЛ</source>
+        <translation>no file given for the table: --csv FILE or --pdf FILE</translation>
+    </message>
+    <message>
+        <source>не указан ни один отчёт</source>
+        <translation>no report given</translation>
+    </message>
+    <message>
+        <source>Использование: lsc-grade --group ПАПКА [--csv ФАЙЛ] [--pdf ФАЙЛ] ОТЧЁТ...
+Подробнее: lsc-grade --help
+</source>
+        <translation>Usage: lsc-grade --group FOLDER [--csv FILE] [--pdf FILE] REPORT...
+More: lsc-grade --help
+</translation>
+    </message>
+    <message>
+        <source>Использование: lsc-grade --group ПАПКА [--csv ФАЙЛ] [--pdf ФАЙЛ] [--lang ЯЗЫК]
+                         [--] ОТЧЁТ...
+
+Оценивает отчёты группы по записям работы схемы, вложенным в них, и
+составляет таблицу оценок: CSV для электронной таблицы или системы курсов
+и PDF для печати. Отчёт — файл PDF, сохранённый программой, или запись
+работы (.lsc-run) сама по себе. Оценка вычисляется заново по заданию и
+прогнозам: шаги, верные с первой проверки, из шагов работы схемы, повторы
+и первый ответ; оценка, записанная в отчёте, не берётся на веру.
+
+Параметры:
+  --group ПАПКА
+      Папка вариантов группы, которую записал lsc-trace --variants.
+  --csv ФАЙЛ
+      Таблица оценок в CSV: UTF-8, через запятую.
+  --pdf ФАЙЛ
+      Та же таблица для печати, на листах A4.
+  --lang ЯЗЫК
+      ru или en: язык сообщений и таблицы (по умолчанию — язык локали:
+      LC_ALL, LC_MESSAGES, LANG).
+  -h, --help
+      Эта справка.
+  -v, --version
+      Версия программы.
+
+Отметки в столбце flags: not-in-group — задание не из вариантов группы;
+other-variant — по списку группы у студента другой вариант;
+contradicts-run — запись противоречит работе схемы; same-predictions — те
+же прогнозы, что у другого студента; unreadable — отчёт не прочитан;
+not-in-roster — студента нет в списке группы; no-report — отчёта нет.
+
+Коды завершения: 0 — таблица записана; 1 — файл таблицы не удалось
+записать; 2 — неверные параметры или папка группы не прочитана.
+</source>
+        <translation>Usage: lsc-grade --group FOLDER [--csv FILE] [--pdf FILE] [--lang LANGUAGE]
+                         [--] REPORT...
+
+Grades a group&apos;s reports from the records of their runs attached to them,
+and writes a class table: CSV for a spreadsheet or a course system, and PDF
+for print. A report is a PDF file that the program saved, or a run record
+(.lsc-run) alone. Each grade is worked out afresh from the task and the
+predictions: the steps right at their first check out of the steps of the
+run, the retakes, and the first answer; the score written in the report is
+not taken on trust.
+
+Options:
+  --group FOLDER
+      The group&apos;s folder of variants, as lsc-trace --variants wrote it.
+  --csv FILE
+      The class table as CSV: UTF-8, with commas.
+  --pdf FILE
+      The same table for print, on A4 pages.
+  --lang LANGUAGE
+      ru or en: the language of the messages and of the table (by default
+      the locale&apos;s: LC_ALL, LC_MESSAGES, LANG).
+  -h, --help
+      This help.
+  -v, --version
+      The version of the program.
+
+Flags in the column flags: not-in-group — the task is none of the group&apos;s
+variants; other-variant — the group&apos;s roster gives the student another
+variant; contradicts-run — the record contradicts the run of the circuit;
+same-predictions — the same predictions as another student&apos;s;
+unreadable — the report was not read; not-in-roster — the student is not
+on the group&apos;s roster; no-report — no report.
+
+Exit status: 0 — the table was written; 1 — a file of the table could not
+be written; 2 — wrong options, or the group&apos;s folder could not be read.
+</translation>
+    </message>
+</context>
+<context>
+    <name>GradeMain</name>
+    <message>
+        <source>не удалось записать вывод</source>
+        <translation>could not write the output</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--lang: ожидается ru или en, а не «%1»</source>
+        <translation>--lang: expected ru or en, not “%1”</translation>
+    </message>
+    <message>
+        <source>--group: %1</source>
+        <translation>--group: %1</translation>
+    </message>
+    <message>
+        <source>«%1»: отчёт не прочитан: %2</source>
+        <translation>“%1”: report not read: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Grading</name>
+    <message>
+        <source>и ещё расхождений: %1</source>
+        <translation>and %1 more contradictions</translation>
+    </message>
+    <message>
+        <source>в отчёте задание %1, g(x) = %2, a(x) = %3</source>
+        <translation>the report&apos;s task is %1, g(x) = %2, a(x) = %3</translation>
+    </message>
+    <message>
+        <source>в отчёте задание «%1»: %2, g(x) = %3, a(x) = %4</source>
+        <translation>the report&apos;s task is “%1”: %2, g(x) = %3, a(x) = %4</translation>
+    </message>
+    <message>
+        <source>как в %1 и ещё в %2</source>
+        <translation>as in %1 and in %2 more</translation>
+    </message>
+    <message>
+        <source>как в %1</source>
+        <translation>as in %1</translation>
+    </message>
+    <message>
+        <source>задание не из вариантов группы</source>
+        <translation>the task is none of the group&apos;s variants</translation>
+    </message>
+    <message>
+        <source>не свой вариант</source>
+        <translation>another student&apos;s variant</translation>
+    </message>
+    <message>
+        <source>запись противоречит работе схемы</source>
+        <translation>the record contradicts the run of the circuit</translation>
+    </message>
+    <message>
+        <source>те же прогнозы, что у другого студента</source>
+        <translation>the same predictions as another student&apos;s</translation>
+    </message>
+    <message>
+        <source>отчёт не прочитан</source>
+        <translation>report not read</translation>
+    </message>
+    <message>
+        <source>студента нет в списке группы</source>
+        <translation>the student is not on the group&apos;s roster</translation>
+    </message>
+    <message>
+        <source>отчёта нет</source>
+        <translation>no report</translation>
+    </message>
+    <message>
+        <source>нажатий «Шаг» %1, а во всей работе схемы их %2</source>
+        <translation>%1 presses of “Step”, and the whole run of the circuit has %2</translation>
+    </message>
+    <message>
+        <source>проверен шаг %1, а в работе схемы шагов %2</source>
+        <translation>step %1 checked, and the run of the circuit has %2 steps</translation>
+    </message>
+    <message>
+        <source>проверен шаг %1, а к нажатию %2 он ещё не сделан</source>
+        <translation>step %1 checked, and by press %2 it has not been made</translation>
+    </message>
+    <message>
+        <source>шаг %1: схема даёт ячейки %2 и выход %3, а в записи — %4 и %5</source>
+        <translation>step %1: the circuit gives the cells %2 and the output %3, and the record %4 and %5</translation>
+    </message>
+    <message>
+        <source>шаг %1 проверен снова, а повтором не отмечен</source>
+        <translation>step %1 checked again, and not marked as a retake</translation>
+    </message>
+    <message>
+        <source>шаг %1 отмечен повтором, а проверен впервые</source>
+        <translation>step %1 marked as a retake, and checked for the first time</translation>
+    </message>
+    <message>
+        <source>ответ дан, а работа схемы не закончена</source>
+        <translation>an answer given, and the run of the circuit has not finished</translation>
+    </message>
+    <message>
+        <source>ответ %1 отмечен не так, как его проверяет результат схемы</source>
+        <translation>answer %1 is marked otherwise than the result of the circuit checks it</translation>
+    </message>
+    <message>
+        <source>в записи «Верно: %1 из %2 (повторов: %3)», а по прогнозам — «Верно: %4 из %5 (повторов: %6)»</source>
+        <translation>the record says “Right: %1 of %2 (retakes: %3)”, and the predictions give “Right: %4 of %5 (retakes: %6)”</translation>
+    </message>
+    <message>
+        <source>по списку группы — вариант %1</source>
+        <translation>variant %1 by the group&apos;s roster</translation>
+    </message>
+</context>
+<context>
+    <name>GroupFolder</name>
+    <message>
+        <source>%1 и ещё %2</source>
+        <translation>%1 and %2 more</translation>
+    </message>
+    <message>
+        <source>--out: «%1» — не папка</source>
+        <translation>--out: “%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>--out: в папке «%1» опись группы не читается, и папка не тронута: %2</source>
+        <translation>--out: the group manifest in the folder “%1” cannot be read, and the folder is left alone: %2</translation>
+    </message>
+    <message>
+        <source>--out: не удалось прочитать папку «%1»: %2</source>
+        <translation>--out: could not read the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>--out: в папке «%1» есть файлы не из группы вариантов: %2; папка не тронута. Укажите новую или пустую папку, или папку прежней группы</source>
+        <translation>--out: the folder “%1” holds files that are not of a group of variants: %2; the folder is left alone. Give a new or empty folder, or the folder of an earlier group</translation>
+    </message>
+    <message>
+        <source>не удалось создать папку «%1»: %2</source>
+        <translation>could not make the folder “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось записать «%1»: %2</source>
+        <translation>could not write “%1”: %2</translation>
+    </message>
+    <message>
+        <source>не удалось удалить «%1» прежней группы: %2</source>
+        <translation>could not remove “%1” of the earlier group: %2</translation>
+    </message>
+    <message>
+        <source>папки «%1» нет</source>
+        <translation>there is no folder “%1”</translation>
+    </message>
+    <message>
+        <source>«%1» — не папка</source>
+        <translation>“%1” is not a folder</translation>
+    </message>
+    <message>
+        <source>в папке «%1» нет вариантов группы (variant-*.lsc)</source>
+        <translation>the folder “%1” holds no variants of a group (variant-*.lsc)</translation>
     </message>
 </context>
 <context>
@@ -736,6 +1081,41 @@ written; 2, wrong options.
     </message>
 </context>
 <context>
+    <name>PdfAttachment</name>
+    <message>
+        <source>не удалось прочитать PDF: системная ошибка номер %1</source>
+        <translation>could not read the PDF: system error number %1</translation>
+    </message>
+    <message>
+        <source>PDF не прочитан за %1 с: файл повреждён</source>
+        <translation>the PDF was not read in %1 s: the file is damaged</translation>
+    </message>
+    <message>
+        <source>запись работы в PDF больше %1 КиБ</source>
+        <translation>the run record in the PDF is larger than %1 KiB</translation>
+    </message>
+    <message>
+        <source>PDF повреждён: чтение прервано сигналом %1</source>
+        <translation>the PDF is damaged: reading it was ended by signal %1</translation>
+    </message>
+    <message>
+        <source>PDF повреждён или это не PDF</source>
+        <translation>the PDF is damaged, or this is no PDF</translation>
+    </message>
+    <message>
+        <source>PDF защищён паролем</source>
+        <translation>the PDF is protected by a password</translation>
+    </message>
+    <message>
+        <source>в PDF нет записи работы «%1»: это не отчёт программы или отчёт старой версии</source>
+        <translation>the PDF carries no run record “%1”: this is no report of the program, or a report of an older version</translation>
+    </message>
+    <message>
+        <source>PDF не прочитан</source>
+        <translation>the PDF was not read</translation>
+    </message>
+</context>
+<context>
     <name>PolynomialEntryWindow</name>
     <message>
         <source>Уменьшить степень</source>
@@ -803,6 +1183,14 @@ written; 2, wrong options.
         <source>нет</source>
         <translation>no</translation>
     </message>
+    <message>
+        <source>Повтор</source>
+        <translation>Retake</translation>
+    </message>
+    <message>
+        <source>повтор</source>
+        <translation>retake</translation>
+    </message>
 </context>
 <context>
     <name>PressTable</name>
@@ -856,20 +1244,16 @@ written; 2, wrong options.
 <context>
     <name>ReportActions</name>
     <message>
-        <source>Отчёт — %1.pdf</source>
-        <translation>Report — %1.pdf</translation>
-    </message>
-    <message>
         <source>Не удалось сохранить отчёт в файл «%1»: %2.</source>
         <translation>Could not save the report to the file “%1”: %2.</translation>
     </message>
     <message>
-        <source>Отчёт — %1</source>
-        <translation>Report — %1</translation>
-    </message>
-    <message>
         <source>Не удалось напечатать отчёт: принтер «%1» не принял его.</source>
         <translation>Could not print the report: the printer “%1” did not accept it.</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
     </message>
 </context>
 <context>
@@ -899,16 +1283,16 @@ written; 2, wrong options.
         <translation>Presses of “Step”: %1; the circuit has not finished its run, so there is no result yet</translation>
     </message>
     <message>
-        <source>Отчёт: %1</source>
-        <translation>Report: %1</translation>
-    </message>
-    <message>
         <source>Схема после нажатия %1</source>
         <translation>The circuit after press %1</translation>
     </message>
     <message>
         <source>Страница %1 из %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>Задание: %1</source>
+        <translation>Task: %1</translation>
     </message>
 </context>
 <context>
@@ -953,6 +1337,26 @@ written; 2, wrong options.
         <source>&lt;b&gt;Равенство %1 = %2 НЕ выполняется.&lt;/b&gt;</source>
         <translation>&lt;b&gt;The equality %1 = %2 does NOT hold.&lt;/b&gt;</translation>
     </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — верно</source>
+        <translation>Answer (retake): %1 = %2 — right</translation>
+    </message>
+    <message>
+        <source>Ответ (повтор): %1 = %2 — неверно, %1 = %3</source>
+        <translation>Answer (retake): %1 = %2 — wrong, %1 = %3</translation>
+    </message>
+    <message>
+        <source>Запись работы</source>
+        <translation>Run record</translation>
+    </message>
+    <message>
+        <source>Версия программы: %1. Сохранено: %2.</source>
+        <translation>Version of the program: %1. Saved: %2.</translation>
+    </message>
+    <message>
+        <source>Проверок прогнозов: %1, из них повторов: %2.</source>
+        <translation>Predictions checked: %1, of them retakes: %2.</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrompts</name>
@@ -967,6 +1371,40 @@ written; 2, wrong options.
     <message>
         <source>Печать отчёта</source>
         <translation>Print the report</translation>
+    </message>
+</context>
+<context>
+    <name>ReportReader</name>
+    <message>
+        <source>файл больше %1 МиБ: это не отчёт</source>
+        <translation>the file is larger than %1 MiB: it is not a report</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>это не отчёт программы и не запись работы</source>
+        <translation>this is neither a report of the program nor a run record</translation>
+    </message>
+    <message>
+        <source>запись работы, строка %1: %2</source>
+        <translation>run record, line %1: %2</translation>
+    </message>
+    <message>
+        <source>запись работы: %1</source>
+        <translation>run record: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ReportText</name>
+    <message>
+        <source>Отчёт — %1</source>
+        <translation>Report — %1</translation>
+    </message>
+    <message>
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
     </message>
 </context>
 <context>
@@ -997,6 +1435,144 @@ written; 2, wrong options.
     <message>
         <source>Вход: %1</source>
         <translation>Input: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Roster</name>
+    <message>
+        <source>файл больше %1 КиБ: это не список студентов</source>
+        <translation>the file is larger than %1 KiB: it is not a list of students</translation>
+    </message>
+    <message>
+        <source>кавычка открыта, но не закрыта в этой строке</source>
+        <translation>a quote is opened but not closed on this line</translation>
+    </message>
+    <message>
+        <source>после закрывающей кавычки ожидается «%1» или конец строки</source>
+        <translation>after the closing quote, expected “%1” or the end of the line</translation>
+    </message>
+    <message>
+        <source>нулевой байт: это двоичный файл, а не список студентов</source>
+        <translation>a zero byte: this is a binary file, not a list of students</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8: сохраните таблицу как CSV в UTF-8</source>
+        <translation>the text is not in UTF-8: save the spreadsheet as CSV in UTF-8</translation>
+    </message>
+    <message>
+        <source>лишний столбец «%1»: ожидаются только имя студента и группа</source>
+        <translation>an extra column “%1”: only the student&apos;s name and group are expected</translation>
+    </message>
+    <message>
+        <source>нет имени студента: первый столбец пуст</source>
+        <translation>no student&apos;s name: the first column is empty</translation>
+    </message>
+    <message>
+        <source>«%1» уже есть в строке %2</source>
+        <translation>“%1” is already on line %2</translation>
+    </message>
+    <message>
+        <source>студентов больше %1: столько вариантов программа не составляет</source>
+        <translation>more than %1 students: the program makes no more variants than that</translation>
+    </message>
+    <message>
+        <source>в списке нет ни одного студента</source>
+        <translation>the list holds no student</translation>
+    </message>
+</context>
+<context>
+    <name>RunRecord</name>
+    <message>
+        <source>больше %1 КиБ: это не запись работы</source>
+        <translation>larger than %1 KiB: this is not a run record</translation>
+    </message>
+    <message>
+        <source>нулевой байт: это двоичный файл, а не запись работы</source>
+        <translation>a zero byte: this is a binary file, not a run record</translation>
+    </message>
+    <message>
+        <source>текст не в кодировке UTF-8</source>
+        <translation>the text is not in UTF-8</translation>
+    </message>
+    <message>
+        <source>это не запись работы: первая строка должна быть «%1»</source>
+        <translation>this is not a run record: the first line must be “%1”</translation>
+    </message>
+    <message>
+        <source>ожидается строка вида «ключ: значение», а не «%1»</source>
+        <translation>expected a line “key: value”, not “%1”</translation>
+    </message>
+    <message>
+        <source>неизвестный ключ «%1»</source>
+        <translation>unknown key “%1”</translation>
+    </message>
+    <message>
+        <source>управляющий символ в значении ключа «%1»</source>
+        <translation>a control character in the value of the key “%1”</translation>
+    </message>
+    <message>
+        <source>ключ «%1» уже задан в строке %2</source>
+        <translation>the key “%1” is already given on line %2</translation>
+    </message>
+    <message>
+        <source>больше %1 проверок: это не запись работы</source>
+        <translation>more than %1 checks: this is not a run record</translation>
+    </message>
+    <message>
+        <source>больше %1 ответов: это не запись работы</source>
+        <translation>more than %1 answers: this is not a run record</translation>
+    </message>
+    <message>
+        <source>нет строки «%1: …»</source>
+        <translation>no line “%1: …”</translation>
+    </message>
+    <message>
+        <source>%1: длиннее %2 знаков</source>
+        <translation>%1: longer than %2 letters</translation>
+    </message>
+    <message>
+        <source>program: не указана версия программы</source>
+        <translation>program: the version of the program is missing</translation>
+    </message>
+    <message>
+        <source>saved: ожидается время вида 2026-11-02T10:15:30+03:00, а не «%1»</source>
+        <translation>saved: expected a time like 2026-11-02T10:15:30+03:00, not “%1”</translation>
+    </message>
+    <message>
+        <source>presses: ожидается число от 0 до %1, а не «%2»</source>
+        <translation>presses: expected a number from 0 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>score: ожидаются три числа — верных шагов, проверенных шагов и повторов, а не «%1»</source>
+        <translation>score: expected three numbers — of steps right, steps checked and retakes, not “%1”</translation>
+    </message>
+    <message>
+        <source>не указана схема: нет строки «circuit: …»</source>
+        <translation>no circuit given: no line “circuit: …”</translation>
+    </message>
+    <message>
+        <source>check: ожидается %1 бит содержимого ячеек, а не «%2»</source>
+        <translation>check: expected %1 bits of the contents of the cells, not “%2”</translation>
+    </message>
+    <message>
+        <source>check: ожидается бит выхода 0 или 1, а не «%1»</source>
+        <translation>check: expected an output bit 0 or 1, not “%1”</translation>
+    </message>
+    <message>
+        <source>check: ожидаются шаг, прогноз ячеек и выхода, ячейки и выход после шага и, у повтора, retake, а не «%1»</source>
+        <translation>check: expected the step, the predicted cells and output, the cells and output after the step and, for a retake, retake, not “%1”</translation>
+    </message>
+    <message>
+        <source>check: ожидается шаг от 1 до %1, а не «%2»</source>
+        <translation>check: expected a step from 1 to %1, not “%2”</translation>
+    </message>
+    <message>
+        <source>answer: ожидается «b(x); r(x); right|wrong right|wrong», а не «%1»</source>
+        <translation>answer: expected “b(x); r(x); right|wrong right|wrong”, not “%1”</translation>
+    </message>
+    <message>
+        <source>answer: ожидается «b(x); right|wrong», а не «%1»</source>
+        <translation>answer: expected “b(x); right|wrong”, not “%1”</translation>
     </message>
 </context>
 <context>
@@ -1073,6 +1649,25 @@ written; 2, wrong options.
     <message>
         <source>Отчёт</source>
         <translation>Report</translation>
+    </message>
+</context>
+<context>
+    <name>SummaryTable</name>
+    <message>
+        <source>Вариант</source>
+        <translation>Variant</translation>
+    </message>
+    <message>
+        <source>Студент</source>
+        <translation>Student</translation>
+    </message>
+    <message>
+        <source>Схема</source>
+        <translation>Circuit</translation>
+    </message>
+    <message>
+        <source>Коэффициенты, старший первым</source>
+        <translation>Coefficients, highest first</translation>
     </message>
 </context>
 <context>
@@ -1158,6 +1753,25 @@ written; 2, wrong options.
     </message>
 </context>
 <context>
+    <name>TaskFrame</name>
+    <message>
+        <source>Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»</source>
+        <translation>Predict the cells and the output after the step (a click flips a bit) and press “Step”</translation>
+    </message>
+    <message>
+        <source>Нажмите «Шаг»: фаза 2 закончит шаг</source>
+        <translation>Press “Step”: phase 2 ends the step</translation>
+    </message>
+    <message>
+        <source>Отчёт сохранён в файл «%1»</source>
+        <translation>Report saved to the file “%1”</translation>
+    </message>
+    <message>
+        <source>%1 · отчёт сохранён в файл «%2»</source>
+        <translation>%1 · report saved to the file “%2”</translation>
+    </message>
+</context>
+<context>
     <name>TaskPrompts</name>
     <message>
         <source>Задания (*.lsc)</source>
@@ -1177,6 +1791,10 @@ written; 2, wrong options.
     <message>
         <source>Вариант %1</source>
         <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>Вариант %1 — %2</source>
+        <translation>Variant %1 — %2</translation>
     </message>
 </context>
 <context>
@@ -1260,6 +1878,53 @@ written; 2, wrong options.
         <source>выход</source>
         <translation>out</translation>
     </message>
+    <message>
+        <source>сумма%1</source>
+        <translation>sum%1</translation>
+    </message>
+    <message>
+        <source>сумматор%1</source>
+        <translation>adder%1</translation>
+    </message>
+    <message>
+        <source>обр_связь</source>
+        <translation>feedback</translation>
+    </message>
+</context>
+<context>
+    <name>TraceFormat</name>
+    <message>
+        <source>нажатие</source>
+        <translation>press</translation>
+    </message>
+    <message>
+        <source>фаза</source>
+        <translation>phase</translation>
+    </message>
+    <message>
+        <source>шаг</source>
+        <translation>step</translation>
+    </message>
+    <message>
+        <source>на_входе</source>
+        <translation>input</translation>
+    </message>
+    <message>
+        <source>ячейка%1</source>
+        <translation>cell%1</translation>
+    </message>
+    <message>
+        <source>на_выходе</source>
+        <translation>output</translation>
+    </message>
+    <message>
+        <source>схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6</source>
+        <translation>circuit %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), initial cells %6</translation>
+    </message>
+    <message>
+        <source>показатели:</source>
+        <translation>exponents:</translation>
+    </message>
 </context>
 <context>
     <name>TracePicture</name>
@@ -1307,10 +1972,6 @@ written; 2, wrong options.
         <translation>--task: the task names no circuit; give it with --circuit: div, mul1 or mul2</translation>
     </message>
     <message>
-        <source>%1: не сочетается с --variants: варианты составляются случайно, а записываются в папку --out</source>
-        <translation>%1: does not go with --variants: the variants are drawn at random and written into the folder --out</translation>
-    </message>
-    <message>
         <source>--variants: ожидается число вариантов от 1 до %1, а не «%2»</source>
         <translation>--variants: expected a number of variants from 1 to %1, not “%2”</translation>
     </message>
@@ -1319,24 +1980,12 @@ written; 2, wrong options.
         <translation>--seed: expected a whole number from 0 to %1, not “%2”</translation>
     </message>
     <message>
-        <source>%1: ожидается степень %2(x) от %3 до %4, а не «%5»</source>
-        <translation>%1: expected a degree of %2(x) from %3 to %4, not “%5”</translation>
-    </message>
-    <message>
         <source>--variants: различных заданий с такими --circuit, --k и --n всего %1, а не %2</source>
         <translation>--variants: these --circuit, --k and --n give only %1 distinct tasks, not %2</translation>
     </message>
     <message>
         <source>--out: не указана папка для вариантов</source>
         <translation>--out: no folder given for the variants</translation>
-    </message>
-    <message>
-        <source>--out: «%1» — не папка</source>
-        <translation>--out: “%1” is not a folder</translation>
-    </message>
-    <message>
-        <source>%1: только вместе с --variants</source>
-        <translation>%1: only with --variants</translation>
     </message>
     <message>
         <source>--format: ожидается text, csv, json, wavedrom, svg, png, pdf или task, а не «%1»</source>
@@ -1353,6 +2002,22 @@ written; 2, wrong options.
     <message>
         <source>--cell: в задании нет уровней отдельной ячейки; уберите --cell или выберите другой формат</source>
         <translation>--cell: a task holds no levels of a single cell; leave out --cell or choose another format</translation>
+    </message>
+    <message>
+        <source>%1: не сочетается с --variants и --roster: варианты составляются случайно, а записываются в папку --out</source>
+        <translation>%1: does not go with --variants and --roster: the variants are drawn at random and written into the folder --out</translation>
+    </message>
+    <message>
+        <source>--variants: в списке «%1» студентов %2, а вариантов указано %3; укажите столько же или не указывайте --variants</source>
+        <translation>--variants: the list “%1” has %2 students, but %3 variants are asked for; ask for as many, or leave --variants out</translation>
+    </message>
+    <message>
+        <source>%1: ожидается степень %2(x) от %3 до %4 или их диапазон, например 3-5, а не «%5»</source>
+        <translation>%1: expected a degree of %2(x) from %3 to %4 or a range of them, e.g. 3-5, not “%5”</translation>
+    </message>
+    <message>
+        <source>%1: только вместе с --variants или --roster</source>
+        <translation>%1: only with --variants or --roster</translation>
     </message>
 </context>
 <context>
@@ -1381,16 +2046,17 @@ written; 2, wrong options.
         <source>Рабочие листы вариантов</source>
         <translation>Worksheets of the variants</translation>
     </message>
-</context>
-<context>
-    <name>VariantFolder</name>
     <message>
-        <source>не удалось записать «%1»: %2</source>
-        <translation>could not write “%1”: %2</translation>
+        <source>Вариантов: %1. Начальное значение (--seed): %2. Параметры: %3.</source>
+        <translation>Variants: %1. Seed (--seed): %2. Options: %3.</translation>
     </message>
     <message>
-        <source>не удалось создать папку «%1»: %2</source>
-        <translation>could not make the folder “%1”: %2</translation>
+        <source>Программа версии %1, правило составления вариантов %2.</source>
+        <translation>Program version %1, rule of drawing the variants %2.</translation>
+    </message>
+    <message>
+        <source>Сводка</source>
+        <translation>Summary</translation>
     </message>
 </context>
 <context>

@@ -11,22 +11,24 @@ if(NOT result EQUAL 0)
     message(FATAL_ERROR "cmake --install failed: ${result}")
 endif()
 
-foreach(file bin/lsc bin/lsc-trace share/applications/lsc.desktop
+foreach(file bin/lsc bin/lsc-trace bin/lsc-grade share/applications/lsc.desktop
              share/icons/hicolor/scalable/apps/lsc.svg share/mime/packages/lsc.xml)
     if(NOT EXISTS "${STAGE}/${file}")
         message(FATAL_ERROR "not installed: ${file}")
     endif()
 endforeach()
 
-execute_process(COMMAND "${STAGE}/bin/lsc-trace" --version
-                RESULT_VARIABLE result OUTPUT_VARIABLE output)
-if(NOT result EQUAL 0 OR NOT output MATCHES "lsc-trace ${VERSION}")
-    message(FATAL_ERROR "the installed lsc-trace does not run: ${result} '${output}'")
-endif()
+foreach(command lsc-trace lsc-grade)
+    execute_process(COMMAND "${STAGE}/bin/${command}" --version
+                    RESULT_VARIABLE result OUTPUT_VARIABLE output)
+    if(NOT result EQUAL 0 OR NOT output MATCHES "${command} ${VERSION}")
+        message(FATAL_ERROR "the installed ${command} does not run: ${result} '${output}'")
+    endif()
+endforeach()
 
 # The manual pages: English where every locale looks, Russian under ru/,
 # each with the version in its header.
-foreach(page lsc lsc-trace)
+foreach(page lsc lsc-trace lsc-grade)
     foreach(folder_and_section "man/man1|.SH NAME" "man/ru/man1|.SH ИМЯ")
         string(REPLACE "|" ";" pair "${folder_and_section}")
         list(GET pair 0 folder)

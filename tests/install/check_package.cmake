@@ -1,8 +1,9 @@
 # Builds the Debian package with CPack into a folder of its own and checks it
 # as a Debian maintainer would: lintian finds no error, no warning and no
 # hardening or stripping hint; the AppStream metadata and the menu entry in
-# it are valid; and the changelog and the metainfo both have the project's
-# version as their latest release, of the same date.
+# it are valid; the changelog and the metainfo both have the project's
+# version as their latest release, of the same date; and the description
+# names the languages the metainfo lists.
 
 cmake_minimum_required(VERSION 3.21)
 
@@ -77,3 +78,18 @@ if(NOT "${CMAKE_MATCH_1} ${CMAKE_MATCH_2}" STREQUAL changelog_release)
     message(FATAL_ERROR "the metainfo's latest release '${CMAKE_MATCH_1} ${CMAKE_MATCH_2}' "
                         "is not the changelog's '${changelog_release}'")
 endif()
+
+# The package's description names every language that the metainfo says
+# the program speaks.
+execute_process(COMMAND "${DPKG_DEB}" -f ${packages} Description
+                OUTPUT_VARIABLE description COMMAND_ERROR_IS_FATAL ANY)
+string(REGEX MATCHALL "<lang>[^<]*</lang>" languages "${metadata}")
+set(language_names "<lang>ru</lang>=Russian" "<lang>en</lang>=English")
+foreach(language IN LISTS languages)
+    set(named ${language_names})
+    list(FILTER named INCLUDE REGEX "^${language}=")
+    string(REGEX REPLACE "^[^=]*=" "" name "${named}")
+    if(name STREQUAL "" OR NOT description MATCHES "${name}")
+        message(FATAL_ERROR "the package's description does not say the program speaks ${language}:\n${description}")
+    endif()
+endforeach()

@@ -1,24 +1,35 @@
 #pragma once
 
 // What a PDF file shows, read back with the poppler tools: its text page by
-// page, its page size and count, and the pictures it holds. Header only,
-// for the tests of the program and of the trace.
+// page, its page size and count, its title, the pictures it holds, how much
+// of a page is inked and the files attached to it. Header only, for the
+// tests of the program and of the commands.
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <utility>
 
 namespace PdfReader {
 
 // The output of a poppler tool on the file; empty where the tool is
 // missing or fails.
-inline QString run(const char *tool, QStringList arguments)
+inline QByteArray output(const char *tool, QStringList arguments)
 {
     QProcess process;
     process.start(QString::fromLocal8Bit(tool), arguments);
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return {};
-    return QString::fromUtf8(process.readAllStandardOutput());
+    return process.readAllStandardOutput();
+}
+
+inline QString run(const char *tool, QStringList arguments)
+{
+    return QString::fromUtf8(output(tool, std::move(arguments)));
 }
 
 // The text of pages first..last (0: the last page), laid out as on the
@@ -63,6 +74,37 @@ inline QString pageSize(const QString &file)
     return size.match(run(LSC_PDFINFO, {file})).captured(1).trimmed();
 }
 
+// The title in the file's properties.
+inline QString title(const QString &file)
+{
+    const QRegularExpression title(QStringLiteral("^Title:\\s+(.*)$"), QRegularExpression::MultilineOption);
+    return title.match(run(LSC_PDFINFO, {file})).captured(1).trimmed();
+}
+
+// The names of the files attached to it, in order.
+inline QStringList attachments(const QString &file)
+{
+    // "2 embedded files", then "1: name" a file.
+    QStringList names;
+    const QRegularExpression entry(QStringLiteral("^\\d+: (.*)$"), QRegularExpression::MultilineOption);
+    for (const QRegularExpressionMatch &match : entry.globalMatch(run(LSC_PDFDETACH, {QStringLiteral("-list"), file})))
+        names << match.captured(1);
+    return names;
+}
+
+// The contents of the attached file of that name; empty where it has none.
+inline QByteArray attachment(const QString &file, const QString &name)
+{
+    const qsizetype number = attachments(file).indexOf(name);
+    QTemporaryDir folder;
+    const QString saved = folder.filePath(QStringLiteral("attached"));
+    if (number < 0 || !folder.isValid())
+        return {};
+    run(LSC_PDFDETACH, {QStringLiteral("-save"), QString::number(number + 1), QStringLiteral("-o"), saved, file});
+    QFile attached(saved);
+    return attached.open(QIODevice::ReadOnly) ? attached.readAll() : QByteArray();
+}
+
 // The bitmaps the file holds: none where everything is drawn as vectors.
 inline int imageCount(const QString &file)
 {
@@ -70,6 +112,26 @@ inline int imageCount(const QString &file)
     const QStringList list =
         run(LSC_PDFIMAGES, {QStringLiteral("-list"), file}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     return list.size() < 2 ? -1 : static_cast<int>(list.size()) - 2;
+}
+
+// The share of page `page` (from 1) that is not white, as a printer would
+// ink it, drawn in grey at a few dots an inch; -1 where it cannot be drawn.
+inline double inkedShare(const QString &file, int page)
+{
+    const QByteArray pgm = output(LSC_PDFTOPPM, {QStringLiteral("-gray"), QStringLiteral("-r"), QStringLiteral("40"),
+                                                 QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                                                 QString::number(page), file});
+    // "P5", the width and the height, the largest value, then a byte a dot.
+    const QList<QByteArray> header = pgm.left(32).split('\n');
+    if (header.size() < 4 || header[0] != "P5")
+        return -1;
+    const QList<QByteArray> size = header[1].split(' ');
+    const qsizetype dots = size.value(0).toLongLong() * size.value(1).toLongLong();
+    const qsizetype start = header[0].size() + header[1].size() + header[2].size() + 3;
+    if (dots <= 0 || pgm.size() != start + dots)
+        return -1;
+    const QByteArray grey = pgm.mid(start);
+    return double(std::count_if(grey.begin(), grey.end(), [](char dot) { return quint8(dot) < 250; })) / double(dots);
 }
 
 } // namespace PdfReader

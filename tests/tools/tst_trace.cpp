@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -18,7 +19,11 @@
 #include "pdfreader.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
+
+#include <signal.h>
+#include <sys/resource.h>
 
 class TraceCommand : public QObject {
     Q_OBJECT
@@ -26,6 +31,8 @@ class TraceCommand : public QObject {
 private slots:
     void initTestCase();
     void divisionTable();
+    void textTitles_data();
+    void textTitles();
     void jsonResult_data();
     void jsonResult();
     void waveDrom();
@@ -63,6 +70,14 @@ private slots:
     void variantGroups();
     void variantRefusals_data();
     void variantRefusals();
+    void roster();
+    void rosterRefusals_data();
+    void rosterRefusals();
+    void groupReplaced();
+    void foreignFolder_data();
+    void foreignFolder();
+    void failedGroup_data();
+    void failedGroup();
     void variantsOnAFullDisk_data();
     void variantsOnAFullDisk();
     void closedOutput_data();
@@ -116,12 +131,69 @@ void TraceCommand::divisionTable()
     const QList<QByteArray> lines = run.out.split('\n');
     // Header, blank line, column names, then ten presses.
     QVERIFY(lines.size() > 13);
-    QVERIFY(lines[2].simplified().startsWith("press phase step input cell1 cell2 cell3 output TT1.1"));
+    QVERIFY(lines[2].simplified().startsWith("нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1"));
     // At step 4 the first flip-flops take the new contents 010; the second
     // ones still give out 001.
     QCOMPARE(lines[9].simplified(), QByteArray("7 1 4 1 0 1 0 1 0 0 1 0 0 1 1"));
-    QVERIFY(run.out.contains("b(x) = x    exponents: 1\n"));
-    QVERIFY(run.out.contains("r(x) = x^2    exponents: 2\n"));
+    QVERIFY(run.out.contains("b(x) = x    показатели: 1\n"));
+    QVERIFY(run.out.contains("r(x) = x^2    показатели: 2\n"));
+}
+
+// The text format's heading, column titles and result lines in the
+// trace's language: the locale's, or the one --lang names. CSV keeps its
+// keys in both (cellColumns, english).
+void TraceCommand::textTitles_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QString>("titles");
+    QTest::addColumn<QString>("result"); // the line of b(x)
+
+    const QStringList div = {"--circuit", "div", "--g", "1011", "--a", "10010"};
+    const QStringList mul2 = {"--circuit", "mul2", "--g", "1011", "--a", "11", "--init", "101"};
+    auto row = [](const char *name, const QStringList &arguments, const char *heading, const char *titles,
+                  const char *result) {
+        QTest::newRow(name) << arguments << QString::fromUtf8(heading) << QString::fromUtf8(titles)
+                            << QString::fromUtf8(result);
+    };
+    row("division, the locale's Russian", div,
+        "схема div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), начальное содержимое ячеек 000",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 обр_связь",
+        "b(x) = x    показатели: 1");
+    row("division, --lang ru", QStringList{"--lang", "ru"} << div,
+        "схема div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), начальное содержимое ячеек 000",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 обр_связь",
+        "b(x) = x    показатели: 1");
+    row("division, --lang en", QStringList{"--lang", "en"} << div,
+        "circuit div, g(x) = x^3 + x + 1 (k = 3), a(x) = x^4 + x (n = 4), initial cells 000",
+        "press phase step input cell1 cell2 cell3 output TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 feedback",
+        "b(x) = x    exponents: 1");
+    row("multiplication 1, Russian", {"--circuit", "mul1", "--g", "11", "--a", "1"},
+        "схема mul1, g(x) = x + 1 (k = 1), a(x) = 1 (n = 0), начальное содержимое ячеек 0",
+        "нажатие фаза шаг на_входе ячейка1 на_выходе TT1.1 TT1.2 сумма1", "b(x) = x + 1    показатели: 1 0");
+    row("multiplication 2, Russian", mul2,
+        "схема mul2, g(x) = x^3 + x + 1 (k = 3), a(x) = x + 1 (n = 1), начальное содержимое ячеек 101",
+        "нажатие фаза шаг на_входе ячейка1 ячейка2 ячейка3 на_выходе TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 "
+        "сумматор1 сумматор2 сумматор3",
+        "b(x) = x^3 + 1    показатели: 3 0");
+    row("multiplication 2, English", QStringList{"--lang", "en"} << mul2,
+        "circuit mul2, g(x) = x^3 + x + 1 (k = 3), a(x) = x + 1 (n = 1), initial cells 101",
+        "press phase step input cell1 cell2 cell3 output TT1.1 TT1.2 TT2.1 TT2.2 TT3.1 TT3.2 adder1 adder2 adder3",
+        "b(x) = x^3 + 1    exponents: 3 0");
+}
+
+void TraceCommand::textTitles()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, heading);
+    QFETCH(QString, titles);
+    QFETCH(QString, result);
+    const Run run = trace(arguments);
+    QCOMPARE(run.exitCode, 0);
+    const QStringList lines = QString::fromUtf8(run.out).split('\n');
+    QCOMPARE(lines.value(0), heading);
+    QCOMPARE(lines.value(2).simplified(), titles);
+    QVERIFY2(lines.contains(result), qPrintable(run.out));
 }
 
 void TraceCommand::jsonResult_data()
@@ -295,8 +367,13 @@ void TraceCommand::cellColumns()
     QStringList unique = header;
     QCOMPARE(unique.removeDuplicates(), 0);
 
+    // The text format titles the columns in Russian: the cell's wires by
+    // their keys, and no title twice either.
     const Run text = trace(arguments);
-    QCOMPARE(QString::fromUtf8(text.out).split('\n').value(2).simplified().split(' '), header);
+    QStringList titles = QString::fromUtf8(text.out).split('\n').value(2).simplified().split(' ');
+    QCOMPARE(titles.size(), header.size());
+    QCOMPARE(titles.mid(titles.size() - columns.size()), columns);
+    QCOMPARE(titles.removeDuplicates(), 0);
 
     // The levels follow press, phase, step, input, the k cells and output.
     const QJsonObject json = QJsonDocument::fromJson(trace(QStringList(arguments) << "--format" << "json").out).object();
@@ -951,6 +1028,12 @@ struct Table {
 const Table kPressTable{.title = "Таблица нажатий «Шаг»", .group = "Ячейки", .first = "Нажатие"};
 const Table kPredictionTable{.title = "Проверь себя", .group = "Прогноз", .first = "Шаг"};
 
+// A line of the head that every page of a worksheet begins with.
+bool isRunningHead(const QString &line)
+{
+    return line.contains(QRegularExpression(QStringLiteral("^Вариант \\d+( — .*)?$"))) || line.startsWith("Студент: ");
+}
+
 // The rows of a table of a section, over its pages, up to the next
 // section, without the header that each page repeats: the group's caption,
 // the line of the other columns' captions, and the line of the group's
@@ -963,6 +1046,8 @@ QStringList tableRows(const QList<QStringList> &pages, const Table &table)
     for (const QStringList &page : pages) {
         bool header = false;
         for (const QString &line : page) {
+            if (isRunningHead(line))
+                continue;
             if (sections.contains(line))
                 inTable = line == QString::fromUtf8(table.title);
             else if (!inTable || line.isEmpty() || line == QString::fromUtf8(table.group)
@@ -996,6 +1081,34 @@ QJsonObject traceOfTask(const QString &path)
     return QJsonDocument::fromJson(process.readAllStandardOutput()).object();
 }
 
+// A polynomial's coefficients, the highest first, from its exponents.
+QString coefficientsOf(const QList<int> &exponents)
+{
+    if (exponents.isEmpty())
+        return QStringLiteral("0");
+    QString bits(*std::max_element(exponents.begin(), exponents.end()) + 1, QLatin1Char('0'));
+    for (const int e : exponents)
+        bits[bits.size() - 1 - e] = QLatin1Char('1');
+    return bits;
+}
+
+// The same from the trace's text of it: "x^3 + x + 1".
+QString coefficientsOf(const QString &polynomial)
+{
+    QList<int> exponents;
+    for (const QString &term : polynomial.split(QStringLiteral(" + ")))
+        exponents << (term == "1" ? 0 : term == "x" ? 1 : term.mid(2).toInt());
+    return coefficientsOf(exponents);
+}
+
+QList<int> exponentsOf(const QJsonValue &array)
+{
+    QList<int> exponents;
+    for (const QJsonValue &e : array.toArray())
+        exponents << e.toInt();
+    return exponents;
+}
+
 // A polynomial as pdftotext reads it from a page: the exponents raised,
 // so without a caret.
 QString asOnThePage(const QJsonValue &text)
@@ -1003,11 +1116,55 @@ QString asOnThePage(const QJsonValue &text)
     return text.toString().remove(QLatin1Char('^'));
 }
 
+// The manifest of a group written with these options (but --out), for
+// variants without a roster.
+QByteArray manifestOf(int count, std::uint32_t seed, const QString &options)
+{
+    QByteArray text = "lsc-group 1\nprogram: " LSC_VERSION "\ndraw: 2\nseed: " + QByteArray::number(seed)
+                      + "\noptions: " + options.toUtf8() + "\n";
+    QByteArray files;
+    for (int i = 1; i <= count; ++i) {
+        const QByteArray number = QByteArray::number(i).rightJustified(2, '0');
+        text += "variant " + number + ": variant-" + number + ".lsc\n";
+        files += "file: variant-" + number + ".lsc\n";
+    }
+    return text + files + "file: answers.pdf\nfile: worksheets.pdf\n";
+}
+
+QByteArray contentsOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// What each page of a worksheets file says in its footer: the variant, the
+// page's number in it and how many pages it has.
+struct SheetPage {
+    QString variant;
+    int number;
+    int count;
+};
+
+QList<SheetPage> sheetPages(const QList<QStringList> &pages)
+{
+    QList<SheetPage> sheets;
+    const QRegularExpression footer(
+        QStringLiteral("^Линейные переключательные схемы — (Вариант .*) Страница (\\d+) из (\\d+)$"));
+    for (const QStringList &page : pages) {
+        const QRegularExpressionMatch match = footer.match(page.filter(QStringLiteral(" Страница ")).value(0));
+        sheets << SheetPage{match.captured(1), match.captured(2).toInt(), match.captured(3).toInt()};
+    }
+    return sheets;
+}
+
 } // namespace
 
-// The teacher's group: 25 distinct tasks and both documents, in a folder
-// made for them, every task run by its circuit, and each variant a section
-// of each document that starts a page under its title.
+// The teacher's group: 25 distinct tasks, both documents and the manifest,
+// in a folder made for them, every task run by its circuit. The answer key
+// opens with the group's making; each variant is a part of each document
+// that starts a page under its title. Each variant's worksheet is a sheet
+// of its own to print on both sides: an even number of pages, numbered in
+// it, each under the variant's title and the student's name and group.
 void TraceCommand::variants()
 {
     QTemporaryDir temporary;
@@ -1022,14 +1179,13 @@ void TraceCommand::variants()
     for (int i = 1; i <= 25; ++i)
         expected << QStringLiteral("variant-%1.lsc").arg(i, 2, 10, QLatin1Char('0'));
     QCOMPARE(taskFiles(folder), expected);
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 25 + 2);
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(), 25 + 3);
+    QCOMPARE(contentsOf(QDir(folder).filePath("lsc-group.txt")), manifestOf(25, 3, "--variants 25 --seed 3"));
 
     QSet<QByteArray> tasks;
     for (const QString &name : expected) {
         const QString path = QDir(folder).filePath(name);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray text = file.readAll();
+        const QByteArray text = contentsOf(path);
         tasks << withoutTitle(text);
         QVERIFY2(text.contains("title: Вариант " + name.mid(8, 2).toUtf8() + "\n"), text.constData());
         // The trace reads it, its circuit runs on it, and it writes it back
@@ -1040,42 +1196,73 @@ void TraceCommand::variants()
     }
     QCOMPARE(tasks.size(), 25);
 
-    for (const char *document : {"answers.pdf", "worksheets.pdf"}) {
-        const QString pdf = QDir(folder).filePath(document);
-        QCOMPARE(PdfReader::pageSize(pdf), QStringLiteral("595 x 842 pts (A4)"));
-        const QList<QStringList> pages = PdfReader::pages(pdf);
-        QVERIFY2(pages.size() >= 25, document);
-        int variant = 0;
-        for (const QStringList &page : pages) {
-            const QRegularExpressionMatch footer =
-                QRegularExpression(QStringLiteral("^Линейные переключательные схемы — Вариант (\\d\\d) Страница"))
-                    .match(page.filter(QStringLiteral("Страница")).value(0));
-            QVERIFY2(footer.hasMatch(), qPrintable(page.join('\n')));
-            const int named = footer.captured(1).toInt();
-            // A variant's first page begins with its title; a further page
-            // of it, with a table that runs on or a section.
-            if (named != variant) {
-                QCOMPARE(named, variant + 1);
-                QCOMPARE(page.value(0), QStringLiteral("Вариант %1").arg(named, 2, 10, QLatin1Char('0')));
-                variant = named;
-            } else {
-                const QStringList continuations = {"Ячейки", "Результат", "Проверь себя", "Прогноз"};
-                QVERIFY2(continuations.contains(page.value(0)), qPrintable(page.value(0)));
-            }
+    const QString answers = QDir(folder).filePath("answers.pdf");
+    QCOMPARE(PdfReader::pageSize(answers), QStringLiteral("595 x 842 pts (A4)"));
+    const QList<QStringList> answerPages = PdfReader::pages(answers);
+    QVERIFY(answerPages.size() >= 26);
+    const QStringList summary = answerPages.first();
+    QCOMPARE(summary.value(0), QStringLiteral("Ответы к вариантам"));
+    QVERIFY2(summary.contains(
+                 QStringLiteral("Вариантов: 25. Начальное значение (--seed): 3. Параметры: --variants 25 --seed 3.")),
+             qPrintable(summary.join('\n')));
+    QVERIFY(summary.contains(QStringLiteral("Программа версии " LSC_VERSION ", правило составления вариантов 2.")));
+    int variant = 0;
+    for (const QStringList &page : answerPages.mid(1)) {
+        const QRegularExpressionMatch footer =
+            QRegularExpression(QStringLiteral("^Линейные переключательные схемы — Вариант (\\d\\d) Страница"))
+                .match(page.filter(QStringLiteral("Страница")).value(0));
+        QVERIFY2(footer.hasMatch(), qPrintable(page.join('\n')));
+        const int named = footer.captured(1).toInt();
+        // A variant's first page begins with its title; a further page
+        // of it, with a table that runs on or a section.
+        if (named != variant) {
+            QCOMPARE(named, variant + 1);
+            QCOMPARE(page.value(0), QStringLiteral("Вариант %1").arg(named, 2, 10, QLatin1Char('0')));
+            variant = named;
+        } else {
+            const QStringList continuations = {"Ячейки", "Результат"};
+            QVERIFY2(continuations.contains(page.value(0)), qPrintable(page.value(0)));
         }
-        QCOMPARE(variant, 25);
     }
+    QCOMPARE(variant, 25);
+
+    const QString worksheets = QDir(folder).filePath("worksheets.pdf");
+    QCOMPARE(PdfReader::pageSize(worksheets), QStringLiteral("595 x 842 pts (A4)"));
+    const QList<QStringList> sheets = PdfReader::pages(worksheets);
+    const QList<SheetPage> marks = sheetPages(sheets);
+    variant = 0;
+    for (qsizetype i = 0; i < sheets.size(); ++i) {
+        if (marks[i].number == 1) {
+            ++variant;
+            // A sheet starts on the front of a sheet of paper.
+            QCOMPARE(i % 2, 0);
+            QCOMPARE(marks[i].count % 2, 0);
+            // Its circuit stands on no grey ground, which would ink a fifth
+            // of the page.
+            const double inked = PdfReader::inkedShare(worksheets, int(i) + 1);
+            QVERIFY2(inked >= 0 && inked < 0.1, qPrintable(QString::number(inked)));
+        } else {
+            QCOMPARE(marks[i].number, marks[i - 1].number + 1);
+            QCOMPARE(marks[i].count, marks[i - 1].count);
+        }
+        const QString title = QStringLiteral("Вариант %1").arg(variant, 2, 10, QLatin1Char('0'));
+        QCOMPARE(marks[i].variant, title);
+        QCOMPARE(sheets[i].value(0), title);
+        QVERIFY2(sheets[i].value(1).contains(QRegularExpression(QStringLiteral("^Студент: _{20,} Группа: _{10,}$"))),
+                 qPrintable(sheets[i].value(1)));
+    }
+    QCOMPARE(variant, 25);
+    QCOMPARE(marks.last().number, marks.last().count);
 }
 
 void TraceCommand::variantAnswers_data()
 {
     QTest::addColumn<int>("variant");
 
-    // Of seed 3: a division, a multiplication 2 that runs on to a second
-    // page of the worksheets, and a multiplication 1.
-    QTest::newRow("variant 7, division") << 7;
-    QTest::newRow("variant 1, multiplication 2") << 1;
-    QTest::newRow("variant 3, multiplication 1") << 3;
+    // Of seed 3: a division, a multiplication 1 and a multiplication 2.
+    QTest::newRow("variant 1, division") << 1;
+    QTest::newRow("variant 2, multiplication 1") << 2;
+    QTest::newRow("variant 3, multiplication 2") << 3;
 }
 
 // A variant's answer is what the trace gives for its task file: the same
@@ -1113,6 +1300,16 @@ void TraceCommand::variantAnswers()
     QVERIFY2(text.contains("b(x) = " + asOnThePage(result["bText"])), qPrintable(text.join('\n')));
     QCOMPARE(text.contains("r(x) = " + asOnThePage(result["rText"])), json["circuit"].toString() == "div");
     QCOMPARE(text.filter(QRegularExpression(QStringLiteral("^Равенство .* выполняется\\.$"))).size(), 1);
+
+    // Its row in the summary that opens the key: the circuit and the
+    // coefficients of g(x), a(x), b(x) and r(x).
+    const bool division = json["circuit"].toString() == "div";
+    const QString row = QStringList{number, json["circuit"].toString(), coefficientsOf(json["g"].toString()),
+                                    coefficientsOf(json["a"].toString()), coefficientsOf(exponentsOf(result["b"])),
+                                    division ? coefficientsOf(exponentsOf(result["r"])) : QStringLiteral("—")}
+                            .join(' ');
+    const QStringList summary = PdfReader::pages(folder.filePath("answers.pdf")).value(0);
+    QVERIFY2(summary.contains(row), qPrintable(row + "\n" + summary.join('\n')));
 }
 
 void TraceCommand::worksheets_data()
@@ -1121,9 +1318,9 @@ void TraceCommand::worksheets_data()
 }
 
 // A variant's worksheet has the task, the circuit before the first press,
-// a row for every press of the run with nothing but its number, blanks for
-// the result: r(x) only for the division, and a row for every step in the
-// table of "Проверь себя", with nothing but its number.
+// a row for every press of the run with nothing but its number, step and
+// phase, blanks for the result: r(x) only for the division, and a row for
+// every step in the table of "Проверь себя", with nothing but its number.
 void TraceCommand::worksheets()
 {
     QFETCH(int, variant);
@@ -1141,9 +1338,14 @@ void TraceCommand::worksheets()
             numbers << QString::number(i);
         return numbers;
     };
-    const qsizetype presses = json["presses"].toArray().size();
-    QCOMPARE(tableRows(pages, kPressTable), numbers(presses));
-    QCOMPARE(tableRows(pages, kPredictionTable), numbers(presses / 2));
+    QStringList presses;
+    for (const QJsonValue &value : json["presses"].toArray()) {
+        const QJsonObject press = value.toObject();
+        presses << QStringLiteral("%1 %2 G%3").arg(press["press"].toInt()).arg(press["step"].toInt()).arg(
+            press["phase"].toInt());
+    }
+    QCOMPARE(tableRows(pages, kPressTable), presses);
+    QCOMPARE(tableRows(pages, kPredictionTable), numbers(presses.size() / 2));
 
     const QStringList text = linesOf(pages);
     QVERIFY(pages.first().value(1).startsWith(QStringLiteral("Студент: ____")));
@@ -1166,7 +1368,7 @@ void TraceCommand::variantsReproducible()
     QCOMPARE(trace({"--variants", "12", "--seed", "4", "--out", folders[2]}).exitCode, 0);
 
     const QStringList names = QDir(folders[0]).entryList(QDir::Files, QDir::Name);
-    QCOMPARE(names.size(), 12 + 2);
+    QCOMPARE(names.size(), 12 + 3);
     QCOMPARE(QDir(folders[1]).entryList(QDir::Files, QDir::Name), names);
     int differing = 0;
     for (const QString &name : names) {
@@ -1185,20 +1387,24 @@ void TraceCommand::variantGroups_data()
 {
     QTest::addColumn<QStringList>("options"); // besides --variants and --out
     QTest::addColumn<int>("count");
-    QTest::addColumn<QString>("circuit");     // every variant's; empty: any
-    QTest::addColumn<int>("k");               // every g(x)'s degree; -1: any
-    QTest::addColumn<int>("n");               // every a(x)'s degree; -1: any
+    QTest::addColumn<QString>("circuit"); // every variant's; empty: any
+    QTest::addColumn<QList<int>>("k");    // the least and the most degree of g(x)
+    QTest::addColumn<QList<int>>("n");    // of a(x)
 
-    QTest::newRow("default seed, 99 variants") << QStringList() << 99 << "" << -1 << -1;
-    QTest::newRow("seed 0, one variant") << QStringList{"--seed", "0"} << 1 << "" << -1 << -1;
+    const QList<int> anyK = {1, 10};
+    const QList<int> anyN = {0, 10};
+    QTest::newRow("default seed, 99 variants") << QStringList() << 99 << "" << anyK << anyN;
+    QTest::newRow("seed 0, one variant") << QStringList{"--seed", "0"} << 1 << "" << anyK << anyN;
     QTest::newRow("largest seed, division") << QStringList{"--seed", "4294967295", "--circuit", "div"} << 25 << "div"
-                                            << -1 << -1;
+                                            << anyK << anyN;
     QTest::newRow("multiplication 1, k = 3") << QStringList{"--seed", "17", "--circuit", "mul1", "-k", "3"} << 25
-                                             << "mul1" << 3 << -1;
-    QTest::newRow("n = 0") << QStringList{"--seed", "5", "--n", "0"} << 25 << "" << -1 << 0;
+                                             << "mul1" << QList<int>{3, 3} << anyN;
+    QTest::newRow("n = 0") << QStringList{"--seed", "5", "--n", "0"} << 25 << "" << anyK << QList<int>{0, 0};
+    QTest::newRow("ranges") << QStringList{"--seed", "8", "--k", "3-5", "-n", "4-8"} << 25 << ""
+                            << QList<int>{3, 5} << QList<int>{4, 8};
     // As many as there are: g(x) = x + 1, a(x) = x^2 + c1·x + c0.
     QTest::newRow("every task of a range") << QStringList{"--circuit", "mul2", "--k", "1", "--n", "2"} << 4 << "mul2"
-                                           << 1 << 2;
+                                           << QList<int>{1, 1} << QList<int>{2, 2};
 }
 
 // Groups of other seeds and ranges, read back by the trace: distinct tasks,
@@ -1209,8 +1415,8 @@ void TraceCommand::variantGroups()
     QFETCH(QStringList, options);
     QFETCH(int, count);
     QFETCH(QString, circuit);
-    QFETCH(int, k);
-    QFETCH(int, n);
+    QFETCH(QList<int>, k);
+    QFETCH(QList<int>, n);
 
     QTemporaryDir folder;
     QVERIFY(folder.isValid());
@@ -1226,10 +1432,8 @@ void TraceCommand::variantGroups()
         tasks << json["circuit"].toString() + json["g"].toString() + json["a"].toString() + json["init"].toString();
         if (!circuit.isEmpty())
             QCOMPARE(json["circuit"].toString(), circuit);
-        if (k >= 0)
-            QCOMPARE(json["k"].toInt(), k);
-        if (n >= 0)
-            QCOMPARE(json["n"].toInt(), n);
+        QVERIFY(json["k"].toInt() >= k[0] && json["k"].toInt() <= k[1]);
+        QVERIFY(json["n"].toInt() >= n[0] && json["n"].toInt() <= n[1]);
     }
     QCOMPARE(tasks.size(), count);
 }
@@ -1255,21 +1459,36 @@ void TraceCommand::variantRefusals_data()
     bad("seed below 0", QStringList(group) << "--seed" << "-1", "--seed: не указано значение (перед «-1»)");
     bad("seed not a number", QStringList(group) << "--seed" << "три",
         "--seed: ожидается целое число от 0 до 4294967295, а не «три»");
-    bad("k 0", QStringList(group) << "--k" << "0", "--k: ожидается степень g(x) от 1 до 10, а не «0»");
-    bad("k above 10", QStringList(group) << "-k" << "11", "--k: ожидается степень g(x) от 1 до 10, а не «11»");
-    bad("n above 10", QStringList(group) << "--n" << "11", "--n: ожидается степень a(x) от 0 до 10, а не «11»");
+    bad("k 0", QStringList(group) << "--k" << "0",
+        "--k: ожидается степень g(x) от 1 до 10 или их диапазон, например 3-5, а не «0»");
+    bad("k above 10", QStringList(group) << "-k" << "11",
+        "--k: ожидается степень g(x) от 1 до 10 или их диапазон, например 3-5, а не «11»");
+    bad("n above 10", QStringList(group) << "--n" << "11",
+        "--n: ожидается степень a(x) от 0 до 10 или их диапазон, например 3-5, а не «11»");
+    bad("range reversed", QStringList(group) << "--k" << "5-3",
+        "--k: ожидается степень g(x) от 1 до 10 или их диапазон, например 3-5, а не «5-3»");
+    bad("range above 10", QStringList(group) << "--n" << "4-11",
+        "--n: ожидается степень a(x) от 0 до 10 или их диапазон, например 3-5, а не «4-11»");
+    bad("range open", QStringList(group) << "--k" << "3-",
+        "--k: ожидается степень g(x) от 1 до 10 или их диапазон, например 3-5, а не «3-»");
+    bad("range of three", QStringList(group) << "--k" << "1-2-3",
+        "--k: ожидается степень g(x) от 1 до 10 или их диапазон, например 3-5, а не «1-2-3»");
     bad("unknown circuit", QStringList(group) << "--circuit" << "mul3",
         "--circuit: ожидается div, mul1 или mul2, а не «mul3»");
     bad("fewer tasks than variants", {"--variants", "2", "--circuit", "div", "--k", "1", "--n", "0", "--out", "DIR"},
         "--variants: различных заданий с такими --circuit, --k и --n всего 1, а не 2");
-    for (const char *option : {"g", "a", "init", "task", "format", "cell"})
+    for (const char *option : {"g", "a", "init", "task", "format", "cell"}) {
+        QTest::addRow("%s with the roster", option)
+            << QStringList{"--roster", "FILE", "--out", "DIR", QStringLiteral("--%1").arg(option), "1"} << 2
+            << QStringLiteral("--%1: не сочетается с --variants и --roster").arg(option);
         QTest::addRow("%s with the variants", option)
             << (QStringList(group) << QStringLiteral("--%1").arg(option) << "1") << 2
-            << QStringLiteral("--%1: не сочетается с --variants").arg(option);
+            << QStringLiteral("--%1: не сочетается с --variants и --roster").arg(option);
+    }
     for (const char *option : {"seed", "k", "n", "out"})
         QTest::addRow("%s without the variants", option)
             << QStringList{"--circuit", "div", "--g", "11", "--a", "1", QStringLiteral("--%1").arg(option), "1"} << 2
-            << QStringLiteral("--%1: только вместе с --variants").arg(option);
+            << QStringLiteral("--%1: только вместе с --variants или --roster").arg(option);
     bad("a file for the folder", {"--variants", "5", "--out", "FILE"}, "--out: «FILE» — не папка");
     QTest::newRow("a folder under a file") << QStringList{"--variants", "5", "--out", "FILE/group"} << 1
                                           << "не удалось создать папку «FILE/group»: такой папки нет";
@@ -1302,6 +1521,13 @@ void TraceCommand::variantRefusals()
 
 namespace {
 
+// A file of the test's own, with the text given.
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+}
+
 // The files of a folder, by name.
 QMap<QString, QByteArray> filesOf(const QString &folder)
 {
@@ -1314,6 +1540,229 @@ QMap<QString, QByteArray> filesOf(const QString &folder)
 }
 
 } // namespace
+
+// A roster as a spreadsheet of a Russian locale saves it: one variant a
+// student, its title naming the student, the name and group on every page
+// of the worksheet, the students in the manifest and the answers' summary.
+// Without --variants the roster alone gives the same variants.
+void TraceCommand::roster()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString roster = temporary.filePath("группа 1.csv");
+    writeFile(roster, "\xEF\xBB\xBF\xD0\xA4\xD0\x98\xD0\x9E;Группа\r\n"
+                      "Иванов Пётр;ИКБО-01-25\r\n"
+                      "\"Петрова; Анна\";ИКБО-01-25\r\n"
+                      "Сидоров  Иван;\r\n"
+                      ";\r\n");
+    const QString folder = temporary.filePath("G");
+    const Run run = trace({"--variants", "3", "--roster", roster, "--seed", "5", "--out", folder});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+
+    const QStringList titles = {"Вариант 01 — Иванов Пётр", "Вариант 02 — Петрова; Анна", "Вариант 03 — Сидоров Иван"};
+    const QStringList heads = {"Студент: Иванов Пётр Группа: ИКБО-01-25", "Студент: Петрова; Анна Группа: ИКБО-01-25",
+                               "Студент: Сидоров Иван Группа: ________________"};
+    QCOMPARE(taskFiles(folder).size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        const QByteArray task = contentsOf(QDir(folder).filePath(QStringLiteral("variant-0%1.lsc").arg(i + 1)));
+        QVERIFY2(task.contains("title: " + titles[i].toUtf8() + "\n"), task.constData());
+        const QList<QStringList> pages = variantPages(QDir(folder).filePath("worksheets.pdf"), titles[i]);
+        QVERIFY(pages.size() >= 2);
+        for (const QStringList &page : pages) {
+            QCOMPARE(page.value(0), titles[i]);
+            QCOMPARE(page.value(1), heads[i]);
+        }
+    }
+    const QByteArray manifest = contentsOf(QDir(folder).filePath("lsc-group.txt"));
+    QVERIFY2(manifest.contains("options: --variants 3 --roster '" + roster.toUtf8() + "' --seed 5\n"
+                               "variant 01: variant-01.lsc\n"
+                               "student 01: Иванов Пётр\n"
+                               "group 01: ИКБО-01-25\n"
+                               "variant 02: variant-02.lsc\n"
+                               "student 02: Петрова; Анна\n"
+                               "group 02: ИКБО-01-25\n"
+                               "variant 03: variant-03.lsc\n"
+                               "student 03: Сидоров Иван\n"
+                               "file: variant-01.lsc\n"),
+             manifest.constData());
+    const QStringList summary = PdfReader::pages(QDir(folder).filePath("answers.pdf")).value(0);
+    QVERIFY2(!summary.filter(QRegularExpression(QStringLiteral("^02 Петрова; Анна (div|mul1|mul2) [01]+ "))).isEmpty(),
+             qPrintable(summary.join('\n')));
+
+    const QString alone = temporary.filePath("alone");
+    QCOMPARE(trace({"--roster", roster, "--seed", "5", "--out", alone}).exitCode, 0);
+    for (const char *name : {"variant-01.lsc", "variant-02.lsc", "variant-03.lsc", "worksheets.pdf"})
+        QVERIFY2(contentsOf(QDir(alone).filePath(name)) == contentsOf(QDir(folder).filePath(name)), name);
+}
+
+void TraceCommand::rosterRefusals_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("options"); // besides --roster and --out
+    QTest::addColumn<QString>("message");     // after "lsc-trace: --roster: «ROSTER»"
+
+    QTest::newRow("a third column") << QByteArray("№;ФИО;Группа\n1;Иванов;ИКБО\n") << QStringList()
+                                    << ", строка 1: лишний столбец «Группа»: ожидаются только имя студента и группа";
+    QTest::newRow("a name missing") << QByteArray("Иванов,ИКБО\n,ИКБО\n") << QStringList()
+                                    << ", строка 2: нет имени студента: первый столбец пуст";
+    QTest::newRow("a student twice") << QByteArray("Иванов,ИКБО\nПетров,ИКБО\nИванов,ИКБО\n") << QStringList()
+                                     << ", строка 3: «Иванов» уже есть в строке 1";
+    QTest::newRow("saved in Windows-1251") << QByteArray("\xC8\xE2\xE0\xED\xEE\xE2\n") << QStringList()
+                                           << ", строка 1: текст не в кодировке UTF-8: сохраните таблицу как CSV в UTF-8";
+    QTest::newRow("a header alone") << QByteArray("ФИО;Группа\n") << QStringList()
+                                    << ": в списке нет ни одного студента";
+}
+
+// A roster with a bad row is refused with the line, and nothing is written:
+// not even the folder.
+void TraceCommand::rosterRefusals()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, options);
+    QFETCH(QString, message);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString roster = temporary.filePath("r.csv");
+    writeFile(roster, text);
+    const Run run = trace(QStringList(options) << "--roster" << roster << "--out" << temporary.filePath("G"));
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, "lsc-trace: --roster: «" + roster + "»" + message + "\n");
+    QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{"r.csv"});
+
+    // As many variants as students, or none said.
+    writeFile(roster, "Иванов\nПетров\n");
+    const Run counted = trace({"--variants", "3", "--roster", roster, "--out", temporary.filePath("G")});
+    QCOMPARE(counted.exitCode, 2);
+    QCOMPARE(counted.err, "lsc-trace: --variants: в списке «" + roster
+                              + "» студентов 2, а вариантов указано 3; укажите столько же или не указывайте "
+                                "--variants\n");
+}
+
+// A folder of an older group takes a new one whole: the old group's files
+// that the new one lacks are gone, and so is what a killed run left.
+void TraceCommand::groupReplaced()
+{
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath("G");
+    QCOMPARE(trace({"--variants", "25", "--seed", "3", "--out", folder}).exitCode, 0);
+    writeFile(QDir(folder).filePath(".lsc-new-answers.pdf"), "half a PDF");
+
+    const Run run = trace({"--variants", "20", "--seed", "4", "--out", folder});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    QStringList expected;
+    for (int i = 1; i <= 20; ++i)
+        expected << QStringLiteral("variant-%1.lsc").arg(i, 2, 10, QLatin1Char('0'));
+    expected << "answers.pdf" << "lsc-group.txt" << "worksheets.pdf";
+    expected.sort();
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name), expected);
+    QCOMPARE(contentsOf(QDir(folder).filePath("lsc-group.txt")), manifestOf(20, 4, "--variants 20 --seed 4"));
+
+    // The same as a group written into a new folder.
+    const QString fresh = temporary.filePath("fresh");
+    QCOMPARE(trace({"--variants", "20", "--seed", "4", "--out", fresh}).exitCode, 0);
+    QCOMPARE(filesOf(folder), filesOf(fresh));
+}
+
+void TraceCommand::foreignFolder_data()
+{
+    QTest::addColumn<bool>("group");        // whether the folder holds a group first
+    QTest::addColumn<QStringList>("files"); // then these files, or folders where they end in "/"
+    QTest::addColumn<QString>("message");   // after "lsc-trace: --out: "
+
+    const QString others = QStringLiteral("в папке «G» есть файлы не из группы вариантов: %1; папка не тронута. "
+                                          "Укажите новую или пустую папку, или папку прежней группы");
+    QTest::newRow("a file of the teacher's") << false << QStringList{"notes.txt"} << others.arg("«notes.txt»");
+    QTest::newRow("many") << false << QStringList{"e", "d", "c", "b", "a"} << others.arg("«a», «b», «c» и ещё 2");
+    QTest::newRow("a folder") << false << QStringList{"old/"} << others.arg("«old»");
+    QTest::newRow("a group and a file") << true << QStringList{"notes.txt"} << others.arg("«notes.txt»");
+    QTest::newRow("a group and a variant more") << true << QStringList{"variant-06.lsc"}
+                                                << others.arg("«variant-06.lsc»");
+    QTest::newRow("a folder where a file of the group was") << true << QStringList{"answers.pdf/"}
+                                                            << others.arg("«answers.pdf»");
+}
+
+// A folder that holds anything but one group is refused, and nothing in it
+// is touched.
+void TraceCommand::foreignFolder()
+{
+    QFETCH(bool, group);
+    QFETCH(QStringList, files);
+    QFETCH(QString, message);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath("G");
+    if (group) {
+        QCOMPARE(trace({"--variants", "5", "--out", folder}).exitCode, 0);
+    } else {
+        QVERIFY(QDir().mkpath(folder));
+    }
+    for (const QString &file : files) {
+        if (file.endsWith('/')) {
+            QFile::remove(QDir(folder).filePath(file.chopped(1)));
+            QVERIFY(QDir(folder).mkdir(file.chopped(1)));
+        } else {
+            writeFile(QDir(folder).filePath(file), "мой файл");
+        }
+    }
+    const QStringList entries = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    const QMap<QString, QByteArray> before = filesOf(folder);
+
+    const Run run = trace({"--variants", "3", "--out", folder});
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.err, "lsc-trace: --out: " + QString(message).replace("«G»", "«" + folder + "»") + "\n");
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+    QCOMPARE(filesOf(folder), before);
+}
+
+void TraceCommand::failedGroup_data()
+{
+    QTest::addColumn<bool>("group"); // whether the folder holds a group before
+
+    QTest::newRow("into an old group") << true;
+    QTest::newRow("into a new folder") << false;
+}
+
+// Where a later file of a group cannot be written (here the answer key,
+// larger than a file may grow), what the run wrote is removed, the folder
+// it made with it, and an old group is left as it was.
+void TraceCommand::failedGroup()
+{
+    QFETCH(bool, group);
+
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QString folder = temporary.filePath(group ? "G" : "new/G");
+    if (group) {
+        QCOMPARE(trace({"--variants", "5", "--seed", "3", "--out", folder}).exitCode, 0);
+    }
+    const QMap<QString, QByteArray> before = filesOf(folder);
+
+    QProcess process;
+    process.setChildProcessModifier([] {
+        // Task files of a few hundred bytes pass; a PDF file does not.
+        const rlimit limit{.rlim_cur = 16 * 1024, .rlim_max = 16 * 1024};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        ::signal(SIGXFSZ, SIG_IGN);
+    });
+    process.start(QStringLiteral(LSC_TRACE_PATH), {"--variants", "7", "--seed", "9", "--out", folder});
+    QVERIFY(process.waitForFinished(30000));
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.startsWith("lsc-trace: не удалось записать «" + QDir(folder).filePath("answers.pdf") + "»: "),
+             qPrintable(err));
+
+    if (group) {
+        QCOMPARE(filesOf(folder), before);
+    } else {
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList());
+    }
+}
 
 void TraceCommand::variantsOnAFullDisk_data()
 {
@@ -1408,7 +1857,8 @@ void TraceCommand::helpAll()
     const QString text = QString::fromUtf8(help.out);
     for (const char *option : {"--circuit СХЕМА", "-g, --g МНОГОЧЛЕН", "-a, --a МНОГОЧЛЕН", "--init ЯЧЕЙКИ",
                                "--task ФАЙЛ", "--format ФОРМАТ", "--cell НОМЕР", "--variants ЧИСЛО",
-                               "--seed ЧИСЛО", "-k, --k СТЕПЕНЬ", "-n, --n СТЕПЕНЬ", "--out ПАПКА", "-h, --help",
+                               "--roster ФАЙЛ", "--seed ЧИСЛО", "-k, --k СТЕПЕНИ", "-n, --n СТЕПЕНИ", "--out ПАПКА",
+                               "-h, --help",
                                "-v, --version"})
         QVERIFY2(text.contains(QString::fromUtf8(option)), option);
     QVERIFY(text.startsWith(QStringLiteral("Использование: lsc-trace")));

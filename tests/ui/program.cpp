@@ -65,6 +65,17 @@ void Program::addCircuitRows()
 Program::Program(Language::Choice language)
     : windows_(startProgram(language))
     , previousHook_(MessageBox::setHook([this](const QString &text) { messages << text; }))
+    , previousQuestionHook_(MessageBox::setQuestionHook([this](const MessageBox::Question &question) {
+        QStringList offered;
+        for (const QString &answer : {question.keep, question.discard, question.stay}) {
+            if (!answer.isEmpty())
+                offered << answer;
+        }
+        prompts << QStringLiteral("question %1 [%2]").arg(question.text, offered.join(QStringLiteral(" / ")));
+        if (questionAnswer == MessageBox::Answer::Keep && question.keep.isEmpty())
+            qFatal("the answer chosen is not offered: %s", qPrintable(prompts.constLast()));
+        return questionAnswer;
+    }))
     , previousPrompts_(ReportPrompts::setHooks({
           .student =
               [this](const Student &remembered) {
@@ -101,6 +112,7 @@ Program::~Program()
 {
     ReportPrompts::setHooks(previousPrompts_);
     TaskPrompts::setHooks(previousTaskPrompts_);
+    MessageBox::setQuestionHook(previousQuestionHook_);
     MessageBox::setHook(previousHook_);
 }
 

@@ -148,6 +148,10 @@ public:
     void openCircuit(const char *radioButton, int k, unsigned g, int n, unsigned a);
 
     QStringList messages;
+    // How a question is answered, none on screen: by default, staying as
+    // things are. Each question asked is recorded in the prompts, as
+    // "question TEXT [KEEP / DISCARD / STAY]" with the captions offered.
+    MessageBox::Answer questionAnswer = MessageBox::Answer::Stay;
 
     // How the report's questions are answered, none on screen: the
     // student's name and group, the file to save to, and what the print
@@ -168,12 +172,13 @@ public:
     TaskAnswers taskAnswers;
     // The questions asked, in order: "student NAME / GROUP" with what was
     // remembered, "file SUGGESTED", "print", "open task", "save task
-    // SUGGESTED".
+    // SUGGESTED", and the questions of the message box.
     QStringList prompts;
 
 private:
     std::unique_ptr<WindowSet> windows_;
     MessageBox::Hook previousHook_;
+    MessageBox::QuestionHook previousQuestionHook_;
     ReportPrompts::Hooks previousPrompts_;
     TaskPrompts::Hooks previousTaskPrompts_;
 };

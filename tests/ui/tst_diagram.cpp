@@ -8,9 +8,11 @@
 #include "core/clockedengine.h"
 #include "namedcircuits.h"
 #include "program.h"
+#include "report/timingchart.h"
 #include "widgets/shape.h"
 
 #include <QLabel>
+#include <QPainter>
 #include <QTest>
 
 namespace {
@@ -62,8 +64,11 @@ private slots:
     void drawsTheRecordedLevels_data();
     void drawsTheRecordedLevels();
     void longestRunFitsTheLines();
+    void pressNumbersStandApart();
     void inputAndOutput_data();
     void inputAndOutput();
+    void reportDrawsTheWindowsDiagram_data();
+    void reportDrawsTheWindowsDiagram();
 };
 
 void Diagram::rows_data()
@@ -217,6 +222,38 @@ void Diagram::longestRunFitsTheLines()
     QVERIFY(name->geometry().right() < p.form("TForm17")->client()->width());
 }
 
+// Between the numbers of neighbouring presses, two digits each from 10 on,
+// a gap of silver wide enough to read them apart.
+void Diagram::pressNumbersStandApart()
+{
+    Program p;
+    p.openCircuit(Circuits::mult1(), 10, 0b11111111111, 10, 0b11111111111);
+    QCOMPARE(p.pressToTheEnd("TForm4"), 42);
+    p.choose("TForm4", Circuits::mult1().menu.diagram);
+    const QImage image = drawn(p.form("TForm18"));
+    const int top = PulseDiagram::baseLineY(PulseDiagram::inputRow(10) + 1) + 2;
+    auto inked = [&](int x) {
+        for (int y = top; y < top + PulseDiagram::kNumberHeight; ++y) {
+            // Whatever stands out from the silver, as a reader sees it.
+            if (image.pixelColor(x, y).lightness() < 0xC0 - 0x18)
+                return true;
+        }
+        return false;
+    };
+    for (int column = 1; column < 42; ++column) {
+        // The widest gap between the middles of the two columns.
+        int gap = 0;
+        int blank = 0;
+        for (int x = PulseDiagram::pulseBox(0, column).center().x();
+             x <= PulseDiagram::pulseBox(0, column + 1).center().x(); ++x) {
+            blank = inked(x) ? 0 : blank + 1;
+            gap = std::max(gap, blank);
+        }
+        QVERIFY2(gap >= 3,
+                 qPrintable(QStringLiteral("%1 and %2: %3 pixels apart").arg(column).arg(column + 1).arg(gap)));
+    }
+}
+
 void Diagram::inputAndOutput_data()
 {
     Program::addCircuitRows();
@@ -264,6 +301,49 @@ void Diagram::inputAndOutput()
 
     for (int column = 1; column <= 10; ++column)
         QVERIFY2(numberUnder(image, input + 1, column) == (column <= 9), qPrintable(QString::number(column)));
+}
+
+void Diagram::reportDrawsTheWindowsDiagram_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<int>("presses"); // -1: to the end
+    for (const Program::Circuit &c : Program::circuits()) {
+        QTest::addRow("%s, press 7", c.name) << c << 7;
+        QTest::addRow("%s, end", c.name) << c << -1;
+    }
+}
+
+// The chart of a report draws, over the columns, what the diagram window
+// shows: every row of the cells, the input and the output under them, and
+// the press numbers, pixel for pixel.
+void Diagram::reportDrawsTheWindowsDiagram()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(int, presses);
+    Program p;
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    if (presses < 0)
+        p.pressToTheEnd(circuit.window);
+    else
+        p.press(circuit.window, presses);
+    p.choose(circuit.window, circuit.menu.diagram);
+    const QImage shown = drawn(p.form(circuit.diagram)).convertToFormat(QImage::Format_RGB32);
+
+    const SignalHistory &history = static_cast<CircuitWindow *>(p.form(circuit.window))->engine().history();
+    const TimingChart chart(history, 3, TimingChart::Rows::CellsInputAndOutput);
+    QImage report(chart.size(), QImage::Format_RGB32);
+    QPainter painter(&report);
+    chart.paint(painter);
+    painter.end();
+
+    // From the left edge to the end of the last column, from the top to
+    // under the numbers.
+    const QRect columns(QPoint(0, 0), QPoint(PulseDiagram::pulseBox(0, history.count()).right(),
+                                             PulseDiagram::baseLineY(PulseDiagram::inputRow(3) + 1) + 2
+                                                 + PulseDiagram::kNumberHeight - 1));
+    QVERIFY(report.rect().contains(columns));
+    QVERIFY(shown.rect().contains(columns));
+    QCOMPARE(report.copy(columns), shown.copy(columns));
 }
 
 QTEST_MAIN(Diagram)

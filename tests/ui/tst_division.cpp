@@ -27,6 +27,7 @@ private slots:
     void firstDegree();
     void hover_data();
     void hover();
+    void hoverEndsWithTheWindow();
     void exitTakesDownTheDegree();
     void nothingBeforeTheFirstPress();
 
@@ -135,7 +136,11 @@ void Division::hover()
     p.openCircuit(kDivision, 3, kG, 4, kA);
     const char *panels[] = {"Panel1", "Panel2", "Panel3"};
     auto *panel = p.control<QWidget>("Tform6", panels[cell - 1]);
-    moveOver(p, panel, panel->rect().center());
+    // From the background, so that the pointer has entered the window and
+    // leaves what it rested on.
+    QWidget *client = p.form("Tform6")->client();
+    moveOver(p, client, QPoint(300, 120));
+    moveOver(p, panel, {2, 2});
 
     auto check = [&](bool highlighted) {
         for (const QString &name : red)
@@ -153,18 +158,33 @@ void Division::hover()
             QVERIFY2(p.element("Tform6", qPrintable(name)).colour == QColor(Qt::black), qPrintable(name));
     }
 
-    // Over a line, a circle or a label nothing changes.
-    QWidget *client = p.form("Tform6")->client();
-    moveOver(p, client, QPoint(40, 32));                   // the feedback line
-    moveOver(p, client, QPoint(30, 60));                   // the multiplier of g0
-    moveOver(p, p.control<QWidget>("Tform6", "Label33"), {5, 5});
-    moveOver(p, p.control<QWidget>("Tform6", "Label62"), {1, 1}); // a point label on the drawing
+    // Over the cell's content label the pointer is still on the cell.
+    moveOver(p, panel, panel->rect().center());
     check(true);
 
-    // From one panel straight onto another: the first stays red.
+    // Off the cell, over a line, a circle or a label of the drawing, the
+    // highlight ends.
+    const struct {
+        QWidget *widget;
+        QPoint at;
+    } offTheCell[] = {
+        {client, QPoint(40, 32)}, // the feedback line
+        {client, QPoint(30, 60)}, // the multiplier of g0
+        {p.control<QWidget>("Tform6", "Label33"), {5, 5}},
+        {p.control<QWidget>("Tform6", "Label62"), {1, 1}}, // a point label on the drawing
+    };
+    for (const auto &off : offTheCell) {
+        moveOver(p, panel, {2, 2});
+        check(true);
+        moveOver(p, off.widget, off.at);
+        check(false);
+    }
+
+    // From one panel straight onto another: only the other is red.
+    moveOver(p, panel, {2, 2});
     auto *other = p.control<QWidget>("Tform6", cell == 3 ? "Panel1" : "Panel3");
-    moveOver(p, other, other->rect().center());
-    check(true);
+    moveOver(p, other, {2, 2});
+    check(false);
 
     // The bare background clears everything.
     moveOver(p, client, QPoint(300, 120));
@@ -173,6 +193,35 @@ void Division::hover()
         if (!name.startsWith("Image"))
             QCOMPARE(p.element("Tform6", qPrintable(name)).colour, QColor(Qt::black));
     }
+}
+
+// The pointer leaving the window from a cell, or the window closed for the
+// cell's view while the pointer rests on it, takes the highlight away: on
+// the way back the circuit is black.
+void Division::hoverEndsWithTheWindow()
+{
+    Program p;
+    p.openCircuit(kDivision, 3, kG, 4, kA);
+    p.press("Tform6");
+    QWidget *client = p.form("Tform6")->client();
+    auto *panel = p.control<QWidget>("Tform6", "Panel2");
+    const auto red = [&] { return p.element("Tform6", "Shape4").colour == QColor(Qt::red); };
+    moveOver(p, client, QPoint(300, 120));
+    moveOver(p, panel, {2, 2});
+    QVERIFY(red());
+    // What the window system tells the window as the pointer goes.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(p.form("Tform6")->windowHandle(), &leave);
+    QVERIFY(!red());
+
+    moveOver(p, client, QPoint(300, 120));
+    moveOver(p, panel, {2, 2});
+    QVERIFY(red());
+    p.click("Tform6", "Panel2");
+    QCOMPARE(p.visible(), QStringList{"TForm12"});
+    p.choose("TForm12", "N1");
+    QCOMPARE(p.visible(), QStringList{"Tform6"});
+    QVERIFY(!red());
 }
 
 void Division::exitTakesDownTheDegree()

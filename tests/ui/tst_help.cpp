@@ -1,6 +1,7 @@
 // The help windows: their texts against the text files and the design, the
 // page each opens on, the figures and the about page with its contact links.
 
+#include "help/aboutpage.h"
 #include "help/buildinfo.h"
 #include "help/mailto.h"
 #include "help/svgpicture.h"
@@ -107,6 +108,8 @@ private slots:
     void picturesHaveTheirDesignedSizes();
     void contactLinksHandTheirAddressToTheDesktop_data();
     void contactLinksHandTheirAddressToTheDesktop();
+    void aboutPageShowsTheBuildsContacts_data();
+    void aboutPageShowsTheBuildsContacts();
     void versionNamesThisBuild();
     void aboutLabelsFitTheirDesignedWidths_data();
     void aboutLabelsFitTheirDesignedWidths();
@@ -449,40 +452,79 @@ void Help::picturesHaveTheirDesignedSizes()
     QCOMPARE(shown->pictureSize(), size);
 }
 
+// The about page shows a line for each contact set, at its designed place,
+// and the mail icon beside them while there is one; a click on a line
+// hands its address to the desktop.
 void Help::contactLinksHandTheirAddressToTheDesktop_data()
 {
-    QTest::addColumn<Program::Circuit>("circuit");
-    QTest::addColumn<QString>("link");
-    QTest::addColumn<QString>("address");
-    QTest::newRow("first contact") << Circuits::mult1() << "Label8" << BuildInfo::kContacts[0];
-    QTest::newRow("second contact") << Circuits::mult1() << "Label9" << BuildInfo::kContacts[1];
-    QTest::newRow("third contact") << Circuits::mult1() << "Label10" << BuildInfo::kContacts[2];
-    QTest::newRow("from the division help") << Circuits::division() << "Label9" << BuildInfo::kContacts[1];
-    QTest::newRow("from the multiplication-2 help") << Circuits::mult2() << "Label10" << BuildInfo::kContacts[2];
+    QTest::addColumn<QStringList>("contacts"); // contacts 1..3, empty where not set
+    QTest::addColumn<QStringList>("shown");    // the links that show
+    QTest::newRow("none") << QStringList{"", "", ""} << QStringList{};
+    QTest::newRow("the first") << QStringList{"teacher@lab.test", "", ""} << QStringList{"Label8"};
+    QTest::newRow("the second and third") << QStringList{"", "lab@lab.test", "support@lab.test"}
+                                          << QStringList{"Label9", "Label10"};
+    QTest::newRow("all three") << QStringList{"author@lab.test", "teacher@lab.test", "support@lab.test"}
+                               << QStringList{"Label8", "Label9", "Label10"};
 }
 
 void Help::contactLinksHandTheirAddressToTheDesktop()
 {
-    QFETCH(Program::Circuit, circuit);
-    QFETCH(QString, link);
-    QFETCH(QString, address);
+    QFETCH(QStringList, contacts);
+    QFETCH(QStringList, shown);
+    std::vector<QByteArray> held;
+    for (const QString &contact : contacts)
+        held.push_back(contact.toUtf8());
+    const std::array<const char *, 3> addresses = {held[0].constData(), held[1].constData(), held[2].constData()};
+    AboutPage page(nullptr, addresses);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.findChild<QWidget *>(QStringLiteral("Image6"))->isVisible(), !shown.isEmpty());
 
-    QList<QUrl> handed;
-    const MailTo::Opener previous = MailTo::setOpener([&handed](const QUrl &url) { handed << url; });
+    const char *const links[] = {"Label8", "Label9", "Label10"};
+    for (std::size_t i = 0; i < std::size(links); ++i) {
+        auto *link = page.findChild<QLabel *>(QString::fromLatin1(links[i]));
+        QVERIFY(link);
+        QCOMPARE(link->isVisible(), shown.contains(QLatin1String(links[i])));
+        if (!link->isVisible())
+            continue;
+        QCOMPARE(link->text(), contacts[i]);
+        QCOMPARE(link->y(), 240 + 16 * int(i));
+        QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+        QList<QUrl> handed;
+        const MailTo::Opener previous = MailTo::setOpener([&handed](const QUrl &url) { handed << url; });
+        QTest::mouseClick(link, Qt::LeftButton);
+        MailTo::setOpener(previous);
+        QCOMPARE(handed, QList<QUrl>{QUrl(QStringLiteral("mailto:") + contacts[i])});
+    }
+}
+
+// The help windows show the contacts this build sets, and never a
+// placeholder at example.org, which no student can write to.
+void Help::aboutPageShowsTheBuildsContacts_data()
+{
+    Program::addCircuitRows();
+}
+
+void Help::aboutPageShowsTheBuildsContacts()
+{
+    QFETCH(Program::Circuit, circuit);
     Program p;
     openHelp(p, circuit);
     clickTab(p, circuit.help, 4);
-
-    auto *label = p.control<QLabel>(circuit.help, link.toLatin1());
-    QVERIFY(label);
-    QCOMPARE(label->text(), address);
-    QCOMPARE(label->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    p.click(circuit.help, link.toLatin1());
-    MailTo::setOpener(previous);
-
-    QCOMPARE(handed.size(), 1);
-    QCOMPARE(handed[0].toString(), QStringLiteral("mailto:") + address);
-    QCOMPARE(p.visible(), QStringList{circuit.help});
+    QStringList set;
+    for (const char *contact : BuildInfo::kContacts) {
+        if (*contact != '\0')
+            set << QString::fromUtf8(contact);
+    }
+    QStringList shown;
+    for (const char *link : {"Label8", "Label9", "Label10"}) {
+        auto *label = p.control<QLabel>(circuit.help, link);
+        if (label->isVisibleTo(label->parentWidget()))
+            shown << label->text();
+    }
+    QCOMPARE(shown, set);
+    for (const QString &address : shown)
+        QVERIFY2(!address.endsWith(QLatin1String("@example.org")), qPrintable(address));
 }
 
 void Help::versionNamesThisBuild()

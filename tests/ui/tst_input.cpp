@@ -71,6 +71,27 @@ void openEntry(Program &p, const Entry &e)
     }
 }
 
+// The window that "Принять" of the entry window of e shows, and its
+// "Вернуться".
+const char *nextWindow(const Entry &e)
+{
+    return e.window == &Program::gEntry ? "TForm2" : "TForm7";
+}
+
+void comeBack(Program &p, const Entry &e)
+{
+    p.click(nextWindow(e), e.window == &Program::gEntry ? "Button2" : "Button1");
+    QCOMPARE(p.visible(), QStringList{e.window->form});
+}
+
+// Typed and entered with Enter, which accepts the window, then back to it.
+void typeAndComeBack(Program &p, const Entry &e, const QString &text)
+{
+    p.type(e.window->form, e.window->line, text);
+    QCOMPARE(p.visible(), QStringList{nextWindow(e)});
+    comeBack(p, e);
+}
+
 } // namespace
 
 class Input : public QObject {
@@ -82,6 +103,7 @@ private slots:
     void coefficientIsTheParityOfClicksSinceShown();
     void acceptRefusesAnEmptyPolynomial_data();
     void acceptRefusesAnEmptyPolynomial();
+    void acceptCountsCoefficientsAboveTheDegree_data();
     void acceptCountsCoefficientsAboveTheDegree();
     void choiceRefusals_data();
     void choiceRefusals();
@@ -94,7 +116,7 @@ private slots:
     void wrongTypingChangesNothing();
     void typingClearsTheMessage();
     void lineFollowsTheButtons();
-    void nextClickFlipsATypedCoefficient();
+    void clicksAfterATypedPolynomialCountFromTheShowing();
     void typingClearsCoefficientsAboveTheDegree();
     void acceptEntersWhatWasTyped();
     void acceptRefusesWhatWasTyped();
@@ -177,37 +199,59 @@ void Input::coefficientIsTheParityOfClicksSinceShown()
     QCOMPARE(caption(p, "TForm1", "Button3"), "1");
 }
 
+// "Принять" of an entry window, by its button or as Enter on the typed
+// line, with nothing typed there.
+void accept(Program &p, const Entry &e, bool byEnter)
+{
+    if (byEnter)
+        QTest::keyClick(p.control<QLineEdit>(e.window->form, e.window->line), Qt::Key_Return);
+    else
+        p.click(e.window->form, e.window == &Program::gEntry ? "Button21" : "Button23");
+}
+
 void Input::acceptRefusesAnEmptyPolynomial_data()
 {
     QTest::addColumn<bool>("aWindow");
     QTest::addColumn<bool>("english");
+    QTest::addColumn<bool>("byEnter");
     QTest::addColumn<QString>("message");
-    QTest::newRow("g(x)") << false << false << "Не определён ни один коэффициент многочлена g(x)";
-    QTest::newRow("a(x)") << true << false << "Не определён ни один коэффициент многочлена a(x)";
-    QTest::newRow("g(x), English") << false << true << "No coefficient of the polynomial g(x) has been set";
-    QTest::newRow("a(x), English") << true << true << "No coefficient of the polynomial a(x) has been set";
+    QTest::newRow("g(x)") << false << false << false << "Не определён ни один коэффициент многочлена g(x)";
+    QTest::newRow("a(x)") << true << false << false << "Не определён ни один коэффициент многочлена a(x)";
+    QTest::newRow("g(x), English") << false << true << false << "No coefficient of the polynomial g(x) has been set";
+    QTest::newRow("a(x), English") << true << true << false << "No coefficient of the polynomial a(x) has been set";
+    QTest::newRow("g(x), Enter") << false << false << true << "Не определён ни один коэффициент многочлена g(x)";
+    QTest::newRow("a(x), Enter") << true << false << true << "Не определён ни один коэффициент многочлена a(x)";
 }
 
 void Input::acceptRefusesAnEmptyPolynomial()
 {
     QFETCH(bool, aWindow);
     QFETCH(bool, english);
+    QFETCH(bool, byEnter);
     QFETCH(QString, message);
     Program p(english ? Language::Choice::English : Language::Choice::Russian);
     p.click("TForm24", "BitBtn1");
     if (aWindow) {
         p.click("TForm1", "Button1");
         p.click("TForm1", "Button21");
-        p.click("TForm2", "Button23");
-    } else {
-        p.click("TForm1", "Button21");
     }
+    accept(p, aWindow ? kA : kG, byEnter);
     QCOMPARE(p.messages, QStringList{message});
     QCOMPARE(p.visible(), QStringList{aWindow ? "TForm2" : "TForm1"});
 }
 
+void Input::acceptCountsCoefficientsAboveTheDegree_data()
+{
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("Принять") << false;
+    QTest::newRow("Enter on the empty line") << true;
+}
+
+// g5 = 1 above the degree 2: the line is empty, as no coefficient up to the
+// degree is 1, and the window is accepted all the same.
 void Input::acceptCountsCoefficientsAboveTheDegree()
 {
+    QFETCH(bool, byEnter);
     Program p;
     p.click("TForm24", "BitBtn1");
     for (int i = 0; i < 5; ++i)
@@ -215,7 +259,8 @@ void Input::acceptCountsCoefficientsAboveTheDegree()
     p.click("TForm1", "Button6");
     for (int i = 0; i < 3; ++i)
         p.click("TForm1", "BitBtn1");
-    p.click("TForm1", "Button21");
+    QCOMPARE(p.control<QLineEdit>("TForm1", Program::gEntry.line)->text(), QString());
+    accept(p, kG, byEnter);
     QVERIFY(p.messages.isEmpty());
     QCOMPARE(p.visible(), QStringList{"TForm2"});
 }
@@ -345,8 +390,9 @@ void Input::typedPolynomialIsEntered_data()
                                   << "x^10 + x^9 + x^8 + x^7 + x^6 + x^5 + x^4 + x^3 + x^2 + x + 1";
 }
 
-// Enter takes what was typed as the degree and the buttons; the window
-// stays, with the polynomial on the line as the program writes it.
+// Enter takes what was typed as the degree and the buttons, and accepts
+// the window as "Принять" does; back in it, the polynomial is on the line
+// as the program writes it.
 void Input::typedPolynomialIsEntered()
 {
     QFETCH(const Entry *, entry);
@@ -358,10 +404,11 @@ void Input::typedPolynomialIsEntered()
     Program p;
     openEntry(p, *entry);
     p.type(entry->window->form, entry->window->line, typed);
+    QCOMPARE(p.visible(), QStringList{nextWindow(*entry)});
+    QVERIFY(p.messages.isEmpty());
+    comeBack(p, *entry);
     checkEntered(p, *entry, degree, bits, shown);
     QCOMPARE(messageShown(p, *entry), QString());
-    QCOMPARE(p.visible(), QStringList{entry->window->form});
-    QVERIFY(p.messages.isEmpty());
 }
 
 void Input::wrongTypingChangesNothing_data()
@@ -392,7 +439,7 @@ void Input::wrongTypingChangesNothing()
     Program p;
     openEntry(p, *entry);
     const char *form = entry->window->form;
-    p.type(form, entry->window->line, "x^2 + 1");
+    typeAndComeBack(p, *entry, "x^2 + 1");
     p.type(form, entry->window->line, typed);
     checkEntered(p, *entry, 2, "101", typed);
     QCOMPARE(messageShown(p, *entry), message);
@@ -434,19 +481,20 @@ void Input::lineFollowsTheButtons()
     QCOMPARE(line(), "0001");
 }
 
-// After a polynomial is typed, a click flips the coefficient it shows, and
-// the line follows.
-void Input::nextClickFlipsATypedCoefficient()
+// Back in the window after a typed polynomial, the clicks count from the
+// window's showing as for coefficients set by clicks: the first click on
+// a 1 leaves it 1, the next makes it 0; the line follows.
+void Input::clicksAfterATypedPolynomialCountFromTheShowing()
 {
     Program p;
     openEntry(p, kA);
-    p.type("TForm2", Program::aEntry.line, "x^2 + 1");
+    typeAndComeBack(p, kA, "x^2 + 1");
+    p.click("TForm2", Program::aEntry.buttons[2]);
+    checkEntered(p, kA, 2, "101", "x^2 + 1");
     p.click("TForm2", Program::aEntry.buttons[2]);
     checkEntered(p, kA, 2, "001", "001");
     p.click("TForm2", Program::aEntry.buttons[1]);
     checkEntered(p, kA, 2, "011", "011");
-    p.click("TForm2", Program::aEntry.buttons[2]);
-    checkEntered(p, kA, 2, "111", "x^2 + x + 1");
 }
 
 // A typed polynomial is the whole of it: a coefficient left at 1 above the
@@ -461,7 +509,7 @@ void Input::typingClearsCoefficientsAboveTheDegree()
     for (int i = 0; i < 4; ++i)
         p.click("TForm1", "BitBtn1");
     QCOMPARE(p.state().g[5], 1);
-    p.type("TForm1", Program::gEntry.line, "x+1");
+    typeAndComeBack(p, kG, "x+1");
     checkEntered(p, kG, 1, "11", "x + 1");
     p.click("TForm1", "BitBtn2");
     checkEntered(p, kG, 2, "011", "011");
@@ -484,7 +532,7 @@ void Input::acceptRefusesWhatWasTyped()
 {
     Program p;
     openEntry(p, kA);
-    p.type("TForm2", Program::aEntry.line, "x^3 + 1");
+    typeAndComeBack(p, kA, "x^3 + 1");
     p.type("TForm2", Program::aEntry.line, "x^3 + x^", false);
     p.click("TForm2", "Button23");
     QCOMPARE(p.visible(), QStringList{"TForm2"});
@@ -502,10 +550,8 @@ void Input::typedAllTheWayAndBack()
     p.click("TForm24", "BitBtn1");
     QCOMPARE(p.form("TForm1")->focusWidget(), p.control<QWidget>("TForm1", Program::gEntry.line));
     p.type("TForm1", Program::gEntry.line, "x^3+x+1");
-    p.click("TForm1", "Button21");
     QCOMPARE(p.form("TForm2")->focusWidget(), p.control<QWidget>("TForm2", Program::aEntry.line));
     p.type("TForm2", Program::aEntry.line, "x^4+x");
-    p.click("TForm2", "Button23");
     p.click("TForm7", Circuits::division().radio);
     p.click("TForm7", "Button2");
     QCOMPARE(p.visible(), QStringList{"Tform6"});

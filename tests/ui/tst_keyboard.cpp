@@ -95,6 +95,22 @@ void typeKey(QWidget *target, const Key &key, Qt::KeyboardModifiers modifiers)
     QTest::sendKeyEvent(QTest::Click, target, key.key, key.text, modifiers);
 }
 
+// Text typed letter by letter, and keys named as a key sequence spells them
+// ("Down", "Shift+Tab"), each to what has the keyboard in the window then.
+void typeText(Program &p, const char *window, const QString &text)
+{
+    for (const QChar letter : text)
+        typeKey(keyTarget(p, window), {Qt::Key(letter.toUpper().unicode()), QString(letter)}, Qt::NoModifier);
+}
+
+void typeKeys(Program &p, const char *window, const QStringList &keys)
+{
+    for (const QString &key : keys) {
+        const QKeyCombination typed = QKeySequence(key)[0];
+        QTest::keyClick(keyTarget(p, window), typed.key(), typed.keyboardModifiers());
+    }
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Key)
@@ -125,6 +141,11 @@ private slots:
     void altReleasedThenTheLetterOpensTheMenu();
     void underlinesShowOnceAltIsHeld();
     void focusRectangleShowsBeforeAlt();
+    void commandKeysOnEveryDesktop_data();
+    void commandKeysOnEveryDesktop();
+    void taskByKeyboardAlone();
+    void choiceByKeyboard_data();
+    void choiceByKeyboard();
 };
 
 void Keyboard::circuits_data()
@@ -458,6 +479,115 @@ void Keyboard::focusRectangleShowsBeforeAlt()
     const QImage focused = step->grab().toImage();
     step->clearFocus();
     QVERIFY(step->grab().toImage() != focused);
+}
+
+// The keys the menus show and the README promises, on a desktop whose
+// theme binds no key to Save As (the generic one, which CTest gives this
+// test): each item shows its key, and the key does what the item does.
+void Keyboard::commandKeysOnEveryDesktop_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("asked");
+    for (const Program::Circuit &c : Program::circuits()) {
+        const QByteArray w = c.name;
+        QTest::newRow(w + ": save the report") << c.window << "reportSave" << "Ctrl+S" << "student  / ";
+        QTest::newRow(w + ": print the report") << c.window << "reportPrint" << "Ctrl+P" << "student  / ";
+        QTest::newRow(w + ": save the task") << c.window << "saveTask" << "Ctrl+Shift+S" << "save task ";
+    }
+    QTest::newRow("g(x) entry: open a task") << "TForm1" << "openTask" << "Ctrl+O" << "open task";
+    QTest::newRow("a(x) entry: open a task") << "TForm2" << "openTask" << "Ctrl+O" << "open task";
+}
+
+void Keyboard::commandKeysOnEveryDesktop()
+{
+    QFETCH(QString, window);
+    QFETCH(QString, item);
+    QFETCH(QString, keys);
+    QFETCH(QString, asked);
+    QVERIFY2(QKeySequence::keyBindings(QKeySequence::SaveAs).isEmpty(),
+             "the platform theme binds Save As itself; run the test with QT_QPA_PLATFORMTHEME empty");
+    Program p;
+    const QByteArray name = window.toLatin1();
+    if (name == "TForm1" || name == "TForm2") {
+        p.enter(3, kG, 4, kA);
+        p.click("TForm7", "Button1");
+        if (name == "TForm1")
+            p.click("TForm2", "Button2");
+    } else {
+        p.openCircuit(Program::circuitOf(window), 3, kG, 4, kA);
+        p.press(name);
+    }
+    auto *action = p.control<QAction>(name, item.toLatin1());
+    QVERIFY(action != nullptr);
+    QCOMPARE(action->shortcut().toString(QKeySequence::NativeText), keys);
+
+    const QKeyCombination typed = QKeySequence(keys)[0];
+    QTest::keyClick(activated(p, name), typed.key(), typed.keyboardModifiers());
+    QCOMPARE(p.prompts.size(), 1);
+    QVERIFY2(p.prompts.front().startsWith(asked), qPrintable(p.prompts.front()));
+}
+
+// g(x) typed, Enter, a(x) typed, Enter, the circuit chosen with the
+// arrows, Enter: the circuit window, its first step on Space.
+void Keyboard::taskByKeyboardAlone()
+{
+    Program p;
+    p.click("TForm24", "BitBtn1");
+    typeText(p, "TForm1", "x^3 + x + 1");
+    typeKeys(p, "TForm1", {"Return"});
+    QCOMPARE(p.visible(), QStringList{"TForm2"});
+    typeText(p, "TForm2", QStringLiteral("х4 + х"));
+    typeKeys(p, "TForm2", {"Return"});
+    QCOMPARE(p.visible(), QStringList{"TForm7"});
+    typeKeys(p, "TForm7", {"Down", "Down", "Return"});
+
+    QCOMPARE(p.visible(), QStringList{"Tform6"});
+    QVERIFY(p.messages.isEmpty());
+    QCOMPARE(p.state().k, 3);
+    QCOMPARE(p.state().n, 4);
+    QVERIFY(p.state().g == (SharedState::Coefficients{1, 1, 0, 1}));
+    QVERIFY(p.state().a == (SharedState::Coefficients{0, 1, 0, 0, 1}));
+    spaceOnStep(p, "Tform6", 1);
+}
+
+// The operation choice from the keyboard: the arrows move between the
+// circuits, choosing once one is chosen; Enter takes the circuit they are
+// on, or presses the button Tab moved to; a circuit the choice refuses is
+// refused with its message, as "Принять" refuses it.
+void Keyboard::choiceByKeyboard_data()
+{
+    QTest::addColumn<unsigned>("g"); // of degree 3
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QString>("opened");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList none;
+    QTest::newRow("Enter on the first") << kG << QStringList{"Return"} << "TForm4" << none;
+    QTest::newRow("moved to the second") << kG << QStringList{"Down", "Enter"} << "TForm3" << none;
+    QTest::newRow("moved to the third") << kG << QStringList{"Down", "Down", "Return"} << "Tform6" << none;
+    QTest::newRow("moved there and back") << kG << QStringList{"Down", "Down", "Up", "Return"} << "TForm3" << none;
+    QTest::newRow("chosen with Space, then moved") << kG << QStringList{"Space", "Down", "Return"} << "TForm3"
+                                                   << none;
+    QTest::newRow("chosen with Space, then moved on")
+        << kG << QStringList{"Space", "Down", "Down", "Return"} << "Tform6" << none;
+    QTest::newRow("Tab to \"Вернуться\"") << kG << QStringList{"Shift+Tab", "Return"} << "TForm2" << none;
+    QTest::newRow("division refused")
+        << 0b0111u << QStringList{"Down", "Down", "Return"} << "TForm1"
+        << QStringList{"Последний коэффициент многочлена g(x), должен быть установлен в 1"};
+}
+
+void Keyboard::choiceByKeyboard()
+{
+    QFETCH(unsigned, g);
+    QFETCH(QStringList, keys);
+    QFETCH(QString, opened);
+    QFETCH(QStringList, messages);
+    Program p;
+    p.enter(3, g, 4, kA);
+    typeKeys(p, "TForm7", keys);
+    QCOMPARE(p.visible(), QStringList{opened});
+    QCOMPARE(p.messages, messages);
 }
 
 QTEST_MAIN(Keyboard)

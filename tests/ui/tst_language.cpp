@@ -6,18 +6,20 @@
 #include "files/settingsfile.h"
 #include "filesystems.h"
 #include "language/language.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "shell/session.h"
 #include "widgets/messagebox.h"
 
 #include <QAbstractButton>
-#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -142,6 +144,9 @@ private slots:
     void ofLocale_data();
     void ofLocale();
     void everyWindowInEnglish();
+    void resultRows_data();
+    void resultRows();
+    void oneNamePerCircuit();
     void choiceRemembered();
     void settingsNotAFile_data();
     void settingsNotAFile();
@@ -200,24 +205,90 @@ void LanguageTest::everyWindowInEnglish()
     QVERIFY2(check.faults().isEmpty(), "texts in Russian or cut off, listed above");
 }
 
-// "Язык / Language" makes every window anew in the language chosen, which
-// the next start takes over the locale's.
+// The rows of a result at the end of a run: the caption says what the
+// result is, and nothing after it overlaps it. In English a caption wider
+// than its designed slot moves the rest of its row; the Russian row stays
+// as designed.
+void LanguageTest::resultRows_data()
+{
+    QTest::addColumn<Program::Circuit>("circuit");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QStringList>("captions"); // of b(x), and of r(x) in the division
+    for (const Program::Circuit &c : Program::circuits()) {
+        const bool division = &c == &Circuits::division();
+        const QByteArray name = c.name;
+        QTest::newRow(name + ", Russian")
+            << c << false
+            << (division ? QStringList{"Получаемый многочлен:", "Остаток:"} : QStringList{"Получаемый многочлен:"});
+        QTest::newRow(name + ", English")
+            << c << true << (division ? QStringList{"Quotient:", "Remainder:"} : QStringList{"Product:"});
+    }
+}
+
+void LanguageTest::resultRows()
+{
+    QFETCH(Program::Circuit, circuit);
+    QFETCH(bool, english);
+    QFETCH(QStringList, captions);
+    Program p(english ? Language::Choice::English : Language::Choice::Russian);
+    p.openCircuit(circuit, 3, kG, 4, kA);
+    p.pressToTheEnd(circuit.window);
+    const auto label = [&](const char *name) {
+        auto *l = p.control<QLabel>(circuit.window, name);
+        if (l == nullptr || !l->isVisible())
+            qFatal("%s shows no %s", circuit.window, name);
+        return l;
+    };
+    // The caption, the name and the first line of each result.
+    const std::array<const char *, 3> rows[] = {{"Label33", "Label35", "Label37"}, {"Label34", "Label49", "Label54"}};
+    for (qsizetype r = 0; r < captions.size(); ++r) {
+        const auto &[caption, name, line] = rows[r];
+        QCOMPARE(label(caption)->text(), captions[r]);
+        QVERIFY2(label(caption)->geometry().right() < label(name)->x(), name);
+        QVERIFY2(label(name)->geometry().right() < label(line)->x(), line);
+    }
+    if (!english) {
+        QCOMPARE(label("Label35")->x(), 144);
+        QCOMPARE(label("Label37")->x(), 168);
+        if (captions.size() == 2) {
+            QCOMPARE(label("Label49")->x(), 64);
+            QCOMPARE(label("Label54")->x(), 88);
+        }
+    }
+}
+
+// In English each circuit has one name: the one the operation choice
+// offers, which its window's title repeats.
+void LanguageTest::oneNamePerCircuit()
+{
+    Program p(Language::Choice::English);
+    for (const Program::Circuit &circuit : Program::circuits()) {
+        const QString offered = p.control<QRadioButton>("TForm7", circuit.radio)->text();
+        const QString title = p.form(circuit.window)->windowTitle();
+        QVERIFY2(title.contains(offered, Qt::CaseInsensitive), qPrintable(title + QStringLiteral(" / ") + offered));
+    }
+}
+
+// "Язык / Language", a button that names the other language, makes every
+// window anew in that language, which the next start takes over the
+// locale's.
 void LanguageTest::choiceRemembered()
 {
     Session session(Language::Choice::Russian);
-    auto *choice = session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"));
-    QVERIFY(choice);
-    QCOMPARE(choice->currentText(), QStringLiteral("Русский"));
-    QCOMPARE(choice->accessibleName(), QStringLiteral("Язык / Language"));
+    auto choice = [&session] {
+        return session.windows().form("TForm24")->findChild<QPushButton *>(QStringLiteral("language"));
+    };
+    QVERIFY(choice());
+    QCOMPARE(choice()->text(), QStringLiteral("English"));
+    QCOMPARE(choice()->accessibleName(), QStringLiteral("Язык / Language"));
     const QString russianTitle = session.windows().form("TForm24")->windowTitle();
 
-    choice->setFocus();
-    QTest::keyClick(choice, Qt::Key_Down);
+    choice()->setFocus();
+    QTest::keyClick(choice(), Qt::Key_Space);
     QTRY_COMPARE(Language::current(), Language::Choice::English);
     QTRY_VERIFY(session.windows().form("TForm24")->isVisible());
     QVERIFY(session.windows().form("TForm24")->windowTitle() != russianTitle);
-    QCOMPARE(session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"))->currentText(),
-             QStringLiteral("English"));
+    QCOMPARE(choice()->text(), QStringLiteral("Русский"));
     QCOMPARE(Language::preferred(), Language::Choice::English);
 
     Language::remember(Language::Choice::Russian);
@@ -227,14 +298,14 @@ void LanguageTest::choiceRemembered()
 
 namespace {
 
-// Chooses a language in the start window, as the keyboard does, and waits
-// for the windows made anew in it.
+// Chooses the other language in the start window, as the keyboard does,
+// and waits for the windows made anew in it.
 void choose(Session &session, Language::Choice language)
 {
-    auto *choice = session.windows().form("TForm24")->findChild<QComboBox *>(QStringLiteral("language"));
+    auto *choice = session.windows().form("TForm24")->findChild<QPushButton *>(QStringLiteral("language"));
     QVERIFY(choice);
     choice->setFocus();
-    QTest::keyClick(choice, language == Language::Choice::English ? Qt::Key_Down : Qt::Key_Up);
+    QTest::keyClick(choice, Qt::Key_Space);
     QTRY_COMPARE(Language::current(), language);
     QTRY_VERIFY(session.windows().form("TForm24")->isVisible());
 }

@@ -4,6 +4,7 @@
 
 #include "common/circuitwindow.h"
 #include "common/standardcellview.h"
+#include "namedcircuits.h"
 #include "program.h"
 #include "widgets/drawing.h"
 #include "widgets/panel.h"
@@ -124,6 +125,29 @@ QList<int> widthsAlong(Drawing &drawing, int index, qreal scale)
     return widths;
 }
 
+// Where two pictures of one label differ, in the label's coordinates: the
+// ink of the characters in which their texts differ.
+QRect differing(const QImage &one, const QImage &other)
+{
+    QRect pixels;
+    for (int y = 0; y < std::min(one.height(), other.height()); ++y) {
+        for (int x = 0; x < std::min(one.width(), other.width()); ++x) {
+            if (one.pixel(x, y) != other.pixel(x, y))
+                pixels |= QRect(x, y, 1, 1);
+        }
+    }
+    return pixels;
+}
+
+// A label of a circuit window as it looks, in a program set up to show the
+// exponent given.
+using ShownWithExponent = QImage (*)(int exponent);
+
+QImage shown(Program &p, const char *label)
+{
+    return p.control<QLabel>(Circuits::mult1().window, label)->grab().toImage();
+}
+
 } // namespace
 
 class Look : public QObject {
@@ -138,6 +162,9 @@ private slots:
     void arrowHeadsStopShortOfCircles();
     void wiresHaveOneWidthAtEveryScale_data();
     void wiresHaveOneWidthAtEveryScale();
+    void menuBarLineHasOneWidthAtEveryScale_data();
+    void menuBarLineHasOneWidthAtEveryScale();
+    void exponentsAsTallAsTheDesignedOnes();
 };
 
 void Look::captionsFitTheirDesignedWidths_data()
@@ -325,6 +352,113 @@ void Look::wiresHaveOneWidthAtEveryScale()
         }
     }
     QVERIFY(lines > 50);
+}
+
+void Look::menuBarLineHasOneWidthAtEveryScale_data()
+{
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("width"); // device pixels
+    QTest::newRow("at 1") << 1.0 << 1;
+    QTest::newRow("at 1.5") << 1.5 << 1;
+    QTest::newRow("at 2") << 2.0 << 2;
+}
+
+// The line under the menu bar of every window with a menu is as wide at
+// every device pixel along it, under the items and beside them.
+void Look::menuBarLineHasOneWidthAtEveryScale()
+{
+    QFETCH(qreal, scale);
+    QFETCH(int, width);
+    Program p;
+    int bars = 0;
+    for (const QString &name : WindowSet::names()) {
+        Form *form = p.windows().form(name);
+        QWidget *bar = form->menuWidget();
+        if (bar == nullptr)
+            continue;
+        ++bars;
+        form->show();
+        QImage image(QSizeF(bar->size() * scale).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(scale);
+        bar->render(&image);
+        form->hide();
+        const QRgb line = bar->palette().color(QPalette::Dark).rgb();
+        // The bottom two rows of the bar: the line, and what stands over it.
+        const int top = static_cast<int>((bar->height() - 2) * scale);
+        // Up to the last device pixel wholly within the bar.
+        const int right = static_cast<int>(bar->width() * scale);
+        for (int x = 0; x < right; ++x) {
+            int inked = 0;
+            for (int y = top; y < image.height(); ++y)
+                inked += image.pixel(x, y) == line;
+            QVERIFY2(inked == width, qPrintable(QStringLiteral("%1: %2 device pixels at x = %3")
+                                                    .arg(name)
+                                                    .arg(inked)
+                                                    .arg(x)));
+        }
+    }
+    QVERIFY(bars > 20);
+}
+
+// The exponents the task around a circuit and the answer of the exercise
+// write are as tall as those of the designed result lines, from the same
+// font: the digits read apart at one device pixel per pixel.
+void Look::exponentsAsTallAsTheDesignedOnes()
+{
+    const Program::Circuit &mult1 = Circuits::mult1();
+    int designed = 0;
+    {
+        // b(x) = x^3 + x^2: its first exponent label shows "3".
+        Program p;
+        p.openCircuit(mult1, 1, 0b11, 2, 0b100);
+        p.pressToTheEnd(mult1.window);
+        designed = inkRect(p.control<QLabel>(mult1.window, "label48")).height();
+    }
+    QVERIFY(designed >= 5);
+
+    // Each case shows the same text but for one exponent, 2 or 3, or all
+    // of its exponents one higher.
+    const struct {
+        const char *name;
+        ShownWithExponent shownWith;
+    } cases[] = {
+        {.name = "g(x)",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Circuits::mult1(), e, 1u << e | 1u, 1, 0b11);
+             return shown(p, "gPolynomial");
+         }},
+        {.name = "a(x)",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Circuits::mult1(), 1, 0b11, e, 1u << e | 1u);
+             return shown(p, "aPolynomial");
+         }},
+        {.name = "b(x) = x^(e+1) + x^e",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Circuits::mult1(), 1, 0b11, e, 1u << e);
+             p.pressToTheEnd(Circuits::mult1().window);
+             return shown(p, "bPolynomial");
+         }},
+        {.name = "the answer marked, b(x) = x^e, wrong",
+         .shownWith = [](int e) {
+             Program p;
+             p.openCircuit(Circuits::mult1(), 1, 0b11, 1, 0b10);
+             p.choose(Circuits::mult1().window, CircuitWindow::kSelfCheckItem);
+             p.pressToTheEnd(Circuits::mult1().window);
+             p.type(Circuits::mult1().window, "productAnswer", QStringLiteral("x^%1").arg(e));
+             return shown(p, "answerMarks");
+         }},
+    };
+    for (const auto &c : cases) {
+        const QRect exponent = differing(c.shownWith(2), c.shownWith(3));
+        QVERIFY2(!exponent.isEmpty(), c.name);
+        QVERIFY2(exponent.height() >= designed, qPrintable(QStringLiteral("%1: exponents %2 pixels tall, designed %3")
+                                                               .arg(QLatin1String(c.name))
+                                                               .arg(exponent.height())
+                                                               .arg(designed)));
+    }
 }
 
 QTEST_MAIN(Look)

@@ -276,6 +276,8 @@ private:
     std::map<QString, int> runsEnded_;
     std::map<QString, int> keysTyped_;
     std::map<QString, int> runControlsUsed_;
+    // The questions before leaving, by their answer.
+    std::map<QString, int> questions_;
     std::pair<int, int> largestEnded_; // k and n
 };
 
@@ -513,6 +515,12 @@ QString Walk::run()
         // The window as the user sees it before the action: a question
         // cancelled leaves it so, and a circuit window is found so again.
         lookBefore_ = lookOf(window);
+        // A question before leaving checks unsaved is answered at random:
+        // the report, which the questions after it cancel, and which is
+        // offered only for a run begun, leaving without it, or staying.
+        const int firstAnswer = runBegun() ? int(MessageBox::Answer::Keep) : int(MessageBox::Answer::Discard);
+        program_->questionAnswer =
+            MessageBox::Answer(std::uniform_int_distribution<int>(firstAnswer, int(MessageBox::Answer::Stay))(random_));
         const Action action = choose(window);
         // Remembered before it is done, in case it is the last.
         remember(QStringLiteral("#%1 %2: %3").arg(action_).arg(window->objectName(), action.text));
@@ -534,6 +542,14 @@ QString Walk::run()
         for (int m = messages; m < program_->messages.size(); ++m)
             remembered_.back() += QStringLiteral(" -> message \"%1\"").arg(program_->messages[m]).toStdString();
         for (int p = prompts; p < program_->prompts.size(); ++p) {
+            if (program_->prompts[p].startsWith(QLatin1String("question"))) {
+                const char *answers[] = {"the report", "leave", "stay"};
+                ++questions_[QLatin1String(answers[int(program_->questionAnswer)])];
+                remembered_.back() += QStringLiteral(" -> %1, %2")
+                                          .arg(program_->prompts[p], answers[int(program_->questionAnswer)])
+                                          .toStdString();
+                continue;
+            }
             remembered_.back() += QStringLiteral(" -> %1, cancelled").arg(program_->prompts[p]).toStdString();
             // The report's questions are left with Cancel: the name and
             // group one time, the file or the printer the next.
@@ -770,8 +786,11 @@ QString Walk::checkProgress()
         return {};
     Pass &pass = *pass_;
     const int k = pass.problem.k;
+    // Refused once the run has begun, and while the exercise holds checks
+    // of the run, which a new start keeps.
+    const Exercise &record = pass.window->exercise();
     const bool allOnes = chosenItem_ && chosenItem_->iconText() == QStringLiteral("Единичные начальные условия")
-                         && pass.presses == 0;
+                         && pass.presses == 0 && record.attempts().empty() && record.answers().empty();
     if (allOnes)
         pass.problem.init = (1u << k) - 1;
     const bool pressed = stepClicks_ != 0;
@@ -910,7 +929,11 @@ QString Walk::checkReplay() const
         if (check->made != Exercise::StepBits{.cells = cells, .output = replayed->outputBit()})
             return where + QStringLiteral("the check of step %1 differs from the replayed run").arg(check->step);
     }
-    const QString score = QStringLiteral("Верно: %1 из %2").arg(exercise.rightSteps()).arg(exercise.predictedSteps());
+    // A step counts with its first check; the checks of steps checked
+    // before are retakes, shown beside the score where there are any.
+    QString score = QStringLiteral("Верно: %1 из %2").arg(exercise.rightSteps()).arg(exercise.predictedSteps());
+    if (const int retakes = int(exercise.attempts().size()) - exercise.predictedSteps(); retakes > 0)
+        score += QStringLiteral(" (повторов: %1)").arg(retakes);
     auto *scoreLabel = program_->control<QLabel>(window, CircuitWindow::kScoreLabel);
     if (scoreLabel->isVisibleTo(pass.window) && (scoreLabel->text() != score || scoreLabel->accessibleName() != score))
         return where + QStringLiteral("the score reads \"%1\", counted \"%2\"").arg(scoreLabel->text(), score);
@@ -980,14 +1003,15 @@ QString Walk::statistics() const
         return text.join(QStringLiteral(", "));
     };
     return QStringLiteral("seed %1: %2 actions in %3 starts; actions per window: %4; runs to the end: %5, "
-                          "largest k %6, n %7; keys typed: %8; run controls used: %9")
+                          "largest k %6, n %7; keys typed: %8; run controls used: %9; questions before "
+                          "leaving, by answer: %10")
         .arg(seed_)
         .arg(actions_)
         .arg(starts_)
         .arg(counts(actionsIn_), counts(runsEnded_))
         .arg(largestEnded_.first)
         .arg(largestEnded_.second)
-        .arg(counts(keysTyped_), counts(runControlsUsed_));
+        .arg(counts(keysTyped_), counts(runControlsUsed_), counts(questions_));
 }
 
 // The walk under way, for a report when a sanitizer ends the process.

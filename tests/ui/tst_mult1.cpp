@@ -68,7 +68,7 @@ private slots:
     void tenthCellShowsItsContent();
     void pointerColoursTheRowOfTheCell_data();
     void pointerColoursTheRowOfTheCell();
-    void pointerStaysUntilTheBackground();
+    void pointerOffTheCellEndsTheHighlight();
     void exitAfterTenThenTwo();
     void viewOfCellsTwoToTenTakesTheLastCellsLookBack();
 };
@@ -235,22 +235,27 @@ void Mult1::pointerColoursTheRowOfTheCell()
     QCOMPARE(elements(p, true), Names(red.begin(), red.end()));
 }
 
-void Mult1::pointerStaysUntilTheBackground()
+void Mult1::pointerOffTheCellEndsTheHighlight()
 {
     Program p;
     p.openCircuit(kMult1, 3, kG, 1, kA);
-    pointAt(p, "Panel1");
-    pointAt(p, "Panel3");
-    const Names both = {"Shape8", "Shape7", "Shape41", "Shape74", "Shape9", "Shape5", "Shape6", "Shape12",
-                        "Shape4", "Shape3", "Shape1", "Shape16", "Shape18", "Shape42", "Shape33", "Shape59",
-                        "Shape58", "Shape50", "Shape19", "Shape20"};
-    QCOMPARE(elements(p, true), both);
-
-    // Over a drawn element or a label nothing changes; only the bare
-    // background takes the colours away.
-    QTest::mouseMove(p.form("TForm4")->client(), p.element("TForm4", "Shape41").geometry.center());
-    QCOMPARE(elements(p, true), both);
+    // From the background, so that the pointer has entered the window.
     pointAtBackground(p);
+    pointAt(p, "Panel1");
+    const Names first = {"Shape8", "Shape7", "Shape41", "Shape74", "Shape9", "Shape5", "Shape6", "Shape12",
+                         "Shape4", "Shape3", "Shape1"};
+    QCOMPARE(elements(p, true), first);
+    // Over its content label the pointer is still on the cell.
+    QTest::mouseMove(p.control<QWidget>("TForm4", "Label12"));
+    QCOMPARE(elements(p, true), first);
+
+    // Straight onto the next cell, only that one is red; over a drawn
+    // element the highlight ends.
+    pointAt(p, "Panel3");
+    const Names third = {"Shape16", "Shape18", "Shape42", "Shape33", "Shape59",
+                         "Shape58", "Shape50", "Shape19", "Shape20"};
+    QCOMPARE(elements(p, true), third);
+    QTest::mouseMove(p.form("TForm4")->client(), p.element("TForm4", "Shape41").geometry.center());
     QCOMPARE(elements(p, true), Names{});
     QCOMPARE(p.element("TForm4", "Shape41").colour, QColor(Qt::black));
 }

@@ -303,13 +303,15 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
     QStringList addedToCircuits = {"QLabel:progressLabel", "QAction:stepBack", "QAction:restart",
                                    "QAction:toTheEnd", "QAction:otherCircuit", "QAction:saveTask",
                                    "QAction:selfCheck", "QLabel:scoreLabel"};
-    // The task around the circuit: its three lines and its two columns.
-    addedToCircuits << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
+    // The task around the circuit: its title, its three lines and its two
+    // columns.
+    addedToCircuits << "QLabel:taskTitle" << "QLabel:gPolynomial" << "QLabel:aPolynomial" << "QLabel:bPolynomial" << "QWidget:aColumn"
                     << "QWidget:bColumn";
-    // Under it, the result the student writes in the exercise.
-    addedToCircuits << "AnswerLine:answerLine" << "QLabel:answerCaption" << "QLineEdit:productAnswer"
-                    << "QPushButton:checkAnswer" << "QLabel:answerMessage" << "QLabel:answerMarks"
-                    << "QLabel:answerResult";
+    // Under it, in the exercise, what the student does next and the result
+    // he writes.
+    addedToCircuits << "QLabel:exerciseHint" << "AnswerLine:answerLine" << "QLabel:answerCaption"
+                    << "QLineEdit:productAnswer" << "QPushButton:checkAnswer" << "QLabel:answerMessage"
+                    << "QLabel:answerMarks" << "QLabel:answerResult";
     for (int e = 0; e <= 10; ++e)
         addedToCircuits << QStringLiteral("QLabel:aCoefficient%1").arg(e);
     for (int e = 0; e <= 20; ++e)
@@ -333,7 +335,7 @@ void Navigation::everyWindowHasItsDesignedChildren_data()
         if (window == QLatin1String(Program::gEntry.form) || window == QLatin1String(Program::aEntry.form))
             line << addedToEntries;
         if (window == QLatin1String("TForm24"))
-            line << QStringLiteral("QPushButton:openTask") << QStringLiteral("QComboBox:language");
+            line << QStringLiteral("QPushButton:openTask") << QStringLiteral("QPushButton:language");
         if (std::ranges::any_of(Program::circuits(), [&](const Program::Circuit &c) { return window == c.help; }))
             line << QStringLiteral("QWidget:extrasPage") << QStringLiteral("HelpTextBox:extrasText");
         line.sort();

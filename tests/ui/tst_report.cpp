@@ -11,6 +11,7 @@
 #include "namedcircuits.h"
 #include "program.h"
 #include "core/exercise.h"
+#include "core/runrecord.h"
 #include "filesystems.h"
 #include "report/predictiontable.h"
 #include "report/replayedrun.h"
@@ -20,7 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -31,6 +32,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -146,6 +148,8 @@ private slots:
     void initialContents();
     void print();
     void exercise();
+    void exerciseRetake();
+    void retakesOverPages();
     void exerciseAnswer_data();
     void exerciseAnswer();
     void withoutTheExercise_data();
@@ -162,6 +166,10 @@ private slots:
     void notAFile();
     void oldReportKept_data();
     void oldReportKept();
+    void whoAndWhat_data();
+    void whoAndWhat();
+    void recordOfTheRun();
+    void gradedFromTheProgramsReports();
 
 private:
     // Opens the circuit and presses "Шаг" as the run says, recording after
@@ -358,8 +366,12 @@ void ReportTest::midRun()
     for (const QString &row : rows)
         QVERIFY2(text.contains(row), qPrintable(row));
     QCOMPARE(rows.last(), QStringLiteral("7 4 G1 1 0 1 0 1"));
-    // The press numbers under the diagram's columns.
-    QVERIFY(text.contains(QStringLiteral("1 2 3 4 5 6 7")));
+    // The diagram's rows named as the window names them, the input and the
+    // output under the cells', over the press numbers under the columns.
+    const int diagram = indexOf(text, QStringLiteral("Временная диаграмма"));
+    QVERIFY(diagram >= 0);
+    QCOMPARE(text.mid(diagram + 1, 11), QStringList({"G1", "G2", "TT1.1", "TT1.2", "TT2.1", "TT2.2", "TT3.1",
+                                                     "TT3.2", "Вход", "Выход", "1 2 3 4 5 6 7"}));
     QVERIFY(!contains(text, QStringLiteral("8 4 G2")));
     QVERIFY(!text.contains(QStringLiteral("Результат")));
     QVERIFY(!contains(text, QStringLiteral("b(x) =")));
@@ -651,6 +663,117 @@ void ReportTest::exercise()
     QCOMPARE(exerciseSection(PdfReader::lines(printed)), section);
 }
 
+// Step 1 predicted wrong, taken back and predicted right, the rest right:
+// the score keeps the first check of each step, on screen and in the report
+// saved, whose table lists every check in the order made, the second of
+// step 1 marked as a retake. The result written again after a press taken
+// back is a retake too: both answers are kept, and the first counts.
+void ReportTest::exerciseRetake()
+{
+    const Program::Circuit &circuit = Circuits::division();
+    program_->openCircuit(circuit, kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+    const char *window = circuit.window;
+    program_->choose(window, CircuitWindow::kSelfCheckItem);
+    auto *circuitWindow = static_cast<CircuitWindow *>(program_->form(window));
+    const auto predict = [&](const Exercise::StepBits &predicted) {
+        const Exercise::StepBits due = *circuitWindow->exercise().prediction();
+        for (int cell = 1; cell <= kDivision.k; ++cell) {
+            if (due.cells[cell - 1] != predicted.cells[cell - 1])
+                program_->click(window, circuit.panels[cell - 1]);
+        }
+        if (due.output != predicted.output)
+            QTest::mouseClick(circuitWindow->view().display().outputLabel(kDivision.k), Qt::LeftButton);
+        QCOMPARE(*circuitWindow->exercise().prediction(), predicted);
+    };
+    // The run leaves 100, 010, 001, 010, 001 and gives out 1 at step 4.
+    const Exercise::StepBits right[] = {
+        {.cells = {1, 0, 0}, .output = 0}, {.cells = {0, 1, 0}, .output = 0}, {.cells = {0, 0, 1}, .output = 0},
+        {.cells = {0, 1, 0}, .output = 1}, {.cells = {0, 0, 1}, .output = 0},
+    };
+    program_->press(window);
+    program_->choose(window, CircuitWindow::kStepBackItem);
+    for (const Exercise::StepBits &predicted : right) {
+        predict(predicted);
+        program_->press(window, 2);
+    }
+    const auto score = [&] { return program_->text(window, CircuitWindow::kScoreLabel); };
+    QCOMPARE(score(), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+
+    const auto write = [&](const QString &product) {
+        program_->type(window, "productAnswer", product, false);
+        program_->type(window, "remainderAnswer", QStringLiteral("x^2"), false);
+        program_->click(window, "checkAnswer");
+    };
+    write(QStringLiteral("x + 1"));
+    program_->choose(window, CircuitWindow::kStepBackItem);
+    program_->press(window);
+    write(QStringLiteral("x"));
+    QCOMPARE(program_->control<QLabel>(window, "answerMarks")->accessibleName(),
+             QStringLiteral("Ответ (повтор): b(x) = x, верно; r(x) = x^2, верно"));
+    QCOMPARE(score(), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+
+    const QString saved = folder_->filePath(QStringLiteral("retake.pdf"));
+    save(circuit, saved);
+    QCOMPARE(program_->messages, QStringList());
+    const QStringList section = exerciseSection(PdfReader::lines(saved));
+    QCOMPARE(section.value(1), QStringLiteral("Верно: 4 из 5 (повторов: 1)"));
+    QVERIFY2(section.contains(QStringLiteral("Шаг Верно Повтор")), qPrintable(section.join('\n')));
+    const QStringList rows = section.filter(QRegularExpression(QStringLiteral("^\\d+ .* (да|нет)( повтор)?$")));
+    QCOMPARE(rows, QStringList({"1 0 (1) 0 0 0 нет", "1 1 0 0 0 да повтор", "2 0 1 0 0 да", "3 0 0 1 0 да",
+                                "4 0 1 0 1 да", "5 0 0 1 0 да"}));
+    QCOMPARE(section.filter(QStringLiteral("Ответ")),
+             QStringList({"Ответ: b(x) = x + 1 — неверно, b(x) = x", "Ответ: r(x) = x2 — верно",
+                          "Ответ (повтор): b(x) = x — верно", "Ответ (повтор): r(x) = x2 — верно"}));
+}
+
+// The longest run with every step predicted three times, each but the
+// first a retake: the table of checks runs on over pages, under its header
+// on each.
+void ReportTest::retakesOverPages()
+{
+    const Run run{.k = 10, .g = 0b10000001011, .n = 10, .a = 0b11111111111};
+    const SharedState entered = entriesOf(run);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(Circuit::Multiplication2).makeEngine(entered);
+    Exercise exercise(*engine);
+    exercise.setOn(true);
+    int checks = 0;
+    while (!engine->runEnded()) {
+        for (int take = 1; take <= 3; ++take) {
+            if (take > 1) {
+                engine->takeBack();
+                exercise.follow();
+            }
+            exercise.flipOutput();
+            engine->press();
+            exercise.follow();
+            ++checks;
+        }
+        engine->press();
+        exercise.follow();
+    }
+    const ReplayedRun replayed(Circuit::Multiplication2, entered);
+    const QString file = folder_->filePath(QStringLiteral("retakes.pdf"));
+    QFile pdf(file);
+    QVERIFY(pdf.open(QIODevice::WriteOnly));
+    const ReportHeading heading{.student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}};
+    pdf.write(ReportDocument(replayed, heading, &exercise).pdf());
+    pdf.close();
+
+    const QRegularExpression row(QStringLiteral("^\\d+ .* (да|нет)( повтор)?$"));
+    int rows = 0;
+    int pagesWithRows = 0;
+    for (const QStringList &page : PdfReader::pages(file)) {
+        const int here = static_cast<int>(page.filter(row).size());
+        if (here == 0)
+            continue;
+        ++pagesWithRows;
+        rows += here;
+        QVERIFY2(page.contains(QStringLiteral("Шаг Верно Повтор")), qPrintable(page.join('\n')));
+    }
+    QCOMPARE(rows, checks);
+    QVERIFY2(pagesWithRows >= 2, qPrintable(QString::number(pagesWithRows)));
+}
+
 void ReportTest::exerciseAnswer_data()
 {
     QTest::addColumn<Program::Circuit>("circuit");
@@ -711,7 +834,9 @@ void ReportTest::exerciseAnswer()
     const QString file = folder_->filePath(QStringLiteral("answer.pdf"));
     QFile pdf(file);
     QVERIFY(pdf.open(QIODevice::WriteOnly));
-    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .date = QDate::currentDate()}, &exercise).pdf());
+    pdf.write(ReportDocument(replayed, {.student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}},
+                             &exercise)
+                  .pdf());
     pdf.close();
     const QStringList section = exerciseSection(PdfReader::lines(file));
     QVERIFY(!section.isEmpty());
@@ -750,7 +875,8 @@ void ReportTest::withoutTheExercise()
     }
     exercise.setOn(onAtTheEnd);
     const ReplayedRun replayed(circuit.id, entered, engine->pressCount());
-    const ReportHeading heading{.student = {}, .group = {}, .date = QDate(2025, 5, 21)};
+    const ReportHeading heading{
+        .student = {}, .group = {}, .saved = QDateTime(QDate(2025, 5, 21), QTime(10, 15)), .task = {}};
     const QByteArray with = ReportDocument(replayed, heading, &exercise).pdf(ReportDocument::CreationDate::LeftOut);
     const QByteArray without = ReportDocument(replayed, heading, nullptr).pdf(ReportDocument::CreationDate::LeftOut);
     QVERIFY(with == without);
@@ -815,7 +941,7 @@ void ReportTest::cancelled()
 }
 
 // The name and group given once are offered again, also in another
-// circuit; the folder saved to is suggested again.
+// circuit; the folder saved to is suggested again, with the name.
 void ReportTest::rememberedStudent()
 {
     play(Circuits::division(), kDivision);
@@ -829,7 +955,7 @@ void ReportTest::rememberedStudent()
     program_->choose("TForm4", "reportSave");
     QCOMPARE(program_->prompts,
              QStringList({"student Иванова Мария / ИУ5-31",
-                          "file " + folder_->filePath("Отчёт — Схема умножения (вариант 1).pdf")}));
+                          "file " + folder_->filePath("Отчёт — Схема умножения (вариант 1) — Иванова Мария.pdf")}));
 }
 
 // The name dialog in the program's look: both fields start from what was
@@ -1027,6 +1153,224 @@ void ReportTest::oldReportKept()
     QVERIFY(report.open(QIODevice::ReadOnly));
     QCOMPARE(report.readAll(), old);
     QCOMPARE(entries(folder), before);
+}
+
+void ReportTest::whoAndWhat_data()
+{
+    QTest::addColumn<QString>("title"); // empty: entered by hand
+    QTest::addColumn<QString>("student");
+    QTest::addColumn<QString>("name"); // the report's, without .pdf
+
+    QTest::newRow("variant and student") << "Вариант 07" << "Иванов Пётр" << "Вариант 07 — Иванов Пётр";
+    QTest::newRow("a title that names the student") << "Вариант 02 — Иванов Пётр" << "Иванов Пётр"
+                                                    << "Вариант 02 — Иванов Пётр";
+    QTest::newRow("no student") << "Вариант 07" << "" << "Вариант 07";
+    QTest::newRow("no task file") << "" << "Петров" << "Отчёт — Схема деления — Петров";
+}
+
+// A task's title shows in the window's title and above the task, and the
+// report names it with the student: in its header, its PDF's title and
+// the file it is offered to be saved under; once saved, the window says
+// where, until the run moves on. A name no file may have is made one.
+void ReportTest::whoAndWhat()
+{
+    QFETCH(QString, title);
+    QFETCH(QString, student);
+    QFETCH(QString, name);
+    const char *window = Circuits::division().window;
+    if (title.isEmpty()) {
+        program_->openCircuit(Circuits::division(), kDivision.k, kDivision.g, kDivision.n, kDivision.a);
+    } else {
+        const QString task = folder_->filePath(QStringLiteral("t.lsc"));
+        QFile file(task);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("lsc-task 1\ntitle: %1\ncircuit: div\ng: 1011\na: 10010\n").arg(title).toUtf8());
+        file.close();
+        program_->windows().openTaskFile(task);
+    }
+    QCOMPARE(program_->visible(), QStringList{window});
+    // The window's designed caption, its first letter a Latin C as designed.
+    const QString caption = QStringLiteral("Coстояние выходов(схема деления)");
+    QCOMPARE(program_->form(window)->windowTitle(), title.isEmpty() ? caption : title + QStringLiteral(" — ") + caption);
+    auto *line = program_->control<QLabel>(window, "taskTitle");
+    QCOMPARE(program_->shows(window, "taskTitle"), !title.isEmpty());
+    QCOMPARE(line->accessibleName(), title);
+
+    program_->press(window, 3);
+    program_->reportAnswers.student = Student{.name = student, .group = QStringLiteral("ИКБО-01")};
+    const QString saved = folder_->filePath(QStringLiteral("saved.pdf"));
+    program_->reportAnswers.file = saved;
+    program_->choose(window, "reportSave");
+    QCOMPARE(program_->messages, QStringList());
+    QCOMPARE(program_->prompts.value(1), QStringLiteral("file ") + QDir::home().filePath(name + QStringLiteral(".pdf")));
+    const QString said = QStringLiteral("отчёт сохранён в файл «saved.pdf»");
+    QCOMPARE(line->accessibleName(), title.isEmpty() ? QStringLiteral("О") + said.mid(1) : title + " · " + said);
+    QVERIFY(program_->shows(window, "taskTitle"));
+
+    QCOMPARE(PdfReader::title(saved), name);
+    QCOMPARE(PdfReader::attachments(saved), QStringList{"run.lsc-run"});
+    const QStringList text = PdfReader::lines(saved);
+    QCOMPARE(text.contains(QStringLiteral("Задание: ") + title), !title.isEmpty());
+
+    program_->press(window);
+    QCOMPARE(line->accessibleName(), title);
+    QCOMPARE(program_->shows(window, "taskTitle"), !title.isEmpty());
+    // Other polynomials are not the task the title names.
+    program_->choose(window, CircuitWindow::kOtherCircuitItem);
+    program_->click("TForm7", "Button1");
+    // Enter accepts the entry, as "Принять" does.
+    program_->type("TForm2", Program::aEntry.line, QStringLiteral("x^5 + x"));
+    program_->click("TForm7", Circuits::division().radio);
+    program_->click("TForm7", "Button2");
+    QCOMPARE(program_->form(window)->windowTitle(), caption);
+    QVERIFY(!program_->shows(window, "taskTitle"));
+}
+
+// The record a report carries is the run as the exercise kept it, every
+// check in order, a retake among them, with who made it and when; and only
+// the checks of that run, not those of a run of other entries before it in
+// the same window. The printed report says what the record holds besides.
+void ReportTest::recordOfTheRun()
+{
+    const Program::Circuit &circuit = Circuits::division();
+    auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
+    // Steps with the prediction as it is due, from the contents shown and
+    // an output of 0, with cell 1 flipped where asked.
+    const auto predictAndStep = [&](bool flipCell1) {
+        if (flipCell1)
+            program_->click(circuit.window, circuit.panels[0]);
+        program_->press(circuit.window);
+    };
+    program_->openCircuit(circuit, 4, 0b10011, 5, 0b100001);
+    program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
+    predictAndStep(false);
+    // Left with its check unsaved, as the question allows.
+    program_->questionAnswer = MessageBox::Answer::Discard;
+    program_->choose(circuit.window, circuit.menu.exit);
+
+    reopen(circuit, kDivision);
+    program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
+    // The division leaves 100 after step 1: predicted from 000, it is
+    // wrong as due and right with cell 1 flipped.
+    predictAndStep(false);
+    program_->choose(circuit.window, CircuitWindow::kStepBackItem);
+    predictAndStep(true);
+    program_->press(circuit.window);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const QString file = folder_->filePath(QStringLiteral("record.pdf"));
+    save(circuit, file);
+    QCOMPARE(program_->messages, QStringList());
+
+    const QByteArray attached = PdfReader::attachment(file, QStringLiteral("run.lsc-run"));
+    const auto read = RunRecordFile::parse(attached.toStdString(), "run.lsc-run");
+    QVERIFY2(std::holds_alternative<RunRecord>(read), attached.constData());
+    const RunRecord &record = std::get<RunRecord>(read);
+    QCOMPARE(record.student, std::string("Иванова Мария"));
+    QCOMPARE(record.group, std::string("ИУ5-31"));
+    QCOMPARE(record.program, std::string(LSC_VERSION));
+    QCOMPARE(record.task.circuit, std::optional(Circuit::Division));
+    QCOMPARE(record.task.entries, entriesOf(kDivision));
+    QCOMPARE(record.presses, 2);
+    QCOMPARE(record.checks, window->exercise().attempts());
+    QCOMPARE(record.checks.size(), std::size_t(2));
+    QCOMPARE(record.checks[1].retake, true);
+    QCOMPARE(record.score, (RunRecord::Score{.right = window->exercise().rightSteps(),
+                                             .predicted = window->exercise().predictedSteps(), .retakes = 1}));
+    const QDateTime saved = QDateTime::fromString(QString::fromStdString(record.saved), Qt::ISODate);
+    QVERIFY2(saved >= before && saved <= QDateTime::currentDateTime(), record.saved.c_str());
+
+    const QStringList text = PdfReader::lines(file);
+    const qsizetype at = text.indexOf(QStringLiteral("Запись работы"));
+    QVERIFY2(at >= 0, qPrintable(text.join('\n')));
+    QVERIFY2(text.value(at + 1).startsWith(QStringLiteral("Версия программы: " LSC_VERSION ". Сохранено: ")
+                                           + saved.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"))),
+             qPrintable(text.value(at + 1)));
+    QCOMPARE(text.value(at + 2), QStringLiteral("Проверок прогнозов: 2, из них повторов: 1."));
+}
+
+// Two students of a group run their variants in the exercise, one with a
+// retake, and save their reports; the grader reads the records the
+// program attached and grades them, and names a truncated copy as
+// unreadable.
+void ReportTest::gradedFromTheProgramsReports()
+{
+    const QString group = folder_->filePath(QStringLiteral("group"));
+    QProcess trace;
+    trace.start(QStringLiteral(LSC_TRACE_PATH), {"--lang", "ru", "--variants", "2", "--seed", "3", "--out", group});
+    QVERIFY(trace.waitForFinished(60000) && trace.exitCode() == 0);
+
+    // Opens the variant by "Открыть задание…" and runs it to its end in the
+    // exercise, every step predicted right, but step `retaken` predicted
+    // with cell 1 wrong first, taken back and predicted again; returns the
+    // steps.
+    const auto runVariant = [&](const QString &file, int retaken) {
+        program_->taskAnswers.open = file;
+        if (program_->visible() == QStringList{"TForm24"})
+            program_->click("TForm24", "openTask");
+        else
+            program_->choose("TForm1", "openTask");
+        const Program::Circuit &circuit = Program::circuitOf(program_->visible().value(0));
+        auto *window = static_cast<CircuitWindow *>(program_->form(circuit.window));
+        const ReplayedRun truth(circuit.id, program_->state());
+        program_->choose(circuit.window, CircuitWindow::kSelfCheckItem);
+        const auto predict = [&](const PressRecord &made, bool wrong) {
+            const Exercise::StepBits due = *window->exercise().prediction();
+            for (int cell = 1; cell <= program_->state().k; ++cell) {
+                if ((due.cells[cell - 1] != made.cells[cell - 1]) != (wrong && cell == 1))
+                    program_->click(circuit.window, circuit.panels[cell - 1]);
+            }
+            if (due.output != made.output)
+                QTest::mouseClick(window->view().display().outputLabel(program_->state().k), Qt::LeftButton);
+        };
+        int steps = 0;
+        for (const PressRecord &made : truth.presses()) {
+            if (made.phase == 1) {
+                ++steps;
+                if (made.step == retaken) {
+                    predict(made, true);
+                    program_->press(circuit.window);
+                    program_->choose(circuit.window, CircuitWindow::kStepBackItem);
+                }
+                predict(made, false);
+            }
+            program_->press(circuit.window);
+        }
+        return std::pair{circuit, steps};
+    };
+    const auto [first, steps1] = runVariant(QDir(group).filePath(QStringLiteral("variant-01.lsc")), 0);
+    const QString ivanov = folder_->filePath(QStringLiteral("ivanov.pdf"));
+    program_->reportAnswers.student = Student{.name = QStringLiteral("Иванов Пётр"), .group = QStringLiteral("ИКБО-01")};
+    program_->reportAnswers.file = ivanov;
+    program_->choose(first.window, "reportSave");
+    program_->choose(first.window, first.menu.exit);
+    const auto [second, steps2] = runVariant(QDir(group).filePath(QStringLiteral("variant-02.lsc")), 2);
+    const QString petrova = folder_->filePath(QStringLiteral("petrova.pdf"));
+    program_->reportAnswers.student = Student{.name = QStringLiteral("Петрова Анна"), .group = QStringLiteral("ИКБО-01")};
+    program_->reportAnswers.file = petrova;
+    program_->choose(second.window, "reportSave");
+    QCOMPARE(program_->messages, QStringList());
+    const QString truncated = folder_->filePath(QStringLiteral("truncated.pdf"));
+    QFile whole(petrova);
+    QVERIFY(whole.open(QIODevice::ReadOnly));
+    QFile cut(truncated);
+    QVERIFY(cut.open(QIODevice::WriteOnly));
+    cut.write(whole.readAll().left(whole.size() / 2));
+    cut.close();
+
+    const QString csv = folder_->filePath(QStringLiteral("grades.csv"));
+    QProcess grader;
+    grader.start(QStringLiteral(LSC_GRADE_PATH),
+                 {"--lang", "ru", "--group", group, "--csv", csv, ivanov, petrova, truncated});
+    QVERIFY(grader.waitForFinished(60000));
+    QCOMPARE(grader.exitCode(), 0);
+    QFile table(csv);
+    QVERIFY(table.open(QIODevice::ReadOnly));
+    QStringList rows = QString::fromUtf8(table.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[1], QStringLiteral("%1,Иванов Пётр,ИКБО-01,01,%2,%2,0,,,").arg(ivanov).arg(steps1));
+    QCOMPARE(rows[2], QStringLiteral("%1,Петрова Анна,ИКБО-01,02,%2,%3,1,,,").arg(petrova).arg(steps2 - 1).arg(steps2));
+    QVERIFY2(rows[3].startsWith(truncated + QStringLiteral(",,,,,,,,unreadable,отчёт не прочитан: ")),
+             qPrintable(rows[3]));
 }
 
 QTEST_MAIN(ReportTest)

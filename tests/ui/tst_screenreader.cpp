@@ -128,8 +128,9 @@ void ScreenReader::names_data()
         "TForm2", "Button5", "Коэффициент a2: 1");
     row("g3 after the exit item", {kDivision, "choose Tform6 N31"}, "TForm1", "Button4", "Коэффициент g3: 0");
     row("g degree after the exit item", {kMult1, "choose TForm4 N4"}, "TForm1", "Panel1", "Степень g(x): 0");
-    // The typed line, and what it enters.
-    const QStringList typed = {"enter", "type TForm1 polynomialField x^3 + x + 1"};
+    // The typed line, and what it enters, back in the window that Enter
+    // accepted.
+    const QStringList typed = {"enter", "type TForm1 polynomialField x^3 + x + 1", "click TForm2 Button2"};
     row("g typed: the line", typed, "TForm1", "polynomialField", "Многочлен g(x)");
     row("g typed: degree", typed, "TForm1", "Panel1", "Степень g(x): 3");
     row("g typed: g3", typed, "TForm1", "Button4", "Коэффициент g3: 1");
@@ -191,6 +192,21 @@ void ScreenReader::names_data()
     row("mult 1: b(x) so far", {kMult1, "press TForm4 3"}, "TForm4", "bPolynomial", "b(x) = x^4 + x^3 + …");
     row("mult 2: b(x) at the end", {kMult2, "finish TForm3"}, "TForm3", "bPolynomial",
         "b(x) = x^4 + x^3 + x^2 + 1");
+
+    // "Проверь себя": what to do next, a step predicted again, an answer
+    // written again.
+    const QStringList exercise = {kDivision, "choose Tform6 selfCheck"};
+    const QStringList retake = exercise + QStringList{"press Tform6", "choose Tform6 stepBack", "press Tform6"};
+    const QStringList answered = {"type Tform6 productAnswer x", "type Tform6 remainderAnswer x^2"};
+    row("exercise: what to do first", exercise, "Tform6", "exerciseHint",
+        "Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»");
+    row("exercise: what to do after a check", exercise + QStringList{"press Tform6"}, "Tform6", "exerciseHint",
+        "Нажмите «Шаг»: фаза 2 закончит шаг");
+    row("exercise: the score with a retake", retake, "Tform6", "scoreLabel", "Верно: 0 из 1 (повторов: 1)");
+    row("exercise: the answer written again",
+        exercise + QStringList{"finish Tform6"} + answered + QStringList{"choose Tform6 stepBack", "press Tform6"}
+            + answered,
+        "Tform6", "answerMarks", "Ответ (повтор): b(x) = x, верно; r(x) = x^2, верно");
 
     // The standard-cell views.
     const QStringList cell1 = {kDivision, "press Tform6 7", "click Tform6 Panel1"};
@@ -260,6 +276,12 @@ void ScreenReader::namesInEnglish_data()
         "Coefficient g0: 1");
     row("initial contents", {kDivision, "choose Tform6 N51", "click TForm27 Button2"}, "TForm27", "Button2",
         "Cell 2: 1");
+    const QStringList exercise = {kDivision, "choose Tform6 selfCheck"};
+    row("exercise: what to do first", exercise, "Tform6", "exerciseHint",
+        "Predict the cells and the output after the step (a click flips a bit) and press “Step”");
+    row("exercise: the score with a retake",
+        exercise + QStringList{"press Tform6", "choose Tform6 stepBack", "press Tform6"}, "Tform6", "scoreLabel",
+        "Right: 0 of 1 (retakes: 1)");
 }
 
 void ScreenReader::namesInEnglish()

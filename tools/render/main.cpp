@@ -25,11 +25,12 @@
 #include "report/variantdocuments.h"
 #include "shell/windowset.h"
 #include "widgets/form.h"
+#include "widgets/messagebox.h"
 #include "widgets/panel.h"
 #include "widgets/returnform.h"
 
 #include <QApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QMouseEvent>
 #include <QDir>
 #include <QJsonDocument>
@@ -61,7 +62,8 @@ using Sample = CircuitWindows::Sample;
 
 // An entry window with a polynomial typed on its line and entered, drawn as
 // <window>-<name>.png; in this order, so that a refusal shows the entry
-// before it left as it was.
+// before it left as it was. Enter accepts the window, which then draws as
+// the user finds it again with "Вернуться".
 struct TypedEntry {
     const PolynomialEntryWindow::Layout &window;
     const char *name;
@@ -102,6 +104,7 @@ const char *openedItem(const CircuitWindows &circuit, CircuitWindows::Opened ope
     case CircuitWindows::Opened::AllOnes: return menu.allOnes;
     case CircuitWindows::Opened::UserSet: return menu.userSet;
     case CircuitWindows::Opened::ModesMenu: return menu.modes;
+    case CircuitWindows::Opened::ReportMenu: return CircuitWindow::kReportMenu;
     }
     return nullptr;
 }
@@ -132,6 +135,8 @@ Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &samp
         child<QAction>(windows, name, CircuitWindow::kSelfCheckItem)->trigger();
     for (int press = 0; sample.presses < 0 ? !window->engine().runEnded() : press < sample.presses; ++press)
         window->step();
+    for (int press = 0; press < sample.back; ++press)
+        child<QAction>(windows, name, CircuitWindow::kStepBackItem)->trigger();
     for (int cell = 1; cell <= sample.k; ++cell) {
         if (sample.flips >> (cell - 1) & 1) {
             pointAt(window->view().cellPanel(cell), QEvent::MouseButtonPress);
@@ -140,6 +145,8 @@ Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &samp
     }
     if (sample.flips >> 10 & 1)
         pointAt(window->view().display().outputLabel(sample.k), QEvent::MouseButtonRelease);
+    for (int press = 0; press < sample.again; ++press)
+        window->step();
     if (sample.answer) {
         const QStringList answer = QString::fromUtf8(sample.answer).split(QLatin1Char('|'));
         child<QLineEdit>(windows, name, "productAnswer")->setText(answer.value(0));
@@ -153,7 +160,7 @@ Form *play(WindowSet &windows, const CircuitWindows &circuit, const Sample &samp
     if (sample.openCell != 0) {
         pointAt(window->view().cellPanel(sample.openCell), QEvent::MouseButtonPress);
         pointAt(window->view().cellPanel(sample.openCell), QEvent::MouseButtonRelease);
-    } else if (sample.opened != CircuitWindows::Opened::Nothing && sample.opened != CircuitWindows::Opened::ModesMenu) {
+    } else if (sample.opened != CircuitWindows::Opened::Nothing && !CircuitWindows::opensMenu(sample.opened)) {
         child<QAction>(windows, name, openedItem(circuit, sample.opened))->trigger();
     } else {
         return window;
@@ -237,7 +244,7 @@ bool saveReport(WindowSet &windows, const char *name, const QString &folder, con
     const auto *circuit = static_cast<CircuitWindow *>(windows.form(QLatin1String(name)));
     const ReplayedRun run(circuit->engine().circuit(), windows.state(), circuit->engine().pressCount());
     const ReportHeading heading{.student = QStringLiteral("Иванова Мария"), .group = QStringLiteral("ИУ5-31"),
-                                .date = QDate::currentDate()};
+                                .saved = QDateTime::currentDateTime(), .task = QStringLiteral("Вариант 07")};
     const QString path = QDir(folder).filePath(QLatin1String(name) + suffix + QStringLiteral("-report.pdf"));
     if (const std::optional<QString> failure =
             writeWholeFile(path, ReportDocument(run, heading, &circuit->exercise()).pdf())) {
@@ -251,20 +258,23 @@ bool saveReport(WindowSet &windows, const char *name, const QString &folder, con
 // continues on a further page, to <folder>/worksheets.pdf.
 bool saveWorksheets(const QString &folder)
 {
-    std::vector<Task> tasks;
+    std::vector<VariantDocuments::Variant> sheets;
     for (const CircuitWindows *circuit : CircuitWindowRegistry::all()) {
         const Sample &variant = circuit->worksheet;
-        Task task{.circuit = circuit->circuit.id, .entries = {}, .title = "Вариант " + std::to_string(tasks.size() + 1)};
+        Task task{.circuit = circuit->circuit.id, .entries = {}, .title = "Вариант " + std::to_string(sheets.size() + 1)};
         task.entries.k = variant.k;
         task.entries.n = variant.n;
         for (int i = 0; i <= 10; ++i) {
             task.entries.g[i] = variant.g >> i & 1;
             task.entries.a[i] = variant.a >> i & 1;
         }
-        tasks.push_back(task);
+        // One sheet names its student, as a group with a roster does.
+        sheets.push_back({.task = task,
+                          .student = sheets.empty() ? QStringLiteral("Иванова Мария") : QString(),
+                          .group = sheets.empty() ? QStringLiteral("ИУ5-31") : QString()});
     }
     const QString path = QDir(folder).filePath(QStringLiteral("worksheets.pdf"));
-    if (const std::optional<QString> failure = writeWholeFile(path, VariantDocuments::worksheets(tasks).pdf())) {
+    if (const std::optional<QString> failure = writeWholeFile(path, VariantDocuments::worksheets(sheets).pdf())) {
         std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
         return false;
     }
@@ -403,6 +413,9 @@ int main(int argc, char *argv[])
     }
 
     const std::unique_ptr<WindowSet> windows = startProgram(options->language);
+    // Each sample is left through the exit item, without a report of its
+    // exercise.
+    MessageBox::setQuestionHook([](const MessageBox::Question &) { return MessageBox::Answer::Discard; });
     if (options->designs)
         return saveDesigns(*windows, folder) ? 0 : 1;
     for (const QString &name : WindowSet::names()) {
@@ -417,18 +430,36 @@ int main(int argc, char *argv[])
         for (const Sample &sample : circuit->samples) {
             Form *form = play(*windows, *circuit, sample);
             const QString suffix = QLatin1Char('-') + QLatin1String(sample.name);
-            const bool saved = sample.opened == CircuitWindows::Opened::ModesMenu
-                                   ? saveMenu(form, circuit->window.menu.modes, folder, suffix)
+            const bool saved = CircuitWindows::opensMenu(sample.opened)
+                                   ? saveMenu(form, openedItem(*circuit, sample.opened), folder, suffix)
                                    : save(form, folder, suffix);
             if (!saved || (sample.report && !saveReportView(*windows, name, folder, suffix))
                 || (sample.reportPdf && !saveReport(*windows, name, folder, suffix)))
                 return 1;
             leave(*windows, *circuit, form);
         }
+        // Its first sample of the window alone as a task's run whose report
+        // was saved: the title above the task and, beside it, the file, too
+        // long for the line.
+        const auto alone = std::ranges::find_if(circuit->samples, [](const Sample &sample) {
+            return sample.opened == CircuitWindows::Opened::Nothing && sample.openCell == 0;
+        });
+        if (alone == circuit->samples.end())
+            continue;
+        auto *window = static_cast<CircuitWindow *>(play(*windows, *circuit, *alone));
+        window->setTaskTitle(QStringLiteral("Вариант 07"));
+        window->reportSaved(
+            QStringLiteral("Вариант 07 — Константинопольская-Преображенская Александра Вячеславовна.pdf"));
+        if (!save(window, folder, QStringLiteral("-titled")))
+            return 1;
+        leave(*windows, *circuit, window);
     }
     for (const TypedEntry &entry : kTypedEntries) {
         typeEntry(*windows, entry);
         Form *form = windows->form(QLatin1String(entry.window.frame.name));
+        for (const QString &shown : visibleForms(*windows))
+            windows->form(shown)->hideForm();
+        form->showForm();
         if (!save(form, folder, QLatin1Char('-') + QLatin1String(entry.name)))
             return 1;
         form->hideForm();

@@ -53,27 +53,38 @@ const Option kOptions[] = {
      .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
      .help = QT_TRANSLATE_NOOP("CommandLine",
                                "Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): "
-                               "различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf и "
-                               "рабочие листы worksheets.pdf. Схема каждого варианта выбирается случайно, если не "
-                               "задан --circuit.")},
+                               "различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf, "
+                               "рабочие листы worksheets.pdf и опись группы lsc-group.txt. Работа во всех "
+                               "вариантах почти одна: число клеток рабочего листа (шаги × (ячейки + выход)) "
+                               "различается не больше чем вдвое, у деления частное не 0 и не 1, а группа из трёх "
+                               "и больше вариантов без --circuit получает все три схемы — если диапазоны --k и "
+                               "--n это допускают.")},
+    {.name = "roster",
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "ФАЙЛ"),
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Список студентов в CSV (имя и группа; запятые или точки с запятой, как сохраняет "
+                               "таблица): по варианту на студента, с его именем в заголовке. --variants тогда "
+                               "можно не указывать, а указанное должно равняться числу студентов.")},
     {.name = "seed",
      .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЧИСЛО"),
      .help = QT_TRANSLATE_NOOP("CommandLine",
                                "Начальное значение случайных чисел для --variants, от 0 до 4294967295 (по "
                                "умолчанию 1): с тем же значением получаются те же варианты.")},
     {.name = "k",
-     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНИ"),
      .help = QT_TRANSLATE_NOOP("CommandLine",
-                               "Степень g(x) во всех вариантах, от 1 до 10 (по умолчанию у каждого варианта "
-                               "своя).")},
+                               "Степень g(x) в вариантах, от 1 до 10, или их диапазон, например 3-5 (по умолчанию "
+                               "1-10).")},
     {.name = "n",
-     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНЬ"),
+     .valueName = QT_TRANSLATE_NOOP("CommandLine", "СТЕПЕНИ"),
      .help = QT_TRANSLATE_NOOP("CommandLine",
-                               "Степень a(x) во всех вариантах, от 0 до 10 (по умолчанию у каждого варианта "
-                               "своя).")},
+                               "Степень a(x) в вариантах, от 0 до 10, или их диапазон, например 4-8 (по умолчанию "
+                               "0-10).")},
     {.name = "out",
      .valueName = QT_TRANSLATE_NOOP("CommandLine", "ПАПКА"),
-     .help = QT_TRANSLATE_NOOP("CommandLine", "Папка для вариантов; если её нет, она создаётся.")},
+     .help = QT_TRANSLATE_NOOP("CommandLine",
+                               "Папка для вариантов: новая, пустая или с прежней группой, которую новая заменяет "
+                               "целиком; папку с другими файлами программа не трогает.")},
     {.name = "lang",
      .valueName = QT_TRANSLATE_NOOP("CommandLine", "ЯЗЫК"),
      .help = QT_TRANSLATE_NOOP("CommandLine",
@@ -196,11 +207,22 @@ std::optional<std::string> CommandLine::value(const std::string &option) const
     return found == values_.end() ? std::nullopt : std::optional(found->second);
 }
 
+std::vector<std::pair<std::string, std::string>> CommandLine::given() const
+{
+    std::vector<std::pair<std::string, std::string>> given;
+    for (const Option &option : kOptions) {
+        if (const auto found = values_.find(option.name); found != values_.end())
+            given.emplace_back(*found);
+    }
+    return given;
+}
+
 std::string CommandLine::usage()
 {
     return tr("Использование: lsc-trace --circuit div|mul1|mul2 --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
               "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
               "               lsc-trace --variants ЧИСЛО --out ПАПКА [ПАРАМЕТРЫ]\n"
+              "               lsc-trace --roster ФАЙЛ --out ПАПКА [ПАРАМЕТРЫ]\n"
               "Подробнее: lsc-trace --help\n")
         .toStdString();
 }
@@ -211,7 +233,8 @@ std::string CommandLine::help()
         "Использование: lsc-trace --circuit СХЕМА --g МНОГОЧЛЕН --a МНОГОЧЛЕН [ПАРАМЕТРЫ]\n"
         "               lsc-trace --task ФАЙЛ [ПАРАМЕТРЫ]\n"
         "               lsc-trace --variants ЧИСЛО --out ПАПКА [--seed ЧИСЛО]\n"
-        "                         [--circuit СХЕМА] [--k СТЕПЕНЬ] [--n СТЕПЕНЬ]\n"
+        "                         [--circuit СХЕМА] [--k СТЕПЕНИ] [--n СТЕПЕНИ]\n"
+        "               lsc-trace --roster ФАЙЛ --out ПАПКА [те же ПАРАМЕТРЫ]\n"
         "\n"
         "Прогоняет одну линейную переключательную схему над GF(2) нажатие за нажатием\n"
         "и выводит её состояние на стандартный вывод; или составляет варианты заданий\n"

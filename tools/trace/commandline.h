@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -25,6 +26,9 @@ public:
     Request request() const { return request_; }
     // The value of an option by its long name ("circuit", "g", ...).
     std::optional<std::string> value(const std::string &option) const;
+    // The options with a value, by their long names, in the order of the
+    // help, whatever the order given: the same options, the same list.
+    std::vector<std::pair<std::string, std::string>> given() const;
 
     // What a bare run prints: how to call the trace, in short.
     static std::string usage();

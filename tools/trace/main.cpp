@@ -7,16 +7,16 @@
 // only while an application object exists, so a plain one speaks the
 // trace's language from the start, until a drawn format replaces it.
 
+#include "command/commandlanguage.h"
+#include "command/offscreen.h"
 #include "commandline.h"
 #include "core/message.h"
 #include "core/taskfile.h"
 #include "files/writefailure.h"
-#include "offscreen.h"
 #include "request.h"
 #include "standardoutput.h"
 #include "trace.h"
 #include "traceformat.h"
-#include "tracelanguage.h"
 #include "variantfolder.h"
 
 #include <QCoreApplication>
@@ -79,7 +79,7 @@ int main(int argc, char *argv[])
     // Only the name: no argument of the trace reaches Qt.
     int plainArgc = 1;
     auto plain = std::make_unique<QCoreApplication>(plainArgc, argv);
-    Language::install(TraceLanguage::chosen(arguments));
+    Language::install(CommandLanguage::chosen(arguments));
     if (arguments.empty()) {
         std::cerr << CommandLine::usage();
         return kUsageError;
@@ -111,7 +111,7 @@ int main(int argc, char *argv[])
         // give the same files. Nothing hashed here comes from outside.
         QHashSeed::setDeterministicGlobalSeed();
         plain.reset();
-        auto started = OffscreenApplication::start();
+        auto started = OffscreenApplication::start("lsc-trace");
         if (const auto *message = std::get_if<QString>(&started))
             return failed(*message);
         if (const std::optional<QString> failure = writeVariantFolder(*variants))
@@ -128,7 +128,7 @@ int main(int argc, char *argv[])
     std::unique_ptr<OffscreenApplication> app;
     if (isDrawn(request.format)) {
         plain.reset();
-        auto started = OffscreenApplication::start();
+        auto started = OffscreenApplication::start("lsc-trace");
         if (const auto *message = std::get_if<QString>(&started))
             return failed(*message);
         app = std::move(std::get<std::unique_ptr<OffscreenApplication>>(started));

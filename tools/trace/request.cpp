@@ -9,11 +9,12 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
-#include <filesystem>
 #include <limits>
 #include <optional>
-#include <system_error>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -132,23 +133,81 @@ std::optional<std::string> readTask(const CommandLine &line, const std::string &
     return std::nullopt;
 }
 
-// A group's variants: how many, from which seed, what of their tasks is
-// fixed, and the folder for them.
-std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line, const std::string &count)
+// The degrees an option gives: "4" or "3-5", within [least, most].
+std::optional<TaskVariants::Degrees> degreesOf(const std::string &text, int least, int most)
+{
+    const std::size_t dash = text.find('-');
+    const auto lowest = wholeNumber(text.substr(0, dash), std::uint64_t(least), std::uint64_t(most));
+    const auto highest =
+        dash == std::string::npos ? lowest : wholeNumber(text.substr(dash + 1), std::uint64_t(least), std::uint64_t(most));
+    if (!lowest || !highest || *lowest > *highest)
+        return std::nullopt;
+    return TaskVariants::Degrees{.least = int(*lowest), .most = int(*highest)};
+}
+
+// A value as a POSIX shell reads it back: in single quotes where it holds
+// anything but letters, digits and a few signs.
+std::string shellWord(const std::string &value)
+{
+    const bool plain = !value.empty() && std::all_of(value.begin(), value.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x80 || std::isalnum(static_cast<unsigned char>(c))
+               || std::string_view("-_./:,+=^%@").find(c) != std::string_view::npos;
+    });
+    if (plain)
+        return value;
+    std::string quoted = "'";
+    for (const char c : value)
+        quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return quoted + "'";
+}
+
+// The options a group was made with, for its manifest: all but the folder.
+std::string optionsText(const CommandLine &line)
+{
+    std::string text;
+    for (const auto &[name, value] : line.given()) {
+        if (name == "out")
+            continue;
+        text += (text.empty() ? "--" : " --") + name + ' ' + shellWord(value);
+    }
+    return text;
+}
+
+// A group's variants: how many, or one a student of the roster, from which
+// seed, what of their tasks is fixed, and the folder for them.
+std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line)
 {
     for (const char *option : kRunOptions) {
         if (line.value(option))
             return said(QT_TRANSLATE_NOOP("TraceRequest",
-                                          "%1: не сочетается с --variants: варианты составляются случайно, а "
-                                          "записываются в папку --out"),
+                                          "%1: не сочетается с --variants и --roster: варианты составляются "
+                                          "случайно, а записываются в папку --out"),
                         {std::string("--") + option});
     }
     VariantsRequest request;
-    const std::optional<std::uint64_t> variants = wholeNumber(count, 1, TaskVariants::kMostVariants);
-    if (!variants)
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--variants: ожидается число вариантов от 1 до %1, а не «%2»"),
-                    {std::to_string(TaskVariants::kMostVariants), visiblePart(count)});
-    request.count = static_cast<int>(*variants);
+    request.options = optionsText(line);
+    const std::optional<std::string> count = line.value("variants");
+    if (count) {
+        const std::optional<std::uint64_t> variants = wholeNumber(*count, 1, TaskVariants::kMostVariants);
+        if (!variants)
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "--variants: ожидается число вариантов от 1 до %1, а не «%2»"),
+                        {std::to_string(TaskVariants::kMostVariants), visiblePart(*count)});
+        request.count = static_cast<int>(*variants);
+    }
+    if (const std::optional<std::string> roster = line.value("roster")) {
+        auto read = Roster::read(*roster, TaskVariants::kMostVariants);
+        if (const auto *refusal = std::get_if<TaskFileRefusal>(&read))
+            return shown(keyedRefusal("--roster", refusal->message()));
+        request.students = std::get<std::vector<Student>>(std::move(read));
+        const int students = static_cast<int>(request.students.size());
+        if (count && request.count != students)
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "--variants: в списке «%1» студентов %2, а вариантов указано %3; укажите "
+                                          "столько же или не указывайте --variants"),
+                        {visiblePart(*roster, kQuotedPathLength), std::to_string(students), *count});
+        request.count = students;
+    }
     if (const std::optional<std::string> text = line.value("seed")) {
         constexpr std::uint32_t kMostSeed = std::numeric_limits<std::uint32_t>::max();
         const std::optional<std::uint64_t> seed = wholeNumber(*text, 0, kMostSeed);
@@ -167,35 +226,34 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
         const char *option;
         const char *polynomial;
         int least;
-        std::optional<int> &degree;
+        TaskVariants::Degrees &degrees;
     } degrees[] = {{"k", "g", 1, request.range.k}, {"n", "a", 0, request.range.n}};
     for (const auto &d : degrees) {
         const std::optional<std::string> text = line.value(d.option);
         if (!text)
             continue;
-        const std::optional<std::uint64_t> degree =
-            wholeNumber(*text, static_cast<std::uint64_t>(d.least), SharedState::kMaxDegree);
-        if (!degree)
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: ожидается степень %2(x) от %3 до %4, а не «%5»"),
+        const std::optional<TaskVariants::Degrees> given = degreesOf(*text, d.least, SharedState::kMaxDegree);
+        if (!given)
+            return said(QT_TRANSLATE_NOOP("TraceRequest",
+                                          "%1: ожидается степень %2(x) от %3 до %4 или их диапазон, например 3-5, "
+                                          "а не «%5»"),
                         {std::string("--") + d.option, d.polynomial, std::to_string(d.least),
                          std::to_string(SharedState::kMaxDegree), visiblePart(*text)});
-        d.degree = static_cast<int>(*degree);
+        d.degrees = *given;
     }
     const std::uint64_t distinct = TaskVariants::distinctTasks(request.range);
-    if (distinct < *variants)
+    if (distinct < std::uint64_t(request.count))
         return said(QT_TRANSLATE_NOOP("TraceRequest",
                                       "--variants: различных заданий с такими --circuit, --k и --n всего %1, а не %2"),
-                    {std::to_string(distinct), std::to_string(*variants)});
+                    {std::to_string(distinct), std::to_string(request.count)});
 
     const std::optional<std::string> folder = line.value("out");
     if (!folder)
         return said(QT_TRANSLATE_NOOP("TraceRequest", "--out: не указана папка для вариантов"));
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(*folder, error);
-    if (std::filesystem::exists(status) && !std::filesystem::is_directory(status))
-        return said(QT_TRANSLATE_NOOP("TraceRequest", "--out: «%1» — не папка"),
-                    {visiblePart(*folder, kQuotedPathLength)});
-    request.folder = *folder;
+    auto looked = GroupFolder::look(*folder);
+    if (auto *refusal = std::get_if<std::string>(&looked))
+        return std::move(*refusal);
+    request.folder = std::get<GroupFolder>(std::move(looked));
     return request;
 }
 
@@ -203,15 +261,15 @@ std::variant<VariantsRequest, std::string> readVariants(const CommandLine &line,
 
 std::variant<TraceRequest, VariantsRequest, std::string> readRequest(const CommandLine &line)
 {
-    if (const std::optional<std::string> count = line.value("variants")) {
-        auto read = readVariants(line, *count);
+    if (line.value("variants") || line.value("roster")) {
+        auto read = readVariants(line);
         if (auto *refusal = std::get_if<std::string>(&read))
             return std::move(*refusal);
         return std::get<VariantsRequest>(std::move(read));
     }
     for (const char *option : kVariantOptions) {
         if (line.value(option))
-            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: только вместе с --variants"),
+            return said(QT_TRANSLATE_NOOP("TraceRequest", "%1: только вместе с --variants или --roster"),
                         {std::string("--") + option});
     }
 

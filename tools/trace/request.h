@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/circuit.h"
+#include "core/roster.h"
 #include "core/sharedstate.h"
 #include "core/taskvariants.h"
+#include "groupfolder.h"
 #include "traceformat.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 class CommandLine;
 
@@ -27,7 +31,10 @@ struct VariantsRequest {
     int count = 0;
     std::uint32_t seed = TaskVariants::kDefaultSeed;
     TaskVariants::Range range;
-    std::string folder;
+    std::vector<Student> students; // one a variant, in order; none without a roster
+    std::optional<GroupFolder> folder;
+    // The options as given, but --out, as a shell would take them.
+    std::string options;
 };
 
 // The request from the values of the command line, or the message that

@@ -22,11 +22,23 @@ std::string levelText(bool high)
     return high ? "1" : "0";
 }
 
+// A lane titled as it is named, in every language.
+Lane sameTitle(std::string name, bool high)
+{
+    std::string title = name;
+    return {.name = std::move(name), .title = std::move(title), .level = levelText(high)};
+}
+
+std::string translated(const char *source)
+{
+    return QCoreApplication::translate("Trace", source).toStdString();
+}
+
 void addFlipFlops(const ClockedEngine &engine, int k, std::vector<Lane> &levels)
 {
     for (int cell = 1; cell <= k; ++cell) {
-        levels.push_back({cellLevelName("TT", cell, ".1"), levelText(engine.firstFlipFlop(cell))});
-        levels.push_back({cellLevelName("TT", cell, ".2"), levelText(engine.secondFlipFlop(cell))});
+        levels.push_back(sameTitle(cellLevelName("TT", cell, ".1"), engine.firstFlipFlop(cell)));
+        levels.push_back(sameTitle(cellLevelName("TT", cell, ".2"), engine.secondFlipFlop(cell)));
     }
 }
 
@@ -35,11 +47,15 @@ void addCircuitLevels(const ClockedEngine &engine, int k, std::vector<Lane> &lev
 {
     const CircuitLine &line = engine.description().line;
     if (!line.eachCell) {
-        levels.push_back({line.name, levelText(engine.lineLevel(0))});
+        levels.push_back(
+            {.name = line.name, .title = translated(line.title), .level = levelText(engine.lineLevel(0))});
         return;
     }
-    for (int cell = 1; cell <= k; ++cell)
-        levels.push_back({cellLevelName(line.name, cell), levelText(engine.lineLevel(cell))});
+    for (int cell = 1; cell <= k; ++cell) {
+        levels.push_back({.name = cellLevelName(line.name, cell),
+                          .title = QCoreApplication::translate("Trace", line.title).arg(cell).toStdString(),
+                          .level = levelText(engine.lineLevel(cell))});
+    }
 }
 
 // A wire of a standard-cell view by the name the view gives it: the clock
@@ -96,17 +112,14 @@ void addCellView(const ClockedEngine &engine, int k, int cell, const std::vector
         if (!high)
             continue;
         std::string name = wireName(signal, view, engine.description(), k);
-        if (std::ranges::none_of(circuitLevels, [&name](const Lane &lane) { return lane.name == name; }))
-            levels.push_back({std::move(name), levelText(*high)});
+        if (std::ranges::none_of(circuitLevels, [&name](const Lane &lane) { return lane.name == name; })) {
+            std::string title = translated(name.c_str());
+            levels.push_back({.name = std::move(name), .title = std::move(title), .level = levelText(*high)});
+        }
     }
 }
 
 } // namespace
-
-std::string laneTitle(const std::string &name)
-{
-    return QCoreApplication::translate("Trace", name.c_str()).toStdString();
-}
 
 Trace traceRun(Circuit circuit, SharedState state, int viewedCell)
 {

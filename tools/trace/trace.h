@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
-// A named signal level at one press, such as "TT2.1" or "feedback".
+// A named signal level at one press, such as "TT2.1" or "feedback". CSV,
+// JSON and WaveDrom write the name, which scripts read; the text format
+// and the drawn diagram write the title, in the trace's language.
 struct Lane {
     std::string name;
+    std::string title;
     std::string level;
 };
 
@@ -31,11 +34,6 @@ struct Trace {
     std::vector<int> b; // highest exponent first
     std::vector<int> r; // lowest exponent first; division only
 };
-
-// A lane's name as the text format and the drawn diagram title it, in the
-// trace's language. CSV, JSON and WaveDrom keep the name, since scripts
-// read it.
-std::string laneTitle(const std::string &name);
 
 // Runs the circuit on the state as the operation choice leaves it until the
 // run ends. A cell 1..k adds, at every press, the levels its standard-cell

@@ -9,6 +9,8 @@
 #include "tracepicture.h"
 #include "utf8.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <ostream>
 #include <string>
@@ -48,19 +50,33 @@ std::vector<Lane> levelsOf(const TraceRow &row)
     return levels;
 }
 
-// The keys of CSV; the text format's titles, where a lane's name is in
-// the trace's language.
-std::vector<std::string> columnNames(const Trace &trace, TraceFormat format)
+// A column of the press table: the key CSV writes, and the title the text
+// format writes in the trace's language.
+struct Column {
+    std::string key;
+    std::string title;
+};
+
+std::string translated(const char *source)
 {
-    std::vector<std::string> names = {"press", "phase", "step", "input"};
+    return QCoreApplication::translate("TraceFormat", source).toStdString();
+}
+
+std::vector<Column> columnsOf(const Trace &trace)
+{
+    std::vector<Column> columns = {{"press", translated(QT_TRANSLATE_NOOP("TraceFormat", "нажатие"))},
+                                   {"phase", translated(QT_TRANSLATE_NOOP("TraceFormat", "фаза"))},
+                                   {"step", translated(QT_TRANSLATE_NOOP("TraceFormat", "шаг"))},
+                                   {"input", translated(QT_TRANSLATE_NOOP("TraceFormat", "на_входе"))}};
     for (int cell = 1; cell <= trace.start.k; ++cell)
-        names.push_back("cell" + std::to_string(cell));
-    names.push_back("output");
+        columns.push_back({"cell" + std::to_string(cell),
+                           QCoreApplication::translate("TraceFormat", "ячейка%1").arg(cell).toStdString()});
+    columns.push_back({"output", translated(QT_TRANSLATE_NOOP("TraceFormat", "на_выходе"))});
     if (!trace.rows.empty()) {
         for (const Lane &lane : levelsOf(trace.rows.front()))
-            names.push_back(format == TraceFormat::Text ? laneTitle(lane.name) : lane.name);
+            columns.push_back({lane.name, lane.title});
     }
-    return names;
+    return columns;
 }
 
 std::vector<std::string> rowValues(const TraceRow &row)
@@ -81,7 +97,9 @@ void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
 {
     const bool padded = format == TraceFormat::Text;
     const char *separator = padded ? " " : ",";
-    const std::vector<std::string> names = columnNames(trace, format);
+    std::vector<std::string> names;
+    for (Column &column : columnsOf(trace))
+        names.push_back(std::move(padded ? column.title : column.key));
     auto writeLine = [&](const std::vector<std::string> &values) {
         for (std::size_t i = 0; i < values.size(); ++i) {
             out << (i ? separator : "");
@@ -99,16 +117,19 @@ void writeTable(std::ostream &out, const Trace &trace, TraceFormat format)
 void writeText(std::ostream &out, const Trace &trace)
 {
     const SharedState &s = trace.start;
-    out << "circuit " << CircuitRegistry::of(trace.circuit).traceName << ", g(x) = "
-        << formatPolynomial(exponentsOf(s.g, s.k)) << " (k = " << s.k << "), a(x) = "
-        << formatPolynomial(exponentsOf(s.a, s.n)) << " (n = " << s.n << "), initial cells "
-        << cellBits(s.initialCells, s.k) << "\n\n";
+    out << QCoreApplication::translate(
+               "TraceFormat", "схема %1, g(x) = %2 (k = %3), a(x) = %4 (n = %5), начальное содержимое ячеек %6")
+               .arg(QString::fromUtf8(CircuitRegistry::of(trace.circuit).traceName),
+                    QString::fromStdString(formatPolynomial(exponentsOf(s.g, s.k))), QString::number(s.k),
+                    QString::fromStdString(formatPolynomial(exponentsOf(s.a, s.n))), QString::number(s.n),
+                    QString::fromStdString(cellBits(s.initialCells, s.k)))
+               .toStdString()
+        << "\n\n";
     writeTable(out, trace, TraceFormat::Text);
-    out << "\nb(x) = " << formatPolynomial(trace.b) << "    exponents: " << joined(trace.b, " ")
-        << '\n';
+    const std::string exponents = translated(QT_TRANSLATE_NOOP("TraceFormat", "показатели:"));
+    out << "\nb(x) = " << formatPolynomial(trace.b) << "    " << exponents << ' ' << joined(trace.b, " ") << '\n';
     if (CircuitRegistry::of(trace.circuit).leavesRemainder())
-        out << "r(x) = " << formatPolynomial(trace.r) << "    exponents: " << joined(trace.r, " ")
-            << '\n';
+        out << "r(x) = " << formatPolynomial(trace.r) << "    " << exponents << ' ' << joined(trace.r, " ") << '\n';
 }
 
 // Every name and value written is a fixed identifier, a wire's name or a
@@ -234,7 +255,9 @@ void writeTrace(std::ostream &out, const Trace &trace, TraceFormat format)
     }
     case TraceFormat::Pdf: {
         const ReplayedRun run(trace.circuit, trace.start);
-        const QByteArray pdf = ReportDocument(run, {.student = {}, .group = {}, .date = QDate::currentDate()}, nullptr).pdf();
+        const ReportHeading heading{
+            .student = {}, .group = {}, .saved = QDateTime::currentDateTime(), .task = {}};
+        const QByteArray pdf = ReportDocument(run, heading, nullptr).pdf();
         out.write(pdf.constData(), pdf.size());
         break;
     }

@@ -53,7 +53,7 @@ std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
     if (trace.rows.empty())
         return lanes;
     for (const Lane &lane : trace.rows.front().viewLevels)
-        lanes.push_back({QString::fromStdString(laneTitle(lane.name)), {}});
+        lanes.push_back({QString::fromStdString(lane.title), {}});
     for (const TraceRow &row : trace.rows) {
         for (std::size_t i = 0; i < row.viewLevels.size(); ++i)
             lanes[i].levels.push_back(row.viewLevels[i].level == "1");
@@ -65,7 +65,7 @@ std::vector<TimingChart::Lane> viewLanes(const Trace &trace)
 
 QByteArray tracePicture(const Trace &trace, PictureFormat format)
 {
-    TimingChart chart(trace.history, trace.start.k, viewLanes(trace));
+    TimingChart chart(trace.history, trace.start.k, TimingChart::Rows::Cells, viewLanes(trace));
     chart.setTitle(titleOf(trace));
     const QSize size = chart.size();
     QBuffer buffer;

@@ -25,10 +25,11 @@ constexpr std::array<Row, CircuitRegistry::kCount> kRows = {{
     {.circuit = Circuit::Division, .windows = &divisionWindows},
 }};
 
+// A row left out leaves the last one with the first circuit's value.
 constexpr bool everyCircuitInOrder()
 {
     for (std::size_t i = 0; i < kRows.size(); ++i) {
-        if (kRows[i].windows == nullptr || kRows[i].circuit != CircuitRegistry::kOrder[i])
+        if (kRows[i].circuit != CircuitRegistry::kOrder[i])
             return false;
     }
     return true;

@@ -6,6 +6,7 @@
 #include "core/entrytext.h"
 #include "core/exercise.h"
 #include "language/language.h"
+#include "widgets/cachedlabel.h"
 #include "widgets/controls.h"
 
 #include <QCoreApplication>
@@ -44,7 +45,9 @@ QLineEdit *field(QWidget *parent, const char *name, const char *letter, int x, i
 
 QLabel *row(QWidget *parent, const char *name, int y)
 {
-    QLabel *label = Controls::label(parent, {name, {0, y, 1, kRow}});
+    auto *label = new CachedLabel(parent);
+    Controls::place(label, {name, {0, y, 1, kRow}});
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setTextFormat(Qt::RichText);
     return label;
 }
@@ -183,7 +186,8 @@ void AnswerLine::showGiven()
         const Written made = written("r", highestFirst(engine_.remainderTerms()));
         result = {result.rich + QStringLiteral(", ") + made.rich, result.spoken + QStringLiteral(", ") + made.spoken};
     }
-    const QString answerText = tr("Ответ: %1");
+    // An answer after the first is kept, but only the first counts.
+    const QString answerText = answer.retake ? tr("Ответ (повтор): %1") : tr("Ответ: %1");
     Controls::setCaption(marks_, answerText.arg(marks.rich));
     marks_->setAccessibleName(answerText.arg(marks.spoken));
     const QString resultText = tr("Результат схемы: %1");

@@ -1,5 +1,6 @@
 #include "common/circuitview.h"
 
+#include "common/checksign.h"
 #include "common/exercisemarks.h"
 #include "core/clockedengine.h"
 #include "core/exercise.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <algorithm>
+
 namespace {
 
 // The drawing spans the view, so the view takes its size first.
@@ -21,6 +24,9 @@ QWidget *sized(QWidget *view, QSize size)
 }
 
 constexpr Qt::GlobalColor kContentColour = Qt::blue;
+// A cell's sign stands in the top right corner of its panel, clear of the
+// digit and inside the bevel.
+constexpr QPoint kCellSign(16, 3);
 
 // How a screen reader says a checked bit: "Ячейка 2: 0, верно" or
 // "Ячейка 2: 0, неверно, прогноз 1".
@@ -41,9 +47,11 @@ CircuitView::CircuitView(QWidget *parent, const Design &design, const ClockedEng
     , engine_(engine)
     , drawing_(sized(this, design.size), design.drawing, engine.description())
     , display_(this, design.result)
+    , outputSign_(new CheckSign(this))
 {
-    // Only the bare background takes the highlight away; moves over the
-    // drawn elements and the labels change nothing.
+    // The highlight lasts while the pointer is on the cell, its content
+    // label included; leaving it, or moving over the bare background, takes
+    // it away.
     connect(drawing_.drawing(), &Drawing::backgroundMoved, this, [this] { drawing_.clearHighlight(); });
 
     const Cells &cells = design.cells;
@@ -56,8 +64,11 @@ CircuitView::CircuitView(QWidget *parent, const Design &design, const ClockedEng
         panel->hide();
         connect(panel, &Panel::clicked, this, [this, cell] { emit cellClicked(cell); });
         connect(panel, &Panel::mouseMoved, this, [this, cell] { drawing_.highlight(cell); });
+        connect(panel, &Panel::left, this, [this] { drawing_.clearHighlight(); });
         cellPanels_[cell - 1] = panel;
         cellContents_[cell - 1] = content;
+        cellSigns_[cell - 1] = new CheckSign(panel);
+        cellSigns_[cell - 1]->move(kCellSign);
         showContent(cell, 0);
     }
     if (cells.contentOnMenuColour != 0) {
@@ -86,6 +97,12 @@ bool CircuitView::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+void CircuitView::hideEvent(QHideEvent *event)
+{
+    drawing_.clearHighlight();
+    QWidget::hideEvent(event);
+}
+
 void CircuitView::setUp()
 {
     const SharedState &entered = engine_.entered();
@@ -107,7 +124,9 @@ void CircuitView::takeDown()
         showContent(cell, 0);
         Controls::setTextColour(cellContents_[cell - 1], kContentColour);
         Controls::setTextColour(display_.outputLabel(cell), outputColour_);
+        cellSigns_[cell - 1]->showMark(std::nullopt);
     }
+    outputSign_->showMark(std::nullopt);
     display_.hidePolynomial();
     display_.showStepBits(0, 0);
     display_.setLastCell(0);
@@ -147,34 +166,50 @@ void CircuitView::showExercise()
     const Exercise::Check *check = exercise_ ? exercise_->latest() : nullptr;
     for (int cell = 1; cell <= k; ++cell) {
         QLabel *content = cellContents_[cell - 1];
+        std::optional<bool> right;
         if (prediction) {
             const int bit = prediction->cells[cell - 1];
             content->setText(QString::number(bit));
             Controls::setTextColour(content, ExerciseMarks::kPredicted);
             cellPanels_[cell - 1]->setAccessibleName(tr("Ячейка %1: прогноз %2").arg(cell).arg(bit));
         } else if (check) {
-            Controls::setTextColour(content, check->cellRight(cell) ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
+            right = check->cellRight(cell);
+            Controls::setTextColour(content, *right ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
             cellPanels_[cell - 1]->setAccessibleName(markText(tr("Ячейка %1").arg(cell),
                                                               check->made.cells[cell - 1],
                                                               check->predicted.cells[cell - 1]));
         } else {
             Controls::setTextColour(content, kContentColour);
         }
+        cellSigns_[cell - 1]->showMark(right);
     }
     QLabel *output = display_.outputLabel(k);
+    std::optional<bool> outputRight;
     if (prediction) {
         output->setText(QString::number(prediction->output));
         Controls::setTextColour(output, ExerciseMarks::kPredicted);
         output->setAccessibleName(tr("Выход: прогноз %1").arg(prediction->output));
     } else if (check) {
+        outputRight = check->outputRight();
         output->setText(QString::number(check->made.output));
-        Controls::setTextColour(output, check->outputRight() ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
+        Controls::setTextColour(output, *outputRight ? ExerciseMarks::kRight : ExerciseMarks::kWrong);
         output->setAccessibleName(markText(tr("Выход"), check->made.output, check->predicted.output));
     } else {
         output->setText(QString::number(engine_.outputBit()));
         output->setAccessibleName(tr("Выход: %1").arg(engine_.outputBit()));
         Controls::setTextColour(output, outputColour_);
     }
+    showOutputSign(k, outputRight);
+}
+
+void CircuitView::showOutputSign(int k, std::optional<bool> right)
+{
+    // Right of the bit, centred on its digit, and kept inside the view
+    // where the last cell stands at its right edge.
+    const QRect bit = display_.outputLabel(k)->geometry();
+    const int x = std::min(bit.right() + 2, width() - CheckSign::kSize.width());
+    outputSign_->move(x, bit.top() + (bit.height() - CheckSign::kSize.height() + 1) / 2);
+    outputSign_->showMark(right);
 }
 
 void CircuitView::showContent(int cell, int bit)

@@ -6,7 +6,9 @@
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
+class CheckSign;
 class ClockedEngine;
 class Exercise;
 class Panel;
@@ -73,12 +75,17 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The window closed while the pointer rests on a cell takes the
+    // highlight away, as the pointer leaving the cell does.
+    void hideEvent(QHideEvent *event) override;
 
 private:
     // The predicted bits in a colour of their own while a prediction is
     // due; after a step checked, the true bits, each coloured right or
-    // wrong; otherwise the bits as the run shows them.
+    // wrong and signed so; otherwise the bits as the run shows them.
     void showExercise();
+    // The sign after the output bit of the last cell, k.
+    void showOutputSign(int k, std::optional<bool> right);
     // The cell's content label, and the cell's name as a screen reader says it.
     void showContent(int cell, int bit);
 
@@ -86,7 +93,9 @@ private:
     CircuitDrawing drawing_;
     std::array<Panel *, 10> cellPanels_{};
     std::array<QLabel *, 10> cellContents_{};
+    std::array<CheckSign *, 10> cellSigns_{};
     ResultDisplay display_;
+    CheckSign *outputSign_;
     QColor outputColour_;
     const Exercise *exercise_ = nullptr;
 };

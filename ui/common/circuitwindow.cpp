@@ -35,6 +35,7 @@ FormFrame frameOf(const CircuitWindow::Design &design)
 CircuitWindow::CircuitWindow(const Design &design, const CircuitDescription &circuit, SharedState &state)
     : Form(frameOf(design))
     , state_(state)
+    , caption_(windowTitle())
     , engine_(circuit.makeEngine(state))
     , exercise_(*engine_)
     , view_(new CircuitView(client(), design.view, *engine_))
@@ -58,6 +59,11 @@ CircuitWindow::CircuitWindow(const Design &design, const CircuitDescription &cir
             [this](const std::vector<int> &product, const std::vector<int> &remainder) {
                 exercise_.giveAnswer(product, remainder);
                 showRun();
+                // The fields are gone, "Шаг" is disabled at the end of the
+                // run: the keys are the window's again, for Backspace as at
+                // the end of any run.
+                if (QWidget *focus = focusWidget())
+                    focus->clearFocus();
             });
 
     const Menu &menu = design.menu;
@@ -74,8 +80,10 @@ CircuitWindow::CircuitWindow(const Design &design, const CircuitDescription &cir
     addRunItems(modes);
     connect(addMenuItem(menu.help, tr("Справка")), &QAction::triggered, this,
             &CircuitWindow::helpRequested);
-    connect(addMenuItem(menu.exit, tr("Выход")), &QAction::triggered, this,
-            &CircuitWindow::exitRequested);
+    connect(addMenuItem(menu.exit, tr("Выход")), &QAction::triggered, this, [this] {
+        if (mayLeave())
+            emit exitRequested();
+    });
 }
 
 CircuitWindow::~CircuitWindow() = default;
@@ -92,8 +100,10 @@ void CircuitWindow::addRunItems(QMenu *modes)
     toTheEnd_ = addMenuItem(modes, kToTheEndItem, tr("До конца"));
     toTheEnd_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_End));
     connect(toTheEnd_, &QAction::triggered, this, &CircuitWindow::runToTheEnd);
-    connect(addMenuItem(modes, kOtherCircuitItem, tr("Другая схема…")), &QAction::triggered, this,
-            &CircuitWindow::otherCircuitRequested);
+    connect(addMenuItem(modes, kOtherCircuitItem, tr("Другая схема…")), &QAction::triggered, this, [this] {
+        if (mayLeave())
+            emit otherCircuitRequested();
+    });
     addExercise(modes);
     showProgress();
 }
@@ -148,7 +158,7 @@ void CircuitWindow::flipOutput()
 
 void CircuitWindow::showScore()
 {
-    const bool shown = exercise_.on() || exercise_.predictedSteps() > 0;
+    const bool shown = exercise_.on() || !exercise_.attempts().empty();
     score_->setVisible(shown);
     const QString text = ExerciseMarks::score(exercise_);
     Controls::setCaption(score_, text);
@@ -157,17 +167,19 @@ void CircuitWindow::showScore()
 
 void CircuitWindow::addReportMenu()
 {
-    reportMenu_ = addMenu("reportMenu", tr("Отчёт"));
+    reportMenu_ = addMenu(kReportMenu, tr("Отчёт"));
+    // The keys are spelt out: the platform's standard ones depend on the
+    // desktop, and outside GNOME and KDE leave Save As without a key.
     const struct {
         const char *name;
         const char *caption;
         QKeySequence keys;
         void (CircuitWindow::*request)();
     } items[] = {
-        {.name = "reportSave", .caption = QT_TRANSLATE_NOOP("Design", "Сохранить в PDF…"), .keys = QKeySequence::Save,
-         .request = &CircuitWindow::reportSaveRequested},
-        {.name = "reportPrint", .caption = QT_TRANSLATE_NOOP("Design", "Печать…"), .keys = QKeySequence::Print,
-         .request = &CircuitWindow::reportPrintRequested},
+        {.name = "reportSave", .caption = QT_TRANSLATE_NOOP("Design", "Сохранить в PDF…"),
+         .keys = QKeySequence(Qt::CTRL | Qt::Key_S), .request = &CircuitWindow::reportSaveRequested},
+        {.name = "reportPrint", .caption = QT_TRANSLATE_NOOP("Design", "Печать…"),
+         .keys = QKeySequence(Qt::CTRL | Qt::Key_P), .request = &CircuitWindow::reportPrintRequested},
     };
     for (std::size_t i = 0; i < std::size(items); ++i) {
         const auto &item = items[i];
@@ -187,7 +199,7 @@ void CircuitWindow::addReportMenu()
     // The task can be saved at any time, run or not.
     reportMenu_->addSeparator();
     QAction *saveTask = addMenuItem(reportMenu_, "saveTask", tr("Сохранить задание…"));
-    saveTask->setShortcut(QKeySequence::SaveAs);
+    saveTask->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(saveTask, &QAction::triggered, this, &CircuitWindow::saveTaskRequested);
 }
 
@@ -215,8 +227,11 @@ void CircuitWindow::resetRun()
         selfCheck_->setChecked(false);
     }
     exercise_.setOn(false);
-    // The next run is of other entries, or of the same ones afresh.
+    // The window is left, for other entries or the same ones afresh: the
+    // exercise's record goes with the run.
     exercise_.clear();
+    savedChecks_ = 0;
+    savedAnswers_ = 0;
     stepButton_->setEnabled(true);
     showProgress();
 }
@@ -226,6 +241,19 @@ void CircuitWindow::step()
     engine_->press();
     exercise_.follow();
     showRun();
+}
+
+void CircuitWindow::setTaskTitle(const QString &title)
+{
+    // A title may be long; the window's own is kept in sight.
+    constexpr qsizetype kLongest = 80;
+    const QString shown = title.simplified();
+    qsizetype kept = std::min(shown.size(), kLongest - 1);
+    if (kept > 0 && shown[kept - 1].isHighSurrogate())
+        --kept;
+    const QString clipped = shown.size() > kLongest ? shown.left(kept) + QStringLiteral("…") : shown;
+    setWindowTitle(clipped.isEmpty() ? caption_ : tr("%1 — %2").arg(clipped, caption_));
+    task_->setTitle(shown);
 }
 
 void CircuitWindow::stepBack()
@@ -294,9 +322,48 @@ void CircuitWindow::clickCell(int cell)
         emit cellRequested(cell);
 }
 
+void CircuitWindow::reportSaved(const QString &file)
+{
+    savedChecks_ = exercise_.attempts().size();
+    savedAnswers_ = exercise_.answers().size();
+    task_->showSaved(file);
+}
+
+bool CircuitWindow::exerciseSaved() const
+{
+    return exercise_.attempts().size() == savedChecks_ && exercise_.answers().size() == savedAnswers_;
+}
+
+bool CircuitWindow::mayLeave()
+{
+    if (exerciseSaved())
+        return true;
+    // A report is made of a run begun; after a new start there is none to
+    // save until the next step.
+    const MessageBox::Question question{
+        .title = tr("Проверь себя"),
+        .text = tr("Проверки и ответы «Проверь себя» не сохранены в отчёте и пропадут."),
+        .keep = engine_->runBegun() ? tr("Сохранить отчёт…") : QString(),
+        .discard = tr("Не сохранять"),
+        .stay = tr("Остаться"),
+    };
+    switch (MessageBox::ask(this, question)) {
+    case MessageBox::Answer::Keep:
+        emit reportSaveRequested();
+        return exerciseSaved();
+    case MessageBox::Answer::Discard:
+        return true;
+    case MessageBox::Answer::Stay:
+        return false;
+    }
+    return false;
+}
+
 bool CircuitWindow::refuseOnceRunBegun()
 {
-    if (!engine_->runBegun())
+    // A new start keeps the checks; new contents would make a run they
+    // were not made on.
+    if (!engine_->runBegun() && !ExerciseMarks::holdsChecks(exercise_))
         return false;
     MessageBox::information(this, tr("Начальные условия не могут быть изменены в процессе работы программы."));
     return true;

@@ -36,6 +36,7 @@ public:
     static constexpr const char *kOtherCircuitItem = "otherCircuit";
     static constexpr const char *kSelfCheckItem = "selfCheck";
     static constexpr const char *kScoreLabel = "scoreLabel";
+    static constexpr const char *kReportMenu = "reportMenu";
 
     // The designed names of the menu items.
     struct Menu {
@@ -76,17 +77,28 @@ public:
     // and "Шаг" disabled, at the press that ends the run.
     void step();
 
+    // The title of the task the run is of, or none where empty: in the
+    // window's title and on the line above the task.
+    void setTaskTitle(const QString &title);
+    // A report of the run saved into the file: it holds every check and
+    // answer of the exercise made so far, and the line above the task says
+    // where, until the run moves on.
+    void reportSaved(const QString &file);
+
 signals:
     // A click on cell 1..k once the run has begun.
     void cellRequested(int cell);
     void diagramRequested();
     void userSetRequested();
     void helpRequested();
+    // The exit item, and "Другая схема…", which leaves the window as the
+    // exit item does, keeping what the user entered. Where the exercise
+    // holds checks that no saved report holds, the user is asked first,
+    // and may save the report, leave without it, or stay.
     void exitRequested();
-    // "Другая схема…": leave the window as the exit item does, keeping what
-    // the user entered.
     void otherCircuitRequested();
-    // The report items, once the run has begun.
+    // The report items, once the run has begun. The saving is done by the
+    // time the signal returns, and a report saved is told by reportSaved().
     void reportSaveRequested();
     void reportPrintRequested();
     // "Сохранить задание…": g(x), a(x), the initial contents and the circuit
@@ -127,12 +139,18 @@ private:
     // at any time.
     void addReportMenu();
     void enableReportItems();
-    // Initial contents may change only before the first step.
+    // Initial contents may change only before the first step, and not once
+    // the exercise holds checks of the run with the contents it had.
     bool refuseOnceRunBegun();
+    // Whether a saved report holds every check and answer of the exercise.
+    bool exerciseSaved() const;
+    // Whether the window may be left: asks where it does not.
+    bool mayLeave();
 
     void clickCell(int cell);
 
     SharedState &state_;
+    const QString caption_; // the designed window title
     std::unique_ptr<ClockedEngine> engine_;
     Exercise exercise_;
     QMenu *reportMenu_ = nullptr;
@@ -145,4 +163,8 @@ private:
     QAction *toTheEnd_ = nullptr;
     QAction *selfCheck_ = nullptr;
     QLabel *score_ = nullptr;
+    // How many checks and answers the exercise held when a report was last
+    // saved; the exercise only adds to them until it is cleared.
+    std::size_t savedChecks_ = 0;
+    std::size_t savedAnswers_ = 0;
 };

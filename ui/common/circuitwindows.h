@@ -38,8 +38,12 @@ struct CircuitWindows {
     };
 
     // What lsc-render opens from a moment of a run, besides the circuit
-    // window itself.
-    enum class Opened { Nothing, Diagram, AllOnes, UserSet, ModesMenu };
+    // window itself: a window, or one of the window's menus drawn open.
+    enum class Opened { Nothing, Diagram, AllOnes, UserSet, ModesMenu, ReportMenu };
+    static constexpr bool opensMenu(Opened opened)
+    {
+        return opened == Opened::ModesMenu || opened == Opened::ReportMenu;
+    }
 
     // A moment of a run worth looking at: lsc-render draws the circuit
     // window there to <window>-<name>.png, and what it opens.
@@ -61,6 +65,10 @@ struct CircuitWindows {
         // i-1 for cell i, bit 10 for the output.
         bool exercise = false;
         unsigned flips = 0;
+        // Presses taken back before the flips, and presses made after them:
+        // a step predicted again.
+        int back = 0;
+        int again = 0;
         // At the end of a run in the exercise, the result written and
         // checked: b(x), and r(x) after a bar.
         const char *answer = nullptr;

@@ -1,9 +1,11 @@
 #include "common/coefficientcolumn.h"
 
 #include "widgets/appearance.h"
+#include "widgets/cachedlabel.h"
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
 
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 
@@ -62,7 +64,7 @@ CoefficientColumn::CoefficientColumn(QWidget *parent, const Design &design)
     rows_.resize(std::min(design.rows, kMaxRows));
     for (int exponent = 0; exponent < int(rows_.size()); ++exponent) {
         Row &row = rows_[exponent];
-        row.coefficient = new QLabel(this);
+        row.coefficient = new CachedLabel(this);
         row.coefficient->setObjectName(QStringLiteral("%1Coefficient%2").arg(letter).arg(exponent));
         row.coefficient->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
         Controls::setTextColour(row.coefficient, Qt::blue);
@@ -87,16 +89,21 @@ void CoefficientColumn::setHighest(int highest)
         const QPoint at = rowAt(exponent);
         row.coefficient->setGeometry(at.x() + layout.coefficient, at.y(), kCoefficientWidth, kRowHeight);
         row.coefficient->setVisible(shown);
-        setCoefficient(exponent, std::nullopt);
+        row.bit = std::nullopt;
+        row.coefficient->clear();
+        speak(exponent);
     }
     title_->setVisible(highest_ >= 0);
     setFixedSize(columns * kColumnWidth, kTitleHeight + tallest * kRowHeight);
+    powers_ = QPixmap();
     update();
 }
 
 void CoefficientColumn::setCoefficient(int exponent, std::optional<int> bit)
 {
     Row &row = rows_[exponent];
+    if (row.bit == bit)
+        return;
     row.bit = bit;
     row.coefficient->setText(bit ? QString::number(*bit) : QString());
     speak(exponent);
@@ -135,15 +142,32 @@ void CoefficientColumn::speak(int exponent)
 
 void CoefficientColumn::paintEvent(QPaintEvent *)
 {
+    // The powers change only with the rows; the picture of them is drawn
+    // again for a new set of rows, a new font or a new screen.
+    const qreal ratio = devicePixelRatioF();
+    if (powers_.isNull() || powers_.devicePixelRatio() != ratio) {
+        powers_ = QPixmap(size() * ratio);
+        powers_.setDevicePixelRatio(ratio);
+        powers_.fill(Qt::transparent);
+        QPainter pen(&powers_);
+        pen.setPen(palette().color(QPalette::WindowText));
+        paintPowers(pen);
+    }
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    paintPowers(painter);
+    painter.drawPixmap(0, 0, powers_);
     if (marked_ < 0)
         return;
     const QPoint row = rowAt(marked_);
     const QPoint tip = Glyphs::arrowTip(Glyphs::Direction::Right);
     const QPoint at(row.x() + rowLayout(design_.side).mark, row.y() + kDigitMiddle - tip.y());
     Glyphs::paintArrowHead(painter, at, Glyphs::Direction::Right, Qt::black);
+}
+
+void CoefficientColumn::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange)
+        powers_ = QPixmap();
+    QWidget::changeEvent(event);
 }
 
 void CoefficientColumn::paintPowers(QPainter &painter) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QCoreApplication>
+#include <QPixmap>
 #include <QWidget>
 
 #include <optional>
@@ -56,6 +57,7 @@ protected:
     // The powers and the arrow head; the coefficients are labels, which a
     // screen reader reads.
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     struct Row {
@@ -74,4 +76,5 @@ private:
     int highest_ = -1;
     int perColumn_ = 1;
     int marked_ = -1;
+    QPixmap powers_;
 };

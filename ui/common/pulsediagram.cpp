@@ -4,7 +4,10 @@
 #include "widgets/appearance.h"
 #include "widgets/pixelgrid.h"
 
-#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGlyphRun>
+#include <QPaintEngine>
+#include <QRawFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -23,15 +26,43 @@ bool high(const SignalHistory &history, int row, int column)
     }
 }
 
-// The installed face by its own name, which a program that opens an SVG file
-// knows, rather than the designed one it stands in for; a pixel larger than
-// the exponents, for two digits in a column.
+// The installed narrow face by its own name, which a program that opens an
+// SVG file knows: two digits of the regular face fill a column but for a
+// pixel or two, and the numbers from 10 on would run together.
 QFont numberFont()
 {
-    QFont font = Appearance::font(Appearance::Font::Small8);
-    font.setFamily(QFontInfo(font).family());
+    QFont font(QStringLiteral("Liberation Sans Narrow"));
     font.setPixelSize(9);
+    font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+// The levels of one row up to that column. On the screen each run of
+// neighbouring 1s is one box, with the borders its boxes share drawn inside
+// it, on the background, where a 0 has nothing to clear: the same pixels as
+// a box for every 1 in about half the fills, since this runs on every mouse
+// move. A PDF or SVG file keeps a box of its own for every 1.
+template<typename High>
+void paintRow(QPainter &painter, const PixelGrid &grid, int row, int columns, High high)
+{
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        for (int column = 1; column <= columns; ++column)
+            PulseDiagram::paintLevel(painter, row, column, high(column));
+        return;
+    }
+    for (int first = 1; first <= columns; ++first) {
+        if (!high(first))
+            continue;
+        int last = first;
+        while (last < columns && high(last + 1))
+            ++last;
+        grid.box(PulseDiagram::pulseBox(row, first).united(PulseDiagram::pulseBox(row, last)), Qt::black, Qt::white);
+        for (int column = first + 1; column <= last; ++column) {
+            const QRect box = PulseDiagram::pulseBox(row, column);
+            grid.line(QRect(box.topLeft(), QSize(1, box.height())), Qt::black);
+        }
+        first = last;
+    }
 }
 
 } // namespace
@@ -54,32 +85,67 @@ void PulseDiagram::paint(QPainter &painter, const SignalHistory &history, int ce
 {
     const int columns = std::min(history.count(), kMaxColumns);
     const int rows = std::clamp(2 + 2 * cells, 2, kRows);
-    for (int column = 1; column <= columns; ++column) {
-        for (int row = 0; row < rows; ++row)
-            paintLevel(painter, row, column, high(history, row, column));
-    }
+    const PixelGrid grid(painter);
+    for (int row = 0; row < rows; ++row)
+        paintRow(painter, grid, row, columns, [&](int column) { return high(history, row, column); });
+}
+
+void PulseDiagram::paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
+{
+    const int columns = std::min(history.count(), kMaxColumns);
+    const int input = inputRow(cells);
+    const PixelGrid grid(painter);
+    paintRow(painter, grid, input, columns, [&](int column) { return history.input(column); });
+    paintRow(painter, grid, input + 1, columns, [&](int column) { return history.output(column); });
 }
 
 void PulseDiagram::paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells)
 {
     paint(painter, history, cells);
-    const int columns = std::min(history.count(), kMaxColumns);
-    const int input = inputRow(cells);
-    for (int column = 1; column <= columns; ++column) {
-        paintLevel(painter, input, column, history.input(column));
-        paintLevel(painter, input + 1, column, history.output(column));
-    }
-    paintPressNumbers(painter, columns, baseLineY(input + 1) + 2);
+    paintInputAndOutput(painter, history, cells);
+    paintPressNumbers(painter, std::min(history.count(), kMaxColumns), baseLineY(inputRow(cells) + 1) + 2);
 }
 
 void PulseDiagram::paintPressNumbers(QPainter &painter, int columns, int top)
 {
-    painter.setFont(numberFont());
-    for (int column = 1; column <= columns; ++column) {
-        const QRect box = pulseBox(0, column);
-        painter.drawText(QRect(box.left() - 2, top, box.width() + 4, kNumberHeight), Qt::AlignCenter,
-                         QString::number(column));
+    // The digits of the face are all as wide, so a number's width is its
+    // digits', and each digit's place is known without laying text out.
+    const QFont font = numberFont();
+    const QFontMetricsF metrics(font);
+    const qreal digit = metrics.horizontalAdvance(QLatin1Char('0'));
+    const qreal baseline = top + (kNumberHeight - metrics.height()) / 2 + metrics.ascent();
+    auto left = [&](int column, qsizetype digits) {
+        return pulseBox(0, column).center().x() + 0.5 - digit * digits / 2;
+    };
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        // A PDF or SVG file gets them as text, to be read and searched.
+        painter.setFont(font);
+        for (int column = 1; column <= columns; ++column) {
+            const QString number = QString::number(column);
+            painter.drawText(QPointF(left(column, number.size()), baseline), number);
+        }
+        return;
     }
+    // On the screen all of them as one run of glyphs, which the glyph cache
+    // draws at once rather than laying out each number on every mouse move.
+    const QRawFont face = QRawFont::fromFont(font);
+    const QList<quint32> digits = face.glyphIndexesForString(QStringLiteral("0123456789"));
+    QList<quint32> glyphs;
+    QList<QPointF> positions;
+    for (int column = 1; column <= columns; ++column) {
+        const QString number = QString::number(column);
+        qreal x = left(column, number.size());
+        for (const QChar c : number) {
+            glyphs << digits[c.digitValue()];
+            positions << QPointF(x, baseline);
+            x += digit;
+        }
+    }
+    QGlyphRun run;
+    run.setRawFont(face);
+    run.setGlyphIndexes(glyphs);
+    run.setPositions(positions);
+    painter.drawGlyphRun(QPointF(0, 0), run);
 }
 
 void PulseDiagram::paintLevel(QPainter &painter, int row, int column, bool high)

@@ -34,8 +34,10 @@ public:
 
     // Draws the columns recorded so far for G1, G2 and cells 1..cells.
     static void paint(QPainter &painter, const SignalHistory &history, int cells);
-    // The same, and the input and the output in their rows, over the press
-    // numbers: the diagram window's picture.
+    // The columns of the input and the output, in their rows under those of
+    // so many cells.
+    static void paintInputAndOutput(QPainter &painter, const SignalHistory &history, int cells);
+    // All of them, over the press numbers: the diagram window's picture.
     static void paintWithInputAndOutput(QPainter &painter, const SignalHistory &history, int cells);
     // The numbers 1..columns, each centred under its column, their tops at
     // top; kNumberHeight high.

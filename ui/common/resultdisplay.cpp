@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 
+#include <algorithm>
 #include <span>
 
 namespace {
@@ -43,30 +44,41 @@ QString secondLineText(int terms)
 
 ResultDisplay::ResultDisplay(QWidget *parent, const Layout &layout)
     : input_(blueLabel(parent, layout.input))
-    , product_(createPolynomial(parent, layout.product))
-    , remainder_(createPolynomial(parent, layout.remainder))
+    , product_(createResult(parent, layout.product))
+    , remainder_(createResult(parent, layout.remainder))
 {
     for (int i = 0; i < 10; ++i) {
         const QPoint at = layout.firstOutput + QPoint(40 * i, 0);
         outputs_[i] = blueLabel(parent, {layout.outputNames[i], {at, QSize(6, 13)}, "0"});
         outputs_[i]->hide();
     }
-    for (const ControlSpec &caption : layout.captions)
-        Controls::label(parent, caption);
     showStepBits(0, 0);
 }
 
-ResultDisplay::PolynomialLabels ResultDisplay::createPolynomial(QWidget *parent, const Polynomial &layout)
+ResultDisplay::PolynomialLabels ResultDisplay::createResult(QWidget *parent, const std::optional<Result> &layout)
+{
+    if (!layout)
+        return {};
+    const QLabel *caption = Controls::label(parent, layout->caption);
+    const int shift = std::max(0, caption->width() - layout->caption.geometry.width());
+    ControlSpec name = layout->name;
+    name.geometry.translate(shift, 0);
+    Controls::label(parent, name);
+    return createPolynomial(parent, layout->lines, shift);
+}
+
+ResultDisplay::PolynomialLabels ResultDisplay::createPolynomial(QWidget *parent, const Polynomial &layout, int shift)
 {
     PolynomialLabels labels;
     for (const Line &line : layout) {
         LineLabels l{};
-        l.text = Controls::label(parent, {line.name, {line.position, QSize(217, 14)}, line.designCaption});
+        const QPoint position = line.position + QPoint(shift, 0);
+        l.text = Controls::label(parent, {line.name, {position, QSize(217, 14)}, line.designCaption});
         l.text->setFont(Appearance::font(Appearance::Font::Serif11));
         Controls::setCaption(l.text, l.text->text());
         for (int t = 0; t < 11; ++t) {
             const QByteArray caption = QByteArray::number(t);
-            const QRect unplaced(line.position.x(), line.exponentTop, 5, 10);
+            const QRect unplaced(position.x(), line.exponentTop, 5, 10);
             l.exponents[t] = Controls::label(parent, {line.exponents[t], unplaced, caption.constData()});
             l.exponents[t]->setFont(Appearance::font(Appearance::Font::Small8));
             Controls::setCaption(l.exponents[t], l.exponents[t]->text());

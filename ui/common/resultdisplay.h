@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 class QLabel;
@@ -32,13 +33,22 @@ public:
     // A polynomial on one line, or on two lines.
     using Polynomial = std::vector<Line>;
 
+    // A polynomial with what stands before it on its row: a caption that
+    // says what it is, and its name, "b(x)=". Where a translation makes the
+    // caption wider than its designed slot, the name and the lines move
+    // right by as much; a caption that fits leaves them where designed.
+    struct Result {
+        ControlSpec caption;
+        ControlSpec name;
+        Polynomial lines;
+    };
+
     struct Layout {
         std::array<const char *, 10> outputNames; // after cells 1..10
         QPoint firstOutput;                        // after cell 1; 40 pixels a cell
         ControlSpec input;
-        std::vector<ControlSpec> captions;
-        Polynomial product;   // b(x)
-        Polynomial remainder = {}; // r(x), division only
+        Result product;                   // b(x)
+        std::optional<Result> remainder = {}; // r(x), division only
     };
 
     ResultDisplay(QWidget *parent, const Layout &layout);
@@ -62,7 +72,9 @@ private:
     };
     using PolynomialLabels = std::vector<LineLabels>;
 
-    static PolynomialLabels createPolynomial(QWidget *parent, const Polynomial &layout);
+    // The caption, the name and the lines of a result; none without one.
+    static PolynomialLabels createResult(QWidget *parent, const std::optional<Result> &layout);
+    static PolynomialLabels createPolynomial(QWidget *parent, const Polynomial &layout, int shift);
     // Moves the exponent labels of the first `terms` X letters of a line to
     // the top right of their X.
     static void placeExponents(const LineLabels &line, int terms);

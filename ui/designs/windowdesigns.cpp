@@ -18,7 +18,6 @@
 #include "widgets/shape.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,13 +48,16 @@ QJsonValue name(const char *n)
     return n == nullptr ? QJsonValue() : QJsonValue(QLatin1String(n));
 }
 
-// A text of a design table, to be translated under its context; null for
-// none.
-QJsonValue text(const char *source, const char *context = "Design")
+// A text of a design table, to be translated under its context and, where
+// the same source says different things, its disambiguation; null for none.
+QJsonValue text(const char *source, const char *disambiguation = nullptr)
 {
     if (source == nullptr || *source == '\0')
         return {};
-    return QJsonObject{{"context", QLatin1String(context)}, {"source", QString::fromUtf8(source)}};
+    QJsonObject text{{"context", "Design"}, {"source", QString::fromUtf8(source)}};
+    if (disambiguation != nullptr)
+        text["disambiguation"] = QLatin1String(disambiguation);
+    return text;
 }
 
 QString colour(const QColor &c)
@@ -85,7 +87,7 @@ QJsonObject frame(const FormFrame &f)
 
 QJsonObject control(const ControlSpec &c)
 {
-    return {{"name", name(c.name)}, {"geometry", rect(c.geometry)}, {"caption", text(c.caption)},
+    return {{"name", name(c.name)}, {"geometry", rect(c.geometry)}, {"caption", text(c.caption, c.disambiguation)},
             {"hint", text(c.hint)}};
 }
 
@@ -168,6 +170,11 @@ QJsonArray polynomial(const ResultDisplay::Polynomial &lines)
     });
 }
 
+QJsonObject resultLine(const ResultDisplay::Result &r)
+{
+    return {{"caption", control(r.caption)}, {"name", control(r.name)}, {"lines", polynomial(r.lines)}};
+}
+
 QJsonObject view(const CircuitView::Design &v)
 {
     const ResultDisplay::Layout &result = v.result;
@@ -183,9 +190,8 @@ QJsonObject view(const CircuitView::Design &v)
              QJsonObject{{"outputNames", names(result.outputNames)},
                          {"firstOutput", point(result.firstOutput)},
                          {"input", control(result.input)},
-                         {"captions", each(result.captions, control)},
-                         {"product", polynomial(result.product)},
-                         {"remainder", polynomial(result.remainder)}}},
+                         {"product", resultLine(result.product)},
+                         {"remainder", result.remainder ? QJsonValue(resultLine(*result.remainder)) : QJsonValue()}}},
             {"drawing", drawing(v.drawing)}};
 }
 
@@ -419,8 +425,6 @@ QString kindOf(const QWidget *w)
         return QStringLiteral("button");
     if (qobject_cast<const QLineEdit *>(w))
         return QStringLiteral("line");
-    if (qobject_cast<const QComboBox *>(w))
-        return QStringLiteral("combo");
     if (qobject_cast<const QTabWidget *>(w))
         return QStringLiteral("pages");
     if (qobject_cast<const QTextEdit *>(w))
@@ -560,7 +564,7 @@ QJsonObject index()
     QJsonArray circuits;
     for (const CircuitWindows *c : CircuitWindowRegistry::all()) {
         const auto sample = [](const CircuitWindows::Sample &s) {
-            const char *const kOpened[] = {"nothing", "diagram", "allOnes", "userSet", "modesMenu"};
+            const char *const kOpened[] = {"nothing", "diagram", "allOnes", "userSet", "modesMenu", "reportMenu"};
             return QJsonObject{{"name", name(s.name)},
                                {"k", s.k},
                                {"g", static_cast<int>(s.g)},
@@ -573,6 +577,8 @@ QJsonObject index()
                                {"opened", QLatin1String(kOpened[static_cast<int>(s.opened)])},
                                {"exercise", s.exercise},
                                {"flips", static_cast<int>(s.flips)},
+                               {"back", s.back},
+                               {"again", s.again},
                                {"answer", s.answer == nullptr ? QJsonValue() : QJsonValue(QString::fromUtf8(s.answer))}};
         };
         circuits.append(QJsonObject{

@@ -10,6 +10,10 @@ using Opened = CircuitWindows::Opened;
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
 constexpr unsigned kAllTen = 0b11111111111;
 
+// The designed caption of the quotient, which the multiplications give
+// their product.
+constexpr DisambiguatedText kQuotient = QT_TRANSLATE_NOOP3("Design", "Получаемый многочлен:", "the quotient");
+
 const ResultDisplay::Layout &result()
 {
     static const ResultDisplay::Layout kResult{
@@ -17,12 +21,13 @@ const ResultDisplay::Layout &result()
                         "Label31"},
         .firstOutput = {80, 16},
         .input = {"Label32", {16, 96, 6, 13}, "0"},
-        .captions = {{"Label33", {16, 152, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
-                     {"Label35", {144, 152, 23, 13}, "b(x)="},
-                     {"Label34", {16, 176, 45, 13}, QT_TRANSLATE_NOOP("Design", "Остаток:")},
-                     {"Label49", {64, 176, 20, 13}, "r(x)="}},
-        .product = {{"Label37", {168, 152}, ResultRows::kLineCaption, 144, ResultRows::kProductRow}},
-        .remainder = {{"Label54", {88, 176}, ResultRows::kLineCaption, 168, ResultRows::kSecondRow}},
+        .product = {.caption = {"Label33", {16, 152, 124, 13}, kQuotient.source, "", kQuotient.disambiguation},
+                    .name = {"Label35", {144, 152, 23, 13}, "b(x)="},
+                    .lines = {{"Label37", {168, 152}, ResultRows::kLineCaption, 144, ResultRows::kProductRow}}},
+        .remainder = ResultDisplay::Result{
+            .caption = {"Label34", {16, 176, 45, 13}, QT_TRANSLATE_NOOP("Design", "Остаток:")},
+            .name = {"Label49", {64, 176, 20, 13}, "r(x)="},
+            .lines = {{"Label54", {88, 176}, ResultRows::kLineCaption, 168, ResultRows::kSecondRow}}},
     };
     return kResult;
 }
@@ -114,6 +119,9 @@ const CircuitWindows &divisionWindows()
             {.name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 3,
              .exercise = true},
             {.name = "exercise-answering", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .exercise = true},
+            // Step 1 predicted wrong, taken back and predicted right: a retake.
+            {.name = "exercise-retake", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 1, .exercise = true,
+             .flips = 0b1, .back = 1, .again = 1},
             {.name = "exercise-refused", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .exercise = true,
              .answer = "x|y"},
             {.name = "exercise-answered", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .reportPdf = true,

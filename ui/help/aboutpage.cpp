@@ -6,6 +6,7 @@
 #include "help/svgpicture.h"
 #include "widgets/controls.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -26,7 +27,6 @@ const AboutPage::Design kDesign{
         {.name = "Label10", .geometry = {160, 272, 0, 13}},
     }},
 };
-static_assert(std::size(BuildInfo::kContacts) == std::tuple_size_v<decltype(kDesign.contacts)>);
 
 // A label in its face, sized to its caption.
 void setUp(QLabel *label, const QFont &font, const QString &caption)
@@ -61,10 +61,16 @@ QFont AboutPage::textFont()
 }
 
 AboutPage::AboutPage(QWidget *parent)
+    : AboutPage(parent, BuildInfo::kContacts)
+{
+}
+
+AboutPage::AboutPage(QWidget *parent, Contacts contacts)
     : QWidget(parent)
 {
     new SvgPicture(this, kDesign.emblem, QStringLiteral(":/lsc/help/emblem.svg"));
-    new SvgPicture(this, kDesign.mailIcon, QStringLiteral(":/lsc/help/mail.svg"));
+    auto *mailIcon = new SvgPicture(this, kDesign.mailIcon, QStringLiteral(":/lsc/help/mail.svg"));
+    mailIcon->setVisible(std::ranges::any_of(contacts, [](const char *address) { return *address != '\0'; }));
 
     for (const ControlSpec &title : kDesign.title) {
         QLabel *label = Controls::label(this, title);
@@ -78,8 +84,9 @@ AboutPage::AboutPage(QWidget *parent)
         auto *link = new LinkLabel(this);
         Controls::place(link, kDesign.contacts[i]);
         Controls::setTextColour(link, Qt::blue);
-        const QString address = QString::fromUtf8(BuildInfo::kContacts[i]);
+        const QString address = QString::fromUtf8(contacts[i]);
         setUp(link, textFont(), address);
+        link->setVisible(!address.isEmpty());
         connect(link, &LinkLabel::clicked, this, [address] { MailTo::open(address); });
     }
 }

@@ -3,7 +3,8 @@
 # only when its content changes, so that a build on the same day compiles
 # nothing again.
 #
-# Expects OUTPUT, VERSION and CONTACT_1 to CONTACT_3, three mail addresses.
+# Expects OUTPUT, VERSION and CONTACT_1 to CONTACT_3, each a mail address
+# or empty for none.
 string(TIMESTAMP date "%d.%m.%y")
 set(contacts "\"${CONTACT_1}\", \"${CONTACT_2}\", \"${CONTACT_3}\"")
 file(CONFIGURE OUTPUT "${OUTPUT}" @ONLY CONTENT [[

@@ -6,6 +6,7 @@
 #include "widgets/controls.h"
 #include "widgets/messagebox.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -58,6 +59,26 @@ OperationChoiceWindow::OperationChoiceWindow(const Layout &layout, SharedState &
     auto *back = Controls::button(c, layout.back);
     connect(accept, &QPushButton::clicked, this, &OperationChoiceWindow::accept);
     connect(back, &QPushButton::clicked, this, &OperationChoiceWindow::returnRequested);
+}
+
+void OperationChoiceWindow::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        Form::keyPressEvent(event);
+        return;
+    }
+    // Before any circuit is chosen the arrows move the focus alone; Enter
+    // takes the circuit it is on. On a button Enter presses it, as Space
+    // does.
+    QWidget *focus = focusWidget();
+    if (auto *button = qobject_cast<QPushButton *>(focus)) {
+        button->click();
+    } else {
+        if (auto *circuit = qobject_cast<QRadioButton *>(focus))
+            circuit->setChecked(true);
+        accept();
+    }
+    event->accept();
 }
 
 void OperationChoiceWindow::accept()

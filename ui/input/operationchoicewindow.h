@@ -11,7 +11,8 @@ struct SharedState;
 
 // The choice of the circuit. "Принять" checks what the chosen circuit needs
 // of g(x); the window set then shows the circuit, or the g(x) entry after a
-// refusal.
+// refusal. The arrow keys move between the circuits and Enter accepts the
+// one they are on.
 class OperationChoiceWindow : public Form {
     Q_OBJECT
 
@@ -43,6 +44,9 @@ signals:
     void circuitChosen(Circuit circuit);
     void refused();
     void returnRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void accept();

@@ -123,12 +123,15 @@ PolynomialEntryWindow::PolynomialEntryWindow(const Layout &layout, int &degree, 
 
     field_ = new PolynomialField(c, layout.typed, layout.letter);
     connect(field_, &PolynomialField::entered, this, &PolynomialEntryWindow::take);
+    // Enter on the line is "Принять", so that a task is entered by keyboard
+    // alone.
+    connect(field_, &PolynomialField::acceptRequested, this, &PolynomialEntryWindow::accept);
 
     connect(addMenuItem("N1", tr("Справка")), &QAction::triggered, this,
             &PolynomialEntryWindow::helpRequested);
     // After the designed item, so that it keeps its place.
     QAction *openTask = addMenuItem("openTask", tr("Открыть задание…"));
-    openTask->setShortcut(QKeySequence::Open);
+    openTask->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(openTask, &QAction::triggered, this, &PolynomialEntryWindow::openTaskRequested);
     // The click counts also start again when the user comes back to the
     // window from another program or from a message.
@@ -209,15 +212,13 @@ void PolynomialEntryWindow::showHeld()
         showCoefficient(i, coefficients_[i]);
         buttons_[i]->setEnabled(i <= degree_);
         labels_[i]->setEnabled(i <= degree_);
-        // The next click on a coefficient flips what it shows.
-        clickCount_[i] = coefficients_[i];
     }
     field_->showHeld(degree_, coefficients_);
 }
 
 void PolynomialEntryWindow::accept()
 {
-    // A polynomial typed but not entered is entered first, or refused.
+    // What was typed is taken first, or refused under the line.
     if (!field_->enterTyped())
         return;
     // All eleven coefficients count, also those above the degree.

@@ -21,7 +21,7 @@ PolynomialField::PolynomialField(QWidget *parent, const Layout &layout, char let
     line_->setPlaceholderText(tr("x^3 + x + 1 или 1011"));
     line_->setAccessibleName(tr("Многочлен %1(x)").arg(QLatin1Char(letter)));
     line_->installEventFilter(this);
-    connect(line_, &QLineEdit::returnPressed, this, &PolynomialField::enter);
+    connect(line_, &QLineEdit::returnPressed, this, &PolynomialField::acceptRequested);
     connect(line_, &QLineEdit::textEdited, this, [this] {
         typed_ = true;
         showMessage({});
@@ -51,7 +51,18 @@ void PolynomialField::showHeld(int degree, const SharedState::Coefficients &coef
 
 bool PolynomialField::enterTyped()
 {
-    return !typed_ || enter();
+    if (!typed_)
+        return true;
+    const PolynomialParse parse = parsePolynomial(line_->text().toStdString());
+    if (parse.error) {
+        // The first letter up, as a sentence of its own.
+        QString message = Language::text(*parse.error);
+        message[0] = message[0].toUpper();
+        showMessage(message);
+        return false;
+    }
+    emit entered(parse.polynomial);
+    return true;
 }
 
 void PolynomialField::takeFocus()
@@ -71,20 +82,6 @@ bool PolynomialField::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QObject::eventFilter(watched, event);
-}
-
-bool PolynomialField::enter()
-{
-    const PolynomialParse parse = parsePolynomial(line_->text().toStdString());
-    if (parse.error) {
-        // The first letter up, as a sentence of its own.
-        QString message = Language::text(*parse.error);
-        message[0] = message[0].toUpper();
-        showMessage(message);
-        return false;
-    }
-    emit entered(parse.polynomial);
-    return true;
 }
 
 void PolynomialField::showMessage(const QString &message)

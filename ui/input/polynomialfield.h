@@ -11,9 +11,10 @@ class QWidget;
 
 // A polynomial typed on one line, in the grammar of the trace and the task
 // files, under the buttons of an entry window. It shows what the buttons
-// hold; what is typed there and entered with Enter is offered to them, and
-// what cannot be read is refused with a message under the line, in the
-// window, so that the text stays there to be mended.
+// hold; what is typed there is offered to them when the window takes it,
+// and what cannot be read is refused with a message under the line, in the
+// window, so that the text stays there to be mended. Enter on the line asks
+// the window to accept.
 class PolynomialField : public QObject {
     Q_OBJECT
 
@@ -32,20 +33,19 @@ public:
     // Shows the polynomial held, and forgets what was typed and the message.
     // Empty while no coefficient up to the degree is 1.
     void showHeld(int degree, const SharedState::Coefficients &coefficients);
-    // Reads what was typed since the line last showed the polynomial held,
-    // as Enter does: false where it was refused. Nothing typed is nothing to
-    // refuse.
+    // Reads what was typed since the line last showed the polynomial held:
+    // false where it was refused. Nothing typed is nothing to refuse.
     bool enterTyped();
     void takeFocus();
 
 signals:
     void entered(const EnteredPolynomial &polynomial);
+    void acceptRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    bool enter();
     void showMessage(const QString &message);
 
     QLineEdit *line_;

@@ -11,6 +11,9 @@ using Border = FormFrame::Border;
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
 constexpr unsigned kAllTen = 0b11111111111;
 
+// The designed caption, which the division gives its quotient.
+constexpr DisambiguatedText kProduct = QT_TRANSLATE_NOOP3("Design", "Получаемый многочлен:", "the product");
+
 const ResultDisplay::Layout &result()
 {
     static const ResultDisplay::Layout kResult{
@@ -18,10 +21,10 @@ const ResultDisplay::Layout &result()
                         "Label31"},
         .firstOutput = {72, 16},
         .input = {"Label32", {16, 112, 6, 13}, "0"},
-        .captions = {{"Label33", {16, 136, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
-                     {"Label35", {144, 136, 23, 13}, "b(x)="}},
-        .product = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
-                    {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}},
+        .product = {.caption = {"Label33", {16, 136, 124, 13}, kProduct.source, "", kProduct.disambiguation},
+                    .name = {"Label35", {144, 136, 23, 13}, "b(x)="},
+                    .lines = {{"Label37", {168, 136}, ResultRows::kLineCaption, 128, ResultRows::kProductRow},
+                              {"Label54", {168, 160}, ResultRows::kSecondLineCaption, 152, ResultRows::kSecondRow}}},
     };
     return kResult;
 }
@@ -112,6 +115,9 @@ const CircuitWindows &mult1Windows()
             {.name = "k10", .k = 10, .g = 0b10100110111, .n = 10, .a = kAllTen, .opened = Opened::Diagram},
             {.name = "exercise-checked", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 5,
              .exercise = true},
+            // A whole run whose last step was predicted again, with its report.
+            {.name = "exercise-retaken-end", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .reportPdf = true,
+             .exercise = true, .flips = 0b10000000000, .back = 2, .again = 2},
             {.name = "exercise-answered", .k = 10, .g = kAllTen, .n = 10, .a = kAllTen, .reportPdf = true,
              .exercise = true, .answer = "x^20+x^18+x^16+x^14+x^12+x^10+x^8+x^6+x^4+x^2+1"},
             {.name = "exercise-end", .k = 3, .g = kDivisor3, .n = 10, .a = 0b10110011101, .reportPdf = true,

@@ -11,6 +11,9 @@ using Border = FormFrame::Border;
 constexpr unsigned kDivisor3 = 0b1011; // x^3 + x + 1
 constexpr unsigned kAllTen = 0b11111111111;
 
+// The designed caption, which the division gives its quotient.
+constexpr DisambiguatedText kProduct = QT_TRANSLATE_NOOP3("Design", "Получаемый многочлен:", "the product");
+
 const ResultDisplay::Layout &result()
 {
     static const ResultDisplay::Layout kResult{
@@ -18,10 +21,10 @@ const ResultDisplay::Layout &result()
                         "Label31"},
         .firstOutput = {80, 8},
         .input = {"Label32", {8, 144, 6, 13}, "0"},
-        .captions = {{"Label33", {16, 160, 124, 13}, QT_TRANSLATE_NOOP("Design", "Получаемый многочлен:")},
-                     {"Label35", {144, 160, 23, 13}, "b(x)="}},
-        .product = {{"Label37", {168, 160}, ResultRows::kLineCaption, 152, ResultRows::kProductRow},
-                    {"Label54", {168, 184}, ResultRows::kSecondLineCaption, 176, ResultRows::kSecondRow}},
+        .product = {.caption = {"Label33", {16, 160, 124, 13}, kProduct.source, "", kProduct.disambiguation},
+                    .name = {"Label35", {144, 160, 23, 13}, "b(x)="},
+                    .lines = {{"Label37", {168, 160}, ResultRows::kLineCaption, 152, ResultRows::kProductRow},
+                              {"Label54", {168, 184}, ResultRows::kSecondLineCaption, 176, ResultRows::kSecondRow}}},
     };
     return kResult;
 }
@@ -116,6 +119,9 @@ const CircuitWindows &mult2Windows()
             {.name = "exercise-k10", .k = 10, .g = 0b11000000011, .n = 10, .a = kAllTen, .reportPdf = true,
              .exercise = true},
             {.name = "mid-run", .k = 10, .g = kAllTen, .n = 10, .a = kAllTen, .presses = 20},
+            // The report's menu with its keys, once the run has begun.
+            {.name = "report-menu", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 1,
+             .opened = Opened::ReportMenu},
             {.name = "task-3", .k = 3, .g = kDivisor3, .n = 4, .a = 0b10010, .presses = 3},
             // Multiplication 2 for one, two and ten cells: before and after a run,
             // cells under the pointer, and all four standard-cell views.

@@ -11,6 +11,10 @@ void PageFlow::newPage()
     pages_.emplace_back();
     y_ = area_.top();
     fresh_ = true;
+    if (runningHead_) {
+        pages_.back().push_back({QPoint(area_.left(), y_), runningHead_->paint});
+        y_ += runningHead_->height;
+    }
     if (header_) {
         pages_.back().push_back({QPoint(area_.left(), y_), header_->paint});
         y_ += header_->height;
@@ -40,8 +44,16 @@ void PageFlow::repeatAtPageTop(std::optional<Block> header)
     header_ = std::move(header);
 }
 
-void PageFlow::startPage()
+void PageFlow::startPage(std::optional<Block> runningHead)
 {
-    if (!fresh_)
-        newPage();
+    runningHead_ = std::move(runningHead);
+    // A fresh page holds at most what newPage() puts on it again.
+    if (fresh_)
+        pages_.pop_back();
+    newPage();
+}
+
+int PageFlow::roomLeft(int gapBefore) const
+{
+    return area_.bottom() + 1 - y_ - (fresh_ ? 0 : gapBefore);
 }

@@ -18,15 +18,18 @@ ReportTable::Box bit(int predicted, int made)
 
 } // namespace
 
-ReportTable table(int cells)
+ReportTable table(int cells, Retakes retakes)
 {
     std::vector<ReportTable::Column> predicted;
     for (int cell = 1; cell <= cells; ++cell)
         predicted.push_back({.caption = QString::number(cell), .width = kCellWidth});
     predicted.push_back({.caption = QCoreApplication::translate("PredictionTable", "Выход"), .width = 48});
+    std::vector<ReportTable::Column> back = {
+        {.caption = QCoreApplication::translate("PredictionTable", "Верно"), .width = 48}};
+    if (retakes == Retakes::Marked)
+        back.push_back({.caption = QCoreApplication::translate("PredictionTable", "Повтор"), .width = 56});
     return ReportTable({{.caption = QCoreApplication::translate("PredictionTable", "Шаг"), .width = 40}},
-                       QCoreApplication::translate("PredictionTable", "Прогноз"), predicted,
-                       {{.caption = QCoreApplication::translate("PredictionTable", "Верно"), .width = 48}});
+                       QCoreApplication::translate("PredictionTable", "Прогноз"), predicted, back);
 }
 
 ReportTable::Row row(const Exercise::Check &check)
@@ -37,6 +40,8 @@ ReportTable::Row row(const Exercise::Check &check)
     boxes.push_back(bit(check.predicted.output, check.made.output));
     boxes.push_back({.text = check.wholeRight() ? QCoreApplication::translate("PredictionTable", "да")
                                                 : QCoreApplication::translate("PredictionTable", "нет")});
+    if (check.retake)
+        boxes.push_back({.text = QCoreApplication::translate("PredictionTable", "повтор")});
     return boxes;
 }
 

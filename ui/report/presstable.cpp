@@ -25,21 +25,21 @@ ReportTable table(int cells)
                        {{.caption = QCoreApplication::translate("PressTable", "Выход"), .width = 48}});
 }
 
+ReportTable::Row blankRow(const PressRecord &press)
+{
+    return {{.text = QString::number(press.press)},
+            {.text = QString::number(press.step)},
+            {.text = QStringLiteral("G%1").arg(press.phase)}};
+}
+
 ReportTable::Row row(const PressRecord &press)
 {
-    ReportTable::Row boxes = {{.text = QString::number(press.press)},
-                              {.text = QString::number(press.step)},
-                              {.text = QStringLiteral("G%1").arg(press.phase)},
-                              {.text = QString::number(press.input)}};
+    ReportTable::Row boxes = blankRow(press);
+    boxes.push_back({.text = QString::number(press.input)});
     for (const int content : press.cells)
         boxes.push_back({.text = QString::number(content)});
     boxes.push_back({.text = QString::number(press.output)});
     return boxes;
-}
-
-ReportTable::Row blankRow(int press)
-{
-    return {{.text = QString::number(press)}};
 }
 
 } // namespace PressTable

@@ -10,7 +10,8 @@ namespace PressTable {
 
 ReportTable table(int cells);
 ReportTable::Row row(const PressRecord &press);
-// The row of a press, numbered, with its other boxes blank.
-ReportTable::Row blankRow(int press);
+// The row of a press to fill in: its number, step and phase, the other
+// boxes blank.
+ReportTable::Row blankRow(const PressRecord &press);
 
 } // namespace PressTable

@@ -1,7 +1,9 @@
 #include "report/reportdocument.h"
 
+#include "common/exercisemarks.h"
 #include "core/clockedengine.h"
 #include "core/exercise.h"
+#include "core/runrecord.h"
 #include "report/replayedrun.h"
 #include "report/reportlayout.h"
 #include "report/reporttext.h"
@@ -25,9 +27,12 @@ QString programName()
 QString headingText(const ReportHeading &heading)
 {
     QString html = ReportLayout::title(programName());
-    const QString date = heading.date.toString(QStringLiteral("dd.MM.yyyy"));
+    const QString date = heading.saved.toString(QStringLiteral("dd.MM.yyyy HH:mm"));
     html += ReportLayout::paragraph(
         QCoreApplication::translate("ReportDocument", "Отчёт о работе схемы, %1").arg(date));
+    if (const QString task = heading.task.trimmed(); !task.isEmpty())
+        html += ReportLayout::paragraph(
+            QCoreApplication::translate("ReportDocument", "Задание: %1").arg(task.toHtmlEscaped()));
     if (const QString student = heading.student.trimmed(); !student.isEmpty())
         html += ReportLayout::paragraph(
             QCoreApplication::translate("ReportDocument", "Студент: %1").arg(student.toHtmlEscaped()));
@@ -61,11 +66,32 @@ void leaveOutCreationDate(QByteArray &pdf)
         pdf.replace(start, end + 1 - start, QByteArray(end + 1 - start, ' '));
 }
 
+// What the report records of the run: what the exercise kept of it, with
+// who made it, when, and with which version of the program.
+RunRecord recordOf(const ReplayedRun &run, const ReportHeading &heading, const Exercise *exercise)
+{
+    const Task task{.circuit = run.circuit(), .entries = run.entered(), .title = heading.task.toStdString()};
+    const int presses = run.engine().pressCount();
+    RunRecord record = exercise != nullptr ? RunRecord::of(task, presses, *exercise) : RunRecord{};
+    record.task = task;
+    record.presses = presses;
+    record.program = LSC_VERSION;
+    // With the offset from UTC, which ISO 8601 writes only for a time given
+    // by one.
+    const QDateTime saved = heading.saved.toOffsetFromUtc(heading.saved.offsetFromUtc());
+    record.saved = saved.toString(Qt::ISODate).toStdString();
+    record.student = heading.student.toStdString();
+    record.group = heading.group.toStdString();
+    return record;
+}
+
 } // namespace
 
 ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &heading, const Exercise *exercise)
-    : title_(tr("Отчёт: %1").arg(ReportText::circuitTitle(run.circuit())))
+    : title_(ReportText::reportName(run.circuit(), heading.task, heading.student))
 {
+    const RunRecord record = recordOf(run, heading, exercise);
+    record_ = QByteArray::fromStdString(RunRecordFile::write(record));
     ReportLayout layout;
     layout.addText(headingText(heading));
     layout.addText(setUpText(run));
@@ -74,16 +100,17 @@ ReportDocument::ReportDocument(const ReplayedRun &run, const ReportHeading &head
     layout.addTimingChart(run);
     if (run.engine().runEnded())
         layout.addText(ReportLayout::result(run));
-    if (exercise != nullptr && (exercise->predictedSteps() > 0 || exercise->answer()))
+    if (exercise != nullptr && ExerciseMarks::holdsChecks(*exercise))
         layout.addExercise(*exercise, run);
+    layout.addText(ReportLayout::record(record));
     pages_ = layout.pages();
-    parts_ = layout.pageParts();
+    marks_ = layout.pageMarks();
 }
 
 ReportDocument::ReportDocument(const QString &title, const ReportLayout &layout)
     : title_(title)
     , pages_(layout.pages())
-    , parts_(layout.pageParts())
+    , marks_(layout.pageMarks())
 {
 }
 
@@ -97,12 +124,11 @@ void ReportDocument::paintFooter(QPainter &painter, int page) const
     const QSize &sheet = ReportLayout::kPage;
     const QRect line(margins.left(), sheet.height() - kFooterBaseline, sheet.width() - margins.left() - margins.right(),
                      16);
-    const QString &part = parts_[std::size_t(page - 1)];
+    const ReportLayout::PageMark &mark = marks_[std::size_t(page - 1)];
     const QString program = programName();
     painter.drawText(line, Qt::AlignLeft | Qt::AlignVCenter,
-                     part.isEmpty() ? program : program + QStringLiteral(" — ") + part);
-    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter,
-                     tr("Страница %1 из %2").arg(page).arg(pageCount()));
+                     mark.part.isEmpty() ? program : program + QStringLiteral(" — ") + mark.part);
+    painter.drawText(line, Qt::AlignRight | Qt::AlignVCenter, tr("Страница %1 из %2").arg(mark.number).arg(mark.count));
 }
 
 bool ReportDocument::print(QPagedPaintDevice &device) const
@@ -134,6 +160,10 @@ QByteArray ReportDocument::pdf(CreationDate date) const
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         writer.setTitle(title_);
         writer.setCreator(programName());
+        if (!record_.isEmpty())
+            writer.addFileAttachment(QString::fromLatin1(RunRecordFile::kFileName.data(),
+                                                         qsizetype(RunRecordFile::kFileName.size())),
+                                     record_, QStringLiteral("text/plain"));
         print(writer);
     }
     QByteArray pdf = buffer.data();

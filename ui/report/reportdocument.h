@@ -1,10 +1,11 @@
 #pragma once
 
 #include "report/pageflow.h"
+#include "report/reportlayout.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 #include <vector>
@@ -12,19 +13,22 @@
 class Exercise;
 class QPagedPaintDevice;
 class ReplayedRun;
-class ReportLayout;
 
-// Who and when a report is for; the names may be left empty.
+// Who and when a report is for, and of which task; the names and the
+// title may be left empty.
 struct ReportHeading {
     QString student;
     QString group;
-    QDate date;
+    // When the report is made: its header gives the day and the time, the
+    // record it carries the moment.
+    QDateTime saved;
+    QString task; // the task's title
 };
 
 // Pages of a report, A4 portrait, drawn as vectors, each with a footer
 // that names the program and the part of the document, and numbers the
-// page. The program's PDF and print
-// and the trace's PDF are all drawn from here.
+// page in the document, or in its sheet. The program's PDF and print and
+// the trace's PDF are all drawn from here.
 class ReportDocument {
     Q_DECLARE_TR_FUNCTIONS(ReportDocument)
 
@@ -34,13 +38,15 @@ public:
     enum class CreationDate { Recorded, LeftOut };
 
     // The report of a run up to its present press: a header with the
-    // program, the date and the student; the run's set-up; the circuit as
-    // its window shows it; the table of presses, continued over pages where
-    // long; the timing diagram; once the run has ended, the result with its
-    // check; and where the run was made in "Проверь себя" (the exercise, or
-    // null for none, has a step checked or an answer), the steps predicted,
-    // the result written and the score. The timing diagram reads the run as
-    // the pages are drawn, so the run must outlive the document.
+    // program, the time, the student and the task's title; the run's
+    // set-up; the circuit as its window shows it; the table of presses,
+    // continued over pages where long; the timing diagram; once the run has
+    // ended, the result with its check; where the run was made in "Проверь
+    // себя" (the exercise, or null for none, has a step checked or an
+    // answer), the steps predicted, the result written and the score; and
+    // what the record of the run holds besides. Its PDF file carries that
+    // record (core/runrecord.h) as an attachment. The timing diagram reads
+    // the run as the pages are drawn, so the run must outlive the document.
     ReportDocument(const ReplayedRun &run, const ReportHeading &heading, const Exercise *exercise);
     // Pages laid out elsewhere, with the name of each one's part, under the
     // title a PDF file's properties give.
@@ -58,6 +64,9 @@ private:
     void paintFooter(QPainter &painter, int page) const;
 
     QString title_;
+    // The record of the run, attached to the PDF file; empty for other
+    // documents.
+    QByteArray record_;
     std::vector<PageFlow::Page> pages_;
-    std::vector<QString> parts_;
+    std::vector<ReportLayout::PageMark> marks_;
 };

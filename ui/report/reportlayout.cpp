@@ -6,6 +6,7 @@
 #include "core/clockedengine.h"
 #include "core/exercise.h"
 #include "core/resultcheck.h"
+#include "core/runrecord.h"
 #include "report/predictiontable.h"
 #include "report/presstable.h"
 #include "report/replayedrun.h"
@@ -15,6 +16,7 @@
 #include "widgets/appearance.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QPageSize>
 #include <QPainter>
 #include <QPicture>
@@ -87,7 +89,7 @@ void ReportLayout::addText(const QString &html)
     flow_.add({textBlock(html)}, kSectionGap);
 }
 
-void ReportLayout::addCircuit(const QString &caption, const ReplayedRun &run)
+void ReportLayout::addCircuit(const QString &caption, const ReplayedRun &run, Ground ground)
 {
     // Recorded as drawing commands, not grabbed, so that lines and letters
     // stay vectors on every device: rendered straight onto a printer, a
@@ -96,7 +98,14 @@ void ReportLayout::addCircuit(const QString &caption, const ReplayedRun &run)
     auto circuit = std::make_shared<QPicture>();
     {
         QPainter recorder(circuit.get());
-        view.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+        switch (ground) {
+        case Ground::Window:
+            view.render(&recorder, QPoint(), QRegion(), QWidget::DrawWindowBackground | QWidget::DrawChildren);
+            break;
+        case Ground::None:
+            view.render(&recorder, QPoint(), QRegion(), QWidget::DrawChildren);
+            break;
+        }
     }
     flow_.add({textBlock(sectionTitle(caption)), scaledBlock(view.size(), width(), [circuit](QPainter &painter) {
                    // A picture scales itself from its resolution to the
@@ -109,42 +118,61 @@ void ReportLayout::addCircuit(const QString &caption, const ReplayedRun &run)
               kSectionGap);
 }
 
+void ReportLayout::addBlock(const PageFlow::Block &block)
+{
+    flow_.add({block}, kSectionGap);
+}
+
 namespace {
 
-// The table under its title, the header kept with the first row and
+// The rows under their title, the header kept with the first row and
 // repeated at the top of every page the rows run on to.
+void addBlocks(PageFlow &flow, const PageFlow::Block &title, const PageFlow::Block &header,
+               const std::vector<PageFlow::Block> &rows)
+{
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (i == 0) {
+            flow.add({title, header, rows[i]}, kSectionGap);
+            flow.repeatAtPageTop(header);
+        } else {
+            flow.add({rows[i]});
+        }
+    }
+    flow.repeatAtPageTop(std::nullopt);
+}
+
 void addTable(PageFlow &flow, PageFlow::Block title, ReportTable table, const std::vector<ReportTable::Row> &rows)
 {
     const auto shared = std::make_shared<const ReportTable>(std::move(table));
     const PageFlow::Block header = {.height = shared->headerHeight(), .paint = [shared](QPainter &painter, QPoint at) {
                                         shared->paintHeader(painter, at);
                                     }};
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        const PageFlow::Block row = {.height = ReportTable::kRowHeight,
-                                     .paint = [shared, boxes = rows[i]](QPainter &painter, QPoint at) {
-                                         shared->paintRow(painter, at, boxes);
-                                     }};
-        if (i == 0) {
-            flow.add({title, header, row}, kSectionGap);
-            flow.repeatAtPageTop(header);
-        } else {
-            flow.add({row});
-        }
-    }
-    flow.repeatAtPageTop(std::nullopt);
+    std::vector<PageFlow::Block> blocks;
+    for (const ReportTable::Row &row : rows)
+        blocks.push_back({.height = shared->rowHeight(),
+                          .paint = [shared, boxes = row](QPainter &painter, QPoint at) {
+                              shared->paintRow(painter, at, boxes);
+                          }});
+    addBlocks(flow, title, header, blocks);
 }
 
 // The result as the student wrote it, line by line, and whether it was
-// the run's.
+// the run's; an answer after the first marked as a retake.
 QString answerText(const Exercise::Answer &answer, const ClockedEngine &engine)
 {
-    const auto line = [](const char *name, const std::vector<int> &written, bool right, const std::vector<int> &made) {
-        const QString text =
-            right ? QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — верно")
-                        .arg(QLatin1String(name), PolynomialText::rich(written))
-                  : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — неверно, %1 = %3")
-                        .arg(QLatin1String(name), PolynomialText::rich(written), PolynomialText::rich(made));
-        return ReportLayout::paragraph(text);
+    const auto line = [retake = answer.retake](const char *name, const std::vector<int> &written, bool right,
+                                               const std::vector<int> &made) {
+        const QLatin1String letter(name);
+        const QString rich = PolynomialText::rich(written);
+        const QString html =
+            right ? (retake ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — верно")
+                            : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — верно"))
+                        .arg(letter, rich)
+                  : (retake
+                         ? QCoreApplication::translate("ReportLayout", "Ответ (повтор): %1 = %2 — неверно, %1 = %3")
+                         : QCoreApplication::translate("ReportLayout", "Ответ: %1 = %2 — неверно, %1 = %3"))
+                        .arg(letter, rich, PolynomialText::rich(made));
+        return ReportLayout::paragraph(html);
     };
     QString html = line("b(x)", answer.product, answer.productRight, engine.resultTerms());
     if (engine.description().leavesRemainder()) {
@@ -164,12 +192,14 @@ void ReportLayout::addPressTable(int cells, const std::vector<PressRecord> &pres
     addTable(flow_, textBlock(sectionTitle(tr("Таблица нажатий «Шаг»"))), PressTable::table(cells), rows);
 }
 
-void ReportLayout::addBlankPressTable(int cells, int presses)
+void ReportLayout::addBlankPressTable(int cells, const std::vector<PressRecord> &presses)
 {
     std::vector<ReportTable::Row> rows;
-    for (int press = 1; press <= presses; ++press)
+    for (const PressRecord &press : presses)
         rows.push_back(PressTable::blankRow(press));
-    addTable(flow_, textBlock(sectionTitle(tr("Таблица нажатий «Шаг»"))), PressTable::table(cells), rows);
+    ReportTable table = PressTable::table(cells);
+    table.setRowHeight(ReportTable::kWritingRowHeight);
+    addTable(flow_, textBlock(sectionTitle(tr("Таблица нажатий «Шаг»"))), std::move(table), rows);
 }
 
 void ReportLayout::addExercise(const Exercise &exercise, const ReplayedRun &run)
@@ -178,12 +208,17 @@ void ReportLayout::addExercise(const Exercise &exercise, const ReplayedRun &run)
     std::vector<ReportTable::Row> rows;
     for (const Exercise::Check &check : exercise.attempts())
         rows.push_back(PredictionTable::row(check));
+    const PredictionTable::Retakes retakes =
+        exercise.retakes() > 0 ? PredictionTable::Retakes::Marked : PredictionTable::Retakes::None;
     if (rows.empty())
         addText(score);
     else
-        addTable(flow_, textBlock(score), PredictionTable::table(run.entered().k), rows);
-    if (exercise.answer())
-        addText(answerText(*exercise.answer(), run.engine()));
+        addTable(flow_, textBlock(score), PredictionTable::table(run.entered().k, retakes), rows);
+    QString answers;
+    for (const Exercise::Answer &answer : exercise.answers())
+        answers += answerText(answer, run.engine());
+    if (!answers.isEmpty())
+        addText(answers);
 }
 
 void ReportLayout::addBlankPredictionTable(int cells, int steps)
@@ -191,12 +226,21 @@ void ReportLayout::addBlankPredictionTable(int cells, int steps)
     std::vector<ReportTable::Row> rows;
     for (int step = 1; step <= steps; ++step)
         rows.push_back(PredictionTable::blankRow(step));
-    addTable(flow_, textBlock(sectionTitle(tr("Проверь себя"))), PredictionTable::table(cells), rows);
+    ReportTable table = PredictionTable::table(cells);
+    table.setRowHeight(ReportTable::kWritingRowHeight);
+    addTable(flow_, textBlock(sectionTitle(tr("Проверь себя"))), std::move(table), rows);
+}
+
+void ReportLayout::addRows(const QString &title, const PageFlow::Block &header,
+                           const std::vector<PageFlow::Block> &rows)
+{
+    addBlocks(flow_, textBlock(title), header, rows);
 }
 
 void ReportLayout::addTimingChart(const ReplayedRun &run)
 {
-    const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k);
+    const auto chart = std::make_shared<TimingChart>(run.engine().history(), run.entered().k,
+                                                     TimingChart::Rows::CellsInputAndOutput);
     flow_.add({textBlock(sectionTitle(tr("Временная диаграмма"))),
                scaledBlock(chart->size(), width(), [chart](QPainter &painter) { chart->paint(painter); })},
               kSectionGap);
@@ -205,15 +249,72 @@ void ReportLayout::addTimingChart(const ReplayedRun &run)
 void ReportLayout::startPart(const QString &name)
 {
     flow_.startPage();
-    parts_.push_back({.firstPage = flow_.pages().size() - 1, .name = name});
+    parts_.push_back({.firstPage = flow_.pages().size() - 1, .name = name, .head = std::nullopt});
 }
 
-std::vector<QString> ReportLayout::pageParts() const
+void ReportLayout::startSheet(const QString &name, const QString &headHtml)
 {
-    std::vector<QString> names(flow_.pages().size());
-    for (const Part &part : parts_)
-        std::fill(names.begin() + std::ptrdiff_t(part.firstPage), names.end(), part.name);
-    return names;
+    const PageFlow::Block head = textBlock(headHtml);
+    flow_.startPage(PageFlow::Block{.height = head.height + kSectionGap, .paint = head.paint});
+    parts_.push_back({.firstPage = flow_.pages().size() - 1, .name = name, .head = head});
+}
+
+int ReportLayout::roomLeft() const
+{
+    return flow_.roomLeft(kSectionGap);
+}
+
+std::vector<ReportLayout::PlacedPage> ReportLayout::placedPages() const
+{
+    std::vector<PlacedPage> pages;
+    std::optional<std::size_t> part; // none before the first
+    // A sheet that ends on an odd page takes a blank one more.
+    const auto evenOut = [&] {
+        if (!part || !parts_[*part].head)
+            return;
+        const auto length = std::count_if(pages.begin(), pages.end(), [&](const PlacedPage &p) { return p.part == part; });
+        if (length % 2 != 0)
+            pages.push_back({.flowPage = std::nullopt, .part = part});
+    };
+    std::size_t next = 0;
+    for (std::size_t page = 0; page < flow_.pages().size(); ++page) {
+        while (next < parts_.size() && parts_[next].firstPage == page) {
+            evenOut();
+            part = next++;
+        }
+        pages.push_back({.flowPage = page, .part = part});
+    }
+    evenOut();
+    return pages;
+}
+
+std::vector<PageFlow::Page> ReportLayout::pages() const
+{
+    std::vector<PageFlow::Page> pages;
+    for (const PlacedPage &page : placedPages()) {
+        if (page.flowPage)
+            pages.push_back(flow_.pages()[*page.flowPage]);
+        else
+            pages.push_back({{QPoint(kMargins.left(), kMargins.top()), parts_[*page.part].head->paint}});
+    }
+    return pages;
+}
+
+std::vector<ReportLayout::PageMark> ReportLayout::pageMarks() const
+{
+    const std::vector<PlacedPage> placed = placedPages();
+    std::vector<PageMark> marks;
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const std::optional<std::size_t> part = placed[i].part;
+        PageMark mark{.part = part ? parts_[*part].name : QString(), .number = int(i) + 1, .count = int(placed.size())};
+        if (part && parts_[*part].head) {
+            const auto inSheet = [&](const PlacedPage &p) { return p.part == part; };
+            mark.number = int(std::count_if(placed.begin(), placed.begin() + std::ptrdiff_t(i) + 1, inSheet));
+            mark.count = int(std::count_if(placed.begin(), placed.end(), inSheet));
+        }
+        marks.push_back(mark);
+    }
+    return marks;
 }
 
 QString ReportLayout::paragraph(const QString &html)
@@ -275,5 +376,19 @@ QString ReportLayout::result(const ReplayedRun &run)
     html += paragraph(equality.arg(text.left, text.right));
     if (!text.note.isEmpty())
         html += paragraph(text.note);
+    return html;
+}
+
+QString ReportLayout::record(const RunRecord &record)
+{
+    const QDateTime saved = QDateTime::fromString(QString::fromStdString(record.saved), Qt::ISODate);
+    QString html = sectionTitle(tr("Запись работы"));
+    html += paragraph(tr("Версия программы: %1. Сохранено: %2.")
+                          .arg(QString::fromStdString(record.program).toHtmlEscaped(),
+                               saved.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss t"))));
+    if (!record.checks.empty())
+        html += paragraph(tr("Проверок прогнозов: %1, из них повторов: %2.")
+                              .arg(record.checks.size())
+                              .arg(record.score.retakes));
     return html;
 }

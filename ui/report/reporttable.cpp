@@ -2,6 +2,7 @@
 
 #include "widgets/appearance.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 #include <utility>
@@ -12,6 +13,7 @@ constexpr QColor kRule{0x60, 0x60, 0x60};
 constexpr QColor kHeaderFill{0xE4, 0xE4, 0xE4};
 // Darker than the header, so that the two stay apart in grey print.
 constexpr QColor kMarkFill{0xB8, 0xB8, 0xB8};
+constexpr int kCaptionPadding = 8;
 
 void paintBox(QPainter &painter, const QRect &box, const QString &text, const QColor *fill)
 {
@@ -31,9 +33,26 @@ ReportTable::ReportTable(std::vector<Column> front, QString groupCaption, std::v
     , groupCaption_(std::move(groupCaption))
     , group_(std::move(group))
     , back_(std::move(back))
-    , font_(Appearance::font(Appearance::Font::Dialog))
+    , font_(font())
 {
-    font_.setPixelSize(11);
+    // A caption wider than its group widens the group's columns alike, so
+    // that "Ячейки" over a single cell is not cut.
+    int groupWidth = 0;
+    for (const Column &column : group_)
+        groupWidth += column.width;
+    const int needed = QFontMetrics(font_).horizontalAdvance(groupCaption_) + kCaptionPadding;
+    if (!group_.empty() && needed > groupWidth) {
+        const int more = (needed - groupWidth + int(group_.size()) - 1) / int(group_.size());
+        for (Column &column : group_)
+            column.width += more;
+    }
+}
+
+QFont ReportTable::font()
+{
+    QFont font = Appearance::font(Appearance::Font::Dialog);
+    font.setPixelSize(11);
+    return font;
 }
 
 void ReportTable::paintHeader(QPainter &painter, QPoint at) const
@@ -70,7 +89,7 @@ void ReportTable::paintRow(QPainter &painter, QPoint at, const Row &row) const
     for (const std::vector<Column> *columns : {&front_, &group_, &back_}) {
         for (const Column &column : *columns) {
             const Box box = index < row.size() ? row[index] : Box{};
-            paintBox(painter, QRect(x, at.y(), column.width, kRowHeight), box.text, box.marked ? &kMarkFill : nullptr);
+            paintBox(painter, QRect(x, at.y(), column.width, rowHeight_), box.text, box.marked ? &kMarkFill : nullptr);
             x += column.width;
             ++index;
         }

@@ -16,6 +16,8 @@ class QPoint;
 class ReportTable {
 public:
     static constexpr int kRowHeight = 16;
+    // A row to write in by hand: 6 mm, in pixels of 1/96 inch.
+    static constexpr int kWritingRowHeight = 23;
 
     struct Column {
         QString caption;
@@ -31,7 +33,13 @@ public:
     // columns after it.
     ReportTable(std::vector<Column> front, QString groupCaption, std::vector<Column> group, std::vector<Column> back);
 
+    // The font of the boxes' texts.
+    static QFont font();
+
     int headerHeight() const { return 2 * kRowHeight; }
+    int rowHeight() const { return rowHeight_; }
+    // The height of each row but the header's: kRowHeight by default.
+    void setRowHeight(int pixels) { rowHeight_ = pixels; }
 
     void paintHeader(QPainter &painter, QPoint at) const;
     // The boxes from the first column on; the columns after them are left
@@ -44,4 +52,5 @@ private:
     std::vector<Column> group_;
     std::vector<Column> back_;
     QFont font_;
+    int rowHeight_ = kRowHeight;
 };

@@ -49,9 +49,10 @@ void prepareTitle(QTextDocument &document, const QString &title, int width)
 
 } // namespace
 
-TimingChart::TimingChart(const SignalHistory &history, int cells, std::vector<Lane> lanes)
+TimingChart::TimingChart(const SignalHistory &history, int cells, Rows rows, std::vector<Lane> lanes)
     : history_(history)
     , cells_(cells)
+    , inputAndOutput_(rows == Rows::CellsInputAndOutput)
     , lanes_(std::move(lanes))
 {
 }
@@ -61,9 +62,14 @@ void TimingChart::setTitle(const QString &title)
     title_ = title;
 }
 
+int TimingChart::laneRow() const
+{
+    return inputAndOutput_ ? PulseDiagram::inputRow(cells_) + 2 : PulseDiagram::inputRow(cells_);
+}
+
 int TimingChart::rows() const
 {
-    return 2 + 2 * cells_ + static_cast<int>(lanes_.size());
+    return laneRow() + static_cast<int>(lanes_.size());
 }
 
 int TimingChart::columns() const
@@ -101,8 +107,12 @@ int TimingChart::titleHeight() const
 
 QString TimingChart::rowName(int row) const
 {
-    const int laneRow = 2 + 2 * cells_;
-    return row < laneRow ? PulseDiagram::rowName(row) : lanes_[row - laneRow].name;
+    const int input = PulseDiagram::inputRow(cells_);
+    if (row < input)
+        return PulseDiagram::rowName(row);
+    if (row >= laneRow())
+        return lanes_[row - laneRow()].name;
+    return row == input ? PulseDiagram::inputRowName() : PulseDiagram::outputRowName();
 }
 
 QSize TimingChart::size() const
@@ -131,11 +141,12 @@ void TimingChart::paint(QPainter &painter) const
     }
 
     PulseDiagram::paint(painter, history_, cells_);
-    const int laneRow = 2 + 2 * cells_;
+    if (inputAndOutput_)
+        PulseDiagram::paintInputAndOutput(painter, history_, cells_);
     for (std::size_t lane = 0; lane < lanes_.size(); ++lane) {
         const std::vector<bool> &levels = lanes_[lane].levels;
         for (int column = 1; column <= columns() && column <= static_cast<int>(levels.size()); ++column)
-            PulseDiagram::paintLevel(painter, laneRow + static_cast<int>(lane), column, levels[column - 1]);
+            PulseDiagram::paintLevel(painter, laneRow() + static_cast<int>(lane), column, levels[column - 1]);
     }
 
     painter.setPen(Qt::black);

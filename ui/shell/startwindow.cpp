@@ -4,9 +4,10 @@
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
 
-#include <QComboBox>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QShortcut>
 
 namespace {
@@ -18,6 +19,23 @@ constexpr FormFrame kFrame{.name = "TForm24",
                            .buttons = FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize,
                            .hasMenu = false};
 
+// A PNG file read as PNG alone. Told nothing else, the reader first asks
+// every image plugin installed whether it reads the file, each loaded into
+// the program for that: a quarter of a megabyte of memory at start-up.
+// Kept in the pixmap cache, as a pixmap loaded by name is, for the start
+// window made anew in another language.
+QPixmap png(const QString &file)
+{
+    QPixmap picture;
+    if (!QPixmapCache::find(file, &picture)) {
+        QImageReader reader(file, "png");
+        reader.setAutoDetectImageFormat(false);
+        picture = QPixmap::fromImage(reader.read());
+        QPixmapCache::insert(file, picture);
+    }
+    return picture;
+}
+
 // The picture is larger than the client area and drawn unscaled from its
 // top-left corner, so its bottom rows are cut off. It comes as bitmaps for
 // scales 1 and 2, lettered in the language installed; any other scale gets
@@ -27,8 +45,8 @@ QPixmap startPicture(qreal scale)
     const QString name = Language::current() == Language::Choice::English ? QStringLiteral(":/lsc/start-en")
                                                                             : QStringLiteral(":/lsc/start");
     if (scale <= 1)
-        return QPixmap(name + QStringLiteral(".png"));
-    QPixmap picture(name + QStringLiteral("@2x.png"));
+        return png(name + QStringLiteral(".png"));
+    QPixmap picture = png(name + QStringLiteral("@2x.png"));
     if (scale != 2)
         picture = picture.scaled(picture.size() * scale / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(scale);
@@ -79,21 +97,20 @@ StartWindow::StartWindow()
 
 void StartWindow::addLanguageChoice()
 {
-    // Each language named in itself, so that a user who reads only one of
-    // them finds it.
-    auto *choice = new QComboBox(client());
+    // Of two languages the choice is the other one: a button that names it
+    // in itself, so that a user who reads only that one finds it. A combo
+    // box of both would take half a megabyte of memory at start-up for its
+    // code alone.
+    const Language::Choice other =
+        Language::current() == Language::Choice::Russian ? Language::Choice::English : Language::Choice::Russian;
+    auto *choice = new QPushButton(other == Language::Choice::English ? QStringLiteral("English")
+                                                                       : QStringLiteral("Русский"),
+                                   client());
     Controls::place(choice, kDesign.language);
-    choice->addItem(QStringLiteral("Русский"), QVariant::fromValue(Language::Choice::Russian));
-    choice->addItem(QStringLiteral("English"), QVariant::fromValue(Language::Choice::English));
-    choice->setCurrentIndex(choice->findData(QVariant::fromValue(Language::current())));
     const QString name = QStringLiteral("Язык / Language");
     choice->setAccessibleName(name);
     choice->setToolTip(name);
-    connect(choice, &QComboBox::activated, this, [this, choice] {
-        const auto chosen = choice->currentData().value<Language::Choice>();
-        if (chosen != Language::current())
-            emit languageChosen(chosen);
-    });
+    connect(choice, &QPushButton::clicked, this, [this, other] { emit languageChosen(other); });
 }
 
 void StartWindow::closeForm()

@@ -5,7 +5,7 @@
 #include "widgets/form.h"
 
 // The start window, the program's main window: a picture, "Вход" into the
-// g(x) entry, "Открыть задание…" and "Выход", and the choice of language.
+// g(x) entry, "Открыть задание…" and "Выход", and the other language.
 // Closing it ends the program, and nothing else does.
 class StartWindow : public Form {
     Q_OBJECT

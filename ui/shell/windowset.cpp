@@ -4,6 +4,7 @@
 #include "common/circuitwindows.h"
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
+#include "files/filename.h"
 #include "files/visiblepath.h"
 #include "files/wholefile.h"
 #include "help/helpwindows.h"
@@ -27,12 +28,11 @@
 namespace {
 
 // The name a task is offered to be saved under: its title, or the circuit's.
-QString taskFileName(const std::string &title, const CircuitDescription &circuit)
+QString taskFileName(const QString &title, const CircuitDescription &circuit)
 {
-    const QString name =
-        title.empty() ? QCoreApplication::translate("WindowSet", "Задание — %1").arg(Controls::designed(circuit.title))
-                      : QString::fromStdString(title).replace(QLatin1Char('/'), QLatin1Char('-'));
-    return name + QStringLiteral(".lsc");
+    const QString untitled =
+        QCoreApplication::translate("WindowSet", "Задание — %1").arg(Controls::designed(circuit.title));
+    return FileName::valid(title.isEmpty() ? untitled : title, QStringLiteral(".lsc"), untitled);
 }
 
 // The designed names of the fixed windows, in the order of WindowSet's
@@ -304,18 +304,21 @@ void WindowSet::connectCircuit(const CircuitSlots &circuit)
     connect(circuitWindow, &CircuitWindow::otherCircuitRequested, this,
             [this, &circuit] { chooseOtherCircuit(circuit); });
     connect(circuitWindow, &CircuitWindow::reportSaveRequested, this, [this, circuitWindow, &circuit] {
-        reports_->save(circuitWindow, circuit.design.circuit.id, state_, circuitWindow->engine().pressCount(),
-                       circuitWindow->exercise());
+        if (const std::optional<QString> saved = reports_->save(circuitWindow, circuit.design.circuit.id, state_,
+                                                                circuitWindow->engine().pressCount(),
+                                                                circuitWindow->exercise(), taskTitle()))
+            circuitWindow->reportSaved(QFileInfo(*saved).fileName());
     });
     connect(circuitWindow, &CircuitWindow::reportPrintRequested, this, [this, circuitWindow, &circuit] {
         reports_->print(circuitWindow, circuit.design.circuit.id, state_, circuitWindow->engine().pressCount(),
-                        circuitWindow->exercise());
+                        circuitWindow->exercise(), taskTitle());
     });
     connect(circuitWindow, &CircuitWindow::saveTaskRequested, this, [this, &circuit] { saveTask(circuit); });
 }
 
 void WindowSet::setUpCircuit(const CircuitSlots &circuit)
 {
+    window<CircuitWindow>(circuit.window)->setTaskTitle(taskTitle());
     window<CircuitWindow>(circuit.window)->setUp();
     window<TimingDiagramWindow>(circuit.diagram)->setUp(state_.k);
 }
@@ -341,7 +344,7 @@ void WindowSet::exitCircuit(const CircuitSlots &circuit)
     window<PolynomialEntryWindow>(AEntry)->resetToInitialLook();
     // k last, after everything that read it.
     state_.reset();
-    taskTitle_.clear();
+    openedTask_.reset();
 }
 
 void WindowSet::chooseOtherCircuit(const CircuitSlots &circuit)
@@ -374,7 +377,7 @@ void WindowSet::openTask(const QString &path, Id from)
 void WindowSet::showTask(const Task &task, Id from)
 {
     state_ = task.entries;
-    taskTitle_ = task.title;
+    openedTask_ = task;
     window<PolynomialEntryWindow>(GEntry)->showHeld();
     window<PolynomialEntryWindow>(AEntry)->showHeld();
     const CircuitSlots *circuit = task.circuit ? &slotsOf(*task.circuit) : nullptr;
@@ -393,14 +396,23 @@ void WindowSet::saveTask(const CircuitSlots &circuit)
     const QString folder = taskFolder_.isEmpty() ? QDir::homePath() : taskFolder_;
     auto *circuitWindow = window(circuit.window);
     const std::optional<QString> path =
-        TaskPrompts::askSaveFile(circuitWindow, QDir(folder).filePath(taskFileName(taskTitle_, circuit.design.circuit)));
+        TaskPrompts::askSaveFile(circuitWindow, QDir(folder).filePath(taskFileName(taskTitle(), circuit.design.circuit)));
     if (!path)
         return;
     taskFolder_ = QFileInfo(*path).absolutePath();
-    const Task task{.circuit = circuit.design.circuit.id, .entries = state_, .title = taskTitle_};
+    const Task task{.circuit = circuit.design.circuit.id, .entries = state_, .title = taskTitle().toStdString()};
     if (const std::optional<QString> failure = writeWholeFile(*path, QByteArray::fromStdString(TaskFile::write(task))))
         MessageBox::information(circuitWindow, tr("Не удалось сохранить задание в файл «%1»: %2.")
                                                    .arg(visiblePath(*path), *failure));
+}
+
+QString WindowSet::taskTitle() const
+{
+    if (!openedTask_)
+        return {};
+    const SharedState &task = openedTask_->entries;
+    const bool same = task.k == state_.k && task.n == state_.n && task.g == state_.g && task.a == state_.a;
+    return same ? QString::fromStdString(openedTask_->title) : QString();
 }
 
 std::unique_ptr<WindowSet> startProgram(Language::Choice language)

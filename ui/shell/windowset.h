@@ -26,7 +26,7 @@
 
 #include <functional>
 #include <memory>
-#include <string>
+#include <optional>
 #include <vector>
 
 class Form;
@@ -132,10 +132,13 @@ private:
     // then its circuit set up, or the operation choice.
     void showTask(const Task &task, Id from);
     void saveTask(const CircuitSlots &circuit);
+    // The title of the task opened last while the polynomials entered are
+    // still its own; empty otherwise. The circuit windows show it, the
+    // report and a task saved again take it.
+    QString taskTitle() const;
 
     SharedState state_;
-    // The title of the task opened last, written again when it is saved.
-    std::string taskTitle_;
+    std::optional<Task> openedTask_;
     // Where the last task was opened or saved; the home folder at first.
     QString taskFolder_;
     std::vector<Slot> slots_;

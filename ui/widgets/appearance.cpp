@@ -1,5 +1,6 @@
 #include "widgets/appearance.h"
 
+#include "widgets/classicstyle.h"
 #include "widgets/keyboardcues.h"
 
 #include <QApplication>
@@ -47,7 +48,7 @@ void apply(QApplication &app)
     substituteFonts();
 
     if (QStyle *style = QStyleFactory::create(QStringLiteral("Windows")))
-        app.setStyle(new KeyboardCues(style));
+        app.setStyle(new KeyboardCues(new ClassicStyle(style)));
 
     QPalette palette;
     palette.setColor(QPalette::Window, silver());

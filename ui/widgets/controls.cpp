@@ -19,9 +19,9 @@ Widget *placed(Widget *widget, const ControlSpec &control)
 
 } // namespace
 
-QString designed(const char *text)
+QString designed(const char *text, const char *disambiguation)
 {
-    return QCoreApplication::translate("Design", text);
+    return QCoreApplication::translate("Design", text, disambiguation);
 }
 
 void place(QWidget *widget, const ControlSpec &control)
@@ -36,7 +36,7 @@ QLabel *label(QWidget *parent, const ControlSpec &control)
 {
     auto *l = placed(new QLabel(parent), control);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setCaption(l, designed(control.caption));
+    setCaption(l, designed(control.caption, control.disambiguation));
     return l;
 }
 

@@ -7,11 +7,12 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -98,30 +99,57 @@ QKeyEvent russianKey(const QKeyEvent &latin, QChar letter)
 } // namespace
 
 Form::Form(const FormFrame &frame)
-    : QMainWindow(nullptr, flagsFor(frame.buttons))
+    : QWidget(nullptr, flagsFor(frame.buttons))
+    , layout_(new QVBoxLayout(this))
     , client_(new QWidget(this))
     , border_(frame.border)
 {
     setObjectName(QString::fromLatin1(frame.name));
     setWindowTitle(Controls::designed(frame.caption));
-    setCentralWidget(client_);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
     if (frame.hasMenu) {
-        menuBar()->setNativeMenuBar(false);
-        menuBar()->installEventFilter(this);
-    } else {
-        setMenuBar(nullptr);
+        menuBar_ = new QMenuBar(this);
+        menuBar_->setNativeMenuBar(false);
+        menuBar_->installEventFilter(this);
+        layout_->setMenuBar(menuBar_);
     }
+    setCentralWidget(client_);
 
     move(frame.position);
     if (border_ == FormFrame::Border::Fixed) {
         // The window keeps to its client area plus whatever the menu bar
         // takes.
         client_->setFixedSize(frame.size);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        layout_->setSizeConstraint(QLayout::SetFixedSize);
     } else {
         resize(frame.size.width() - 2 * kSizeableBorder,
                frame.size.height() - 2 * kSizeableBorder - kCaptionHeight);
     }
+}
+
+QWidget *Form::menuWidget() const
+{
+    return menuBar_;
+}
+
+void Form::setCentralWidget(QWidget *widget)
+{
+    // As a main window does, the one it replaces goes.
+    delete takeCentralWidget();
+    central_ = widget;
+    layout_->addWidget(widget);
+}
+
+QWidget *Form::takeCentralWidget()
+{
+    QWidget *taken = std::exchange(central_, nullptr);
+    if (taken != nullptr) {
+        layout_->removeWidget(taken);
+        taken->hide();
+        taken->setParent(nullptr);
+    }
+    return taken;
 }
 
 void Form::showForm()
@@ -179,7 +207,7 @@ void Form::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::ActivationChange && activatedOnReturn_ && isVisible() && isActiveWindow())
         activated();
-    QMainWindow::changeEvent(event);
+    QWidget::changeEvent(event);
 }
 
 void Form::keyPressEvent(QKeyEvent *event)
@@ -191,7 +219,7 @@ void Form::keyPressEvent(QKeyEvent *event)
     if (menuWidget() != nullptr && event->modifiers() == Qt::AltModifier && !letter.isNull())
         entry = entryFor(menuBar()->actions(), letter);
     if (entry == nullptr || !entry->isVisible()) {
-        QMainWindow::keyPressEvent(event);
+        QWidget::keyPressEvent(event);
         return;
     }
     if (entry->menu() != nullptr) {
@@ -211,14 +239,14 @@ bool Form::eventFilter(QObject *watched, QEvent *event)
     // or into an open menu, that matches no entry as typed but matches as
     // the Russian layout types it.
     if (event->type() != QEvent::KeyPress)
-        return QMainWindow::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     auto *key = static_cast<QKeyEvent *>(event);
     auto *widget = qobject_cast<QWidget *>(watched);
     const QChar letter = russianLetter(key->key());
     if (widget == nullptr || letter.isNull() || key->text().size() != 1
         || entryFor(widget->actions(), key->text().front().toUpper()) != nullptr
         || entryFor(widget->actions(), letter) == nullptr)
-        return QMainWindow::eventFilter(watched, event);
+        return QWidget::eventFilter(watched, event);
     QKeyEvent typed = russianKey(*key, letter);
     QCoreApplication::sendEvent(widget, &typed);
     return true;

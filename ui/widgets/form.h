@@ -1,9 +1,11 @@
 #pragma once
 
-#include <QMainWindow>
+#include <QWidget>
 
 class QAction;
 class QMenu;
+class QMenuBar;
+class QVBoxLayout;
 
 // How a window is framed, where it stands and how large it is, as designed.
 struct FormFrame {
@@ -27,19 +29,30 @@ struct FormFrame {
 };
 
 // A window of the program. Controls are placed on client() in the designed
-// pixel positions; the menu bar, where there is one, lies above it.
+// pixel positions; the menu bar, where there is one, lies above it. A plain
+// widget with the menu bar in its layout rather than a main window, whose
+// docks and tool bars no window has: a main window's code alone takes a
+// third of a megabyte of memory at start-up.
 //
 // Windows are never destroyed while the program runs. They move between
 // shown and hidden with showForm(), hideForm() and closeForm(); the caption's
 // close box only reports closeBoxPressed(), and the window set decides what
 // it does.
-class Form : public QMainWindow {
+class Form : public QWidget {
     Q_OBJECT
 
 public:
     explicit Form(const FormFrame &frame);
 
     QWidget *client() const { return client_; }
+    // The menu bar; nullptr for a window without one.
+    QMenuBar *menuBar() const { return menuBar_; }
+    QWidget *menuWidget() const;
+    // What fills the window under the menu bar: client() unless replaced.
+    QWidget *centralWidget() const { return central_; }
+    // Puts a widget in its place, or takes it out for the caller to keep.
+    void setCentralWidget(QWidget *widget);
+    QWidget *takeCentralWidget();
 
     // Visible, in front and active; runs the activation handler every time.
     void showForm();
@@ -82,7 +95,10 @@ private:
     // Letters typed into the menu bar or an open menu on a Latin layout.
     bool eventFilter(QObject *watched, QEvent *event) override;
 
+    QVBoxLayout *layout_;
+    QMenuBar *menuBar_ = nullptr;
     QWidget *client_;
+    QWidget *central_ = nullptr;
     FormFrame::Border border_;
     bool activatedOnReturn_ = false;
 };

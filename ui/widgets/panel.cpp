@@ -57,6 +57,12 @@ void Panel::mouseMoveEvent(QMouseEvent *)
     emit mouseMoved();
 }
 
+void Panel::leaveEvent(QEvent *event)
+{
+    QFrame::leaveEvent(event);
+    emit left();
+}
+
 bool Panel::eventFilter(QObject *, QEvent *event)
 {
     switch (event->type()) {

@@ -5,7 +5,8 @@
 class QLabel;
 
 // A raised or lowered panel with a centred caption. Clicks and mouse moves
-// on the panel, or on any label placed on it, are reported.
+// on the panel, or on any label placed on it, are reported, and the pointer
+// leaving it.
 class Panel : public QFrame {
     Q_OBJECT
 
@@ -22,11 +23,13 @@ public:
 signals:
     void clicked();
     void mouseMoved();
+    void left();
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:

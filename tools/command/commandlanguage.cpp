@@ -1,11 +1,11 @@
-#include "tracelanguage.h"
+#include "command/commandlanguage.h"
 
 #include <QLocale>
 #include <QString>
 
 #include <optional>
 
-namespace TraceLanguage {
+namespace CommandLanguage {
 
 Language::Choice chosen(const std::vector<std::string> &arguments)
 {
@@ -19,4 +19,4 @@ Language::Choice chosen(const std::vector<std::string> &arguments)
     return named.value_or(Language::ofLocale(QLocale::system()));
 }
 
-} // namespace TraceLanguage
+} // namespace CommandLanguage
