@@ -82,6 +82,8 @@ export async function playSample(page, roles, sample) {
     if (sample.exercise)
         await menuItem(page, form, 'selfCheck');
     await press(page, form, sample.presses < 0 ? Infinity : sample.presses);
+    for (let back = 0; back < sample.back; ++back)
+        await page.$eval(`[data-form="${form}"] .menubar [data-name="stepBack"]`, (item) => item.click());
     const panels = designs.window(form).design.view.cells.panels;
     for (let cell = 1; cell <= sample.k; ++cell) {
         if ((sample.flips >> (cell - 1)) & 1)
@@ -89,6 +91,7 @@ export async function playSample(page, roles, sample) {
     }
     if ((sample.flips >> 10) & 1)
         await page.click(control(form, designs.window(form).design.view.result.outputNames[sample.k - 1]));
+    await press(page, form, sample.again);
     if (sample.answer) {
         const [product, remainder] = sample.answer.split('|');
         await page.fill(control(form, 'productAnswer'), product);
@@ -103,9 +106,10 @@ export async function playSample(page, roles, sample) {
         await page.hover(control(form, panels[sample.hover - 1]));
     if (sample.openCell) {
         await page.click(control(form, panels[sample.openCell - 1]));
-    } else if (sample.opened === 'modesMenu') {
-        await menuItem(page, form, menu.modes);
-        return { form, menu: menu.modes };
+    } else if (sample.opened === 'modesMenu' || sample.opened === 'reportMenu') {
+        const opened = sample.opened === 'modesMenu' ? menu.modes : 'reportMenu';
+        await menuItem(page, form, opened);
+        return { form, menu: opened };
     } else if (sample.opened !== 'nothing') {
         await menuItem(page, form, menu[sample.opened]);
     }

@@ -30,7 +30,7 @@ const spoken = (page, selector) => page.getAttribute(selector, 'aria-label');
 async function resultOf(page, form) {
     const result = designs.window(form).design.view.result;
     const lines = [];
-    for (const line of [...result.product, ...result.remainder]) {
+    for (const line of [...result.product.lines, ...(result.remainder?.lines ?? [])]) {
         if (await page.isVisible(control(form, line.name)))
             lines.push(await spoken(page, control(form, line.name)));
     }
@@ -260,7 +260,8 @@ test('in English from the translation, and the language chosen is remembered', (
         await page.click(control(form, 'Button1'));
         assert.equal(await page.textContent(control(form, 'progressLabel')), 'Step 1 of 5, phase 1');
         await openPage(page, siteFromFolder);
-        await page.selectOption(control(fixed.start, start.language.name), 'ru');
+        assert.equal(await page.textContent(control(fixed.start, start.language.name)), 'Русский');
+        await page.click(control(fixed.start, start.language.name));
         await page.waitForFunction((name) => document.querySelector(`[data-name="${name}"]`)?.textContent === 'Вход',
             start.enter.name);
         await openPage(page, siteFromFolder);

@@ -156,7 +156,8 @@ class AnswerLine extends Widget {
             const made = this.written("r", highestFirst(run.remainderTerms()));
             result = { rich: `${result.rich}, ${made.rich}`, spoken: `${result.spoken}, ${made.spoken}` };
         }
-        const answerText = this.language.tr("AnswerLine", "Ответ: %1");
+        // An answer after the first is kept, but only the first counts.
+        const answerText = this.language.tr("AnswerLine", answer.retake ? "Ответ (повтор): %1" : "Ответ: %1");
         this.marks.setRich(answerText.replace("%1", marks.rich));
         this.marks.setSpoken(answerText.replace("%1", marks.spoken));
         const resultText = this.language.tr("AnswerLine", "Результат схемы: %1");

@@ -4,16 +4,63 @@
 // given and never changes it; the exercise's predictions and checks show
 // in the cells and the output.
 
+// The sign beside a checked bit: a tick where it was predicted right, a
+// cross where not, in the mark's colour, so that the mark reads without its
+// colour too.
+class CheckSign {
+    static readonly size = 7;
+    readonly canvas: HTMLCanvasElement;
+    private readonly painter: PixelPainter;
+
+    constructor(parent: HTMLElement, at: [number, number]) {
+        this.canvas = make("canvas", "sign", parent);
+        this.canvas.setAttribute("aria-hidden", "true");
+        this.painter = new PixelPainter(this.canvas, CheckSign.size, CheckSign.size, Math.max(1, Math.round(window.devicePixelRatio || 1)));
+        this.move(at);
+        this.showMark(null);
+    }
+
+    move([x, y]: [number, number]): void {
+        this.canvas.style.left = `${x}px`;
+        this.canvas.style.top = `${y}px`;
+    }
+
+    // The sign of a bit predicted right or wrong; hidden for none.
+    showMark(right: boolean | null): void {
+        this.canvas.hidden = right === null;
+        if (right === null)
+            return;
+        this.painter.context.clearRect(0, 0, this.canvas.width, this.canvas.height);
+        // Strokes two pixels wide, so that the sign stays a sign at its size.
+        for (const x of [0, 1]) {
+            if (right) {
+                this.painter.stroke([x, 3], [x + 2, 5], ExerciseMarks.right);
+                this.painter.stroke([x + 2, 5], [x + 5, 0], ExerciseMarks.right);
+            } else {
+                this.painter.stroke([x, 0], [x + 5, 6], ExerciseMarks.wrong);
+                this.painter.stroke([x, 6], [x + 5, 0], ExerciseMarks.wrong);
+            }
+        }
+    }
+}
+
 const ExerciseMarks = {
     predicted: Colours.darkMagenta,
     right: Colours.darkGreen,
     wrong: Colours.red,
 
-    // "Верно: 4 из 5": the steps predicted wholly right, out of those
-    // predicted.
+    // "Верно: 3 из 5": the steps whose first prediction was wholly right,
+    // out of the steps predicted; "Верно: 3 из 5 (повторов: 2)" once steps
+    // were predicted again.
     score(language: Language, run: CoreRun): string {
         const score = run.score();
-        return language.format("ExerciseMarks", "Верно: %1 из %2", score.right, score.predicted);
+        const counted = language.format("ExerciseMarks", "Верно: %1 из %2", score.right, score.predicted);
+        return score.retakes === 0 ? counted : language.format("ExerciseMarks", "%1 (повторов: %2)", counted, score.retakes);
+    },
+
+    // Whether the exercise holds anything the student did.
+    holdsChecks(run: CoreRun): boolean {
+        return run.attempts().length > 0 || run.answers().length > 0;
     },
 };
 
@@ -23,6 +70,8 @@ class CircuitView {
     readonly display: ResultDisplay;
     private readonly panels: Panel[] = [];
     private readonly contents: Label[] = [];
+    private readonly signs: CheckSign[] = [];
+    private readonly outputSign: CheckSign;
     private run: CoreRun | null = null;
     private k = 0;
     private outputColour: string = Colours.blue;
@@ -36,6 +85,7 @@ class CircuitView {
         this.element.style.height = `${design.size[1]}px`;
         this.drawing = new CircuitDrawing(this.element, design.size, design.drawing.elements, core, circuit, designs, language);
         this.display = new ResultDisplay(this.element, design.result, language);
+        this.outputSign = new CheckSign(this.element, [0, 0]);
         const cells = design.cells;
         for (let cell = 1; cell <= 10; ++cell) {
             const at: Rect = [cells.firstCell[0] + cells.step[0] * (cell - 1), cells.firstCell[1] + cells.step[1] * (cell - 1), 25, 25];
@@ -46,9 +96,13 @@ class CircuitView {
             content.element.setAttribute("aria-hidden", "true");
             panel.setVisible(false);
             panel.element.addEventListener("click", (event) => this.cellClicked(cell, event.ctrlKey || event.metaKey));
+            // The highlight lasts while the pointer is on the cell.
             panel.element.addEventListener("mousemove", () => this.drawing.highlight(cell));
+            panel.element.addEventListener("mouseleave", () => this.drawing.clearHighlight());
             this.panels.push(panel);
             this.contents.push(content);
+            // In the top right corner of the panel, clear of the digit.
+            this.signs.push(new CheckSign(panel.element, [15, 2]));
             this.showContent(cell, 0);
         }
         if (cells.contentHiddenUntilSetUp)
@@ -91,7 +145,9 @@ class CircuitView {
             this.showContent(cell, 0);
             this.contents[cell - 1].setColour(Colours.blue);
             this.display.outputLabel(cell).setColour(this.outputColour);
+            this.signs[cell - 1].showMark(null);
         }
+        this.outputSign.showMark(null);
         this.display.hidePolynomial();
         this.display.showStepBits(0, 0);
         this.display.setLastCell(0);
@@ -143,6 +199,7 @@ class CircuitView {
         for (let cell = 1; cell <= k; ++cell) {
             const content = this.contents[cell - 1];
             const panel = this.panels[cell - 1];
+            this.signs[cell - 1].showMark(!prediction && check ? check.cellsRight[cell - 1] : null);
             if (prediction) {
                 const bit = prediction.cells[cell - 1];
                 content.setText(String(bit));
@@ -170,6 +227,16 @@ class CircuitView {
             output.setSpoken(this.language.format("CircuitView", "Выход: %1", run.outputBit()));
             output.setColour(this.outputColour);
         }
+        // Right of the bit, centred on its digit, kept inside the view.
+        const width = Number.parseInt(this.element.style.width);
+        this.outputSign.move([Math.min(output.left + 6 + 1, width - CheckSign.size),
+            output.top + Math.floor((13 - CheckSign.size + 1) / 2)]);
+        this.outputSign.showMark(!prediction && check ? check.outputRight : null);
+    }
+
+    // The highlight goes with the window.
+    hidden(): void {
+        this.drawing.clearHighlight();
     }
 
     private showContent(cell: number, bit: number): void {

@@ -28,12 +28,17 @@ class CircuitWindow extends Form {
     private readonly progress: ProgressLine;
     private readonly score: Label;
     private runNow: CoreRun | null = null;
+    private readonly designedCaption: string;
+    // What of the exercise the last report held.
+    private savedChecks = 0;
+    private savedAnswers = 0;
     requests: CircuitWindowRequests | null = null;
 
     constructor(design: WindowDesign<CircuitWindowDesign>, language: Language, page: HTMLElement,
         private readonly core: LscCore, readonly circuit: CircuitInfo, designs: Designs,
         private readonly entries: () => Entries) {
         super(design, language, page);
+        this.designedCaption = this.caption();
         const d = design.design;
         this.inner = make("span", "inner", this.client);
         this.inner.style.width = `${d.view.size[0]}px`;
@@ -49,6 +54,9 @@ class CircuitWindow extends Form {
         this.task.answer.answered = (product, remainder) => {
             this.runNow!.giveAnswer(product, remainder);
             this.showRun();
+            // The fields are gone and "Шаг" is disabled: the keys are the
+            // window's again, for Backspace as at the end of any run.
+            this.window.focus({ preventScroll: true });
         };
         this.view.cellClicked = (cell, withControl) => this.clickCell(cell, withControl);
         this.view.outputClicked = () => this.flipOutput();
@@ -83,7 +91,7 @@ class CircuitWindow extends Form {
             while (this.stepButton.isEnabled())
                 this.stepButton.click();
         });
-        on("otherCircuit", () => this.requests?.otherCircuit());
+        on("otherCircuit", () => void this.leaving(() => this.requests?.otherCircuit()));
         on("selfCheck", (checked) => {
             this.runNow?.setExerciseOn(checked);
             if (this.runNow)
@@ -97,7 +105,7 @@ class CircuitWindow extends Form {
         this.menuBar!.onOpening("reportMenu", () => this.enableReportItems());
         on("saveTask", () => this.requests?.saveTask());
         on(menu.help, () => this.requests?.help());
-        on(menu.exit, () => this.requests?.exit());
+        on(menu.exit, () => void this.leaving(() => this.requests?.exit()));
         // The digit keys 1..9 and 0 flip cells 1..10; O flips the output,
         // on a Russian layout the same key, Щ.
         for (let cell = 1; cell <= 10; ++cell)
@@ -117,12 +125,15 @@ class CircuitWindow extends Form {
         this.showRun();
     }
 
-    // Everything the run and the set-up changed goes back to its first look.
+    // Everything the run and the set-up changed goes back to its first look;
+    // the exercise's record goes with the run.
     resetRun(): void {
         this.view.takeDown();
         this.task.takeDown();
         this.runNow?.delete();
         this.runNow = null;
+        this.savedChecks = 0;
+        this.savedAnswers = 0;
         this.menuAction("selfCheck").setChecked(false);
         this.stepButton.setEnabled(true);
         this.showProgress();
@@ -140,6 +151,54 @@ class CircuitWindow extends Form {
 
     protected override activated(): void {
         this.takeInitialCells();
+    }
+
+    override hideForm(): void {
+        this.view.hidden();
+        super.hideForm();
+    }
+
+    // The title of the task run, before the window's caption and above
+    // the task; a long one is cut.
+    setTaskTitle(title: string): void {
+        const shown = title.replace(/\s+/g, " ").trim();
+        const chars = [...shown];
+        const clipped = chars.length > 80 ? `${chars.slice(0, 79).join("")}…` : shown;
+        this.setCaption(clipped ? this.language.format("CircuitWindow", "%1 — %2", clipped, this.designedCaption)
+            : this.designedCaption);
+        this.task.setTitle(shown);
+    }
+
+    // The report shown holds the exercise as it stands.
+    reportShown(): void {
+        this.savedChecks = this.runNow?.attempts().length ?? 0;
+        this.savedAnswers = this.runNow?.answers().length ?? 0;
+    }
+
+    private exerciseSaved(): boolean {
+        const run = this.runNow;
+        return !run || (run.attempts().length === this.savedChecks && run.answers().length === this.savedAnswers);
+    }
+
+    // Leaves the run where its exercise is saved in a report, or where the
+    // user says.
+    private async leaving(leave: () => void): Promise<void> {
+        if (this.exerciseSaved()) {
+            leave();
+            return;
+        }
+        const tr = (source: string) => this.language.tr("CircuitWindow", source);
+        const answer = await askQuestion(this, {
+            title: tr("Проверь себя"),
+            text: tr("Проверки и ответы «Проверь себя» не сохранены в отчёте и пропадут."),
+            keep: this.runNow?.runBegun() ? tr("Сохранить отчёт…") : "",
+            discard: tr("Не сохранять"),
+            stay: tr("Остаться"),
+        });
+        if (answer === "discard")
+            leave();
+        else if (answer === "keep")
+            this.report();
     }
 
     private act(change: (run: CoreRun) => void): void {
@@ -171,7 +230,7 @@ class CircuitWindow extends Form {
 
     private showScore(): void {
         const run = this.runNow;
-        const shown = !!run && (run.exerciseOn() || run.score().predicted > 0);
+        const shown = !!run && (run.exerciseOn() || run.attempts().length > 0);
         this.score.setVisible(shown);
         if (run) {
             const text = ExerciseMarks.score(this.language, run);
@@ -219,8 +278,10 @@ class CircuitWindow extends Form {
             this.requests?.cell(cell);
     }
 
+    // A new start keeps the checks; new contents would make a run they were
+    // not made on.
     private async refuseOnceRunBegun(): Promise<boolean> {
-        if (!this.runNow?.runBegun())
+        if (!this.runNow || (!this.runNow.runBegun() && !ExerciseMarks.holdsChecks(this.runNow)))
             return false;
         await showMessage(this.language, this,
             this.language.tr("CircuitWindow", "Начальные условия не могут быть изменены в процессе работы программы."));

@@ -49,17 +49,24 @@ const PulseDiagram = {
         }
     },
 
-    // The numbers 1..columns, each centred under its column.
-    numbers(parent: HTMLElement, columns: number, top: number): Label[] {
-        const font: Font = { face: "Liberation Sans", pixelSize: 9, bold: false, italic: false };
-        const labels: Label[] = [];
+    // The numbers 1..columns, each centred under its column, in the narrow
+    // face, whose digits are all as wide: two of the regular face would
+    // fill a column and run together.
+    numbers(parent: HTMLElement, columns: number, top: number): void {
+        const font: Font = { face: "Liberation Sans Narrow", pixelSize: 9, bold: false, italic: false };
+        const digit = textWidth("0", font);
+        const metrics = lineMetrics(font);
         for (let column = 1; column <= columns; ++column) {
             const box = PulseDiagram.pulseBox(0, column);
-            const label = new Label(parent, null, [0, 0], String(column), font);
-            label.element.setAttribute("aria-hidden", "true");
-            alignText(label, { x: box.x - 2, y: top, width: box.width + 4, height: PulseDiagram.numberHeight }, "centre");
-            labels.push(label);
+            const number = String(column);
+            const centre = box.x + (box.width - 1) / 2 + 0.5;
+            const label = make("span", "number", parent);
+            label.textContent = number;
+            label.setAttribute("aria-hidden", "true");
+            label.style.font = cssFont(font);
+            label.style.lineHeight = `${metrics.height}px`;
+            label.style.left = `${centre - (digit * number.length) / 2}px`;
+            label.style.top = `${top + Math.floor((PulseDiagram.numberHeight - metrics.height) / 2) + metrics.ascent - browserBaseline(font)}px`;
         }
-        return labels;
     },
 };

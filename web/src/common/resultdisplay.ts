@@ -19,15 +19,13 @@ class ResultDisplay {
 
     constructor(parent: HTMLElement, layout: CircuitViewDesign["result"], private readonly language: Language) {
         this.input = ResultDisplay.blue(parent, layout.input.name, layout.input.geometry);
-        this.product = ResultDisplay.polynomial(parent, layout.product);
-        this.remainder = ResultDisplay.polynomial(parent, layout.remainder);
+        this.product = this.result(parent, layout.product);
+        this.remainder = this.result(parent, layout.remainder);
         layout.outputNames.forEach((name, i) => {
             const label = ResultDisplay.blue(parent, name, [layout.firstOutput[0] + 40 * i, layout.firstOutput[1], 6, 13]);
             label.setVisible(false);
             this.outputs.push(label);
         });
-        for (const caption of layout.captions)
-            new Label(parent, caption.name, [caption.geometry[0], caption.geometry[1]], language.design(caption.caption));
         this.showStepBits(0, 0);
     }
 
@@ -68,10 +66,24 @@ class ResultDisplay {
         return label;
     }
 
-    private static polynomial(parent: HTMLElement, lines: ResultLineDesign[]): LineLabels[] {
+    // The caption, the name and the lines of a result. Where a translation
+    // makes the caption wider than its designed slot, the name and the
+    // lines move right by as much.
+    private result(parent: HTMLElement, layout: ResultDesign | null): LineLabels[] {
+        if (!layout)
+            return [];
+        const caption = new Label(parent, layout.caption.name, [layout.caption.geometry[0], layout.caption.geometry[1]],
+            this.language.design(layout.caption.caption));
+        const shift = Math.max(0, Math.ceil(caption.textWidth()) - layout.caption.geometry[2]);
+        new Label(parent, layout.name.name, [layout.name.geometry[0] + shift, layout.name.geometry[1]],
+            this.language.design(layout.name.caption));
+        return ResultDisplay.polynomial(parent, layout.lines, shift);
+    }
+
+    private static polynomial(parent: HTMLElement, lines: ResultLineDesign[], shift: number): LineLabels[] {
         const made = lines.map((line) => ({
-            text: new Label(parent, line.name, line.position, line.caption, Fonts.serif11),
-            exponents: line.exponents.map((name, t) => new Label(parent, name, [line.position[0], line.exponentTop],
+            text: new Label(parent, line.name, [line.position[0] + shift, line.position[1]], line.caption, Fonts.serif11),
+            exponents: line.exponents.map((name, t) => new Label(parent, name, [line.position[0] + shift, line.exponentTop],
                 String(t), Fonts.small8)),
         }));
         ResultDisplay.hide(made);

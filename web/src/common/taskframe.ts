@@ -17,11 +17,15 @@ class TaskFrame {
     private readonly input: CoefficientColumn;
     private readonly output: CoefficientColumn;
     private readonly result: Label;
+    private readonly hint: Label;
+    private readonly title: Label;
+    private titleText = "";
     private run: CoreRun | null = null;
 
     constructor(private readonly form: Form, private readonly inner: HTMLElement, private readonly innerSize: Point,
-        core: LscCore, language: Language, leavesRemainder: boolean) {
+        core: LscCore, private readonly language: Language, leavesRemainder: boolean) {
         const parent = form.client;
+        this.title = new Label(parent, "taskTitle", [0, 0]);
         this.g = new Label(parent, "gPolynomial", [0, 0]);
         this.a = new Label(parent, "aPolynomial", [0, 0]);
         this.input = new CoefficientColumn(parent, {
@@ -34,6 +38,8 @@ class TaskFrame {
             unknownNote: { context: "Design", source: "ещё не получен" },
         }, language);
         this.result = new Label(parent, "bPolynomial", [0, 0]);
+        this.hint = new Label(parent, "exerciseHint", [0, 0]);
+        this.hint.element.setAttribute("aria-live", "polite");
         this.answer = new AnswerLine(parent, core, language, leavesRemainder);
         this.takeDown();
     }
@@ -65,9 +71,7 @@ class TaskFrame {
         const notYetOut = steps - made;
         const terms = run.resultTerms().map((e) => e + notYetOut);
         for (let e = 0; e < steps; ++e)
-            this.output.setCoefficient(e, e < notYetOut ? null : 0);
-        for (const e of terms)
-            this.output.setCoefficient(e, 1);
+            this.output.setCoefficient(e, e < notYetOut ? null : terms.includes(e) ? 1 : 0);
         this.output.setMarked(made >= 1 ? notYetOut : -1);
         let rich = PolynomialText.rich(terms);
         let spoken = PolynomialText.spoken(terms);
@@ -77,9 +81,25 @@ class TaskFrame {
         }
         this.result.setRich(`b(x) = ${rich}`);
         this.result.setSpoken(`b(x) = ${spoken}`);
+        // The answer takes the place of b(x), which would give it away; so
+        // does, while the steps are predicted, what to do next.
         const answering = this.answer.wanted(run);
         this.answer.showAnswer(run);
-        this.result.setVisible(!answering && this.g.isVisible());
+        const setUp = this.g.isVisible();
+        const predicting = run.exerciseOn() && !answering;
+        this.output.setVisible(!run.exerciseOn() || run.answer() !== null);
+        this.result.setVisible(setUp && !answering && !predicting);
+        this.hint.setVisible(setUp && predicting);
+        if (predicting) {
+            this.hint.setText(this.language.tr("TaskFrame", run.prediction()
+                ? "Предскажите ячейки и выход после шага (щелчок меняет бит) и нажмите «Шаг»"
+                : "Нажмите «Шаг»: фаза 2 закончит шаг"));
+        }
+        this.place();
+    }
+
+    setTitle(title: string): void {
+        this.titleText = title.replace(/\s+/g, " ").trim();
         this.place();
     }
 
@@ -87,10 +107,21 @@ class TaskFrame {
         this.run = null;
         this.input.setHighest(-1);
         this.output.setHighest(-1);
-        for (const label of [this.g, this.a, this.result])
+        for (const label of [this.g, this.a, this.result, this.hint])
             label.setVisible(false);
+        this.output.setVisible(true);
         this.answer.takeDown();
         this.place();
+    }
+
+    // The title, cut where it is longer than the line.
+    private showTitle(width: number): void {
+        this.title.setVisible(this.titleText !== "" && this.g.isVisible());
+        this.title.setSpoken(this.titleText);
+        let shown = this.titleText;
+        while (shown && textWidth(shown, Fonts.dialog) > width)
+            shown = shown.slice(0, -2) + "…";
+        this.title.setText(shown);
     }
 
     private showPolynomial(label: Label, name: string, terms: number[]): void {
@@ -101,9 +132,10 @@ class TaskFrame {
     // Everything around the client area, and the window sized to hold it.
     private place(): void {
         const height = (label: Label) => lineMetrics(label.currentFont()).height;
-        this.g.move(kTaskMargin, Math.floor((kTaskLineHeight - height(this.g)) / 2));
+        const titled = this.titleText && this.g.isVisible() ? kTaskLineHeight : 0;
+        this.g.move(kTaskMargin, titled + Math.floor((kTaskLineHeight - height(this.g)) / 2));
         this.a.move(kTaskMargin + Math.ceil(this.g.textWidth()) + kTaskTermGap, this.g.top);
-        const top = kTaskLineHeight;
+        const top = titled + kTaskLineHeight;
         this.input.move(kTaskMargin, top);
         const innerLeft = this.input.right + 1 + kTaskColumnGap;
         this.inner.style.left = `${innerLeft}px`;
@@ -111,10 +143,18 @@ class TaskFrame {
         const innerRight = innerLeft + this.innerSize[0] - 1;
         this.output.move(innerRight + 1 + kTaskColumnGap, top);
         const bottom = Math.max(top + this.innerSize[1] - 1, this.input.bottom, this.output.bottom);
-        this.result.move(kTaskMargin, bottom + 1 + Math.floor((kTaskLineHeight - height(this.result)) / 2));
+        for (const label of [this.result, this.hint])
+            label.move(kTaskMargin, bottom + 1 + Math.floor((kTaskLineHeight - height(label)) / 2));
         this.answer.move(kTaskMargin, bottom + 1);
         const answering = this.answer.isVisible();
-        const right = answering ? Math.max(this.output.right, this.answer.right) : this.output.right;
+        // The b(x) column keeps its room while it waits for the answer.
+        let right = this.output.right;
+        if (answering)
+            right = Math.max(right, this.answer.right);
+        if (this.hint.isVisible())
+            right = Math.max(right, this.hint.left + Math.ceil(this.hint.textWidth()) - 1);
+        this.showTitle(right + 1 - kTaskMargin);
+        this.title.move(kTaskMargin, Math.floor((kTaskLineHeight - height(this.title)) / 2));
         this.form.setClientSize(right + 1 + kTaskMargin, bottom + 1 + (answering ? kAnswerHeight : kTaskLineHeight));
     }
 }

@@ -12,6 +12,7 @@ type Point = [number, number];
 interface DesignText {
     context: string;
     source: string;
+    disambiguation?: string;
 }
 
 interface DesignFont {
@@ -126,6 +127,13 @@ interface ResultLineDesign {
     exponents: string[];
 }
 
+// A polynomial with its caption and its name, "b(x)=", before it on its row.
+interface ResultDesign {
+    caption: DesignControlSpec;
+    name: DesignControlSpec;
+    lines: ResultLineDesign[];
+}
+
 interface CircuitViewDesign {
     size: Point;
     cells: {
@@ -140,9 +148,8 @@ interface CircuitViewDesign {
         outputNames: string[];
         firstOutput: Point;
         input: DesignControlSpec;
-        captions: DesignControlSpec[];
-        product: ResultLineDesign[];
-        remainder: ResultLineDesign[];
+        product: ResultDesign;
+        remainder: ResultDesign | null;
     };
     drawing: { cellStep: Point; elements: DrawingElement[] };
 }
@@ -238,9 +245,11 @@ interface DesignSample {
     presses: number;
     hover: number;
     openCell: number;
-    opened: "nothing" | "diagram" | "allOnes" | "userSet" | "modesMenu";
+    opened: "nothing" | "diagram" | "allOnes" | "userSet" | "modesMenu" | "reportMenu";
     exercise: boolean;
     flips: number;
+    back: number; // presses taken back before the flips
+    again: number; // presses made after them
     answer: string | null;
 }
 

@@ -125,7 +125,10 @@ class TabbedHelpWindow extends Form {
 
     private about(sheet: HTMLElement, d: AboutDesign, pictures: HelpPictures, build: BuildInfo): void {
         new Picture(sheet, d.emblem.name, d.emblem.geometry, pictures.pictures["emblem.svg"] ?? "");
-        new Picture(sheet, d.mailIcon.name, d.mailIcon.geometry, pictures.pictures["mail.svg"] ?? "");
+        // A contact not set shows no line, and without any the mail icon
+        // goes too.
+        new Picture(sheet, d.mailIcon.name, d.mailIcon.geometry, pictures.pictures["mail.svg"] ?? "")
+            .setVisible(build.contacts.some((address) => address !== ""));
         const titleFont = fontOf(d.titleFont);
         const textFont = fontOf(d.textFont);
         for (const title of d.title)
@@ -134,6 +137,8 @@ class TabbedHelpWindow extends Form {
             `Version ${build.version} (Build ${build.date})`, textFont);
         d.contacts.forEach((contact, i) => {
             const address = build.contacts[i] ?? "";
+            if (!address)
+                return;
             const link = make("a", "control label contact", sheet);
             link.dataset.name = contact.name;
             link.href = `mailto:${address}`;

@@ -50,13 +50,16 @@ class Language {
         return this.code === "ru" ? "en" : "ru";
     }
 
-    tr(context: string, source: string): string {
-        return this.translation[context]?.[source] ?? source;
+    // Under its disambiguation where the same source says different
+    // things in one context.
+    tr(context: string, source: string, disambiguation?: string): string {
+        const key = disambiguation ? `${source}\u0004${disambiguation}` : source;
+        return this.translation[context]?.[key] ?? source;
     }
 
     // A text of a design table; empty for none.
     design(text: DesignText | null | undefined): string {
-        return text ? this.tr(text.context, text.source) : "";
+        return text ? this.tr(text.context, text.source, text.disambiguation) : "";
     }
 
     // A text whose context the page does not know, such as a menu's

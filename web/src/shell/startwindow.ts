@@ -23,21 +23,14 @@ class StartWindow extends Form {
         exit.clicked(() => this.requests?.exit());
         openTask.clicked(() => this.requests?.openTask());
         this.addShortcut("Ctrl+O", () => openTask.click());
-        // Each language named in itself, so that a user who reads only one
-        // of them finds it.
-        const choice = make("select", "control combo", this.client);
-        choice.dataset.name = d.language.name;
-        const [x, y, w, h] = d.language.geometry;
-        Object.assign(choice.style, { left: `${x}px`, top: `${y}px`, width: `${w}px`, height: `${h}px` });
-        for (const [code, name] of [["ru", "Русский"], ["en", "English"]]) {
-            const option = make("option", "", choice);
-            option.value = code;
-            option.textContent = name;
-        }
-        choice.value = language.code;
-        choice.title = "Язык / Language";
-        choice.setAttribute("aria-label", "Язык / Language");
-        choice.addEventListener("change", () => this.requests?.language(choice.value as LanguageCode));
+        // Of two languages the choice is the other one: a button that
+        // names it in itself, so that a user who reads only that one finds
+        // it.
+        const other: LanguageCode = language.other();
+        const choice = new PushButton(this.client, d.language.name, d.language.geometry, other === "en" ? "English" : "Русский");
+        choice.setHint("Язык / Language");
+        choice.setSpoken("Язык / Language");
+        choice.clicked(() => this.requests?.language(other));
         // "Вход" takes the keyboard, as the window's first control.
         this.firstFocus = () => enter.focus();
     }

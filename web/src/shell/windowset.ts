@@ -235,6 +235,7 @@ class WindowSet {
         (this.form(this.fixed.gEntry) as PolynomialEntryWindow).resetToInitialLook();
         (this.form(this.fixed.aEntry) as PolynomialEntryWindow).resetToInitialLook();
         this.taskTitle = "";
+        (this.form(roles.window) as CircuitWindow).setTaskTitle("");
     }
 
     private async askTask(from: Form): Promise<void> {
@@ -264,6 +265,8 @@ class WindowSet {
         this.taskTitle = task.title;
         (this.form(this.fixed.gEntry) as PolynomialEntryWindow).showHeld();
         (this.form(this.fixed.aEntry) as PolynomialEntryWindow).showHeld();
+        for (const circuit of this.input.designs.index.circuits)
+            (this.form(circuit.window) as CircuitWindow).setTaskTitle(task.title);
         const roles = task.circuit ? this.input.designs.index.circuits.find((c) => c.circuit === task.circuit) : undefined;
         this.move(here, this.form(roles ? roles.window : this.fixed.choice), here === start ? "hide" : "close");
         if (roles)
@@ -285,5 +288,6 @@ class WindowSet {
             return;
         window.hideForm();
         this.report.show(this.input.core, window, student);
+        window.reportShown();
     }
 }

@@ -29,6 +29,7 @@ const kFaces: Record<string, string> = {
 // The faces' ascent and descent in their em, as the font files give them.
 const kFaceMetrics: Record<string, { ascent: number; descent: number }> = {
     "Liberation Sans": { ascent: 0.905, descent: 0.212 },
+    "Liberation Sans Narrow": { ascent: 0.905, descent: 0.212 },
     "Liberation Serif": { ascent: 0.891, descent: 0.216 },
 };
 

@@ -376,12 +376,14 @@ class MenuBar {
             });
             this.actions.set(action.name, action);
             actions.push(action);
-            widest = Math.max(widest, textWidth(caption, Fonts.dialog));
+            // An item with keys keeps a gap before their column.
+            widest = Math.max(widest, textWidth(caption, Fonts.dialog) + (item.keys ? kKeysGap : 0));
             widestKeys = Math.max(widestKeys, item.keys ? textWidth(item.keys, Fonts.dialog) : 0);
         }
-        // The keys in a column after the widest caption.
-        const keysAt = kItemLeft + widest;
-        popup.style.width = `${Math.round(keysAt + widestKeys + kItemRight)}px`;
+        // The keys in a column at the right, as wide as the widest of them.
+        const width = Math.round(kItemLeft + widest + widestKeys + kItemRight);
+        const keysAt = width - kItemRight - widestKeys;
+        popup.style.width = `${width}px`;
         for (const keys of popup.querySelectorAll<HTMLElement>(".keys"))
             keys.style.left = `${Math.round(keysAt) - 2}px`;
         return { popup, actions };
@@ -408,3 +410,4 @@ class MenuBar {
 const kEntryPadding = 12.5;
 const kItemLeft = 20;
 const kItemRight = 17;
+const kKeysGap = 20;

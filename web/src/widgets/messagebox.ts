@@ -31,3 +31,54 @@ function showMessage(language: Language, over: Form, text: string): Promise<void
         ok.focus({ preventScroll: true });
     });
 }
+
+type Answer = "keep" | "discard" | "stay";
+
+interface Question {
+    title: string;
+    text: string;
+    // The captions of the answers; an empty one is not offered.
+    keep: string;
+    discard: string;
+    stay: string;
+}
+
+// A question over the window: the first answer offered is the default,
+// Escape stays.
+function askQuestion(over: Form, question: Question): Promise<Answer> {
+    return new Promise((done) => {
+        const shade = make("span", "shade", over.frame);
+        const box = make("span", "messagebox", shade);
+        box.setAttribute("role", "alertdialog");
+        box.setAttribute("aria-modal", "true");
+        box.setAttribute("aria-label", question.title);
+        box.dataset.name = "question";
+        const message = make("span", "message", box);
+        message.id = `question-${over.name}`;
+        message.textContent = question.text;
+        box.setAttribute("aria-describedby", message.id);
+        const buttons = make("span", "buttons", box);
+        const close = (answer: Answer) => {
+            shade.remove();
+            over.focusFirst();
+            done(answer);
+        };
+        const offered: HTMLButtonElement[] = [];
+        for (const answer of ["keep", "discard", "stay"] as Answer[]) {
+            if (!question[answer])
+                continue;
+            const button = make("button", "", buttons);
+            button.type = "button";
+            button.dataset.answer = answer;
+            button.textContent = question[answer];
+            button.addEventListener("click", () => close(answer));
+            offered.push(button);
+        }
+        box.addEventListener("keydown", (event) => {
+            event.stopPropagation();
+            if (event.key === "Escape")
+                close("stay");
+        });
+        offered[0].focus({ preventScroll: true });
+    });
+}
