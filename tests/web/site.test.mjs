@@ -5,6 +5,7 @@
 // task from the page's address and from a file, a task saved, English, and
 // a run made with the keyboard alone.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -199,6 +200,63 @@ describe('"Проверь себя"', () => {
             assert.equal(await page.$$eval('.report table.predictions td.wrong', (cells) => cells.length), 2);
         }));
 });
+
+test('a variant of a group run in "Проверь себя", its record downloaded and graded by lsc-grade', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const folder = mkdtempSync(join(tmpdir(), 'lsc-group-'));
+        trace('--variants', '1', '--seed', '5', '--circuit', 'div', '--lang', 'ru', '--out', folder);
+        const variant = join(folder, 'variant-01.lsc');
+        const chooser = page.waitForEvent('filechooser');
+        await page.click(control(fixed.start, designs.window(fixed.start).design.openTask.name));
+        await (await chooser).setFiles(variant);
+        const form = rolesOf('div').window;
+        await page.waitForSelector(`[data-form="${form}"]:not([hidden])`);
+        await page.keyboard.press('Control+T');
+        // Every step predicted as the trace gives it, but for the first,
+        // where cell 1 is flipped.
+        const [header, ...rows] = traceCsv('--task', variant).map((line) => line.split(','));
+        const cellColumns = header.filter((name) => /^cell\d+$/.test(name)).map((name) => header.indexOf(name));
+        const panels = designs.window(form).design.view.cells.panels;
+        const k = cellColumns.length;
+        const steps = rows.filter((row) => row[header.indexOf('phase')] === '1');
+        for (const [i, row] of steps.entries()) {
+            const wanted = cellColumns.map((column) => Number(row[column]));
+            if (i === 0)
+                wanted[0] ^= 1;
+            for (let cell = 1; cell <= k; ++cell) {
+                if (Number(await page.textContent(control(form, panels[cell - 1]))) !== wanted[cell - 1])
+                    await page.click(control(form, panels[cell - 1]));
+            }
+            const output = control(form, designs.window(form).design.view.result.outputNames[k - 1]);
+            if (await page.textContent(output) !== row[header.indexOf('output')])
+                await page.click(output);
+            await page.click(control(form, 'Button1'));
+            await page.click(control(form, 'Button1'));
+        }
+        const traced = JSON.parse(trace('--task', variant, '--format', 'json'));
+        const exponents = (terms) => terms.map((e) => (e === 0 ? '1' : e === 1 ? 'x' : `x^${e}`)).join(' + ') || '0';
+        await page.fill(control(form, 'productAnswer'), exponents(traced.result.b));
+        await page.fill(control(form, 'remainderAnswer'), exponents([...traced.result.r].reverse()));
+        await page.click(control(form, 'checkAnswer'));
+        await menuItem(page, form, 'reportMenu');
+        await menuItem(page, form, 'reportSave');
+        await page.fill('[data-name="studentDialog"] input[name="studentName"]', 'Иванова Мария');
+        await page.fill('[data-name="studentDialog"] input[name="studentGroup"]', 'ИУ5-31');
+        await page.click('[data-name="studentDialog"] button[type="submit"]');
+        const saved = page.waitForEvent('download');
+        await page.click('[data-name="saveRecord"]');
+        const download = await saved;
+        assert.equal(download.suggestedFilename(), 'Вариант 01 — Иванова Мария.lsc-run');
+        const record = join(folder, download.suggestedFilename());
+        await download.saveAs(record);
+        const csv = join(folder, 'grades.csv');
+        execFileSync(process.env.LSC_GRADE, ['--group', folder, '--csv', csv, '--lang', 'ru', record]);
+        const [columns, graded] = readFileSync(csv, 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n').map((line) => line.split(','));
+        const value = (name) => graded[columns.indexOf(name)];
+        assert.deepEqual([value('name'), value('group'), value('variant'), value('steps_right'), value('steps'),
+            value('retakes'), value('answer_right'), value('flags')],
+            ['Иванова Мария', 'ИУ5-31', '01', String(steps.length - 1), String(steps.length), '0', '1', '']);
+    }));
 
 describe('tasks', () => {
     const task = 'lsc-task 1\ntitle: Вариант 7\ncircuit: mul1\ng: x^3 + x + 1\na: x^4 + x\ninit: 101\n';

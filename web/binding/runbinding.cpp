@@ -7,6 +7,7 @@
 #include "core/cellview.h"
 #include "core/circuitregistry.h"
 #include "core/pressrecord.h"
+#include "core/runrecord.h"
 
 #include <emscripten/bind.h>
 
@@ -247,6 +248,26 @@ val answers(const Run &run)
     return list;
 }
 
+// The record of the run where it stands, as a report carries it, for the
+// grader: {program, saved, student, group, title}, the time saved in ISO
+// 8601 with its offset from UTC.
+std::string runRecord(const Run &run, const val &about)
+{
+    for (const char *key : {"program", "saved", "student", "group", "title"}) {
+        if (!about[key].isString())
+            Values::refuse(std::string("the record's ") + key + " expected");
+    }
+    const Task task{.circuit = run.engine().description().id,
+                    .entries = run.entries(),
+                    .title = about["title"].as<std::string>()};
+    RunRecord record = RunRecord::of(task, run.engine().pressCount(), run.exercise());
+    record.program = about["program"].as<std::string>();
+    record.saved = about["saved"].as<std::string>();
+    record.student = about["student"].as<std::string>();
+    record.group = about["group"].as<std::string>();
+    return RunRecordFile::write(record);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(run)
@@ -288,5 +309,6 @@ EMSCRIPTEN_BINDINGS(run)
         .function("answerDue", +[](const Run &run) { return run.exercise().answerDue(); })
         .function("giveAnswer", &giveAnswer)
         .function("answer", &latestAnswer)
-        .function("answers", &answers);
+        .function("answers", &answers)
+        .function("runRecord", &runRecord);
 }

@@ -200,6 +200,8 @@ interface CoreRun {
     giveAnswer(product: number[], remainder: number[]): void;
     answer(): ExerciseAnswer | null;
     answers(): ExerciseAnswer[];
+    // The run's record as a report carries it, for lsc-grade.
+    runRecord(about: { program: string; saved: string; student: string; group: string; title: string }): string;
 
     delete(): void;
 }

@@ -11,6 +11,7 @@ interface HelpPictures {
 
 interface BuildInfo {
     version: string;
+    program: string; // as a run record names it: "1.0.0"
     date: string;
     contacts: string[];
 }

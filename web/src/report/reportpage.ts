@@ -93,7 +93,10 @@ class ReportPage {
     readonly element: HTMLElement;
     private readonly sheet: HTMLElement;
 
-    constructor(private readonly language: Language, page: HTMLElement, private readonly back: () => void) {
+    private record: { name: string; text: string } | null = null;
+
+    constructor(private readonly language: Language, page: HTMLElement, private readonly build: BuildInfo,
+        private readonly back: () => void) {
         this.element = make("section", "report", page);
         this.element.hidden = true;
         this.element.setAttribute("aria-label", language.tr("StudentDialog", "Отчёт"));
@@ -103,6 +106,16 @@ class ReportPage {
         print.dataset.name = "printReport";
         print.textContent = language.tr("Design", "Печать…").replace("…", "");
         print.addEventListener("click", () => window.print());
+        // The record of the run, which the program's report carries inside
+        // its file, as a file of its own for the grader.
+        const record = make("button", "", tools);
+        record.type = "button";
+        record.dataset.name = "saveRecord";
+        record.textContent = `${language.tr("ReportLayout", "Запись работы")} (.lsc-run)`;
+        record.addEventListener("click", () => {
+            if (this.record)
+                download(this.record.name, this.record.text, "text/plain");
+        });
         const leave = make("button", "", tools);
         leave.type = "button";
         leave.dataset.name = "leaveReport";
@@ -122,7 +135,7 @@ class ReportPage {
     }
 
     // The report of the run of the window where it stands.
-    show(core: LscCore, window: CircuitWindow, student: Student): void {
+    show(core: LscCore, window: CircuitWindow, student: Student, task: string): void {
         const run = window.run!;
         const circuit = window.circuit;
         const tr = (context: string, source: string, ...values: (string | number)[]) =>
@@ -135,12 +148,16 @@ class ReportPage {
             presses.push(replay.pressRecord());
         }
         const title = this.language.text(circuit.title);
-        const date = new Date();
-        const day = `${String(date.getDate()).padStart(2, "0")}.${String(date.getMonth() + 1).padStart(2, "0")}.${date.getFullYear()}`;
+        const saved = new Date();
+        const two = (n: number) => String(n).padStart(2, "0");
+        const day = `${two(saved.getDate())}.${two(saved.getMonth() + 1)}.${saved.getFullYear()}`;
+        const time = `${two(saved.getHours())}:${two(saved.getMinutes())}`;
         const html: string[] = [];
         const paragraph = (text: string) => html.push(`<p>${text}</p>`);
         html.push(`<h1>${escapeHtml(this.language.tr("ReportDocument", "Линейные переключательные схемы"))}</h1>`);
-        paragraph(escapeHtml(tr("ReportDocument", "Отчёт о работе схемы, %1", day)));
+        paragraph(escapeHtml(tr("ReportDocument", "Отчёт о работе схемы, %1", `${day} ${time}`)));
+        if (task.trim())
+            paragraph(escapeHtml(tr("ReportDocument", "Задание: %1", task.trim())));
         if (student.name)
             paragraph(escapeHtml(tr("ReportDocument", "Студент: %1", student.name)));
         if (student.group)
@@ -161,8 +178,18 @@ class ReportPage {
         if (replay.runEnded())
             html.push(this.result(core, circuit, entries, replay));
         const score = run.score();
-        if (score.predicted > 0 || run.answer())
+        if (run.attempts().length > 0 || run.answer())
             html.push(this.exercise(run, circuit));
+        const record = { program: this.build.program, saved: ReportPage.iso(saved), student: student.name,
+            group: student.group, title: task.trim() };
+        html.push(`<h2>${escapeHtml(this.language.tr("ReportLayout", "Запись работы"))}</h2>`);
+        paragraph(escapeHtml(tr("ReportLayout", "Версия программы: %1. Сохранено: %2.", record.program,
+            `${day} ${time}:${two(saved.getSeconds())}`)));
+        if (run.attempts().length > 0)
+            paragraph(escapeHtml(tr("ReportLayout", "Проверок прогнозов: %1, из них повторов: %2.", run.attempts().length,
+                score.retakes)));
+        this.record = { name: `${ReportPage.reportName(this.language, title, task, student.name)}.lsc-run`,
+            text: run.runRecord(record) };
         this.sheet.innerHTML = html.join("");
         this.sheet.querySelector("figure.circuit")!.append(ReportPage.snapshot(window.view.element));
         this.sheet.querySelector("figure.chart")!.append(ReportPage.chart(replay));
@@ -171,6 +198,26 @@ class ReportPage {
         this.element.hidden = false;
         document.body.classList.add("reporting");
         (this.element.querySelector("button") as HTMLButtonElement).focus({ preventScroll: true });
+    }
+
+    // The moment in ISO 8601 with its offset from UTC, as a record keeps it.
+    private static iso(moment: Date): string {
+        const two = (n: number) => String(Math.floor(Math.abs(n))).padStart(2, "0");
+        const offset = -moment.getTimezoneOffset();
+        const sign = offset >= 0 ? "+" : "-";
+        return `${moment.getFullYear()}-${two(moment.getMonth() + 1)}-${two(moment.getDate())}T${two(moment.getHours())}:` +
+            `${two(moment.getMinutes())}:${two(moment.getSeconds())}${sign}${two(offset / 60)}:${two(offset % 60)}`;
+    }
+
+    // The report's name: the task's title, or the circuit's, with the
+    // student's name where the title does not hold it; made a valid file
+    // name.
+    private static reportName(language: Language, circuit: string, task: string, student: string): string {
+        const what = task.trim() || language.format("ReportText", "Отчёт — %1", circuit);
+        const who = student.trim();
+        const name = !who || what.toLowerCase().includes(who.toLowerCase()) ? what
+            : language.format("ReportText", "%1 — %2", what, who);
+        return name.replace(/[\/\\:*?"<>|\x00-\x1f]/g, "-");
     }
 
     private pressTable(k: number, presses: PressRecord[]): string {

@@ -30,7 +30,7 @@ class WindowSet {
 
     constructor(private readonly input: WindowSetInput) {
         this.circuits = input.core.circuits();
-        this.report = new ReportPage(input.language, input.page, () => this.shown?.showForm());
+        this.report = new ReportPage(input.language, input.page, input.build, () => this.shown?.showForm());
         acceptDroppedFiles((name, text) => this.openTaskText(name, text, this.shown));
         // A link to a task followed while the page is open.
         window.addEventListener("hashchange", () => {
@@ -287,7 +287,7 @@ class WindowSet {
         if (!student)
             return;
         window.hideForm();
-        this.report.show(this.input.core, window, student);
+        this.report.show(this.input.core, window, student, this.taskTitle);
         window.reportShown();
     }
 }
