@@ -33,8 +33,8 @@ class StandardCellView extends Form {
         for (const box of d.boxes) {
             const panel = new Panel(this.client, box.name, box.geometry);
             if (box.kind === "flipFlop") {
-                const divider = make("span", "divider", panel.element);
-                divider.style.cssText = "left:16px;top:0;width:1px;height:65px";
+                const bar = make("span", "bar", panel.element);
+                bar.style.cssText = "left:16px;top:0;width:1px;height:65px";
                 for (const [text, at] of [["D", [8, 8]], ["C", box.clockAt], ["TT", [24, 8]]] as [string, Point][])
                     this.addCaption(new Label(panel.element, null, at, text), panel);
             }
@@ -162,8 +162,8 @@ class StandardCellView extends Form {
             const inside = { x: 1, y: 1, width: c.box.width - 2, height: c.box.height - 2 };
             const within = around.x >= inside.x && around.y >= inside.y && around.x + around.width <= inside.x + inside.width &&
                 around.y + around.height <= inside.y + inside.height;
-            const dividers = c.box.element.querySelector(".divider") ? [{ x: 16, y: 0, width: 1, height: 65 }] : [];
-            return within && !dividers.some((line) => intersects(line, around));
+            const bars = c.box.element.querySelector(".bar") ? [{ x: 16, y: 0, width: 1, height: 65 }] : [];
+            return within && !bars.some((line) => intersects(line, around));
         }
         if (this.wires.some((wire) => wire.shown && intersects(wire.geometry, around)))
             return false;

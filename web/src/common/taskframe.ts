@@ -63,7 +63,7 @@ class TaskFrame {
         const run = this.run!;
         const n = run.entries().n;
         const made = run.stepCount();
-        // Step s feeds a_(n+1-s); once a_0 is in, the multiplications feed 0.
+        // Step s feeds a_(n+1-s); once a_0 is in, a circuit that goes on feeds 0.
         this.input.setMarked(made >= 1 && made <= n + 1 ? n + 1 - made : -1);
         // The output bit of step s is the coefficient of x^(S-s) in b(x) of
         // a run of S steps; the engine counts from the latest step.

@@ -244,7 +244,6 @@ interface DesignSample {
     init: number;
     presses: number;
     hover: number;
-    openCell: number;
     opened: "nothing" | "diagram" | "allOnes" | "userSet" | "modesMenu" | "reportMenu";
     exercise: boolean;
     flips: number;

@@ -63,7 +63,7 @@ class PolynomialField {
     private enter(): boolean {
         const parse = this.core.parsePolynomial(this.line.text());
         if (parse.error) {
-            // The first letter up, as a sentence of its own.
+            // The first letter up, as the message stands on its own.
             const message = this.language.text(parse.error);
             this.showMessage(message.charAt(0).toUpperCase() + message.slice(1));
             return false;

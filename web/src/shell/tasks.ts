@@ -41,7 +41,7 @@ function download(name: string, text: string, type: string): void {
 }
 
 // The task the address gives, as the text of a task file: after
-// "#task=", percent-encoded.
+// "#task=", in percent escapes.
 function taskInAddress(): string | null {
     const hash = location.hash;
     const key = "#task=";

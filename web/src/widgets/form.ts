@@ -15,7 +15,7 @@ class Form {
     readonly menuBar: MenuBar | null;
     readonly name: string;
     private readonly captionText: HTMLElement;
-    private readonly shortcuts: { keys: KeySequence; run: () => void }[] = [];
+    private readonly shortcuts: { keys: KeyCombination; run: () => void }[] = [];
     private clientWidth: number;
     private clientHeight: number;
     // The control that takes the keyboard when the window is shown.

@@ -38,15 +38,15 @@ function acceleratorIndex(caption: string, taken: string[]): number {
     return -1;
 }
 
-// A key sequence as Qt writes it portably: "Ctrl+Shift+S", "Backspace".
-interface KeySequence {
+// Keys as Qt writes them portably: "Ctrl+Shift+S", "Backspace".
+interface KeyCombination {
     ctrl: boolean;
     shift: boolean;
     alt: boolean;
     key: string;
 }
 
-function parseKeys(keys: string): KeySequence | null {
+function parseKeys(keys: string): KeyCombination | null {
     if (!keys)
         return null;
     const parts = keys.split("+");
@@ -58,18 +58,18 @@ function parseKeys(keys: string): KeySequence | null {
     };
 }
 
-function matchesKeys(sequence: KeySequence, event: KeyboardEvent): boolean {
-    if (sequence.ctrl !== (event.ctrlKey || event.metaKey) || sequence.shift !== event.shiftKey ||
-        sequence.alt !== event.altKey)
+function matchesKeys(keys: KeyCombination, event: KeyboardEvent): boolean {
+    if (keys.ctrl !== (event.ctrlKey || event.metaKey) || keys.shift !== event.shiftKey || keys.alt !== event.altKey)
         return false;
-    if (sequence.key.length === 1)
-        return event.code === `Key${sequence.key}` || event.code === `Digit${sequence.key}`;
-    return event.key === sequence.key;
+    // A letter or a digit by its key, whatever the layout types there.
+    if (keys.key.length === 1)
+        return event.code === `Key${keys.key}` || event.code === `Digit${keys.key}`;
+    return event.key === keys.key;
 }
 
 class MenuAction {
     readonly element: HTMLButtonElement;
-    readonly keys: KeySequence | null;
+    readonly keys: KeyCombination | null;
     private enabledNow = true;
     private checkedNow = false;
     private handler: ((checked: boolean) => void) | null = null;

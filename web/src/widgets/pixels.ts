@@ -81,14 +81,16 @@ class PixelPainter {
     }
 
     // A circle's outline in the square of the box's smaller side, centred
-    // in it, combined with what lies beneath by AND: a white inside leaves
-    // the lines under it, a red outline on grey comes out dark red.
+    // in it, combined with what lies beneath by AND, which for the pens'
+    // colours, each channel 0 or full, is the darker of the two: a white
+    // inside leaves the lines under it, a red outline on grey comes out
+    // dark red.
     circle(r: PixelRect, colour: string): void {
         const d = Math.min(r.width, r.height);
         const x0 = r.x + Math.floor((r.width - d) / 2);
         const y0 = r.y + Math.floor((r.height - d) / 2);
         const s = this.scale;
-        this.context.globalCompositeOperation = "multiply";
+        this.context.globalCompositeOperation = "darken";
         this.context.fillStyle = colour;
         for (const [x, y] of circleOutline(d))
             this.context.fillRect((x0 + x) * s, (y0 + y) * s, s, s);
