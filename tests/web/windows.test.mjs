@@ -28,31 +28,37 @@ const kTolerance = 0.015;
 
 let browser;
 let rendered;
+let renderedInEnglish;
 const out = process.env.LSC_WINDOWS_OUT;
 
 before(async () => {
     browser = await launchBrowser();
     rendered = mkdtempSync(join(tmpdir(), 'lsc-render-'));
     execFileSync(process.env.LSC_RENDER, [rendered], { stdio: 'ignore' });
+    renderedInEnglish = mkdtempSync(join(tmpdir(), 'lsc-render-en-'));
+    execFileSync(process.env.LSC_RENDER, ['--lang', 'en', renderedInEnglish], { stdio: 'ignore' });
     if (out)
         mkdirSync(out, { recursive: true });
 });
 after(async () => {
     await browser?.close();
-    if (rendered)
-        rmSync(rendered, { recursive: true, force: true });
+    for (const folder of [rendered, renderedInEnglish]) {
+        if (folder)
+            rmSync(folder, { recursive: true, force: true });
+    }
 });
 
 // The window shown, or the element given, against lsc-render's picture.
-async function compareWith(page, picture, element = '.frame:not([hidden]) .window') {
+async function compareWith(page, picture, element = '.frame:not([hidden]) .window', language = 'ru') {
     const shot = await page.locator(element).first().screenshot();
-    const expected = readFileSync(join(rendered, `${picture}.png`));
+    const expected = readFileSync(join(language === 'ru' ? rendered : renderedInEnglish, `${picture}.png`));
     const result = comparePictures(decodePng(expected), decodePng(shot));
     if (out) {
-        writeFileSync(join(out, `${picture}-web.png`), shot);
-        writeFileSync(join(out, `${picture}-qt.png`), expected);
+        const kept = language === 'ru' ? picture : `${picture}-${language}`;
+        writeFileSync(join(out, `${kept}-web.png`), shot);
+        writeFileSync(join(out, `${kept}-qt.png`), expected);
         if (result.diff)
-            writeFileSync(join(out, `${picture}-diff.png`), result.diff);
+            writeFileSync(join(out, `${kept}-diff.png`), result.diff);
     }
     const got = decodePng(shot);
     const want = decodePng(expected);
@@ -138,4 +144,19 @@ describe('the help of every circuit, page by page', () => {
                 }
             }));
     }
+});
+
+describe('in English', () => {
+    test('the start window, and every circuit at its first moment', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await compareWith(page, fixed.start, undefined, 'en');
+            for (const roles of designs.index.circuits) {
+                const sample = roles.samples.find((s) => s.opened === 'nothing' && !s.openCell && !s.exercise);
+                await page.goto('about:blank');
+                await page.goto(`${siteFromFolder}index.html`);
+                await page.waitForSelector('body[data-ready]');
+                const shown = await playSample(page, roles, sample);
+                await compareWith(page, `${shown.form}-${sample.name}`, undefined, 'en');
+            }
+        }, { locale: 'en-US' }));
 });

@@ -54,11 +54,6 @@ function taskInAddress(): string | null {
     }
 }
 
-// The address that opens a task, for a teacher to link.
-function addressOfTask(text: string): string {
-    return `${location.href.split("#")[0]}#task=${encodeURIComponent(text)}`;
-}
-
 // Files dropped anywhere on the page.
 function acceptDroppedFiles(open: (name: string, text: string) => void): void {
     document.addEventListener("dragover", (event) => {
