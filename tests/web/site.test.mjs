@@ -360,3 +360,36 @@ test('a run with the keyboard alone: Tab, typing, Enter, Space, the menus by Alt
         await key('Alt+L'); // "Д" on the Russian layout: the diagram
         assert.equal(await shownForm(page), rolesOf('div').diagram);
     }));
+
+test('a screen reader finds every value by the name the program gives it', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const named = async (role, name) => assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1,
+            `${role} "${name}"`);
+        await page.click(control(fixed.start, designs.window(fixed.start).design.enter.name));
+        await named('textbox', 'Многочлен g(x)');
+        await page.fill(control(fixed.gEntry, 'polynomialField'), 'x^3 + x + 1');
+        await page.press(control(fixed.gEntry, 'polynomialField'), 'Enter');
+        await named('status', 'Степень g(x): 3');
+        await named('button', 'Коэффициент g1: 1');
+        await named('button', 'Увеличить степень');
+        await page.goto('about:blank');
+        await openPage(page, siteFromFolder);
+        await openCircuit(page, 'div', 'x^3 + x + 1', 'x^4 + x');
+        const form = rolesOf('div').window;
+        await page.click(control(form, 'Button1'));
+        await named('button', 'Шаг');
+        await named('button', 'Ячейка 1: 1');
+        await named('img', 'Вход: 1');
+        await named('img', 'Выход: 0');
+        await named('img', 'g(x) = x^3 + x + 1');
+        await named('img', 'Коэффициент a4: 1, подан на вход');
+        await named('img', 'Коэффициент b4: 0, только что с выхода');
+        await named('img', 'Коэффициент b0: ещё не получен');
+        await named('img', 'b(x) = …');
+        await named('menuitem', 'Диаграмма');
+        await page.keyboard.press('Control+T');
+        await page.click(control(form, 'Button1'));
+        await named('button', 'Ячейка 2: прогноз 0');
+        await page.click(control(form, 'Button1'));
+        await named('img', 'Выход: 0, верно');
+    }));

@@ -86,6 +86,9 @@ class ResultDisplay {
             exponents: line.exponents.map((name, t) => new Label(parent, name, [line.position[0] + shift, line.exponentTop],
                 String(t), Fonts.small8)),
         }));
+        // The line's name says the polynomial; its exponents are part of it.
+        for (const line of made)
+            line.exponents.forEach((e) => e.element.setAttribute("aria-hidden", "true"));
         ResultDisplay.hide(made);
         return made;
     }

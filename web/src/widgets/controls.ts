@@ -100,9 +100,13 @@ class Widget {
             this.element.removeAttribute("title");
     }
 
-    // What a screen reader says for it.
+    // What a screen reader says for it. A caption that shows its value
+    // as a picture of letters, such as a result's X with its exponents,
+    // is one thing to it, named so.
     setSpoken(text: string): void {
         this.element.setAttribute("aria-label", text);
+        if (!this.element.hasAttribute("role") && this.element instanceof HTMLSpanElement)
+            this.element.setAttribute("role", "img");
     }
 }
 
