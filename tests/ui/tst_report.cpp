@@ -571,9 +571,19 @@ void ReportTest::initialContents()
         QVERIFY2(!paragraph.contains(asInput), qPrintable(paragraph));
 }
 
+// The lines of a report with its times of saving as hh:mm:ss, for two
+// reports made a moment apart.
+static QStringList timeless(QStringList lines)
+{
+    static const QRegularExpression kTime(QStringLiteral("\\b\\d\\d:\\d\\d(:\\d\\d)?\\b"));
+    for (QString &line : lines)
+        line.replace(kTime, QStringLiteral("hh:mm:ss"));
+    return lines;
+}
+
 // "Печать…" prints on the printer the dialog leaves the pages that
-// "Сохранить в PDF…" saves: the same text, and the circuit drawn as vectors
-// there too, with no bitmap.
+// "Сохранить в PDF…" saves: the same text, but for the time it was made,
+// and the circuit drawn as vectors there too, with no bitmap.
 void ReportTest::print()
 {
     play(Circuits::mult2(), kProduct);
@@ -597,7 +607,7 @@ void ReportTest::print()
     QVERIFY(!contains(text, QStringLiteral("Группа:")));
     QVERIFY(text.contains(QStringLiteral("Схема умножения (вариант 2)")));
     QVERIFY(text.contains(QStringLiteral("Равенство b(x) = a(x)·g(x) выполняется.")));
-    QCOMPARE(text, PdfReader::lines(saved));
+    QCOMPARE(timeless(text), timeless(PdfReader::lines(saved)));
     QCOMPARE(PdfReader::pageSize(printed), QStringLiteral("595 x 842 pts (A4)"));
     QCOMPARE(PdfReader::imageCount(printed), 0);
 }
