@@ -22,18 +22,25 @@ const PulseDiagram = {
         return { x: x0 - 1, y: 16 * row + 2, width: 13, height: 15 };
     },
 
-    paintLevel(painter: PixelPainter, row: number, column: number, high: boolean): void {
+    paintLevel(painter: PixelPainter, row: number, column: number, high: boolean, background: string): void {
         const box = PulseDiagram.pulseBox(row, column);
         if (high) {
             painter.box(box, Colours.shadow, Colours.light);
         } else {
             // A 0 clears the inside and leaves any border its neighbours drew.
-            painter.area({ x: box.x + 1, y: box.y + 1, width: box.width - 3, height: box.height - 2 }, Colours.silver);
+            painter.area({ x: box.x + 1, y: box.y + 1, width: box.width - 3, height: box.height - 2 }, background);
         }
     },
 
+    // "G1", "G2", "TTc.1" or "TTc.2" by its row.
+    rowName(row: number): string {
+        if (row < 2)
+            return row === 0 ? "G1" : "G2";
+        return `TT${Math.floor(row / 2)}.${(row % 2) + 1}`;
+    },
+
     // The columns recorded so far, with the input and the output.
-    paint(painter: PixelPainter, history: SignalHistory, cells: number): void {
+    paint(painter: PixelPainter, history: SignalHistory, cells: number, background: string = Colours.silver): void {
         const columns = Math.min(history.count, PulseDiagram.maxColumns);
         const rows = Math.min(Math.max(2 + 2 * cells, 2), 22);
         const input = PulseDiagram.inputRow(cells);
@@ -42,10 +49,10 @@ const PulseDiagram = {
             for (let row = 0; row < rows; ++row) {
                 const high = row === 0 ? history.g1[i] : row === 1 ? history.g2[i]
                     : row % 2 === 0 ? history.firstFlipFlops[row / 2 - 1][i] : history.secondFlipFlops[(row - 1) / 2 - 1][i];
-                PulseDiagram.paintLevel(painter, row, column, high);
+                PulseDiagram.paintLevel(painter, row, column, high, background);
             }
-            PulseDiagram.paintLevel(painter, input, column, history.input[i]);
-            PulseDiagram.paintLevel(painter, input + 1, column, history.output[i]);
+            PulseDiagram.paintLevel(painter, input, column, history.input[i], background);
+            PulseDiagram.paintLevel(painter, input + 1, column, history.output[i], background);
         }
     },
 

@@ -192,7 +192,7 @@ class ReportPage {
             text: run.runRecord(record) };
         this.sheet.innerHTML = html.join("");
         this.sheet.querySelector("figure.circuit")!.append(ReportPage.snapshot(window.view.element));
-        this.sheet.querySelector("figure.chart")!.append(ReportPage.chart(replay));
+        this.sheet.querySelector("figure.chart")!.append(this.chart(replay));
         replay.delete();
         document.title = tr("ReportDocument", "Отчёт: %1", title);
         this.element.hidden = false;
@@ -333,21 +333,26 @@ class ReportPage {
 
     // The timing diagram of the run so far: the clock and the cells, the
     // input and the output, the names of the rows and the press numbers.
-    private static chart(run: CoreRun): HTMLElement {
+    private chart(run: CoreRun): HTMLElement {
         const k = run.entries().k;
         const history = run.history();
         const columns = Math.min(history.count, PulseDiagram.maxColumns);
         const rows = PulseDiagram.inputRow(k) + 2;
-        const width = 16 + 12 * columns + 48;
+        const width = 16 + 12 * columns + 8 + 40;
         const height = PulseDiagram.baseLineY(rows - 1) + 2 + PulseDiagram.numberHeight;
         const chart = make("span", "chart");
         chart.style.width = `${width}px`;
         chart.style.height = `${height}px`;
         const painter = new PixelPainter(make("canvas", "", chart), width, height, 2);
         painter.clear(Colours.light);
-        PulseDiagram.paint(painter, history, k);
-        for (let row = 0; row < rows; ++row)
+        PulseDiagram.paint(painter, history, k, Colours.light);
+        const input = PulseDiagram.inputRow(k);
+        for (let row = 0; row < rows; ++row) {
             painter.area({ x: 16, y: PulseDiagram.baseLineY(row), width: 12 * columns, height: 1 }, Colours.shadow);
+            const name = row < input ? PulseDiagram.rowName(row)
+                : this.language.tr("PulseDiagram", row === input ? "Вход" : "Выход");
+            new Label(chart, null, [16 + 12 * columns + 8, 8 + 16 * row], name);
+        }
         PulseDiagram.numbers(chart, columns, PulseDiagram.baseLineY(rows - 1) + 2);
         return chart;
     }
