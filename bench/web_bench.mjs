@@ -1,7 +1,7 @@
 // The web edition measured in Debian's chromium: the size of the site, the
-// time from opening the page to its first drawing, from its folder and
+// time from opening the page to its start window, from its folder and
 // from a server on 127.0.0.1, and a press of "Шаг" with its redraw on the
-// longest run of every circuit.
+// longest run of every circuit, in its designed window.
 //
 //   node bench/web_bench.mjs [--runs N]      (LSC_SITE: the site, build/web by default)
 import { readdirSync, statSync } from 'node:fs';
@@ -10,6 +10,7 @@ import { parseArgs } from 'node:util';
 
 process.env.LSC_SITE ??= resolve(new URL('../build/web', import.meta.url).pathname);
 const { launchBrowser, openPage, serveSite, siteFolder, siteFromFolder } = await import('../tests/web/harness.mjs');
+const { designs, openCircuit } = await import('../tests/web/lab.mjs');
 
 const { values } = parseArgs({ options: { runs: { type: 'string', default: '15' } } });
 const runs = Number(values.runs);
@@ -61,24 +62,21 @@ async function timeToReady(base) {
 
 for (const [name, base] of [['from its folder', siteFromFolder], ['from a web server', server.url]]) {
     const times = await timeToReady(base);
-    console.log(`Opening to the first drawing, ${name}: median ${ms(median(times))}, slowest ${ms(Math.max(...times))}`);
+    console.log(`Opening to the start window, ${name}: median ${ms(median(times))}, slowest ${ms(Math.max(...times))}`);
 }
 
 // Each press: the click on "Шаг" and the style and layout it leaves, which
-// the browser would otherwise do before the next frame.
+// the browser would otherwise do before the next frame; the drawing is
+// painted within the click.
 const context = await browser.newContext();
 const page = await context.newPage();
-await openPage(page, siteFromFolder);
-const circuits = await page.$$eval('#circuit option', (options) => options.map((option) => option.value));
 console.log(`\nA press of "Шаг" with its redraw, k = n = 10, ${runs} runs:`);
-for (const circuit of circuits) {
-    await page.selectOption('#circuit', circuit);
-    await page.fill('#g', 'x^10 + x^3 + 1');
-    await page.fill('#a', '11111111111');
-    await page.click('#accept');
-    const times = await page.evaluate((runs) => {
-        const step = document.getElementById('step');
-        const restart = document.getElementById('restart');
+for (const { circuit, window: form } of designs.index.circuits) {
+    await openPage(page, siteFromFolder);
+    await openCircuit(page, circuit, 'x^10 + x^3 + 1', '11111111111');
+    const times = await page.evaluate(({ form, runs }) => {
+        const step = document.querySelector(`[data-form="${form}"] [data-name="Button1"]`);
+        const restart = document.querySelector(`[data-form="${form}"] .menubar [data-name="restart"]`);
         const times = [];
         for (let run = 0; run < runs; ++run) {
             restart.click();
@@ -90,7 +88,7 @@ for (const circuit of circuits) {
             }
         }
         return times;
-    }, runs);
+    }, { form, runs });
     console.log(`  ${circuit}: median ${ms(median(times))}, 95% under ${ms(quantile(times, 0.95))}, slowest ${ms(Math.max(...times))}` +
         ` (${times.length / runs} presses a run)`);
 }

@@ -13,7 +13,8 @@ ExternalProject_Add(web
     BINARY_DIR "${PROJECT_BINARY_DIR}/web-build"
     PREFIX "${PROJECT_BINARY_DIR}/web-build"
     CONFIGURE_COMMAND "${LSC_EMCMAKE}" "${CMAKE_COMMAND}" -S <SOURCE_DIR> -B <BINARY_DIR> -G "${CMAKE_GENERATOR}"
-                      "-DLSC_WEB_SITE=${LSC_WEB_SITE}"
+                      "-DLSC_WEB_SITE=${LSC_WEB_SITE}" "-DLSC_CONTACT_1=${LSC_CONTACT_1}"
+                      "-DLSC_CONTACT_2=${LSC_CONTACT_2}" "-DLSC_CONTACT_3=${LSC_CONTACT_3}"
     BUILD_COMMAND "${CMAKE_COMMAND}" --build <BINARY_DIR>
     # Its own build knows what changed.
     BUILD_ALWAYS ON

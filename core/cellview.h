@@ -25,6 +25,10 @@ enum class CellSignal : std::uint8_t {
     SwitchOutput,      // what the output switch passes on: the input bit, or the last cell's output
 };
 
+// A signal by a name of its own, the same in every language, as the web
+// edition's binding and the exported designs name it: "clockPhase1", ...
+const char *cellSignalName(CellSignal signal);
+
 // What the standard-cell view of one cell shows after the latest press of
 // "Шаг": the level on each wire the cell has, and the names of its two
 // flip-flops.

@@ -179,3 +179,14 @@ const CircuitDescription *byTraceName(std::string_view name)
 }
 
 } // namespace CircuitRegistry
+
+const char *CircuitRelation::operationName() const
+{
+    switch (operation) {
+    case Operation::Divide:
+        return "quotient";
+    case Operation::Multiply:
+        return "product";
+    }
+    return "";
+}

@@ -59,6 +59,10 @@ struct CircuitRelation {
     };
     Operation operation;
     Contents contents;
+
+    // The operation by a name of its own, the same in every language, as
+    // the web edition's binding gives it: "quotient" or "product".
+    const char *operationName() const;
 };
 
 // Everything the program knows of one circuit apart from its engine's steps

@@ -43,6 +43,9 @@ export function launchBrowser() {
         // Without these the browser reaches out on its own at start-up.
         args: ['--disable-gpu', '--disable-background-networking', '--disable-component-update',
             '--no-first-run', '--disable-sync'],
+        // The help's text boxes show their scroll bars, as a browser on a
+        // desktop does.
+        ignoreDefaultArgs: ['--hide-scrollbars'],
     });
 }
 

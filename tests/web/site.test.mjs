@@ -1,11 +1,18 @@
-// The site as a student uses it: opened from its folder or from a web
-// server, a circuit chosen from the registry's list, g(x) and a(x) typed,
-// the run pressed to its end, and every press in the table as lsc-trace
-// writes it.
+// The lab in the browser as a student works it, opened from its folder and
+// from a web server: the worked division run to its end with the report's
+// table of presses equal to lsc-trace's, every circuit of the registry run
+// the same way, the exercise predicted right and wrong with its score, a
+// task from the page's address and from a file, a task saved, English, and
+// a run made with the keyboard alone.
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
-import { launchBrowser, openPage, serveSite, siteFromFolder, traceCsv, withSite } from './harness.mjs';
+import { launchBrowser, openPage, serveSite, siteFromFolder, trace, traceCsv, withSite } from './harness.mjs';
+import { control, designs, fixed, menuItem, openCircuit, pressToTheEnd, rolesOf, shownForm } from './lab.mjs';
 
 let browser;
 let server;
@@ -18,128 +25,371 @@ after(async () => {
     await server?.close();
 });
 
-async function enter(page, circuit, g, a) {
-    await page.selectOption('#circuit', circuit);
-    await page.fill('#g', g);
-    await page.fill('#a', a);
-    await page.click('#accept');
+const spoken = (page, selector) => page.getAttribute(selector, 'aria-label');
+
+// The result lines of the window as a screen reader says them.
+async function resultOf(page, form) {
+    const result = designs.window(form).design.view.result;
+    const lines = [];
+    for (const line of [...result.product.lines, ...(result.remainder?.lines ?? [])]) {
+        if (await page.isVisible(control(form, line.name)))
+            lines.push(await spoken(page, control(form, line.name)));
+    }
+    return lines;
 }
 
-async function pressToTheEnd(page) {
-    while (await page.isEnabled('#step'))
-        await page.click('#step');
+// The report of the run where it stands, its table of presses as lsc-trace
+// writes its CSV: press, step, phase, input, cells, output.
+async function reportTable(page, form) {
+    await menuItem(page, form, 'reportMenu');
+    await menuItem(page, form, 'reportSave');
+    await page.click('[data-name="studentDialog"] button[type="submit"]');
+    await page.waitForSelector('.report:not([hidden]) table.presses');
+    return page.$$eval('.report table.presses tbody tr', (rows) =>
+        rows.map((row) => Array.from(row.cells, (cell) => cell.textContent)));
 }
 
-// The header and the rows, each as a line of CSV.
-async function table(page) {
-    return page.$$eval('#presses tr', (rows) =>
-        rows.map((row) => Array.from(row.cells, (cell) => cell.textContent).join(',')));
-}
-
-async function resultLines(page) {
-    return page.$$eval('#result p', (lines) => lines.map((line) => line.textContent));
+// lsc-trace's rows in the report's columns.
+function tracedRows(...args) {
+    const [header, ...rows] = traceCsv(...args).map((line) => line.split(','));
+    const at = (name) => header.indexOf(name);
+    const cells = header.filter((name) => /^cell\d+$/.test(name));
+    return rows.map((row) => [row[at('press')], row[at('step')], `G${row[at('phase')]}`, row[at('input')],
+        ...cells.map((cell) => row[at(cell)]), row[at('output')]]);
 }
 
 describe('the division of x^4 + x by x^3 + x + 1', () => {
+    const form = rolesOf('div').window;
     for (const where of [
         { name: 'opened from its folder', base: () => siteFromFolder },
         { name: 'from a web server', base: () => server.url },
     ]) {
         test(where.name, () =>
             withSite(browser, where.base(), async (page) => {
-                await enter(page, 'div', 'x^3 + x + 1', 'x^4 + x');
-                await pressToTheEnd(page);
-                assert.deepEqual(await table(page), traceCsv('--circuit', 'div', '--g', 'x^3+x+1', '--a', 'x^4+x'));
-                assert.deepEqual(await resultLines(page), ['b(x) = x', 'r(x) = x^2']);
-                assert.equal(await page.textContent('#progress'), 'Шаг 5 из 5, фаза 2');
+                await openCircuit(page, 'div', 'x^3 + x + 1', 'x^4 + x');
+                assert.equal(await shownForm(page), form);
+                await pressToTheEnd(page, form);
+                assert.deepEqual(await resultOf(page, form), ['b(x) = x', 'r(x) = x^2']);
+                assert.equal(await page.textContent(control(form, 'progressLabel')), 'Шаг 5 из 5, фаза 2');
+                assert.equal(await spoken(page, control(form, 'bPolynomial')), 'b(x) = x');
+                assert.deepEqual(await reportTable(page, form), tracedRows('--circuit', 'div', '--g', 'x^3+x+1', '--a', 'x^4+x'));
+                assert.match(await page.textContent('.report'), /Равенство b\(x\)·g\(x\) \+ r\(x\) = a\(x\) выполняется/);
             }));
     }
 
-    test('taken back a press and started over', () =>
+    test('taken back a press, started over and run to the end from the menu', () =>
         withSite(browser, siteFromFolder, async (page) => {
-            const expected = traceCsv('--circuit', 'div', '--g', '1011', '--a', '10010');
-            await enter(page, 'div', '1011', '10010');
-            await pressToTheEnd(page);
-            await page.click('#stepBack');
-            assert.deepEqual(await table(page), expected.slice(0, -1));
-            assert.deepEqual(await resultLines(page), []);
-            assert.equal(await page.textContent('#progress'), 'Шаг 5 из 5, фаза 1');
-            assert.ok(await page.isEnabled('#step'));
-            await page.click('#step');
-            assert.deepEqual(await table(page), expected);
-            await page.click('#restart');
-            assert.deepEqual(await table(page), expected.slice(0, 1));
-            assert.equal(await page.textContent('#progress'), 'Шаг 0 из 5');
-            assert.ok(await page.isDisabled('#stepBack'));
+            await openCircuit(page, 'div', '1011', '10010');
+            await pressToTheEnd(page, form);
+            await menuItem(page, form, 'N16');
+            await menuItem(page, form, 'stepBack');
+            assert.deepEqual(await resultOf(page, form), []);
+            assert.equal(await page.textContent(control(form, 'progressLabel')), 'Шаг 5 из 5, фаза 1');
+            assert.ok(await page.isEnabled(control(form, 'Button1')));
+            await page.keyboard.press('Control+R');
+            assert.equal(await page.textContent(control(form, 'progressLabel')), 'Шаг 0 из 5');
+            await page.keyboard.press('Control+End');
+            assert.deepEqual(await resultOf(page, form), ['b(x) = x', 'r(x) = x^2']);
         }));
 });
 
-test('the choice offers every circuit of the registry, and each runs as lsc-trace runs it', () =>
+test('every circuit of the registry is offered and runs as lsc-trace runs it', () =>
     withSite(browser, siteFromFolder, async (page) => {
-        const offered = await page.$$eval('#circuit option', (options) =>
-            options.map((option) => [option.value, option.textContent]));
-        assert.deepEqual(offered, [
-            ['mul1', 'Схема умножения (вариант 1)'],
-            ['mul2', 'Схема умножения (вариант 2)'],
-            ['div', 'Схема деления'],
-            ['enc', 'Кодер циклического кода'],
-        ]);
-        const runs = [
-            { circuit: 'mul1', g: 'x^3 + x + 1', a: 'x^4 + x', result: ['b(x) = x^7 + x^5 + x^2 + x'] },
-            { circuit: 'mul2', g: '1101', a: '111', result: ['b(x) = x^5 + x + 1'] },
-            { circuit: 'mul2', g: 'x', a: 'x^3 + 1', result: ['b(x) = x^4 + x'] },
-            { circuit: 'mul1', g: '0110', a: '11', result: ['b(x) = x^3 + x'] },
-            { circuit: 'div', g: 'x^2 + 1', a: 'x^10 + x^3', result: ['b(x) = x^8 + x^6 + x^4 + x^2 + x + 1', 'r(x) = x + 1'] },
-            { circuit: 'enc', g: 'x^3 + x + 1', a: 'x^3 + x^2 + 1', result: ['b(x) = x^6 + x^5 + x^3 + 1', 'r(x) = 1'] },
-        ];
-        for (const run of runs) {
-            await enter(page, run.circuit, run.g, run.a);
-            await pressToTheEnd(page);
-            assert.deepEqual(await table(page), traceCsv('--circuit', run.circuit, '--g', run.g, '--a', run.a), run.circuit);
-            assert.deepEqual(await resultLines(page), run.result, run.circuit);
+        const offered = designs.window(fixed.choice).design.choices.map((c) => c.circuit);
+        assert.deepEqual(offered, designs.index.circuits.map((c) => c.circuit));
+        const tasks = [['x^3 + x + 1', 'x^4 + x'], ['1101', '111'], ['x^2 + 1', 'x^10 + x^3']];
+        for (const circuit of offered) {
+            for (const [g, a] of tasks) {
+                await openPage(page, siteFromFolder);
+                await openCircuit(page, circuit, g, a);
+                const form = rolesOf(circuit).window;
+                await pressToTheEnd(page, form);
+                const traced = JSON.parse(trace('--circuit', circuit, '--g', g, '--a', a, '--format', 'json'));
+                assert.deepEqual(await reportTable(page, form), tracedRows('--circuit', circuit, '--g', g, '--a', a),
+                    `${circuit} on ${g}, ${a}`);
+                assert.ok(traced.presses.length > 0);
+            }
         }
     }));
 
 describe('entries refused', () => {
     const cases = [
-        { name: 'a term of no polynomial', circuit: 'div', g: 'y', a: '1', message: 'g(x): «y» — не член многочлена вида 1, x или x^3' },
-        { name: 'a degree above 10', circuit: 'mul1', g: '1', a: 'x^11', message: 'a(x): степень 11 больше 10' },
-        { name: 'a division by a g(x) of leading coefficient 0', circuit: 'div', g: '0110', a: '1',
-            message: 'Последний коэффициент многочлена g(x), должен быть установлен в 1' },
-        { name: 'a circuit of no cell', circuit: 'mul2', g: '1', a: '1', message: 'Степень многочлена g(x) должна быть не меньше 1' },
-        { name: 'an encoder by a g(x) of constant term 0', circuit: 'enc', g: 'x^3 + x', a: '1',
-            message: 'Коэффициент g0 многочлена g(x) должен быть установлен в 1' },
+        { name: 'a term of no polynomial', form: fixed.gEntry, text: 'y', message: '«y» — не член многочлена вида 1, x или x^3' },
+        { name: 'a degree above 10', form: fixed.gEntry, text: 'x^11', message: 'Степень 11 больше 10' },
     ];
     for (const c of cases) {
         test(c.name, () =>
             withSite(browser, siteFromFolder, async (page) => {
-                await enter(page, c.circuit, c.g, c.a);
-                assert.equal(await page.textContent('#message'), c.message);
-                assert.ok(await page.isHidden('#run'));
+                await page.click(control(fixed.start, designs.window(fixed.start).design.enter.name));
+                await page.fill(control(c.form, 'polynomialField'), c.text);
+                await page.press(control(c.form, 'polynomialField'), 'Enter');
+                assert.equal(await page.textContent(control(c.form, 'polynomialMessage')), c.message);
+                assert.equal(await page.inputValue(control(c.form, 'polynomialField')), c.text);
             }));
     }
+
+    test('a division by a g(x) of leading coefficient 0 goes back to g(x)', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await openCircuit(page, 'div', '0110', '1');
+            assert.equal(await page.textContent('.messagebox .message'),
+                'Последний коэффициент многочлена g(x), должен быть установлен в 1');
+            await page.click('.messagebox button');
+            assert.equal(await shownForm(page), fixed.gEntry);
+        }));
+});
+
+describe('"Проверь себя"', () => {
+    const form = rolesOf('div').window;
+    const panels = designs.window(form).design.view.cells.panels;
+
+    // Predicts every step of x^4 + x over x^3 + x + 1 as lsc-trace gives it,
+    // but for the steps listed, where cell 1 is flipped.
+    async function predict(page, wrongSteps) {
+        const [, ...rows] = traceCsv('--circuit', 'div', '--g', '1011', '--a', '10010');
+        const steps = rows.map((row) => row.split(',')).filter((row) => row[1] === '1');
+        for (const [i, row] of steps.entries()) {
+            const cells = row.slice(4, 7).map(Number);
+            const output = Number(row[7]);
+            if (wrongSteps.includes(i + 1))
+                cells[0] ^= 1;
+            const prediction = async () => (await page.$$eval(panels.slice(0, 3).map((p) => control(form, p)).join(','),
+                (all) => all.map((p) => p.textContent)));
+            const shown = (await prediction()).map(Number);
+            for (let cell = 1; cell <= 3; ++cell) {
+                if (shown[cell - 1] !== cells[cell - 1])
+                    await page.keyboard.press(String(cell));
+            }
+            const out = designs.window(form).design.view.result.outputNames[2];
+            if (Number(await page.textContent(control(form, out))) !== output)
+                await page.keyboard.press('o');
+            await page.click(control(form, 'Button1'));
+            await page.click(control(form, 'Button1'));
+        }
+    }
+
+    test('predicted right, the answer right', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await openCircuit(page, 'div', '1011', '10010');
+            await page.keyboard.press('Control+T');
+            await predict(page, []);
+            assert.equal(await page.textContent(control(form, 'scoreLabel')), 'Верно: 5 из 5');
+            assert.deepEqual(await resultOf(page, form), [], 'the result waits for the answer');
+            await page.fill(control(form, 'productAnswer'), 'x');
+            await page.fill(control(form, 'remainderAnswer'), 'x^2');
+            await page.press(control(form, 'remainderAnswer'), 'Enter');
+            assert.equal(await spoken(page, control(form, 'answerMarks')), 'Ответ: b(x) = x, верно; r(x) = x^2, верно');
+            assert.deepEqual(await resultOf(page, form), ['b(x) = x', 'r(x) = x^2']);
+        }));
+
+    test('predicted wrong twice, the answer wrong', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await openCircuit(page, 'div', '1011', '10010');
+            await page.keyboard.press('Control+T');
+            await predict(page, [2, 4]);
+            assert.equal(await page.textContent(control(form, 'scoreLabel')), 'Верно: 3 из 5');
+            await page.fill(control(form, 'productAnswer'), 'x + 1');
+            await page.fill(control(form, 'remainderAnswer'), '0');
+            await page.click(control(form, 'checkAnswer'));
+            assert.equal(await spoken(page, control(form, 'answerMarks')), 'Ответ: b(x) = x + 1, неверно; r(x) = 0, неверно');
+            await menuItem(page, form, 'reportMenu');
+            await menuItem(page, form, 'reportPrint');
+            await page.click('[data-name="studentDialog"] button[type="submit"]');
+            const report = await page.textContent('.report');
+            assert.match(report, /Проверь себя\s*Верно: 3 из 5/);
+            assert.match(report, /Ответ: b\(x\) = x \+ 1 — неверно, b\(x\) = x/);
+            assert.equal(await page.$$eval('.report table.predictions td.wrong', (cells) => cells.length), 2);
+        }));
+});
+
+test('a variant of a group run in "Проверь себя", its record downloaded and graded by lsc-grade', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const folder = mkdtempSync(join(tmpdir(), 'lsc-group-'));
+        trace('--variants', '1', '--seed', '5', '--circuit', 'div', '--lang', 'ru', '--out', folder);
+        const variant = join(folder, 'variant-01.lsc');
+        const chooser = page.waitForEvent('filechooser');
+        await page.click(control(fixed.start, designs.window(fixed.start).design.openTask.name));
+        await (await chooser).setFiles(variant);
+        const form = rolesOf('div').window;
+        await page.waitForSelector(`[data-form="${form}"]:not([hidden])`);
+        await page.keyboard.press('Control+T');
+        // Every step predicted as the trace gives it, but for the first,
+        // where cell 1 is flipped.
+        const [header, ...rows] = traceCsv('--task', variant).map((line) => line.split(','));
+        const cellColumns = header.filter((name) => /^cell\d+$/.test(name)).map((name) => header.indexOf(name));
+        const panels = designs.window(form).design.view.cells.panels;
+        const k = cellColumns.length;
+        const steps = rows.filter((row) => row[header.indexOf('phase')] === '1');
+        for (const [i, row] of steps.entries()) {
+            const wanted = cellColumns.map((column) => Number(row[column]));
+            if (i === 0)
+                wanted[0] ^= 1;
+            for (let cell = 1; cell <= k; ++cell) {
+                if (Number(await page.textContent(control(form, panels[cell - 1]))) !== wanted[cell - 1])
+                    await page.click(control(form, panels[cell - 1]));
+            }
+            const output = control(form, designs.window(form).design.view.result.outputNames[k - 1]);
+            if (await page.textContent(output) !== row[header.indexOf('output')])
+                await page.click(output);
+            await page.click(control(form, 'Button1'));
+            await page.click(control(form, 'Button1'));
+        }
+        const traced = JSON.parse(trace('--task', variant, '--format', 'json'));
+        const exponents = (terms) => terms.map((e) => (e === 0 ? '1' : e === 1 ? 'x' : `x^${e}`)).join(' + ') || '0';
+        await page.fill(control(form, 'productAnswer'), exponents(traced.result.b));
+        await page.fill(control(form, 'remainderAnswer'), exponents([...traced.result.r].reverse()));
+        await page.click(control(form, 'checkAnswer'));
+        await menuItem(page, form, 'reportMenu');
+        await menuItem(page, form, 'reportSave');
+        await page.fill('[data-name="studentDialog"] input[name="studentName"]', 'Иванова Мария');
+        await page.fill('[data-name="studentDialog"] input[name="studentGroup"]', 'ИУ5-31');
+        await page.click('[data-name="studentDialog"] button[type="submit"]');
+        const saved = page.waitForEvent('download');
+        await page.click('[data-name="saveRecord"]');
+        const download = await saved;
+        assert.equal(download.suggestedFilename(), 'Вариант 01 — Иванова Мария.lsc-run');
+        const record = join(folder, download.suggestedFilename());
+        await download.saveAs(record);
+        const csv = join(folder, 'grades.csv');
+        execFileSync(process.env.LSC_GRADE, ['--group', folder, '--csv', csv, '--lang', 'ru', record]);
+        const [columns, graded] = readFileSync(csv, 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n').map((line) => line.split(','));
+        const value = (name) => graded[columns.indexOf(name)];
+        assert.deepEqual([value('name'), value('group'), value('variant'), value('steps_right'), value('steps'),
+            value('retakes'), value('answer_right'), value('flags')],
+            ['Иванова Мария', 'ИУ5-31', '01', String(steps.length - 1), String(steps.length), '0', '1', '']);
+    }));
+
+describe('tasks', () => {
+    const task = 'lsc-task 1\ntitle: Вариант 7\ncircuit: mul1\ng: x^3 + x + 1\na: x^4 + x\ninit: 101\n';
+    const form = rolesOf('mul1').window;
+
+    test('in the page\'s address, straight into its circuit with its initial contents', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await page.goto('about:blank');
+            await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
+            await page.waitForSelector('body[data-ready]');
+            assert.equal(await shownForm(page), form);
+            const panels = designs.window(form).design.view.cells.panels;
+            assert.deepEqual(await Promise.all(panels.slice(0, 3).map((p) => spoken(page, control(form, p)))),
+                ['Ячейка 1: 1', 'Ячейка 2: 0', 'Ячейка 3: 1']);
+            await pressToTheEnd(page, form);
+            assert.deepEqual(await reportTable(page, form),
+                tracedRows('--circuit', 'mul1', '--g', 'x^3+x+1', '--a', 'x^4+x', '--init', '101'));
+        }));
+
+    test('from a file, and saved again as it was', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            const folder = mkdtempSync(join(tmpdir(), 'lsc-task-'));
+            const file = join(folder, 'variant.lsc');
+            writeFileSync(file, task);
+            const chooser = page.waitForEvent('filechooser');
+            await page.click(control(fixed.start, designs.window(fixed.start).design.openTask.name));
+            await (await chooser).setFiles(file);
+            await page.waitForSelector(`[data-form="${form}"]:not([hidden])`);
+            await menuItem(page, form, 'reportMenu');
+            const saved = page.waitForEvent('download');
+            await menuItem(page, form, 'saveTask');
+            const download = await saved;
+            assert.equal(download.suggestedFilename(), 'Вариант 7.lsc');
+            const path = join(folder, 'saved.lsc');
+            await download.saveAs(path);
+            assert.equal(readFileSync(path, 'utf8'),
+                trace('--circuit', 'mul1', '--g', 'x^3+x+1', '--a', 'x^4+x', '--init', '101', '--format', 'task')
+                    .replace('lsc-task 1\n', 'lsc-task 1\ntitle: Вариант 7\n'));
+        }));
+
+    test('a task that cannot be read is refused with the reason, and nothing changes', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            // A link followed while the page is open.
+            await page.evaluate((text) => { location.hash = `task=${encodeURIComponent(text)}`; }, 'lsc-task 1\ng: 1011\n');
+            assert.equal(await page.textContent('.messagebox .message'), '«#task»: нет строки «a: …»: не задан многочлен a(x)');
+            await page.click('.messagebox button');
+            assert.equal(await shownForm(page), fixed.start);
+        }));
 });
 
 test('in English from the translation, and the language chosen is remembered', () =>
     withSite(browser, siteFromFolder, async (page) => {
-        const captions = await page.$$eval('label[for=circuit], #circuit option, #accept, #step, #stepBack, #restart',
-            (elements) => elements.map((e) => e.textContent));
-        assert.deepEqual(captions, ['Choose an operation', 'Multiplication circuit (variant 1)',
-            'Multiplication circuit (variant 2)', 'Division circuit', 'Cyclic code encoder', 'Accept', 'Step', 'Step back',
-            'Start over']);
-        await enter(page, 'div', 'x^3 + x + 1', 'x^4 + x');
-        await page.click('#step');
-        assert.equal(await page.textContent('#progress'), 'Step 1 of 5, phase 1');
-        await enter(page, 'div', '0110', '1');
-        assert.equal(await page.textContent('#message'), 'The leading coefficient of g(x) must be set to 1');
-
-        await page.click('#language');
-        assert.equal(await page.textContent('#step'), 'Шаг');
-        assert.equal(await page.getAttribute('html', 'lang'), 'ru');
+        const start = designs.window(fixed.start).design;
+        assert.equal(await page.getAttribute('html', 'lang'), 'en');
+        assert.equal(await page.textContent(control(fixed.start, start.enter.name)), 'Start');
+        await openCircuit(page, 'div', 'x^3 + x + 1', 'x^4 + x');
+        const form = rolesOf('div').window;
+        assert.equal(await page.textContent(control(form, 'Button1')), 'Step');
+        await page.click(control(form, 'Button1'));
+        assert.equal(await page.textContent(control(form, 'progressLabel')), 'Step 1 of 5, phase 1');
         await openPage(page, siteFromFolder);
-        assert.equal(await page.textContent('#accept'), 'Принять');
-        await page.click('#language');
-        await page.waitForFunction(() => document.getElementById('accept').textContent === 'Accept');
+        assert.equal(await page.textContent(control(fixed.start, start.language.name)), 'Русский');
+        await page.click(control(fixed.start, start.language.name));
+        await page.waitForFunction((name) => document.querySelector(`[data-name="${name}"]`)?.textContent === 'Вход',
+            start.enter.name);
         await openPage(page, siteFromFolder);
-        assert.equal(await page.textContent('#accept'), 'Accept');
+        assert.equal(await page.textContent(control(fixed.start, start.enter.name)), 'Вход');
+        assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), ['lsc.language']);
     }, { locale: 'en-US' }));
+
+test('a run with the keyboard alone: Tab, typing, Enter, Space, the menus by Alt', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const key = (k) => page.keyboard.press(k);
+        await key('Enter'); // "Вход" has the keyboard
+        await page.keyboard.type('x^3 + x + 1');
+        await key('Enter');
+        for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement?.textContent) !== 'Принять'; ++i)
+            await key('Shift+Tab');
+        await key('Enter');
+        await page.keyboard.type('x^4 + x');
+        await key('Enter');
+        for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement?.textContent) !== 'Принять'; ++i)
+            await key('Shift+Tab');
+        await key('Enter');
+        // The choice: the arrow keys walk the circuits to the division.
+        const choices = designs.window(fixed.choice).design.choices;
+        const division = choices.findIndex((c) => c.circuit === 'div');
+        for (let i = 0; i < division; ++i)
+            await key('ArrowDown');
+        if (division === 0)
+            await key('Space');
+        await key('Tab');
+        await key('Enter');
+        const form = rolesOf('div').window;
+        assert.equal(await shownForm(page), form);
+        for (let press = 0; press < 10; ++press)
+            await key(press % 2 ? 'Enter' : 'Space');
+        assert.deepEqual(await resultOf(page, form), ['b(x) = x', 'r(x) = x^2']);
+        await key('Backspace');
+        assert.equal(await page.textContent(control(form, 'progressLabel')), 'Шаг 5 из 5, фаза 1');
+        await key('Alt+L'); // "Д" on the Russian layout: the diagram
+        assert.equal(await shownForm(page), rolesOf('div').diagram);
+    }));
+
+test('a screen reader finds every value by the name the program gives it', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const named = async (role, name) => assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1,
+            `${role} "${name}"`);
+        await page.click(control(fixed.start, designs.window(fixed.start).design.enter.name));
+        await named('textbox', 'Многочлен g(x)');
+        await page.fill(control(fixed.gEntry, 'polynomialField'), 'x^3 + x + 1');
+        await page.press(control(fixed.gEntry, 'polynomialField'), 'Enter');
+        await named('status', 'Степень g(x): 3');
+        await named('button', 'Коэффициент g1: 1');
+        await named('button', 'Увеличить степень');
+        await page.goto('about:blank');
+        await openPage(page, siteFromFolder);
+        await openCircuit(page, 'div', 'x^3 + x + 1', 'x^4 + x');
+        const form = rolesOf('div').window;
+        await page.click(control(form, 'Button1'));
+        await named('button', 'Шаг');
+        await named('button', 'Ячейка 1: 1');
+        await named('img', 'Вход: 1');
+        await named('img', 'Выход: 0');
+        await named('img', 'g(x) = x^3 + x + 1');
+        await named('img', 'Коэффициент a4: 1, подан на вход');
+        await named('img', 'Коэффициент b4: 0, только что с выхода');
+        await named('img', 'Коэффициент b0: ещё не получен');
+        await named('img', 'b(x) = …');
+        await named('menuitem', 'Диаграмма');
+        await page.keyboard.press('Control+T');
+        await page.click(control(form, 'Button1'));
+        await named('button', 'Ячейка 2: прогноз 0');
+        await page.click(control(form, 'Button1'));
+        await named('img', 'Выход: 0, верно');
+    }));

@@ -3,6 +3,8 @@
 #include "circuits/circuitwindowregistry.h"
 #include "common/circuitwindows.h"
 #include "core/circuitregistry.h"
+#include "core/cellview.h"
+#include "help/aboutpage.h"
 #include "help/helpwindows.h"
 #include "input/operationchoicewindow.h"
 #include "input/polynomialentrywindow.h"
@@ -23,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTextEdit>
 
@@ -243,7 +246,7 @@ QJsonObject cellView(const StandardCellView::Layout &layout)
                         [](const V::Level &l) {
                             return QJsonObject{{"name", name(l.name)},
                                                {"at", point(l.at)},
-                                               {"signal", static_cast<int>(l.signal)},
+                                               {"signal", QLatin1String(cellSignalName(l.signal))},
                                                {"box", name(l.box)},
                                                {"onlyLastCell", l.onlyLastCell},
                                                {"spoken", text(l.spoken)}};
@@ -259,7 +262,12 @@ QJsonObject cellView(const StandardCellView::Layout &layout)
 
 QJsonObject diagram(const TimingDiagramWindow::Layout &layout)
 {
-    return {{"lineWidth", layout.lineWidth},
+    // The window as drawn, its menu bar and client area, for k = 1..10.
+    QJsonArray heights;
+    for (int k = 1; k <= SharedState::kMaxDegree; ++k)
+        heights.append(TimingDiagramWindow::heightFor(k) - 2 * Form::kSizeableBorder - Form::kCaptionHeight);
+    return {{"heights", heights},
+            {"lineWidth", layout.lineWidth},
             {"clockLabelLeft", layout.clockLabelLeft},
             {"cellLabelLeft", layout.cellLabelLeft},
             {"lineCaption", text(layout.lineCaption)},
@@ -275,6 +283,30 @@ QJsonObject initialContents(const InitialContentsDialog::Layout &layout)
     return {{"tabOrder", layout.tabOrder == InitialContentsDialog::TabOrder::FirstToLast ? "firstToLast" : "fromSecond"},
             {"bevel", control(InitialContentsDialog::bevel())},
             {"buttons", each(InitialContentsDialog::buttons(layout), control)}};
+}
+
+QJsonObject font(const QFont &f)
+{
+    return {{"family", f.family()}, {"pixelSize", f.pixelSize()}, {"bold", f.bold()}, {"italic", f.italic()}};
+}
+
+// The about page, the fifth: the version, the date and the contacts are
+// the build's.
+QJsonObject about()
+{
+    const auto onPage = [](const ControlSpec &c) {
+        QJsonObject placed = control(c);
+        placed["box"] = QLatin1String("TabSheet5");
+        return placed;
+    };
+    const AboutPage::Design &d = AboutPage::design();
+    return {{"emblem", onPage(d.emblem)},
+            {"mailIcon", onPage(d.mailIcon)},
+            {"title", each(d.title, onPage)},
+            {"titleFont", font(AboutPage::titleFont())},
+            {"version", onPage(d.version)},
+            {"contacts", each(d.contacts, onPage)},
+            {"textFont", font(AboutPage::textFont())}};
 }
 
 QJsonObject tabbedHelp(const TabbedHelpWindow::Design &d)
@@ -299,12 +331,17 @@ QJsonObject tabbedHelp(const TabbedHelpWindow::Design &d)
             {"figure2", figure(d.figure2, "Figure2", "TabSheet3")},
             {"figure3Caption", text(d.figure3Caption)},
             {"figure3", figure(d.figure3, "Figure3", "TabSheet4")},
-            {"opensOn", d.opensOn ? QJsonValue(QLatin1String(kPages[static_cast<int>(*d.opensOn)])) : QJsonValue()}};
+            {"opensOn", d.opensOn ? QJsonValue(QLatin1String(kPages[static_cast<int>(*d.opensOn)])) : QJsonValue()},
+            {"extras", QJsonObject{{"text", QLatin1String(TabbedHelpWindow::kExtrasText)}}},
+            {"about", about()}};
 }
 
 QJsonObject simpleHelp(const SimpleHelpWindow::Design &d)
 {
-    return {{"panel", rect(d.panel)}, {"box", control(d.box)}, {"polynomial", QLatin1String(d.polynomial)}};
+    return {{"panel", rect(d.panel)},
+            {"box", control(d.box)},
+            {"text", QLatin1String(SimpleHelpWindow::kText)},
+            {"polynomial", QLatin1String(d.polynomial)}};
 }
 
 QJsonObject entry(const PolynomialEntryWindow::Layout &l)
@@ -362,8 +399,13 @@ QJsonArray menuItems(const QList<QAction *> &actions)
             items.append(QJsonObject{{"separator", true}});
             continue;
         }
+        // The caption as it stands, and without its accelerator: the
+        // source that the translation translates.
+        QString source = action->text();
+        source.remove(QRegularExpression(QStringLiteral("&(?!&)"))).replace(QLatin1String("&&"), QLatin1String("&"));
         QJsonObject item{{"name", action->objectName()},
                          {"caption", action->text()},
+                         {"source", source},
                          {"keys", action->shortcut().toString(QKeySequence::PortableText)},
                          {"checkable", action->isCheckable()}};
         if (const QMenu *menu = action->menu())
@@ -404,11 +446,6 @@ QString kindOf(const QWidget *w)
     if (qobject_cast<const QFrame *>(w))
         return QStringLiteral("bevel");
     return QStringLiteral("widget");
-}
-
-QJsonObject font(const QFont &f)
-{
-    return {{"family", f.family()}, {"pixelSize", f.pixelSize()}, {"bold", f.bold()}, {"italic", f.italic()}};
 }
 
 // Every named control on the client area as it stands, parents before

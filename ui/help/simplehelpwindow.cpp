@@ -17,7 +17,7 @@ SimpleHelpWindow::SimpleHelpWindow(const Design &design)
     white.setColor(QPalette::Window, Qt::white);
     panel->setPalette(white);
 
-    QStringList lines = HelpTextBox::read(HelpResource::path("text-a.txt"));
+    QStringList lines = HelpTextBox::read(HelpResource::path(kText));
     lines.replaceInStrings(QStringLiteral("g(x)"), QString::fromLatin1(design.polynomial));
     // The box lies on the panel, at its designed place in the window.
     new HelpTextBox(client(), design.box, lines, HelpTextBox::Look::Still);

@@ -8,12 +8,14 @@ class SimpleHelpWindow : public HelpWindow {
     Q_OBJECT
 
 public:
+    // The text, written for g(x).
+    static constexpr const char *kText = "text-a.txt";
+
     struct Design {
         FormFrame frame;
         QRect panel;
         ControlSpec box;
-        // The text is written for g(x); the a(x) entry shows it with its own
-        // polynomial.
+        // The a(x) entry shows the text with its own polynomial.
         const char *polynomial;
     };
 

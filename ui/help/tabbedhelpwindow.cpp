@@ -51,7 +51,7 @@ TabbedHelpWindow::TabbedHelpWindow(const Design &design)
     // What the program does beyond its first design, after the designed pages.
     QWidget *extras = page(pages_, tr("Дополнительно"));
     extras->setObjectName(QStringLiteral("extrasPage"));
-    addText(extras, {.name = "extrasText", .text = "text-extras.txt", .geometry = design.description.geometry});
+    addText(extras, {.name = "extrasText", .text = kExtrasText, .geometry = design.description.geometry});
 
     showPage(Page::About);
 }

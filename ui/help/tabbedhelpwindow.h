@@ -13,6 +13,9 @@ class TabbedHelpWindow : public HelpWindow {
     Q_OBJECT
 
 public:
+    // The text of the page after the designed ones.
+    static constexpr const char *kExtrasText = "text-extras.txt";
+
     // The pages in their order.
     enum class Page { Description, Circuit, Figures, Figure3, About, Extras };
 

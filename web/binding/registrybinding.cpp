@@ -16,6 +16,12 @@ val circuit(const CircuitDescription &description)
     val line = val::object();
     line.set("name", std::string(description.line.name));
     line.set("eachCell", description.line.eachCell);
+    // What the report's check states: how the result relates to what the
+    // circuit takes in, and how initial contents enter it.
+    val relation = val::object();
+    relation.set("operation", std::string(description.relation.operationName()));
+    relation.set("contents",
+                 description.relation.contents == CircuitRelation::Contents::AboveInput ? "aboveInput" : "addedToProduct");
     val object = val::object();
     object.set("name", std::string(description.traceName));
     // The designed caption, translated as the designs' are.
@@ -24,6 +30,7 @@ val circuit(const CircuitDescription &description)
     object.set("needsLeadingOne", description.needsLeadingOne);
     object.set("leavesRemainder", description.leavesRemainder());
     object.set("line", line);
+    object.set("relation", relation);
     return object;
 }
 

@@ -7,6 +7,7 @@
 #include "core/cellview.h"
 #include "core/circuitregistry.h"
 #include "core/pressrecord.h"
+#include "core/runrecord.h"
 
 #include <emscripten/bind.h>
 
@@ -133,43 +134,6 @@ val history(const Run &run)
     return object;
 }
 
-const char *signalName(CellSignal signal)
-{
-    switch (signal) {
-    case CellSignal::ClockPhase1:
-        return "clockPhase1";
-    case CellSignal::ClockPhase2:
-        return "clockPhase2";
-    case CellSignal::InputBit:
-        return "inputBit";
-    case CellSignal::Incoming:
-        return "incoming";
-    case CellSignal::Feedback:
-        return "feedback";
-    case CellSignal::Coefficient:
-        return "coefficient";
-    case CellSignal::SecondCoefficient:
-        return "secondCoefficient";
-    case CellSignal::SumIn:
-        return "sumIn";
-    case CellSignal::XorOutput:
-        return "xorOutput";
-    case CellSignal::FirstFlipFlop:
-        return "firstFlipFlop";
-    case CellSignal::SecondFlipFlop:
-        return "secondFlipFlop";
-    case CellSignal::OutputRegister:
-        return "outputRegister";
-    case CellSignal::FeedbackSum:
-        return "feedbackSum";
-    case CellSignal::GateControl:
-        return "gateControl";
-    case CellSignal::SwitchOutput:
-        return "switchOutput";
-    }
-    return "";
-}
-
 // The standard-cell view of cell 1..k at the latest press: {cell,
 // lastCell, firstFlipFlop, secondFlipFlop, levels}, the flip-flops by the
 // names the view writes, levels the wires the cell has, by signal, 0 or 1.
@@ -180,7 +144,7 @@ val cellView(const Run &run, int cell)
     for (int i = 0; i < CellView::kSignals; ++i) {
         const auto signal = static_cast<CellSignal>(i);
         if (const std::optional<bool> level = view.level(signal))
-            levels.set(signalName(signal), *level ? 1 : 0);
+            levels.set(cellSignalName(signal), *level ? 1 : 0);
     }
     val object = val::object();
     object.set("cell", view.cell);
@@ -284,6 +248,26 @@ val answers(const Run &run)
     return list;
 }
 
+// The record of the run where it stands, as a report carries it, for the
+// grader: {program, saved, student, group, title}, the time saved in ISO
+// 8601 with its offset from UTC.
+std::string runRecord(const Run &run, const val &about)
+{
+    for (const char *key : {"program", "saved", "student", "group", "title"}) {
+        if (!about[key].isString())
+            Values::refuse(std::string("the record's ") + key + " expected");
+    }
+    const Task task{.circuit = run.engine().description().id,
+                    .entries = run.entries(),
+                    .title = about["title"].as<std::string>()};
+    RunRecord record = RunRecord::of(task, run.engine().pressCount(), run.exercise());
+    record.program = about["program"].as<std::string>();
+    record.saved = about["saved"].as<std::string>();
+    record.student = about["student"].as<std::string>();
+    record.group = about["group"].as<std::string>();
+    return RunRecordFile::write(record);
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(run)
@@ -325,5 +309,6 @@ EMSCRIPTEN_BINDINGS(run)
         .function("answerDue", +[](const Run &run) { return run.exercise().answerDue(); })
         .function("giveAnswer", &giveAnswer)
         .function("answer", &latestAnswer)
-        .function("answers", &answers);
+        .function("answers", &answers)
+        .function("runRecord", &runRecord);
 }

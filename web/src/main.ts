@@ -1,14 +1,27 @@
-// The web edition starts here: the core and the language load side by
-// side, then the page is drawn. The page marks itself ready once it is.
+// The web edition starts here: the core, the language, the designs and the
+// pictures load side by side, then the window set shows the start window.
+// The page marks itself ready once it is.
 
-async function startPage(): Promise<void> {
-    const [core, language] = await Promise.all([loadCore(), Language.of(Language.preferred())]);
-    const root = document.getElementById("page")!;
-    new FirstPage(core, language, root);
+async function startPage(code: LanguageCode): Promise<void> {
+    const [core, language, designs, pictures, build] = await Promise.all([
+        loadCore(), Language.of(code), loadDesigns(),
+        loadData(`pictures-${code}`) as Promise<HelpPictures>, loadData("build") as Promise<BuildInfo>,
+    ]);
+    const page = document.getElementById("page")!;
+    page.replaceChildren();
+    document.documentElement.lang = language.code;
+    const windows = new WindowSet({
+        core, designs, language, pictures, build, page,
+        switchLanguage: (chosen) => {
+            Language.remember(chosen);
+            startPage(chosen).catch((error: unknown) => console.error(error));
+        },
+    });
+    await windows.start();
     document.body.dataset.ready = "true";
     performance.mark("lsc-ready");
 }
 
-startPage().catch((error: unknown) => {
+startPage(Language.preferred()).catch((error: unknown) => {
     console.error(error);
 });

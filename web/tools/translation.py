@@ -7,8 +7,10 @@ own files.
     translation.py LANGUAGE TS_FILE OUTPUT
 
 The script calls lscData("translation-LANGUAGE", {context: {source:
-translation}}). A text left unfinished or taken out of the sources is not
-written, so that the page shows its source, as the program does.
+translation}}); a source that says different things in one context is
+written as the source, a byte 4 and its disambiguation, as Qt keeps it. A
+text left unfinished or taken out of the sources is not written, so that
+the page shows its source, as the program does.
 """
 import json
 import sys
@@ -25,7 +27,10 @@ def translations(path):
                 sys.exit(f"{path}: plural forms are not read here")
             if translation.get("type") in ("unfinished", "vanished", "obsolete") or not translation.text:
                 continue
-            texts[message.findtext("source")] = translation.text
+            key = message.findtext("source")
+            if message.findtext("comment"):
+                key += "\x04" + message.findtext("comment")
+            texts[key] = translation.text
     return contexts
 
 

@@ -31,6 +31,10 @@ interface CircuitInfo {
     // The circuit's own line beside the flip-flops: one for the circuit,
     // or one for each cell, named for it with the cell's number after.
     line: { name: string; eachCell: boolean };
+    // How the result relates to what the circuit takes in, and where
+    // initial contents c(x) enter: as coefficients of a(x) above a_n, or
+    // added to the product as x^(n+1)·c(x).
+    relation: { operation: "quotient" | "product"; contents: "aboveInput" | "addedToProduct" };
 }
 
 interface EnteredPolynomial {
@@ -199,6 +203,8 @@ interface CoreRun {
     giveAnswer(product: number[], remainder: number[]): void;
     answer(): ExerciseAnswer | null;
     answers(): ExerciseAnswer[];
+    // The run's record as a report carries it, for lsc-grade.
+    runRecord(about: { program: string; saved: string; student: string; group: string; title: string }): string;
 
     delete(): void;
 }

@@ -50,8 +50,36 @@ class Language {
         return this.code === "ru" ? "en" : "ru";
     }
 
-    tr(context: string, source: string): string {
-        return this.translation[context]?.[source] ?? source;
+    // Under its disambiguation where the same source says different
+    // things in one context.
+    tr(context: string, source: string, disambiguation?: string): string {
+        const key = disambiguation ? `${source}\u0004${disambiguation}` : source;
+        return this.translation[context]?.[key] ?? source;
+    }
+
+    // A text of a design table; empty for none.
+    design(text: DesignText | null | undefined): string {
+        return text ? this.tr(text.context, text.source, text.disambiguation) : "";
+    }
+
+    // A text whose context the page does not know, such as a menu's
+    // caption as a window built it: the designed one first, then any that
+    // translates it.
+    anyContext(source: string): string {
+        const designed = this.translation["Design"]?.[source];
+        if (designed !== undefined)
+            return designed;
+        for (const texts of Object.values(this.translation)) {
+            const translated = texts[source];
+            if (translated !== undefined)
+                return translated;
+        }
+        return source;
+    }
+
+    // A text of the program's with its values in place of %1, %2, ...
+    format(context: string, source: string, ...values: (string | number)[]): string {
+        return this.text({ context, source, values: values.map(String), inner: [] });
     }
 
     // In one pass, so that a value holding "%1" stays as it is.
