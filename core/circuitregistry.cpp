@@ -187,6 +187,21 @@ const char *CircuitRelation::operationName() const
         return "quotient";
     case Operation::Multiply:
         return "product";
+    case Operation::Encode:
+        return "codeword";
+    }
+    return "";
+}
+
+const char *CircuitRelation::contentsName() const
+{
+    switch (contents) {
+    case Contents::AboveInput:
+        return "aboveInput";
+    case Contents::AddedToProduct:
+        return "addedToProduct";
+    case Contents::AddedToDividend:
+        return "addedToShiftedInput";
     }
     return "";
 }

@@ -61,8 +61,12 @@ struct CircuitRelation {
     Contents contents;
 
     // The operation by a name of its own, the same in every language, as
-    // the web edition's binding gives it: "quotient" or "product".
+    // the web edition's binding gives it: "quotient", "product" or
+    // "codeword".
     const char *operationName() const;
+    // The contents likewise: "aboveInput", "addedToProduct" or
+    // "addedToShiftedInput".
+    const char *contentsName() const;
 };
 
 // Everything the program knows of one circuit apart from its engine's steps

@@ -260,12 +260,13 @@ QJsonObject cellView(const StandardCellView::Layout &layout)
          })}};
 }
 
-QJsonObject diagram(const TimingDiagramWindow::Layout &layout)
+QJsonObject diagram(const TimingDiagramWindow::Layout &layout, const CircuitDescription &circuit)
 {
     // The window as drawn, its menu bar and client area, for k = 1..10.
     QJsonArray heights;
     for (int k = 1; k <= SharedState::kMaxDegree; ++k)
-        heights.append(TimingDiagramWindow::heightFor(k) - 2 * Form::kSizeableBorder - Form::kCaptionHeight);
+        heights.append(TimingDiagramWindow::heightFor(k, circuit.line.drawnInDiagram) - 2 * Form::kSizeableBorder
+                       - Form::kCaptionHeight);
     return {{"heights", heights},
             {"lineWidth", layout.lineWidth},
             {"clockLabelLeft", layout.clockLabelLeft},
@@ -529,7 +530,7 @@ std::vector<Entry> entries()
                 list.push_back({n, "cellView", trace, v->frame, [v] { return cellView(*v); }});
         }
         list.push_back({QLatin1String(c->diagram.frame.name), "diagram", trace, c->diagram.frame,
-                        [c] { return diagram(c->diagram); }});
+                        [c] { return diagram(c->diagram, c->circuit); }});
         list.push_back({QLatin1String(c->initialContents.frame.name), "initialContents", trace,
                         c->initialContents.frame, [c] { return initialContents(c->initialContents); }});
         list.push_back({QLatin1String(c->help.frame.name), "tabbedHelp", trace, c->help.frame,

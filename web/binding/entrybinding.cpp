@@ -137,6 +137,8 @@ val checkResult(const val &name, const val &entries, const val &b, const val &r)
     object.set("contents", terms(check.contents));
     object.set("keptTerms", check.keptTerms);
     object.set("truncated", check.truncated);
+    object.set("checkBits", terms(check.checkBits));
+    object.set("codewordRest", terms(check.codewordRest));
     return object;
 }
 

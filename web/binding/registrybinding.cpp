@@ -20,8 +20,7 @@ val circuit(const CircuitDescription &description)
     // circuit takes in, and how initial contents enter it.
     val relation = val::object();
     relation.set("operation", std::string(description.relation.operationName()));
-    relation.set("contents",
-                 description.relation.contents == CircuitRelation::Contents::AboveInput ? "aboveInput" : "addedToProduct");
+    relation.set("contents", std::string(description.relation.contentsName()));
     val object = val::object();
     object.set("name", std::string(description.traceName));
     // The designed caption, translated as the designs' are.

@@ -99,20 +99,22 @@ val remainderTerms(const Run &run)
 }
 
 // What the timing diagram draws, one entry a press from the first:
-// {count, g1, g2, input, output, firstFlipFlops, secondFlipFlops}, the
-// flip-flops a list for each cell 1..k.
+// {count, g1, g2, input, output, line, firstFlipFlops, secondFlipFlops},
+// the flip-flops a list for each cell 1..k; line the circuit's own line
+// where its diagram draws one, low where not.
 val history(const Run &run)
 {
     const SignalHistory &history = run.engine().history();
     const int count = history.count();
     const int k = run.entries().k;
-    val g1 = val::array(), g2 = val::array(), input = val::array(), output = val::array();
+    val g1 = val::array(), g2 = val::array(), input = val::array(), output = val::array(), line = val::array();
     val first = val::array(), second = val::array();
     for (int entry = 1; entry <= count; ++entry) {
         g1.call<void>("push", history.g1(entry));
         g2.call<void>("push", history.g2(entry));
         input.call<void>("push", history.input(entry));
         output.call<void>("push", history.output(entry));
+        line.call<void>("push", history.line(entry));
     }
     for (int cell = 1; cell <= k; ++cell) {
         val cellFirst = val::array(), cellSecond = val::array();
@@ -129,6 +131,7 @@ val history(const Run &run)
     object.set("g2", g2);
     object.set("input", input);
     object.set("output", output);
+    object.set("line", line);
     object.set("firstFlipFlops", first);
     object.set("secondFlipFlops", second);
     return object;

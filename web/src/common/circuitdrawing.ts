@@ -3,7 +3,9 @@
 // in their order, and labels over them. The set-up for degree k shows, for
 // every cell i < k, the middle set of cell i and, for cell k, its last set;
 // the pointer on a cell colours that cell's set red and reveals its red
-// arrow heads.
+// arrow heads. An element may show only while the circuit's own line is
+// high, or only while it is low: a gate drawn open or closed, the blade of a
+// switch in either position.
 
 interface DrawnCopy {
     element: DrawingElement;
@@ -44,6 +46,7 @@ class CircuitDrawing {
     private readonly painter: PixelPainter;
     private readonly copies: DrawnCopy[] = [];
     private k = 0;
+    private line = false;
 
     constructor(parent: HTMLElement, size: Point, elements: DrawingElement[], private readonly core: LscCore,
         private readonly circuit: string, designs: Designs, private readonly language: Language) {
@@ -54,10 +57,13 @@ class CircuitDrawing {
             const copy: DrawnCopy = { element, shown: element.shown.includes("always"), colour: element.colour,
                 painted: rectOf(element.geometry), label: null };
             if (element.kind === "label") {
+                // The caption is a designed text, as the other texts of the tables.
                 copy.label = new Label(parent, element.name, [element.geometry[0], element.geometry[1]],
-                    element.caption ?? "", indexedFont(designs, element.font ?? 0));
+                    language.tr("Design", element.caption ?? ""), indexedFont(designs, element.font ?? 0));
                 copy.label.setColour(element.colour);
                 copy.label.setVisible(copy.shown);
+                if (element.spoken)
+                    copy.label.setSpoken(language.design(element.spoken));
             }
             this.copies.push(copy);
         }
@@ -82,11 +88,18 @@ class CircuitDrawing {
     // The sets for degree k; 0 shows only what stands for every k.
     setDegree(k: number): void {
         this.k = k;
+        for (const copy of this.copies)
+            this.setShown(copy, this.shownNow(copy));
+        this.paint();
+    }
+
+    // The level of the circuit's line, for the elements that show at one
+    // level alone; low until told. The rest keeps what the pointer revealed.
+    showLine(high: boolean): void {
+        this.line = high;
         for (const copy of this.copies) {
-            let shown = copy.element.shown.includes("always");
-            for (let owner = 1; owner <= k && !shown; ++owner)
-                shown = inSet(copy.element.shown, copy.element, owner, owner === k);
-            this.setShown(copy, shown);
+            if (copy.element.whenLine !== null && copy.element.whenLine !== undefined)
+                this.setShown(copy, this.shownNow(copy));
         }
         this.paint();
     }
@@ -131,6 +144,17 @@ class CircuitDrawing {
             const [left, top, width, height] = copy.element.geometry;
             return x >= left && x < left + width && y >= top && y < top + height;
         });
+    }
+
+    // Whether the copy shows for the degree and the line's level.
+    private shownNow(copy: DrawnCopy): boolean {
+        const element = copy.element;
+        if (element.whenLine !== null && element.whenLine !== undefined && element.whenLine !== this.line)
+            return false;
+        let shown = element.shown.includes("always");
+        for (let owner = 1; owner <= this.k && !shown; ++owner)
+            shown = inSet(element.shown, element, owner, owner === this.k);
+        return shown;
     }
 
     private isRedArrow(copy: DrawnCopy): boolean {
@@ -191,6 +215,10 @@ class CircuitDrawing {
                 painter.box(box, copy.colour, Colours.light);
             } else if (copy.element.kind === "circle") {
                 painter.circle(box, copy.colour);
+            } else if (copy.element.kind === "risingStroke") {
+                painter.stroke([box.x, box.y + box.height - 1], [box.x + box.width - 1, box.y], copy.colour);
+            } else if (copy.element.kind === "fallingStroke") {
+                painter.stroke([box.x, box.y], [box.x + box.width - 1, box.y + box.height - 1], copy.colour);
             } else if (direction) {
                 // The picture stands at the top left of its box and is cut
                 // off where the box is smaller.

@@ -75,6 +75,9 @@ class CircuitView {
     private run: CoreRun | null = null;
     private k = 0;
     private outputColour: string = Colours.blue;
+    // Whether the circuit's own line is one of the whole circuit, whose
+    // level the drawing follows.
+    private readonly wholeLine: boolean;
     cellClicked: (cell: number, withControl: boolean) => void = () => undefined;
     outputClicked: () => void = () => undefined;
 
@@ -84,6 +87,7 @@ class CircuitView {
         this.element.style.width = `${design.size[0]}px`;
         this.element.style.height = `${design.size[1]}px`;
         this.drawing = new CircuitDrawing(this.element, design.size, design.drawing.elements, core, circuit, designs, language);
+        this.wholeLine = !core.circuits().find((c) => c.name === circuit)!.line.eachCell;
         this.display = new ResultDisplay(this.element, design.result, language);
         this.outputSign = new CheckSign(this.element, [0, 0]);
         const cells = design.cells;
@@ -135,6 +139,7 @@ class CircuitView {
             this.contents[cell - 1].setVisible(true);
         }
         this.display.setLastCell(this.k);
+        this.showLine(run);
         this.showCells();
     }
 
@@ -163,6 +168,7 @@ class CircuitView {
     showRun(): void {
         const run = this.run!;
         this.display.showStepBits(run.outputBit(), run.inputBit());
+        this.showLine(run);
         this.showCells();
         if (run.runEnded() && !run.answerDue()) {
             this.display.showProduct(run.resultTerms());
@@ -180,6 +186,13 @@ class CircuitView {
         for (let cell = 1; cell <= this.k; ++cell)
             this.showContent(cell, run.content(cell));
         this.showExercise(run);
+    }
+
+    // The elements of the drawing that follow the circuit's line, at its
+    // level where the run stands.
+    private showLine(run: CoreRun): void {
+        if (this.wholeLine)
+            this.drawing.showLine(run.lineLevel(0));
     }
 
     private drawingCanvas(): Element {

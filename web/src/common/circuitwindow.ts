@@ -23,6 +23,9 @@ interface CircuitWindowRequests {
 class CircuitWindow extends Form {
     readonly view: CircuitView;
     readonly stepButton: PushButton;
+    // The name of the timing diagram's row of the circuit's own line, as its
+    // diagram window names it; null where it draws none.
+    readonly lineName: string | null;
     private readonly inner: HTMLElement;
     private readonly task: TaskFrame;
     private readonly progress: ProgressLine;
@@ -44,6 +47,9 @@ class CircuitWindow extends Form {
         this.inner.style.width = `${d.view.size[0]}px`;
         this.inner.style.height = `${d.view.size[1]}px`;
         this.view = new CircuitView(this.inner, d.view, core, circuit.name, designs, language);
+        const diagram = designs.index.circuits.find((c) => c.circuit === circuit.name)!.diagram;
+        const lineCaption = designOf<DiagramDesign>(designs, diagram).design.lineCaption;
+        this.lineName = lineCaption ? language.design(lineCaption) : null;
         this.stepButton = new PushButton(this.inner, "Button1", [...d.stepButton, ...kStepButtonSize], language.tr("Design", "Шаг"));
         this.stepButton.clicked(() => this.step());
         this.progress = new ProgressLine(this.inner, [d.stepButton[0] + kProgressFromStepButton[0], d.stepButton[1] + kProgressFromStepButton[1]], language);

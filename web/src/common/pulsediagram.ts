@@ -1,6 +1,7 @@
 // A signal history as a timing diagram: one column per press of "Шаг", one
-// row per signal: G1, G2, then TTc.1 and TTc.2 of every cell c, and the
-// input and the output of the circuit after them. A level "1" is a white
+// row per signal: G1, G2, then TTc.1 and TTc.2 of every cell c, the
+// circuit's own line where its diagram draws one, and the input and the
+// output of the circuit after them. A level "1" is a white
 // box with a black border on the row's base line; neighbouring boxes share
 // their border. A "0" is no box. Under the last row stand the press numbers.
 
@@ -12,9 +13,15 @@ const PulseDiagram = {
         return 16 * (row + 1);
     },
 
-    // The input's row for a circuit of so many cells; the output's is next.
-    inputRow(cells: number): number {
+    // The row of the circuit's own line, right under those of so many
+    // cells; the input's, after the line's where the diagram draws it; the
+    // output's is next.
+    lineRow(cells: number): number {
         return 2 + 2 * cells;
+    },
+
+    inputRow(cells: number, line: boolean): number {
+        return PulseDiagram.lineRow(cells) + (line ? 1 : 0);
     },
 
     pulseBox(row: number, column: number): PixelRect {
@@ -39,11 +46,13 @@ const PulseDiagram = {
         return `TT${Math.floor(row / 2)}.${(row % 2) + 1}`;
     },
 
-    // The columns recorded so far, with the input and the output.
-    paint(painter: PixelPainter, history: SignalHistory, cells: number, background: string = Colours.silver): void {
+    // The columns recorded so far, with the line where drawn, the input and
+    // the output.
+    paint(painter: PixelPainter, history: SignalHistory, cells: number, line: boolean,
+        background: string = Colours.silver): void {
         const columns = Math.min(history.count, PulseDiagram.maxColumns);
         const rows = Math.min(Math.max(2 + 2 * cells, 2), 22);
-        const input = PulseDiagram.inputRow(cells);
+        const input = PulseDiagram.inputRow(cells, line);
         for (let column = 1; column <= columns; ++column) {
             const i = column - 1;
             for (let row = 0; row < rows; ++row) {
@@ -51,6 +60,8 @@ const PulseDiagram = {
                     : row % 2 === 0 ? history.firstFlipFlops[row / 2 - 1][i] : history.secondFlipFlops[(row - 1) / 2 - 1][i];
                 PulseDiagram.paintLevel(painter, row, column, high, background);
             }
+            if (line)
+                PulseDiagram.paintLevel(painter, PulseDiagram.lineRow(cells), column, history.line[i], background);
             PulseDiagram.paintLevel(painter, input, column, history.input[i], background);
             PulseDiagram.paintLevel(painter, input + 1, column, history.output[i], background);
         }

@@ -14,11 +14,15 @@ interface LineLabels {
 class ResultDisplay {
     private readonly outputs: Label[] = [];
     private readonly input: Label;
+    private readonly inputAt: Point;
+    private readonly inputStep: Point;
     private readonly product: LineLabels[];
     private readonly remainder: LineLabels[];
 
     constructor(parent: HTMLElement, layout: CircuitViewDesign["result"], private readonly language: Language) {
         this.input = ResultDisplay.blue(parent, layout.input.name, layout.input.geometry);
+        this.inputAt = [layout.input.geometry[0], layout.input.geometry[1]];
+        this.inputStep = layout.inputStep;
         this.product = this.result(parent, layout.product);
         this.remainder = this.result(parent, layout.remainder);
         layout.outputNames.forEach((name, i) => {
@@ -33,9 +37,12 @@ class ResultDisplay {
         return this.outputs[cell - 1];
     }
 
-    // Only the output label after cell k is visible; none for k = 0.
+    // Only the output label after cell k is visible; none for k = 0. The
+    // input label stands where it does for cell k, for k = 0 as designed.
     setLastCell(k: number): void {
         this.outputs.forEach((label, i) => label.setVisible(i + 1 === k));
+        const further = Math.max(0, k - 1);
+        this.input.move(this.inputAt[0] + this.inputStep[0] * further, this.inputAt[1] + this.inputStep[1] * further);
     }
 
     showStepBits(outputBit: number, inputBit: number): void {

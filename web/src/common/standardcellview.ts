@@ -186,6 +186,9 @@ class StandardCellView extends Form {
         case "firstFlipFlop": return tr("Триггер %1").replace("%1", view.firstFlipFlop);
         case "secondFlipFlop": return tr("Триггер %1").replace("%1", view.secondFlipFlop);
         case "outputRegister": return tr("Выход схемы");
+        case "feedbackSum": return tr("Обратная связь до ключа");
+        case "gateControl": return tr("Управление ключом");
+        case "switchOutput": return tr("Выход переключателя");
         }
     }
 }

@@ -1,13 +1,15 @@
 // The timing-diagram window of a circuit: a labelled base line per signal,
 // with the pulses its run recorded drawn on them, and under the rows of the
-// cells two more, for the circuit's input and output, over the press
-// numbers. It reads the run and never changes it.
+// cells the circuit's own line, where its diagram draws one, and two more,
+// for the circuit's input and output, over the press numbers. It reads the run and never changes it.
 
 class TimingDiagramWindow extends Form {
     private readonly painter: PixelPainter;
     private readonly canvas: HTMLCanvasElement;
     private readonly rows: { label: Label; line: Widget }[] = [];
+    // The input's, the output's and the line's where drawn.
     private readonly lanes: { label: Label; line: Widget }[] = [];
+    private readonly drawsLine: boolean;
     private readonly numbers: HTMLElement;
     private k = 0;
     onReturn: () => void = () => undefined;
@@ -24,9 +26,13 @@ class TimingDiagramWindow extends Form {
         for (const row of d.rows)
             this.rows.push({ label: new Label(this.client, row.label.name, [row.label.geometry[0], row.label.geometry[1]], row.label.caption),
                 line: TimingDiagramWindow.line(this.client, row.line.name, row.line.geometry) });
-        const lanes: [string, string, string][] = [["inputLaneLabel", "inputLane", "Вход"], ["outputLaneLabel", "outputLane", "Выход"]];
+        const lanes: [string, string, string][] = [["inputLaneLabel", "inputLane", language.tr("PulseDiagram", "Вход")],
+            ["outputLaneLabel", "outputLane", language.tr("PulseDiagram", "Выход")]];
+        this.drawsLine = d.lineCaption !== null;
+        if (d.lineCaption)
+            lanes.push(["lineLaneLabel", "lineLane", language.design(d.lineCaption)]);
         for (const [label, line, caption] of lanes)
-            this.lanes.push({ label: new Label(this.client, label, [d.cellLabelLeft, 8], language.tr("PulseDiagram", caption)),
+            this.lanes.push({ label: new Label(this.client, label, [d.cellLabelLeft, 8], caption),
                 line: TimingDiagramWindow.line(this.client, line, [16, 0, d.lineWidth, 1]) });
         this.setCellRows(10, false);
         this.placeLanes(0, false);
@@ -59,10 +65,11 @@ class TimingDiagramWindow extends Form {
     showRun(run: CoreRun): void {
         const history = run.history();
         this.painter.clear(Colours.silver);
-        PulseDiagram.paint(this.painter, history, this.k);
+        PulseDiagram.paint(this.painter, history, this.k, this.drawsLine);
         this.numbers.replaceChildren();
         const columns = Math.min(history.count, PulseDiagram.maxColumns);
-        PulseDiagram.numbers(this.numbers, columns, PulseDiagram.baseLineY(PulseDiagram.inputRow(this.k) + 1) + 2);
+        PulseDiagram.numbers(this.numbers, columns,
+            PulseDiagram.baseLineY(PulseDiagram.inputRow(this.k, this.drawsLine) + 1) + 2);
         this.canvas.setAttribute("aria-label", this.language.tr("Design", "Временная диаграмма"));
     }
 
@@ -74,10 +81,11 @@ class TimingDiagramWindow extends Form {
     }
 
     private placeLanes(k: number, visible: boolean): void {
-        const row = PulseDiagram.inputRow(k);
+        const input = PulseDiagram.inputRow(k, this.drawsLine);
+        const rows = [input, input + 1, PulseDiagram.lineRow(k)];
         this.lanes.forEach((lane, i) => {
-            lane.label.move(lane.label.left, 8 + 16 * (row + i));
-            lane.line.move(16, PulseDiagram.baseLineY(row + i));
+            lane.label.move(lane.label.left, 8 + 16 * rows[i]);
+            lane.line.move(16, PulseDiagram.baseLineY(rows[i]));
             lane.label.setVisible(visible);
             lane.line.setVisible(visible);
         });

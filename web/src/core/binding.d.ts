@@ -34,7 +34,7 @@ interface CircuitInfo {
     // How the result relates to what the circuit takes in, and where
     // initial contents c(x) enter: as coefficients of a(x) above a_n, or
     // added to the product as x^(n+1)·c(x).
-    relation: { operation: "quotient" | "product"; contents: "aboveInput" | "addedToProduct" };
+    relation: { operation: "quotient" | "product" | "codeword"; contents: "aboveInput" | "addedToProduct" | "addedToShiftedInput" };
 }
 
 interface EnteredPolynomial {
@@ -83,6 +83,8 @@ interface ResultCheck {
     contents: number[];
     keptTerms: number;
     truncated: boolean;
+    checkBits: number[]; // a codeword's check bits worked out apart
+    codewordRest: number[]; // what g(x) leaves of the codeword, less the contents' share
 }
 
 interface PressRecord {
@@ -101,6 +103,7 @@ interface SignalHistory {
     g2: boolean[];
     input: boolean[];
     output: boolean[];
+    line: boolean[]; // the circuit's own line, where its diagram draws one
     firstFlipFlops: boolean[][];
     secondFlipFlops: boolean[][];
 }

@@ -109,14 +109,18 @@ type DrawingSet = "middle" | "last" | "nextInMiddle" | "nextInLast" | "always";
 interface DrawingElement {
     name: string;
     cell: number;
-    kind: "line" | "circle" | "arrowDown" | "arrowUp" | "arrowRight" | "label";
+    kind: "line" | "circle" | "arrowDown" | "arrowUp" | "arrowRight" | "risingStroke" | "fallingStroke" | "label";
     geometry: Rect;
     colour: string;
     shown: DrawingSet[];
     highlighted: DrawingSet[];
-    caption?: string;
+    // The level of the circuit's line while which alone it shows; null for
+    // every level.
+    whenLine: boolean | null;
+    caption?: string; // the Russian source, translated under "Design"
     font?: number;
     coefficient?: "own" | "second";
+    spoken?: DesignText | null;
 }
 
 interface ResultLineDesign {
@@ -148,6 +152,7 @@ interface CircuitViewDesign {
         outputNames: string[];
         firstOutput: Point;
         input: DesignControlSpec;
+        inputStep: Point; // how far the input stands on for each cell after the first
         product: ResultDesign;
         remainder: ResultDesign | null;
     };
@@ -177,6 +182,7 @@ interface DiagramDesign {
     lineWidth: number;
     clockLabelLeft: number;
     cellLabelLeft: number;
+    lineCaption: DesignText | null; // the row of the circuit's line, where the diagram draws one
     rows: { label: DesignControlSpec & { caption: string }; line: DesignControlSpec }[];
 }
 

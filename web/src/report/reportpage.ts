@@ -192,7 +192,7 @@ class ReportPage {
             text: run.runRecord(record) };
         this.sheet.innerHTML = html.join("");
         this.sheet.querySelector("figure.circuit")!.append(ReportPage.snapshot(window.view.element));
-        this.sheet.querySelector("figure.chart")!.append(this.chart(replay));
+        this.sheet.querySelector("figure.chart")!.append(this.chart(replay, window.lineName));
         replay.delete();
         document.title = tr("ReportDocument", "Отчёт: %1", title);
         this.element.hidden = false;
@@ -251,39 +251,77 @@ class ReportPage {
         return parts.join("");
     }
 
-    // What the check states, by the circuit's relation.
+    // What the check states, by the circuit's relation, as the program's
+    // report states it.
     private static checkText(language: Language, circuit: CircuitInfo, entries: Entries, check: ResultCheck):
         { left: string; right: string; note: string } {
         const n = entries.n;
         const initial = check.contents.length > 0;
         const lifted = `${PolynomialText.power(n + 1)}·c(x)`;
-        const aboveInput = circuit.relation.contents === "aboveInput";
-        const input = initial && aboveInput ? `a(x) + ${lifted}` : "a(x)";
-        let left: string;
-        let right: string;
-        if (circuit.relation.operation === "quotient") {
-            left = "b(x)·g(x) + r(x)";
-            right = input;
-        } else {
-            left = "b(x)";
-            right = initial && aboveInput ? `(${input})·g(x)` : "a(x)·g(x)";
-            if (initial && !aboveInput)
-                right += ` + ${lifted}`;
-            if (check.truncated)
-                right += ` mod ${PolynomialText.power(check.keptTerms)}`;
-        }
-        if (!initial)
-            return { left, right, note: "" };
         const tr = (source: string) => language.tr("ResultCheckText", source);
-        const role = aboveInput
-            ? (check.truncated
+        // What the circuit takes in, and the share of the contents that adds
+        // to the product or to what the register takes in.
+        let input = "a(x)";
+        let share = "";
+        let role: string;
+        switch (circuit.relation.contents) {
+        case "aboveInput":
+            if (initial)
+                input = `a(x) + ${lifted}`;
+            role = check.truncated
                 ? tr("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>. Схема выдаёт n + k + 1 = %2 младших членов произведения.")
                     .replace("%1", String(n)).replace("%2", String(check.keptTerms))
-                : tr("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").replace("%1", String(n)))
-            : tr("Умноженное на %1, оно прибавляется к произведению a(x)·g(x).").replace("%1", PolynomialText.power(n + 1));
-        const note = tr("c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент при x<sup>i−1</sup>. %2")
+                : tr("Оно входит в схему как коэффициенты a(x) выше a<sub>%1</sub>.").replace("%1", String(n));
+            break;
+        case "addedToProduct":
+            if (initial)
+                share = lifted;
+            role = tr("Умноженное на %1, оно прибавляется к произведению a(x)·g(x).").replace("%1", PolynomialText.power(n + 1));
+            break;
+        case "addedToShiftedInput":
+            if (initial)
+                share = lifted;
+            role = tr("Умноженное на %1, оно прибавляется к %2·a(x), которое делит регистр.")
+                .replace("%1", PolynomialText.power(n + 1)).replace("%2", PolynomialText.power(entries.k));
+            break;
+        }
+        const inBrackets = input !== "a(x)" ? `(${input})` : input;
+        const plusShare = share ? ` + ${share}` : "";
+        let left: string;
+        let right: string;
+        let note = "";
+        switch (circuit.relation.operation) {
+        case "quotient":
+            left = "b(x)·g(x) + r(x)";
+            right = input + plusShare;
+            break;
+        case "product":
+            left = "b(x)";
+            right = `${inBrackets}·g(x)${plusShare}`;
+            if (check.truncated)
+                right += ` mod ${PolynomialText.power(check.keptTerms)}`;
+            break;
+        case "codeword": {
+            const shifted = `${PolynomialText.power(entries.k)}·${inBrackets}`;
+            left = "b(x)";
+            right = `${shifted} + r(x)`;
+            const registered = share ? `(${shifted}${plusShare})` : shifted;
+            const codeword = `b(x)${plusShare}`;
+            const checkBits = tr("Проверочные биты: r(x) = %1 mod g(x) = %2.")
+                .replace("%1", registered).replace("%2", PolynomialText.rich(check.checkBits));
+            const rest = check.codewordRest.length === 0
+                ? tr("g(x) делит %1: остаток от деления равен 0.").replace("%1", codeword)
+                : tr("g(x) не делит %1: остаток от деления равен %2.").replace("%1", codeword)
+                    .replace("%2", PolynomialText.rich(check.codewordRest));
+            note = `${checkBits} ${rest}`;
+            break;
+        }
+        }
+        if (!initial)
+            return { left, right, note };
+        const contents = tr("c(x) = %1 — начальное содержимое ячеек: ячейка i задаёт коэффициент при x<sup>i−1</sup>. %2")
             .replace("%1", PolynomialText.rich(check.contents)).replace("%2", role);
-        return { left, right, note };
+        return { left, right, note: note ? `${note} ${contents}` : contents };
     }
 
     private exercise(run: CoreRun, circuit: CircuitInfo): string {
@@ -332,12 +370,14 @@ class ReportPage {
     }
 
     // The timing diagram of the run so far: the clock and the cells, the
-    // input and the output, the names of the rows and the press numbers.
-    private chart(run: CoreRun): HTMLElement {
+    // circuit's own line where its diagram draws one, the input and the
+    // output, the names of the rows and the press numbers.
+    private chart(run: CoreRun, lineName: string | null): HTMLElement {
         const k = run.entries().k;
         const history = run.history();
         const columns = Math.min(history.count, PulseDiagram.maxColumns);
-        const rows = PulseDiagram.inputRow(k) + 2;
+        const line = lineName !== null;
+        const rows = PulseDiagram.inputRow(k, line) + 2;
         const width = 16 + 12 * columns + 8 + 40;
         const height = PulseDiagram.baseLineY(rows - 1) + 2 + PulseDiagram.numberHeight;
         const chart = make("span", "chart");
@@ -345,11 +385,12 @@ class ReportPage {
         chart.style.height = `${height}px`;
         const painter = new PixelPainter(make("canvas", "", chart), width, height, 2);
         painter.clear(Colours.light);
-        PulseDiagram.paint(painter, history, k, Colours.light);
-        const input = PulseDiagram.inputRow(k);
+        PulseDiagram.paint(painter, history, k, line, Colours.light);
+        const input = PulseDiagram.inputRow(k, line);
         for (let row = 0; row < rows; ++row) {
             painter.area({ x: 16, y: PulseDiagram.baseLineY(row), width: 12 * columns, height: 1 }, Colours.shadow);
-            const name = row < input ? PulseDiagram.rowName(row)
+            const name = line && row === PulseDiagram.lineRow(k) ? lineName
+                : row < input ? PulseDiagram.rowName(row)
                 : this.language.tr("PulseDiagram", row === input ? "Вход" : "Выход");
             new Label(chart, null, [16 + 12 * columns + 8, 8 + 16 * row], name);
         }
