@@ -343,10 +343,6 @@ written; 2, wrong options.
         <translation>--lang: expected ru or en, not “%1”</translation>
     </message>
     <message>
-        <source>Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf, рабочие листы worksheets.pdf и опись группы lsc-group.txt. Работа во всех вариантах почти одна: число клеток рабочего листа (шаги × (ячейки + выход)) различается не больше чем вдвое, у деления частное не 0 и не 1, а группа из трёх и больше вариантов без --circuit получает все три схемы — если диапазоны --k и --n это допускают.</source>
-        <translation>Instead of a run, writes variants for a group (1 to 99) into the folder --out: distinct tasks variant-01.lsc, variant-02.lsc, ..., the answers answers.pdf, the worksheets worksheets.pdf and the group&apos;s manifest lsc-group.txt. Every variant asks for about the same work: the boxes of its worksheet (steps × (cells + output)) differ by at most a factor of 2, no division has the quotient 0 or 1, and a group of three or more variants without --circuit gets all three circuits, wherever the ranges --k and --n allow it.</translation>
-    </message>
-    <message>
         <source>Список студентов в CSV (имя и группа; запятые или точки с запятой, как сохраняет таблица): по варианту на студента, с его именем в заголовке. --variants тогда можно не указывать, а указанное должно равняться числу студентов.</source>
         <translation>A list of the students in CSV (name and group; commas or semicolons, as a spreadsheet saves it): a variant for each student, titled with the name. --variants may then be left out, and where given must equal the number of students.</translation>
     </message>
@@ -419,6 +415,10 @@ Options:
        lsc-trace --roster FILE --out FOLDER [OPTIONS]
 More: lsc-trace --help
 </translation>
+    </message>
+    <message>
+        <source>Вместо прогона записывает в папку --out варианты для группы (от 1 до 99): различные задания variant-01.lsc, variant-02.lsc, ..., ответы answers.pdf, рабочие листы worksheets.pdf и опись группы lsc-group.txt. Работа во всех вариантах почти одна: число клеток рабочего листа (шаги × (ячейки + выход)) различается не больше чем вдвое, ни одно частное не равно 0 или 1, а группа из трёх и больше вариантов без --circuit получает все три схемы — если диапазоны --k и --n это допускают.</source>
+        <translation>Instead of a run, writes variants for a group (1 to 99) into the folder --out: distinct tasks variant-01.lsc, variant-02.lsc, ..., the answers answers.pdf, the worksheets worksheets.pdf and the group&apos;s manifest lsc-group.txt. Every variant asks for about the same work: the boxes of its worksheet (steps × (cells + output)) differ by at most a factor of 2, no quotient is 0 or 1, and a group of three or more variants without --circuit gets all three circuits, wherever the ranges --k and --n allow it.</translation>
     </message>
 </context>
 <context>

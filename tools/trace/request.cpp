@@ -48,8 +48,8 @@ std::optional<std::uint64_t> wholeNumber(const std::string &text, std::uint64_t 
     return value >= least && value <= most ? std::optional(value) : std::nullopt;
 }
 
-// The names of the circuits, in the order of the operation choice: "mul1,
-// mul2, div или enc".
+// The names of the circuits as lsc-trace takes them, in the order of the
+// operation choice, the last after "или".
 std::string circuitNames()
 {
     const std::span<const CircuitDescription> circuits = CircuitRegistry::all();

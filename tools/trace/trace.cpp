@@ -108,9 +108,8 @@ constexpr CellSignal kViewWires[] = {
 };
 
 // A wire of the view titled as one of the circuit's own levels is that
-// level (the flip-flops of cell 10 in the multiplications, TT10.1 and
-// TT10.2; the encoder's control line, "ключ"), so it is not written a
-// second time.
+// level (a flip-flop of the last cell, or a line of the whole circuit that
+// its last cell shows), so it is not written a second time.
 void addCellView(const ClockedEngine &engine, int k, int cell, const std::vector<Lane> &circuitLevels,
                  std::vector<Lane> &levels)
 {

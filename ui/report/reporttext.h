@@ -11,9 +11,9 @@ namespace ReportText {
 // The circuit's name as the operation choice offers it.
 QString circuitTitle(Circuit circuit);
 
-// Who and what a report is for: the task's title, or "Отчёт — Схема
-// деления" for a task without one, and the student where the title does
-// not name them already: "Вариант 07 — Иванов Пётр". The title of its PDF
+// Who and what a report is for: the task's title, or "Отчёт — " and the
+// circuit's title for a task without one, and the student where the title
+// does not name them already: "Вариант 07 — Иванов Пётр". The title of its PDF
 // file, the name it is offered to be saved under, and its name on the
 // printer.
 QString reportName(Circuit circuit, const QString &task, const QString &student);
