@@ -41,7 +41,7 @@ void Exercise::follow()
     if (!due) {
         prediction_.reset();
     } else if (const std::vector<int> cells = shown().cells; !prediction_ || predictedStep_ != step + 1) {
-        prediction_ = StepBits{.cells = cells, .output = 0};
+        prediction_ = offered(engine_);
         predictedStep_ = step + 1;
         startedFrom_ = cells;
     } else if (startedFrom_ != cells) {
@@ -109,10 +109,17 @@ int Exercise::retakes() const
     return static_cast<int>(attempts_.size()) - predictedSteps();
 }
 
+Exercise::StepBits Exercise::offered(const ClockedEngine &engine)
+{
+    StepBits bits{.cells = {}, .output = 0};
+    for (int cell = 1; cell <= engine.entered().k; ++cell)
+        bits.cells.push_back(engine.content(cell));
+    return bits;
+}
+
 Exercise::StepBits Exercise::shown() const
 {
-    StepBits bits{.cells = {}, .output = engine_.outputBit()};
-    for (int cell = 1; cell <= engine_.entered().k; ++cell)
-        bits.cells.push_back(engine_.content(cell));
+    StepBits bits = offered(engine_);
+    bits.output = engine_.outputBit();
     return bits;
 }

@@ -66,6 +66,10 @@ public:
 
     explicit Exercise(const ClockedEngine &engine);
 
+    // The prediction offered for the next step where the engine stands:
+    // the contents shown and an output of 0.
+    static StepBits offered(const ClockedEngine &engine);
+
     bool on() const { return on_; }
     void setOn(bool on);
     // A run of other entries: every check and answer is forgotten.

@@ -3,6 +3,7 @@
 #include "core/circuitregistry.h"
 #include "core/clockedengine.h"
 #include "core/entrytext.h"
+#include "core/studentname.h"
 
 #include <algorithm>
 #include <map>
@@ -34,10 +35,11 @@ bool sameTerms(std::vector<int> written, std::vector<int> made)
     return written == made;
 }
 
-// The run of a task replayed to its end: what each step left, and the
-// result.
+// The run of a task replayed to its end: the prediction the exercise
+// offers before each step, what each step left, and the result.
 struct Replay {
-    std::vector<Exercise::StepBits> steps; // entry s-1 for step s
+    std::vector<Exercise::StepBits> offered; // entry s-1 for step s
+    std::vector<Exercise::StepBits> steps;
     int presses = 0;
     std::vector<int> product;   // highest exponent first
     std::vector<int> remainder; // in any order
@@ -49,6 +51,8 @@ Replay replay(const Task &task)
     const std::unique_ptr<ClockedEngine> engine = circuit.makeEngine(task.entries);
     Replay run;
     while (!engine->runEnded()) {
+        if (engine->pressCount() % 2 == 0)
+            run.offered.push_back(Exercise::offered(*engine));
         engine->press();
         ++run.presses;
         if (engine->phase() == 1) {
@@ -85,45 +89,6 @@ private:
     std::vector<Message> told_;
 };
 
-// A name as the student may have typed it: letters in one case, "ё" as
-// "е", blanks run together.
-std::string nameKey(std::string_view name)
-{
-    std::string key;
-    bool blank = false;
-    for (std::size_t i = 0; i < name.size();) {
-        const auto lead = static_cast<unsigned char>(name[i]);
-        if (lead == ' ' || lead == '\t') {
-            blank = !key.empty();
-            ++i;
-            continue;
-        }
-        if (blank)
-            key += ' ';
-        blank = false;
-        if (lead < 0x80) {
-            key += static_cast<char>(lead >= 'A' && lead <= 'Z' ? lead + ('a' - 'A') : lead);
-            ++i;
-        } else if ((lead == 0xD0 || lead == 0xD1) && i + 1 < name.size()) {
-            // Cyrillic А..я, Ѐ..Џ and ё in two bytes: U+0400..U+045F.
-            unsigned code = ((lead & 0x1F) << 6) | (static_cast<unsigned char>(name[i + 1]) & 0x3F);
-            if (code >= 0x0410 && code <= 0x042F)
-                code += 0x20;
-            else if (code >= 0x0400 && code <= 0x040F)
-                code += 0x50;
-            if (code == 0x0451)
-                code = 0x0435;
-            key += static_cast<char>(0xC0 | (code >> 6));
-            key += static_cast<char>(0x80 | (code & 0x3F));
-            i += 2;
-        } else {
-            key += name[i];
-            ++i;
-        }
-    }
-    return key;
-}
-
 bool sameTask(const Task &variant, const Task &solved)
 {
     return (!variant.circuit || variant.circuit == solved.circuit) && variant.entries == solved.entries;
@@ -141,6 +106,9 @@ struct Graded {
     Grading::Row row;
     std::string nameKey;
     const RunRecord *record = nullptr;
+    // Whether a check predicts other than the exercise offered: predictions
+    // left as offered are anyone's, and tell no copy.
+    bool predictedOwn = false;
 };
 
 void flag(Grading::Row &row, Grading::Flag flag, std::optional<Message> note = std::nullopt)
@@ -151,7 +119,79 @@ void flag(Grading::Row &row, Grading::Flag flag, std::optional<Message> note = s
         row.notes.push_back({.flag = flag, .text = std::move(*note)});
 }
 
+// The grade of the record's run, replayed.
+Grading::Grade regradeOn(const RunRecord &record, const Replay &run)
+{
+    Grading::Grade grade;
+    grade.steps = static_cast<int>(run.steps.size());
+    Contradictions contradictions;
+    if (record.presses > run.presses)
+        contradictions.add(said(LSC_TR_NOOP("Grading", "нажатий «Шаг» %1, а во всей работе схемы их %2"),
+                                {std::to_string(record.presses), std::to_string(run.presses)}));
+    // The step the press count reached: step s is made at press 2s - 1.
+    const int stepsMade = (record.presses + 1) / 2;
+    std::vector<bool> checked(run.steps.size(), false);
+    int predicted = 0;
+    int right = 0;
+    for (const Exercise::Check &check : record.checks) {
+        const std::string step = std::to_string(check.step);
+        if (check.step > grade.steps) {
+            contradictions.add(said(LSC_TR_NOOP("Grading", "проверен шаг %1, а в работе схемы шагов %2"),
+                                    {step, std::to_string(grade.steps)}));
+            continue;
+        }
+        if (check.step > stepsMade)
+            contradictions.add(said(LSC_TR_NOOP("Grading", "проверен шаг %1, а к нажатию %2 он ещё не сделан"),
+                                    {step, std::to_string(record.presses)}));
+        const Exercise::StepBits &made = run.steps[static_cast<std::size_t>(check.step - 1)];
+        if (check.made != made)
+            contradictions.add(said(LSC_TR_NOOP("Grading",
+                                                "шаг %1: схема даёт ячейки %2 и выход %3, а в записи — %4 и %5"),
+                                    {step, bits(made.cells), std::to_string(made.output), bits(check.made.cells),
+                                     std::to_string(check.made.output)}));
+        std::vector<bool>::reference seen = checked[static_cast<std::size_t>(check.step - 1)];
+        if (check.retake != seen)
+            contradictions.add(seen ? said(LSC_TR_NOOP("Grading", "шаг %1 проверен снова, а повтором не отмечен"),
+                                           {step})
+                                    : said(LSC_TR_NOOP("Grading", "шаг %1 отмечен повтором, а проверен впервые"),
+                                           {step}));
+        if (seen) {
+            ++grade.retakes;
+        } else {
+            seen = true;
+            ++predicted;
+            if (check.predicted == made)
+                ++right;
+        }
+    }
 
+    const bool remainder = CircuitRegistry::of(*record.task.circuit).leavesRemainder();
+    if (!record.answers.empty() && record.presses < run.presses)
+        contradictions.add(said(LSC_TR_NOOP("Grading", "ответ дан, а работа схемы не закончена")));
+    for (std::size_t i = 0; i < record.answers.size(); ++i) {
+        const Exercise::Answer &answer = record.answers[i];
+        const bool productRight = sameTerms(answer.product, run.product);
+        const bool remainderRight = !remainder || sameTerms(answer.remainder, run.remainder);
+        if (i == 0)
+            grade.answerRight = productRight && remainderRight;
+        if (answer.productRight != productRight || answer.remainderRight != remainderRight)
+            contradictions.add(said(LSC_TR_NOOP("Grading",
+                                                "ответ %1 отмечен не так, как его проверяет результат схемы"),
+                                    {std::to_string(i + 1)}));
+    }
+
+    if (predicted > 0)
+        grade.stepsRight = right;
+    const RunRecord::Score score{.right = right, .predicted = predicted, .retakes = grade.retakes};
+    if (record.score != score)
+        contradictions.add(said(LSC_TR_NOOP("Grading", "в записи «Верно: %1 из %2 (повторов: %3)», а по прогнозам — "
+                                                       "«Верно: %4 из %5 (повторов: %6)»"),
+                                {std::to_string(record.score.right), std::to_string(record.score.predicted),
+                                 std::to_string(record.score.retakes), std::to_string(score.right),
+                                 std::to_string(score.predicted), std::to_string(score.retakes)}));
+    grade.contradictions = contradictions.told();
+    return grade;
+}
 
 // The variant of the roster that names the student, with the group where
 // the roster names the student more than once.
@@ -159,13 +199,13 @@ const Grading::Variant *rosterVariant(const std::vector<Grading::Variant> &varia
 {
     std::vector<const Grading::Variant *> named;
     for (const Grading::Variant &variant : variants) {
-        if (!variant.student.empty() && nameKey(variant.student) == graded.nameKey)
+        if (!variant.student.empty() && StudentName::key(variant.student) == graded.nameKey)
             named.push_back(&variant);
     }
     if (named.size() > 1) {
-        const std::string group = nameKey(graded.row.group);
+        const std::string group = StudentName::key(graded.row.group);
         const auto same = std::find_if(named.begin(), named.end(),
-                                       [&](const Grading::Variant *v) { return nameKey(v->group) == group; });
+                                       [&](const Grading::Variant *v) { return StudentName::key(v->group) == group; });
         return same == named.end() ? named.front() : *same;
     }
     return named.empty() ? nullptr : named.front();
@@ -182,10 +222,15 @@ Graded gradeReport(const std::vector<Grading::Variant> &variants, const Grading:
     }
     const RunRecord &record = std::get<RunRecord>(report.record);
     graded.record = &record;
-    graded.nameKey = nameKey(record.student);
+    graded.nameKey = StudentName::key(record.student);
     row.student = record.student;
     row.group = record.group;
-    row.grade = Grading::regrade(record);
+    const Replay run = replay(record.task);
+    row.grade = regradeOn(record, run);
+    graded.predictedOwn = std::any_of(record.checks.begin(), record.checks.end(), [&](const Exercise::Check &check) {
+        return check.step <= static_cast<int>(run.offered.size())
+               && check.predicted != run.offered[static_cast<std::size_t>(check.step - 1)];
+    });
     const auto solved = std::find_if(variants.begin(), variants.end(),
                                      [&](const Grading::Variant &v) { return sameTask(v.task, record.task); });
     if (solved != variants.end()) {
@@ -208,13 +253,19 @@ Graded gradeReport(const std::vector<Grading::Variant> &variants, const Grading:
     return graded;
 }
 
-// Reports of different students with the same predictions on the same task.
+Message quoted(const std::string &file)
+{
+    return said(LSC_TR_NOOP("Grading", "«%1»"), {visiblePart(file, kQuotedPathLength)});
+}
+
+// Reports of different students with the same predictions on the same
+// task, where they predicted other than the exercise offered.
 void flagSamePredictions(std::vector<Graded> &graded)
 {
     std::map<std::string, std::vector<std::size_t>> alike;
     for (std::size_t i = 0; i < graded.size(); ++i) {
         const RunRecord *record = graded[i].record;
-        if (record == nullptr || record->checks.empty())
+        if (record == nullptr || !graded[i].predictedOwn)
             continue;
         std::string key = taskKey(record->task);
         for (const Exercise::Check &check : record->checks)
@@ -226,19 +277,32 @@ void flagSamePredictions(std::vector<Graded> &graded)
     constexpr std::size_t kNamed = 5;
     for (const auto &[key, same] : alike) {
         for (const std::size_t i : same) {
-            std::string others;
+            std::optional<Message> others;
             std::size_t count = 0;
             for (const std::size_t j : same) {
                 const bool otherStudent = graded[i].nameKey != graded[j].nameKey
                                           || (graded[i].nameKey.empty() && graded[i].row.file != graded[j].row.file);
-                if (otherStudent && ++count <= kNamed)
-                    others += (others.empty() ? "«" : ", «") + visiblePart(graded[j].row.file, kQuotedPathLength) + "»";
+                if (!otherStudent || ++count > kNamed)
+                    continue;
+                Message file = quoted(graded[j].row.file);
+                others = others ? Message{.context = "Grading",
+                                          .source = LSC_TR_NOOP("Grading", "%1, %2"),
+                                          .values = {},
+                                          .inner = {std::move(*others), std::move(file)}}
+                                : std::move(file);
             }
             if (count > kNamed)
                 flag(graded[i].row, Grading::Flag::SamePredictions,
-                     said(LSC_TR_NOOP("Grading", "как в %1 и ещё в %2"), {others, std::to_string(count - kNamed)}));
+                     Message{.context = "Grading",
+                             .source = LSC_TR_NOOP("Grading", "как в %2 и ещё в %1"),
+                             .values = {std::to_string(count - kNamed)},
+                             .inner = {std::move(*others)}});
             else if (count > 0)
-                flag(graded[i].row, Grading::Flag::SamePredictions, said(LSC_TR_NOOP("Grading", "как в %1"), {others}));
+                flag(graded[i].row, Grading::Flag::SamePredictions,
+                     Message{.context = "Grading",
+                             .source = LSC_TR_NOOP("Grading", "как в %1"),
+                             .values = {},
+                             .inner = {std::move(*others)}});
         }
     }
 }
@@ -291,73 +355,7 @@ Message description(Flag flag)
 
 Grade regrade(const RunRecord &record)
 {
-    const Replay run = replay(record.task);
-    Grade grade;
-    grade.steps = static_cast<int>(run.steps.size());
-    Contradictions contradictions;
-    if (record.presses > run.presses)
-        contradictions.add(said(LSC_TR_NOOP("Grading", "нажатий «Шаг» %1, а во всей работе схемы их %2"),
-                                {std::to_string(record.presses), std::to_string(run.presses)}));
-    // The step the press count reached: step s is made at press 2s - 1.
-    const int stepsMade = (record.presses + 1) / 2;
-    std::vector<bool> checked(run.steps.size(), false);
-    int predicted = 0;
-    for (const Exercise::Check &check : record.checks) {
-        const std::string step = std::to_string(check.step);
-        if (check.step > grade.steps) {
-            contradictions.add(said(LSC_TR_NOOP("Grading", "проверен шаг %1, а в работе схемы шагов %2"),
-                                    {step, std::to_string(grade.steps)}));
-            continue;
-        }
-        if (check.step > stepsMade)
-            contradictions.add(said(LSC_TR_NOOP("Grading", "проверен шаг %1, а к нажатию %2 он ещё не сделан"),
-                                    {step, std::to_string(record.presses)}));
-        const Exercise::StepBits &made = run.steps[static_cast<std::size_t>(check.step - 1)];
-        if (check.made != made)
-            contradictions.add(said(LSC_TR_NOOP("Grading",
-                                                "шаг %1: схема даёт ячейки %2 и выход %3, а в записи — %4 и %5"),
-                                    {step, bits(made.cells), std::to_string(made.output), bits(check.made.cells),
-                                     std::to_string(check.made.output)}));
-        std::vector<bool>::reference seen = checked[static_cast<std::size_t>(check.step - 1)];
-        if (check.retake != seen)
-            contradictions.add(seen ? said(LSC_TR_NOOP("Grading", "шаг %1 проверен снова, а повтором не отмечен"),
-                                           {step})
-                                    : said(LSC_TR_NOOP("Grading", "шаг %1 отмечен повтором, а проверен впервые"),
-                                           {step}));
-        if (seen) {
-            ++grade.retakes;
-        } else {
-            seen = true;
-            ++predicted;
-            if (check.predicted == made)
-                ++grade.stepsRight;
-        }
-    }
-
-    const bool remainder = CircuitRegistry::of(*record.task.circuit).leavesRemainder();
-    if (!record.answers.empty() && record.presses < run.presses)
-        contradictions.add(said(LSC_TR_NOOP("Grading", "ответ дан, а работа схемы не закончена")));
-    for (std::size_t i = 0; i < record.answers.size(); ++i) {
-        const Exercise::Answer &answer = record.answers[i];
-        const bool productRight = sameTerms(answer.product, run.product);
-        const bool remainderRight = !remainder || sameTerms(answer.remainder, run.remainder);
-        if (i == 0)
-            grade.answerRight = productRight && remainderRight;
-        if (answer.productRight != productRight || answer.remainderRight != remainderRight)
-            contradictions.add(said(LSC_TR_NOOP("Grading",
-                                                "ответ %1 отмечен не так, как его проверяет результат схемы"),
-                                    {std::to_string(i + 1)}));
-    }
-
-    const RunRecord::Score score{.right = grade.stepsRight, .predicted = predicted, .retakes = grade.retakes};
-    if (record.score != score)
-        contradictions.add(said(LSC_TR_NOOP("Grading", "в записи «Верно: %1 из %2 (повторов: %3)», а по прогнозам — "
-                                                       "«Верно: %4 из %5 (повторов: %6)»"),
-                                {std::to_string(record.score.right), std::to_string(record.score.predicted),
-                                 std::to_string(record.score.retakes), std::to_string(score.right),
-                                 std::to_string(score.predicted), std::to_string(score.retakes)}));
-    grade.contradictions = contradictions.told();
-    return grade;
+    return regradeOn(record, replay(record.task));
 }
 
 std::vector<Row> grade(const std::vector<Variant> &variants, const std::vector<Report> &reports)

@@ -40,7 +40,7 @@ enum class Flag {
     NotInGroup,      // the task is none of the group's variants
     OtherVariant,    // the roster gives the student another variant
     Contradicts,     // the record claims what its run does not give
-    SamePredictions, // another student's report of the task has the same predictions
+    SamePredictions, // another student's report of the task has the same predictions, not all as offered
     Unreadable,      // no record could be read from the report
     NotInRoster,     // the group has a roster, and the student is not on it
     NoReport,        // a student of the roster handed in no report
@@ -52,7 +52,9 @@ const char *name(Flag flag);
 Message description(Flag flag);
 
 struct Grade {
-    int stepsRight = 0; // steps whose first check was wholly right
+    // The steps whose first check was wholly right; none where no step was
+    // checked, the report made without "Проверь себя".
+    std::optional<int> stepsRight;
     int steps = 0;      // the steps of the task's run
     int retakes = 0;
     std::optional<bool> answerRight; // the first answer; none without one
@@ -84,9 +86,9 @@ struct Row {
 // roster come first, in its order, each with a row for each report of
 // theirs or one that says they handed in none; then the other reports in
 // the order given. Without a roster, a row for each report in that order.
-// A report is the student's where the names are the same but for case,
-// "ё" and the spacing, and, where the roster names a student twice, the
-// groups are too.
+// A report is the student's where the names are the same as StudentName
+// reads them, but for case, "ё" and the spacing, and, where the roster
+// names a student twice, the groups are too.
 std::vector<Row> grade(const std::vector<Variant> &variants, const std::vector<Report> &reports);
 
 } // namespace Grading

@@ -1,5 +1,6 @@
 #include "core/roster.h"
 
+#include "core/studentname.h"
 #include "core/textfile.h"
 
 #include <algorithm>
@@ -104,32 +105,6 @@ std::variant<std::vector<std::string>, Message> fieldsOf(std::string_view line, 
     }
 }
 
-// The text in lower case, for the Russian and the Latin letters: enough to
-// know a heading.
-std::string lowered(std::string_view text)
-{
-    std::string lower;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        const auto next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
-        if (c >= 'A' && c <= 'Z') {
-            lower += static_cast<char>(c - 'A' + 'a');
-        } else if (c == 0xD0 && next >= 0x90 && next <= 0x9F) { // А..П
-            lower += {'\xD0', static_cast<char>(next + 0x20)};
-            ++i;
-        } else if (c == 0xD0 && next >= 0xA0 && next <= 0xAF) { // Р..Я
-            lower += {'\xD1', static_cast<char>(next - 0x20)};
-            ++i;
-        } else if (c == 0xD0 && next == 0x81) { // Ё
-            lower += "\xD1\x91";
-            ++i;
-        } else {
-            lower += static_cast<char>(c);
-        }
-    }
-    return lower;
-}
-
 // Whether the row is a header: the first word of its first field names the
 // column of names, or that of its second field the column of groups.
 bool isHeader(const std::vector<std::string> &fields)
@@ -138,7 +113,7 @@ bool isHeader(const std::vector<std::string> &fields)
         "name", "student", "students", "имя", "фио", "ф.и.о.", "ф.и.о", "студент", "студенты", "фамилия"};
     static constexpr std::array<std::string_view, 3> kGroups = {"group", "группа", "гр."};
     const auto among = [](const auto &words, const std::string &field) {
-        const std::string lower = lowered(field);
+        const std::string lower = StudentName::key(field);
         return std::find(words.begin(), words.end(), lower.substr(0, lower.find(' '))) != words.end();
     };
     return among(kNames, fields[0]) || (fields.size() > 1 && among(kGroups, fields[1]));
@@ -191,12 +166,19 @@ std::variant<std::vector<Student>, TaskFileRefusal> parse(std::string_view text,
         if (fields[0].empty())
             return refuse(line, rosterMessage(LSC_TR_NOOP("Roster", "нет имени студента: первый столбец пуст")));
         Student student{.name = fields[0], .group = fields.size() > 1 ? fields[1] : std::string(), .line = line};
+        // The grader would take the two for one student.
         const auto same = std::find_if(students.begin(), students.end(), [&student](const Student &other) {
-            return other.name == student.name && other.group == student.group;
+            return StudentName::same(other.name, student.name) && StudentName::same(other.group, student.group);
         });
-        if (same != students.end())
+        if (same != students.end() && same->name == student.name)
             return refuse(line, rosterMessage(LSC_TR_NOOP("Roster", "«%1» уже есть в строке %2"),
                                               {visiblePart(student.name), std::to_string(same->line)}));
+        if (same != students.end())
+            return refuse(line, rosterMessage(LSC_TR_NOOP("Roster",
+                                                          "«%1» — тот же студент, что «%2» в строке %3: имена "
+                                                          "различаются только регистром букв или «ё» и «е»"),
+                                              {visiblePart(student.name), visiblePart(same->name),
+                                               std::to_string(same->line)}));
         if (students.size() == most)
             return refuse(line, rosterMessage(LSC_TR_NOOP("Roster",
                                                           "студентов больше %1: столько вариантов программа не "

@@ -210,6 +210,46 @@
         <source>Отметки</source>
         <translation>Flags</translation>
     </message>
+    <message>
+        <source>«Проверь себя» включено только после последнего шага: шаги не проверены</source>
+        <translation>“Test yourself” was turned on only after the last step: no step was checked</translation>
+    </message>
+    <message>
+        <source>отчёт сделан без «Проверь себя»: шаги не проверены</source>
+        <translation>the report was made without “Test yourself”: no step was checked</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1 из %2</source>
+        <translation>%1 of %2</translation>
+    </message>
+    <message>
+        <source>верно</source>
+        <translation>right</translation>
+    </message>
+    <message>
+        <source>неверно</source>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <source>Оценки группы «%1»</source>
+        <translation>Grades of the group “%1”</translation>
+    </message>
+    <message>
+        <source>Вариантов в группе: %1, отчётов: %2. Составлено: %3.</source>
+        <translation>Variants in the group: %1, reports: %2. Made: %3.</translation>
+    </message>
+    <message>
+        <source>Шаги верно — шаги, прогноз которых верен с первой проверки, из всех шагов работы схемы; повторы — проверки шагов, проверенных раньше; ответ — первый записанный. Оценки вычислены заново по заданию и прогнозам из записи работы в каждом отчёте.</source>
+        <translation>Steps right — the steps whose prediction was right at its first check, out of all the steps of the run; retakes — checks of steps checked before; answer — the first one written. The grades are worked out afresh from the task and the predictions of the record each report carries.</translation>
+    </message>
+    <message>
+        <source>Таблица оценок</source>
+        <translation>Class table</translation>
+    </message>
 </context>
 <context>
     <name>CoefficientColumn</name>
@@ -901,10 +941,6 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
         <translation>the report&apos;s task is “%1”: %2, g(x) = %3, a(x) = %4</translation>
     </message>
     <message>
-        <source>как в %1 и ещё в %2</source>
-        <translation>as in %1 and in %2 more</translation>
-    </message>
-    <message>
         <source>как в %1</source>
         <translation>as in %1</translation>
     </message>
@@ -976,6 +1012,18 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
         <source>по списку группы — вариант %1</source>
         <translation>variant %1 by the group&apos;s roster</translation>
     </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>как в %2 и ещё в %1</source>
+        <translation>as in %2 and in %1 more</translation>
+    </message>
 </context>
 <context>
     <name>GroupFolder</name>
@@ -1022,6 +1070,10 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>в папке «%1» нет вариантов группы (variant-*.lsc)</source>
         <translation>the folder “%1” holds no variants of a group (variant-*.lsc)</translation>
+    </message>
+    <message>
+        <source>«%1»</source>
+        <translation>“%1”</translation>
     </message>
 </context>
 <context>
@@ -1401,6 +1453,10 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
         <source>Проверок прогнозов: %1, из них повторов: %2.</source>
         <translation>Predictions checked: %1, of them retakes: %2.</translation>
     </message>
+    <message>
+        <source>Начальное содержимое ячейки 1: %1</source>
+        <translation>Initial contents of cell 1: %1</translation>
+    </message>
 </context>
 <context>
     <name>ReportPrompts</name>
@@ -1538,6 +1594,10 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     <message>
         <source>в списке нет ни одного студента</source>
         <translation>the list holds no student</translation>
+    </message>
+    <message>
+        <source>«%1» — тот же студент, что «%2» в строке %3: имена различаются только регистром букв или «ё» и «е»</source>
+        <translation>“%1” is the same student as “%2” on line %3: the names differ only in the case of letters or in “ё” and “е”</translation>
     </message>
 </context>
 <context>
@@ -2116,7 +2176,7 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     </message>
     <message>
         <source>Ответы к вариантам</source>
-        <translation>Answers to the variants</translation>
+        <translation>Answer key</translation>
     </message>
     <message>
         <source>Студент: %1 Группа: %2</source>
@@ -2140,7 +2200,7 @@ be written; 2 — wrong options, or the group&apos;s folder could not be read.
     </message>
     <message>
         <source>Программа версии %1, правило составления вариантов %2.</source>
-        <translation>Program version %1, rule of drawing the variants %2.</translation>
+        <translation>Program version %1, variants drawn by rule %2.</translation>
     </message>
     <message>
         <source>Сводка</source>

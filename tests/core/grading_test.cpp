@@ -46,6 +46,8 @@ struct Plan {
     std::function<StepBits(int step, StepBits truth)> first = [](int, StepBits truth) { return truth; };
     // Steps taken back after their first check and predicted again, right.
     std::set<int> retaken;
+    // Steps whose first prediction is left as the exercise offers it.
+    std::set<int> untouched;
     // The answers written at the end: b(x) and r(x), highest first.
     std::vector<std::pair<std::vector<int>, std::vector<int>>> answers;
 };
@@ -61,7 +63,8 @@ RunRecord runOf(const Task &task, const Plan &plan, const std::string &student =
     while (!engine->runEnded()) {
         const int step = engine->stepCount() + 1;
         const StepBits right = truth(task, step);
-        predict(exercise, retaken.count(step) ? right : plan.first(step, right));
+        if (retaken.count(step) || !plan.untouched.count(step))
+            predict(exercise, retaken.count(step) ? right : plan.first(step, right));
         engine->press();
         exercise.follow();
         if (plan.retaken.count(step) && !retaken.count(step)) {
@@ -339,6 +342,70 @@ TEST(Grading, ClassTableOfARoster)
     EXPECT_EQ(notes(rows[4]), std::vector<std::string>{
                                   "not-in-group: в отчёте задание «Вариант 09»: div, g(x) = x^3 + x + 1, a(x) = x^4 + x"});
     EXPECT_EQ(notes(rows[5]), std::vector<std::string>{"unreadable: повреждён"});
+}
+
+// A run made without "Проверь себя" has no steps right, not 0 of them: it
+// was never checked; and its record, whose score is 0 of 0, contradicts
+// nothing.
+TEST(Grading, ARunWithoutChecksHasNoStepsRight)
+{
+    const Task task = taskOf(Circuit::Division, kWorked);
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(*task.circuit).makeEngine(task.entries);
+    Exercise exercise(*engine);
+    while (!engine->runEnded())
+        engine->press();
+    const Grading::Grade grade = Grading::regrade(RunRecord::of(task, engine->pressCount(), exercise));
+    EXPECT_EQ(grade.stepsRight, std::nullopt);
+    EXPECT_EQ(grade.steps, 5);
+    EXPECT_EQ(grade.retakes, 0);
+    EXPECT_EQ(grade.answerRight, std::nullopt);
+    EXPECT_TRUE(grade.contradictions.empty());
+}
+
+// Predictions left as the exercise offers them, the contents shown and an
+// output of 0, are anyone's: two students who changed none are no copy of
+// each other, while two who changed the same predictions alike are, even
+// where they left the rest as offered.
+TEST(Grading, OnlyPredictionsChangedAlikeAreTheSame)
+{
+    std::vector<Grading::Variant> group = rosterGroup();
+    for (Grading::Variant &variant : group)
+        variant.student.clear();
+    const Task &task = group[0].task;
+    const int steps = task.entries.n + 1;
+    Plan untouched;
+    for (int step = 1; step <= steps; ++step)
+        untouched.untouched.insert(step);
+    // Step 1 leaves cell 1 at 1, where the exercise offers 0.
+    Plan firstChanged = untouched;
+    firstChanged.untouched.erase(1);
+
+    const auto flagsOf = [&](const Plan &plan) {
+        const std::vector<Grading::Row> rows =
+            Grading::grade(group, {{.file = "a.pdf", .record = runOf(task, plan, "Иванов Пётр")},
+                                   {.file = "b.pdf", .record = runOf(task, plan, "Петрова Анна")}});
+        return std::vector<std::vector<std::string>>{flagNames(rows.at(0)), flagNames(rows.at(1))};
+    };
+    using Flags = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(flagsOf(untouched), (Flags{{}, {}}));
+    EXPECT_EQ(flagsOf(firstChanged), (Flags{{"same-predictions"}, {"same-predictions"}}));
+}
+
+// Of many alike, a few are named, then how many more.
+TEST(Grading, ManyAlikeAreNamedThenCounted)
+{
+    std::vector<Grading::Variant> group = rosterGroup();
+    for (Grading::Variant &variant : group)
+        variant.student.clear();
+    std::vector<Grading::Report> reports;
+    for (int i = 1; i <= 7; ++i)
+        reports.push_back({.file = std::to_string(i) + ".pdf", .record = runOf(group[0].task, {}, std::to_string(i))});
+    const std::vector<Grading::Row> rows = Grading::grade(group, reports);
+    ASSERT_EQ(rows.size(), 7u);
+    ASSERT_EQ(rows[0].notes.size(), 1u);
+    EXPECT_EQ(rows[0].notes[0].text.russian(), "как в «2.pdf», «3.pdf», «4.pdf», «5.pdf», «6.pdf» и ещё в 1");
+    ASSERT_EQ(rows[6].notes.size(), 1u);
+    EXPECT_EQ(rows[6].notes[0].text.russian(), "как в «1.pdf», «2.pdf», «3.pdf», «4.pdf», «5.pdf» и ещё в 1");
 }
 
 // Without a roster every report is a row of its own in the order given,

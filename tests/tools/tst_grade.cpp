@@ -57,6 +57,23 @@ Run grade(const QStringList &arguments)
     return run(program(), arguments);
 }
 
+// The same in an environment of variables NAME=value over the test's.
+Run gradeWith(const QStringList &variables, const QStringList &arguments)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const QString &variable : variables)
+        environment.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program(), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+}
+
 void writeFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
@@ -125,6 +142,33 @@ RunRecord recordOf(const Task &task, const std::string &student, const std::set<
     return record;
 }
 
+// The record of a whole run made without "Проверь себя", or with it turned
+// on only once the run had ended, to write the right answer.
+RunRecord recordWithoutChecks(const Task &task, const std::string &student, bool answered)
+{
+    const std::unique_ptr<ClockedEngine> engine = CircuitRegistry::of(*task.circuit).makeEngine(task.entries);
+    Exercise exercise(*engine);
+    while (!engine->runEnded())
+        engine->press();
+    if (answered) {
+        exercise.setOn(true);
+        const std::vector<int> r = engine->remainderTerms();
+        exercise.giveAnswer(engine->resultTerms(), std::vector<int>(r.rbegin(), r.rend()));
+    }
+    RunRecord record = RunRecord::of(task, engine->pressCount(), exercise);
+    record.program = "1.0.0";
+    record.saved = "2026-11-02T10:15:30+03:00";
+    record.student = student;
+    record.group = "ИКБО-01-25";
+    return record;
+}
+
+// Whether a line of the text holds a Cyrillic letter: the first such word.
+QString russianIn(const QStringList &text)
+{
+    return QRegularExpression(QStringLiteral("\\w*[\\x{0400}-\\x{04FF}]\\w*")).match(text.join('\n')).captured();
+}
+
 // The CSV read back: its rows after the header, each split into its
 // fields, quotes taken off.
 QList<QStringList> csvRows(const QByteArray &csv)
@@ -178,7 +222,10 @@ private slots:
     void refusals_data();
     void refusals();
     void tableThatCannotBeWritten();
+    void withoutTheExercise();
     void inEnglish();
+    void tableInEnglish_data();
+    void tableInEnglish();
     void helpAndVersion();
 
 private:
@@ -250,10 +297,12 @@ void GradeCommand::classTable()
     stranger.entries.initialCells[0] = 1;
     const RunRecord other = recordOf(stranger, "Сидоров Олег");
     // Step 1 predicted wrong and retaken; the record edited to claim a
-    // score without either.
+    // score without either, and two presses more than the run has.
     RunRecord edited = recordOf(variant(3), "Кузнецов Иван", {1});
     const int steps4 = edited.score.predicted;
     edited.score = {.right = steps4, .predicted = steps4, .retakes = 0};
+    const int presses4 = edited.presses;
+    edited.presses += 2;
 
     const int steps1 = static_cast<int>(right.score.predicted);
     const int steps2 = static_cast<int>(retake.score.predicted);
@@ -279,10 +328,14 @@ void GradeCommand::classTable()
                                            QString::number(steps3), "0", "1", "not-in-group"}));
     QCOMPARE(fields(rows[3]), (QStringList{reports[3], "Кузнецов Иван", "ИКБО-01", "03", QString::number(steps4 - 1),
                                            QString::number(steps4), "1", "1", "contradicts-run"}));
-    QCOMPARE(rows[3].value(9), QStringLiteral("запись противоречит работе схемы: в записи «Верно: %1 из %1 (повторов: 0)», "
+    // What the flag says is said once, its reasons after it.
+    QCOMPARE(rows[3].value(9), QStringLiteral("запись противоречит работе схемы: нажатий «Шаг» %3, а во всей работе "
+                                              "схемы их %4; в записи «Верно: %1 из %1 (повторов: 0)», "
                                               "а по прогнозам — «Верно: %2 из %1 (повторов: 1)»")
                                    .arg(steps4)
-                                   .arg(steps4 - 1));
+                                   .arg(steps4 - 1)
+                                   .arg(presses4 + 2)
+                                   .arg(presses4));
 
     const QStringList text = PdfReader::lines(pdf);
     QVERIFY2(text.contains(QStringLiteral("Оценки группы «ИКБО-01»")), qPrintable(text.join('\n')));
@@ -291,7 +344,45 @@ void GradeCommand::classTable()
     }));
     QVERIFY(std::ranges::any_of(
         text, [](const QString &line) { return line.contains(QStringLiteral("задание не из вариантов группы")); }));
+    QCOMPARE(text.filter(QStringLiteral("запись противоречит работе схемы")).size(), 1);
     QCOMPARE(PdfReader::pageSize(pdf), QStringLiteral("595 x 842 pts (A4)"));
+}
+
+// A report made without "Проверь себя" has no steps right, rather than 0
+// of them, in the CSV and in print, which say why; nor does one where the
+// mode was turned on only to write the answer. The printed table's columns
+// are as wide as their contents: the group's name stands on one line.
+void GradeCommand::withoutTheExercise()
+{
+    const Task task = taskIn(QDir(group_).filePath(QStringLiteral("variant-01.lsc")));
+    const QStringList reports = {
+        recordFile(QStringLiteral("w-ivanov.lsc-run"), recordWithoutChecks(task, "Иванов Пётр", false)),
+        recordFile(QStringLiteral("w-petrova.lsc-run"), recordWithoutChecks(task, "Петрова Анна", true))};
+    const QString csv = dir_.filePath(QStringLiteral("without.csv"));
+    const QString pdf = dir_.filePath(QStringLiteral("without.pdf"));
+    const Run done = grade(QStringList{"--group", group_, "--csv", csv, "--pdf", pdf} + reports);
+    QCOMPARE(done.exitCode, 0);
+    QCOMPARE(done.err, QString());
+    const QString steps = QString::number(recordOf(task, "").score.predicted);
+    const QList<QStringList> rows = csvRows(readFile(csv));
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0], (QStringList{reports[0], "Иванов Пётр", "ИКБО-01-25", "01", "", steps, "0", "", "",
+                                   "отчёт сделан без «Проверь себя»: шаги не проверены"}));
+    QCOMPARE(rows[1], (QStringList{reports[1], "Петрова Анна", "ИКБО-01-25", "01", "", steps, "0", "1", "",
+                                   "«Проверь себя» включено только после последнего шага: шаги не проверены"}));
+
+    const QStringList whole = PdfReader::lines(pdf);
+    const QStringList text = whole.mid(whole.indexOf(QStringLiteral("Таблица оценок")));
+    QVERIFY2(text.size() > 1 && text.filter(QRegularExpression(QStringLiteral("\\d+ из \\d+"))).size() == 1,
+             qPrintable(whole.join('\n'))); // only "Страница 1 из 1"
+    const QStringList first = text.filter(QRegularExpression(QStringLiteral("^1 Иванов Пётр ")));
+    QCOMPARE(first.size(), 1);
+    QVERIFY2(first[0].startsWith(QStringLiteral("1 Иванов Пётр ИКБО-01-25 01 — 0 — отчёт сделан без")),
+             qPrintable(text.join('\n')));
+    QVERIFY(text.filter(QRegularExpression(QStringLiteral("^2 Петрова Анна ИКБО-01-25 01 — 0 верно «Проверь себя» "
+                                                          "включено")))
+                .size()
+            == 1);
 }
 
 // A group drawn by lsc-trace for a roster: the students of its manifest in
@@ -564,6 +655,76 @@ void GradeCommand::inEnglish()
     const QList<QStringList> rows = csvRows(readFile(csv));
     QCOMPARE(rows.value(0).value(9), QStringLiteral("report not read: there is no such file"));
     QVERIFY(grade({"--lang", "en", "--help"}).out.startsWith("Usage: lsc-grade --group FOLDER"));
+}
+
+void GradeCommand::tableInEnglish_data()
+{
+    QTest::addColumn<QStringList>("variables"); // NAME=value over the test's Russian locale
+    QTest::addColumn<QStringList>("options");
+
+    QTest::newRow("--lang en") << QStringList() << QStringList{"--lang", "en"};
+    QTest::newRow("an English locale") << QStringList{"LANG=en_US.UTF-8"} << QStringList();
+}
+
+// The class table in English says nothing in Russian: not its heading, its
+// captions, its numbers, its marks, nor its notes, which quote as English
+// does; the CSV's notes are the same.
+void GradeCommand::tableInEnglish()
+{
+    QFETCH(QStringList, variables);
+    QFETCH(QStringList, options);
+    const QString group = dir_.filePath(QStringLiteral("CS-01"));
+    if (!QFile::exists(group))
+        QCOMPARE(run(QStringLiteral(LSC_TRACE_PATH), {"--lang", "en", "--variants", "3", "--seed", "3", "--out", group})
+                     .exitCode,
+                 0);
+    const auto variant = [&](int i) { return taskIn(QDir(group).filePath(QStringLiteral("variant-0%1.lsc").arg(i))); };
+    const auto ofGroup = [](RunRecord record) {
+        record.group = "CS-01";
+        return record;
+    };
+    RunRecord edited = ofGroup(recordOf(variant(2), "Brown Anna", {1}));
+    edited.score.retakes = 0;
+    edited.presses += 2;
+    Task stranger = variant(3);
+    stranger.entries.initialCells[0] = 1;
+    const RunRecord smith = ofGroup(recordOf(variant(1), "Smith John"));
+    const QStringList reports = {
+        reportPdf(QStringLiteral("smith.pdf"), QByteArray::fromStdString(RunRecordFile::write(smith))),
+        recordFile(QStringLiteral("jones.lsc-run"), ofGroup(recordOf(variant(1), "Jones Bob"))),
+        recordFile(QStringLiteral("brown.lsc-run"), edited),
+        recordFile(QStringLiteral("white.lsc-run"), ofGroup(recordWithoutChecks(variant(3), "White Eve", false))),
+        recordFile(QStringLiteral("green.lsc-run"), ofGroup(recordOf(stranger, "Green Tom")))};
+    const QString csv = dir_.filePath(QStringLiteral("english-table.csv"));
+    const QString pdf = dir_.filePath(QStringLiteral("english-table.pdf"));
+    QFile::remove(pdf);
+    const Run done = gradeWith(variables, QStringList(options) + QStringList{"--group", group, "--csv", csv, "--pdf",
+                                                                             pdf} + reports);
+    QCOMPARE(done.exitCode, 0);
+    QCOMPARE(done.err, QString());
+
+    const QStringList text = PdfReader::lines(pdf);
+    QVERIFY2(russianIn(text).isEmpty(), qPrintable(russianIn(text) + "\n" + text.join('\n')));
+    for (const char *line : {"Grades of the group “CS-01”", "Class table"})
+        QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+    QVERIFY2(!text.filter(QRegularExpression(QStringLiteral("^1 Smith John CS-01 01 \\d+ of \\d+ 0 right "))).isEmpty(),
+             qPrintable(text.join('\n')));
+
+    const QList<QStringList> rows = csvRows(readFile(csv));
+    QCOMPARE(rows.size(), 5);
+    QCOMPARE(rows[0].value(9), QStringLiteral("the same predictions as another student's: as in “%1”").arg(reports[1]));
+    QVERIFY2(rows[2].value(9).startsWith(QStringLiteral("the record contradicts the run of the circuit: %1 presses of "
+                                                        "“Step”, and the whole run of the circuit has %2; the record "
+                                                        "says “Right: ")
+                                             .arg(edited.presses)
+                                             .arg(edited.presses - 2)),
+             qPrintable(rows[2].value(9)));
+    QCOMPARE(rows[3].value(9), QStringLiteral("the report was made without “Test yourself”: no step was checked"));
+    QVERIFY2(rows[4].value(9).startsWith(QStringLiteral("the task is none of the group's variants: the report's task "
+                                                        "is “Variant 03”: mul2")),
+             qPrintable(rows[4].value(9)));
+    for (const QStringList &row : rows)
+        QVERIFY2(!row.value(9).contains(QStringLiteral("«")), qPrintable(row.value(9)));
 }
 
 void GradeCommand::helpAndVersion()

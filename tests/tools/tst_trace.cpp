@@ -66,6 +66,8 @@ private slots:
     void variantAnswers();
     void worksheets_data();
     void worksheets();
+    void variantsOfOneCell_data();
+    void variantsOfOneCell();
     void variantsReproducible();
     void variantGroups_data();
     void variantGroups();
@@ -1444,6 +1446,46 @@ void TraceCommand::worksheets()
 
 // The same seed writes the same files, byte for byte; another seed, other
 // tasks.
+void TraceCommand::variantsOfOneCell_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("making");   // the summary's line of the program and the draw
+    QTest::addColumn<QString>("contents"); // the task's line of the initial contents
+
+    QTest::newRow("Russian") << "ru" << "Программа версии " LSC_VERSION ", правило составления вариантов 2."
+                             << "Начальное содержимое ячейки 1: 0";
+    QTest::newRow("English") << "en" << "Program version " LSC_VERSION ", variants drawn by rule 2."
+                             << "Initial contents of cell 1: 0";
+}
+
+// Divisions by g(x) of degree 1: the answer key and the worksheets name
+// the one cell as one; and in English the two documents hold no Russian.
+void TraceCommand::variantsOfOneCell()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, making);
+    QFETCH(QString, contents);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const Run run = trace({"--lang", language, "--variants", "2", "--circuit", "div", "--k", "1", "--seed", "3",
+                           "--out", folder.path()});
+    QCOMPARE(run.err, QString());
+    QCOMPARE(run.exitCode, 0);
+    const QStringList summary = PdfReader::pages(folder.filePath("answers.pdf")).value(0);
+    QVERIFY2(summary.contains(making), qPrintable(summary.join('\n')));
+    if (language == "en")
+        QCOMPARE(summary.value(0), QStringLiteral("Answer key"));
+    for (const char *document : {"answers.pdf", "worksheets.pdf"}) {
+        const QStringList text = PdfReader::lines(folder.filePath(document));
+        QCOMPARE(text.count(contents), 2);
+        if (language == "en") {
+            const QRegularExpression cyrillic(QStringLiteral("\\w*[\\x{0400}-\\x{04FF}]\\w*"));
+            const QRegularExpressionMatch russian = cyrillic.match(text.join('\n'));
+            QVERIFY2(!russian.hasMatch(), qPrintable(QString::fromLatin1(document) + ": " + russian.captured()));
+        }
+    }
+}
+
 void TraceCommand::variantsReproducible()
 {
     QTemporaryDir temporary;
@@ -1697,6 +1739,15 @@ void TraceCommand::rosterRefusals_data()
                                     << ", строка 2: нет имени студента: первый столбец пуст";
     QTest::newRow("a student twice") << QByteArray("Иванов,ИКБО\nПетров,ИКБО\nИванов,ИКБО\n") << QStringList()
                                      << ", строка 3: «Иванов» уже есть в строке 1";
+    // The grader would take the second for the first.
+    QTest::newRow("a student twice, «ё» written «е»")
+        << QByteArray("Иванов Пётр;ИКБО\nИванов Петр;ИКБО\n") << QStringList()
+        << ", строка 2: «Иванов Петр» — тот же студент, что «Иванов Пётр» в строке 1: имена различаются только "
+           "регистром букв или «ё» и «е»";
+    QTest::newRow("a student twice, in other case and spacing")
+        << QByteArray("Иванов Пётр;ИКБО\nиванов  пётр;ИКБО\n") << QStringList()
+        << ", строка 2: «иванов пётр» — тот же студент, что «Иванов Пётр» в строке 1: имена различаются только "
+           "регистром букв или «ё» и «е»";
     QTest::newRow("saved in Windows-1251") << QByteArray("\xC8\xE2\xE0\xED\xEE\xE2\n") << QStringList()
                                            << ", строка 1: текст не в кодировке UTF-8: сохраните таблицу как CSV в UTF-8";
     QTest::newRow("a header alone") << QByteArray("ФИО;Группа\n") << QStringList()

@@ -1233,6 +1233,9 @@ void ReportTest::whoAndWhat_data()
     QTest::newRow("variant and student") << "Вариант 07" << "Иванов Пётр" << "Вариант 07 — Иванов Пётр";
     QTest::newRow("a title that names the student") << "Вариант 02 — Иванов Пётр" << "Иванов Пётр"
                                                     << "Вариант 02 — Иванов Пётр";
+    // The name typed otherwise than the roster's: "е" for "ё", other case and spacing.
+    QTest::newRow("a title that names the student with «ё»") << "Вариант 05 — Лебедев Фёдор" << "лебедев  Федор"
+                                                            << "Вариант 05 — Лебедев Фёдор";
     QTest::newRow("no student") << "Вариант 07" << "" << "Вариант 07";
     QTest::newRow("no task file") << "" << "Петров" << "Отчёт — Схема деления — Петров";
 }

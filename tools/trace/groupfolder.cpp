@@ -26,7 +26,7 @@ QString someNames(const std::vector<std::string> &names)
     constexpr std::size_t kShown = 3;
     QStringList shown;
     for (std::size_t i = 0; i < std::min(kShown, names.size()); ++i)
-        shown << QStringLiteral("«%1»").arg(visiblePath(QFile::decodeName(names[i].c_str())));
+        shown << GroupFolder::tr("«%1»").arg(visiblePath(QFile::decodeName(names[i].c_str())));
     QString text = shown.join(QStringLiteral(", "));
     if (names.size() > kShown)
         text = GroupFolder::tr("%1 и ещё %2").arg(text).arg(names.size() - kShown);

@@ -354,7 +354,8 @@ QString ReportLayout::task(Circuit circuit, const SharedState &entered)
     QString html = sectionTitle(ReportText::circuitTitle(circuit));
     html += paragraph(QStringLiteral("g(x) = %1, k = %2").arg(PolynomialText::entered(s.g, s.k)).arg(s.k));
     html += paragraph(QStringLiteral("a(x) = %1, n = %2").arg(PolynomialText::entered(s.a, s.n)).arg(s.n));
-    html += paragraph(tr("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
+    html += paragraph(s.k == 1 ? tr("Начальное содержимое ячейки 1: %1").arg(cells.trimmed())
+                               : tr("Начальное содержимое ячеек 1–%1: %2").arg(s.k).arg(cells.trimmed()));
     return html;
 }
 

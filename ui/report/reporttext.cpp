@@ -1,6 +1,7 @@
 #include "report/reporttext.h"
 
 #include "core/circuitregistry.h"
+#include "core/studentname.h"
 #include "widgets/controls.h"
 
 #include <QCoreApplication>
@@ -18,7 +19,7 @@ QString reportName(Circuit circuit, const QString &task, const QString &student)
                              ? QCoreApplication::translate("ReportText", "Отчёт — %1").arg(circuitTitle(circuit))
                              : task.trimmed();
     const QString who = student.trimmed();
-    if (who.isEmpty() || what.contains(who, Qt::CaseInsensitive))
+    if (who.isEmpty() || StudentName::heldIn(what.toStdString(), who.toStdString()))
         return what;
     return QCoreApplication::translate("ReportText", "%1 — %2").arg(what, who);
 }

@@ -13,7 +13,8 @@ QString circuitTitle(Circuit circuit);
 
 // Who and what a report is for: the task's title, or "Отчёт — " and the
 // circuit's title for a task without one, and the student where the title
-// does not name them already: "Вариант 07 — Иванов Пётр". The title of its PDF
+// does not name them already, as StudentName reads names: "Вариант 07 —
+// Иванов Пётр", and no more for "иванов петр". The title of its PDF
 // file, the name it is offered to be saved under, and its name on the
 // printer.
 QString reportName(Circuit circuit, const QString &task, const QString &student);

@@ -1,12 +1,13 @@
 // The entries as the user types them and as files keep them: the grammar
-// of the polynomials and of the initial contents, task files, and the
-// check of a result written out.
+// of the polynomials and of the initial contents, task files, the check
+// of a result written out, and the student's name in a report's title.
 #include "values.h"
 
 #include "core/circuitregistry.h"
 #include "core/entrytext.h"
 #include "core/gf2polynomial.h"
 #include "core/resultcheck.h"
+#include "core/studentname.h"
 #include "core/taskfile.h"
 
 #include <emscripten/bind.h>
@@ -142,6 +143,12 @@ val checkResult(const val &name, const val &entries, const val &b, const val &r)
     return object;
 }
 
+// Whether the text, a report's title, holds the student's name already.
+bool nameHeldIn(const std::string &text, const std::string &name)
+{
+    return StudentName::heldIn(text, name);
+}
+
 } // namespace EntryBinding
 
 EMSCRIPTEN_BINDINGS(entries)
@@ -155,4 +162,5 @@ EMSCRIPTEN_BINDINGS(entries)
     emscripten::function("parseTask", &EntryBinding::parseTask);
     emscripten::function("writeTask", &EntryBinding::writeTask);
     emscripten::function("checkResult", &EntryBinding::checkResult);
+    emscripten::function("nameHeldIn", &EntryBinding::nameHeldIn);
 }

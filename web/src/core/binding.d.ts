@@ -227,6 +227,9 @@ interface LscCore {
     parseTask(text: string, file: string): TaskParse;
     writeTask(task: Task): string;
     checkResult(circuit: string, entries: Entries, b: number[], r: number[]): ResultCheck;
+    // Whether the text holds the name, read as the grader reads names:
+    // case, "ё" against "е" and the blanks do not count.
+    nameHeldIn(text: string, name: string): boolean;
 
     Run: new (circuit: string, entries: Entries) => CoreRun;
 }

@@ -165,8 +165,9 @@ class ReportPage {
         html.push(`<h2>${escapeHtml(title)}</h2>`);
         paragraph(`g(x) = ${PolynomialText.rich(PolynomialText.termsOf(entries.g, entries.k))}, k = ${entries.k}`);
         paragraph(`a(x) = ${PolynomialText.rich(PolynomialText.termsOf(entries.a, entries.n))}, n = ${entries.n}`);
-        paragraph(escapeHtml(tr("ReportLayout", "Начальное содержимое ячеек 1–%1: %2", entries.k,
-            entries.initialCells.slice(0, entries.k).join(" "))));
+        const initial = entries.initialCells.slice(0, entries.k).join(" ");
+        paragraph(escapeHtml(entries.k === 1 ? tr("ReportLayout", "Начальное содержимое ячейки 1: %1", initial)
+            : tr("ReportLayout", "Начальное содержимое ячеек 1–%1: %2", entries.k, initial)));
         paragraph(escapeHtml(tr("ReportDocument", replay.runEnded() ? "Нажатий «Шаг»: %1, работа схемы закончена"
             : "Нажатий «Шаг»: %1, работа схемы ещё не закончена, результата пока нет", replay.pressCount())));
         html.push(`<h2>${escapeHtml(tr("ReportDocument", "Схема после нажатия %1", replay.pressCount()))}</h2>`);
@@ -188,7 +189,7 @@ class ReportPage {
         if (run.attempts().length > 0)
             paragraph(escapeHtml(tr("ReportLayout", "Проверок прогнозов: %1, из них повторов: %2.", run.attempts().length,
                 score.retakes)));
-        this.record = { name: `${ReportPage.reportName(this.language, title, task, student.name)}.lsc-run`,
+        this.record = { name: `${ReportPage.reportName(core, this.language, title, task, student.name)}.lsc-run`,
             text: run.runRecord(record) };
         this.sheet.innerHTML = html.join("");
         this.sheet.querySelector("figure.circuit")!.append(ReportPage.snapshot(window.view.element));
@@ -212,10 +213,11 @@ class ReportPage {
     // The report's name: the task's title, or the circuit's, with the
     // student's name where the title does not hold it; made a valid file
     // name.
-    private static reportName(language: Language, circuit: string, task: string, student: string): string {
+    private static reportName(core: LscCore, language: Language, circuit: string, task: string,
+        student: string): string {
         const what = task.trim() || language.format("ReportText", "Отчёт — %1", circuit);
         const who = student.trim();
-        const name = !who || what.toLowerCase().includes(who.toLowerCase()) ? what
+        const name = !who || core.nameHeldIn(what, who) ? what
             : language.format("ReportText", "%1 — %2", what, who);
         return name.replace(/[\/\\:*?"<>|\x00-\x1f]/g, "-");
     }
