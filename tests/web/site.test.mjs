@@ -201,11 +201,15 @@ describe('"Проверь себя"', () => {
         }));
 });
 
+// The student types the name otherwise than the roster, which the title
+// holds: the record is named once, and graded as theirs.
 test('a variant of a group run in "Проверь себя", its record downloaded and graded by lsc-grade', () =>
     withSite(browser, siteFromFolder, async (page) => {
         const folder = mkdtempSync(join(tmpdir(), 'lsc-group-'));
-        trace('--variants', '1', '--seed', '5', '--circuit', 'div', '--lang', 'ru', '--out', folder);
-        const variant = join(folder, 'variant-01.lsc');
+        const roster = join(folder, 'roster.csv');
+        writeFileSync(roster, 'Лебедева Алёна;ИУ5-31\n');
+        trace('--roster', roster, '--seed', '5', '--circuit', 'div', '--lang', 'ru', '--out', join(folder, 'group'));
+        const variant = join(folder, 'group', 'variant-01.lsc');
         const chooser = page.waitForEvent('filechooser');
         await page.click(control(fixed.start, designs.window(fixed.start).design.openTask.name));
         await (await chooser).setFiles(variant);
@@ -240,22 +244,22 @@ test('a variant of a group run in "Проверь себя", its record download
         await page.click(control(form, 'checkAnswer'));
         await menuItem(page, form, 'reportMenu');
         await menuItem(page, form, 'reportSave');
-        await page.fill('[data-name="studentDialog"] input[name="studentName"]', 'Иванова Мария');
+        await page.fill('[data-name="studentDialog"] input[name="studentName"]', 'лебедева алена');
         await page.fill('[data-name="studentDialog"] input[name="studentGroup"]', 'ИУ5-31');
         await page.click('[data-name="studentDialog"] button[type="submit"]');
         const saved = page.waitForEvent('download');
         await page.click('[data-name="saveRecord"]');
         const download = await saved;
-        assert.equal(download.suggestedFilename(), 'Вариант 01 — Иванова Мария.lsc-run');
+        assert.equal(download.suggestedFilename(), 'Вариант 01 — Лебедева Алёна.lsc-run');
         const record = join(folder, download.suggestedFilename());
         await download.saveAs(record);
         const csv = join(folder, 'grades.csv');
-        execFileSync(process.env.LSC_GRADE, ['--group', folder, '--csv', csv, '--lang', 'ru', record]);
+        execFileSync(process.env.LSC_GRADE, ['--group', join(folder, 'group'), '--csv', csv, '--lang', 'ru', record]);
         const [columns, graded] = readFileSync(csv, 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n').map((line) => line.split(','));
         const value = (name) => graded[columns.indexOf(name)];
         assert.deepEqual([value('name'), value('group'), value('variant'), value('steps_right'), value('steps'),
             value('retakes'), value('answer_right'), value('flags')],
-            ['Иванова Мария', 'ИУ5-31', '01', String(steps.length - 1), String(steps.length), '0', '1', '']);
+            ['лебедева алена', 'ИУ5-31', '01', String(steps.length - 1), String(steps.length), '0', '1', '']);
     }));
 
 describe('tasks', () => {
