@@ -26,12 +26,13 @@ inline constexpr const char *kColumns[] = {"file",    "name",    "group",       
 // holds a comma, a quote, a line end or blanks at its ends. A text that
 // begins with =, +, - or @ is led by an apostrophe, so that no spreadsheet
 // takes a student's name for a formula. answer_right is 1, 0, or empty
-// where no answer was written; the numbers are empty where no record was
-// read.
+// where no answer was written; steps_right is empty where no step was
+// checked, and the numbers where no record was read.
 QByteArray csv(const std::vector<Grading::Row> &rows);
 
 // The table on A4 pages under a heading that names the group's folder,
-// with the numbers of its variants and of the reports graded.
+// with the numbers of its variants and of the reports graded; its columns
+// as wide as their contents.
 ReportDocument pdf(const std::vector<Grading::Row> &rows, const QString &group, int variants, int reports);
 
 } // namespace ClassTable
