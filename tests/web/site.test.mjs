@@ -1,9 +1,11 @@
 // The lab in the browser as a student works it, opened from its folder and
 // from a web server: the worked division run to its end with the report's
 // table of presses equal to lsc-trace's, every circuit of the registry run
-// the same way, the exercise predicted right and wrong with its score, a
-// task from the page's address and from a file, a task saved, English, and
-// a run made with the keyboard alone.
+// the same way, the exercise predicted right and wrong with its score and
+// made again, its report against lsc-grade's grade, a task from the page's
+// address and from a file, a task saved, the report page's name and face,
+// English, a run made with the keyboard alone, and the menu's check mark
+// against lsc-render's picture.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -419,7 +421,7 @@ test('in English from the translation, and the language chosen is remembered', (
         assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), ['lsc.language']);
     }, { locale: 'en-US' }));
 
-test('a run with the keyboard alone: Tab, typing, Enter, Space, the menus by Alt', () =>
+test('a run with the keyboard alone: typing, Enter, the arrows, Space, the menus by Alt', () =>
     withSite(browser, siteFromFolder, async (page) => {
         const key = (k) => page.keyboard.press(k);
         await key('Enter'); // "Вход" has the keyboard
