@@ -32,6 +32,7 @@ export function bits(mask, degree) {
     return text;
 }
 
+// Typed on the window's line and taken with Enter, as "Принять" takes it.
 async function typeOn(page, form, text) {
     await page.fill(control(form, 'polynomialField'), text);
     await page.press(control(form, 'polynomialField'), 'Enter');
@@ -42,9 +43,7 @@ async function typeOn(page, form, text) {
 export async function openCircuit(page, circuit, g, a) {
     await page.click(control(fixed.start, designs.window(fixed.start).design.enter.name));
     await typeOn(page, fixed.gEntry, g);
-    await page.click(control(fixed.gEntry, designs.window(fixed.gEntry).design.accept.name));
     await typeOn(page, fixed.aEntry, a);
-    await page.click(control(fixed.aEntry, designs.window(fixed.aEntry).design.accept.name));
     await page.click(control(fixed.choice, rolesOf(circuit).choice));
     await page.click(control(fixed.choice, designs.window(fixed.choice).design.accept.name));
 }

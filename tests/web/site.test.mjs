@@ -1,18 +1,22 @@
 // The lab in the browser as a student works it, opened from its folder and
 // from a web server: the worked division run to its end with the report's
 // table of presses equal to lsc-trace's, every circuit of the registry run
-// the same way, the exercise predicted right and wrong with its score, a
-// task from the page's address and from a file, a task saved, English, and
-// a run made with the keyboard alone.
+// the same way, the exercise predicted right and wrong with its score and
+// made again, its report against lsc-grade's grade, a task from the page's
+// address and from a file, a task saved, the report page's name and face,
+// English, a run made with the keyboard alone, and the menu's check mark
+// against lsc-render's picture.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
+import { comparePictures } from './compare.mjs';
 import { launchBrowser, openPage, serveSite, siteFromFolder, trace, traceCsv, withSite } from './harness.mjs';
-import { control, designs, fixed, menuItem, openCircuit, pressToTheEnd, rolesOf, shownForm } from './lab.mjs';
+import { control, designs, fixed, menuItem, openCircuit, playSample, pressToTheEnd, rolesOf, shownForm } from './lab.mjs';
+import { decodePng } from './png.mjs';
 
 let browser;
 let server;
@@ -125,6 +129,7 @@ describe('entries refused', () => {
                 await page.press(control(c.form, 'polynomialField'), 'Enter');
                 assert.equal(await page.textContent(control(c.form, 'polynomialMessage')), c.message);
                 assert.equal(await page.inputValue(control(c.form, 'polynomialField')), c.text);
+                assert.equal(await shownForm(page), c.form);
             }));
     }
 
@@ -201,65 +206,158 @@ describe('"Проверь себя"', () => {
         }));
 });
 
+// A variant of a group that lsc-trace writes, of `group` variants or one
+// for each student of a roster of those lines, with the steps of its run as
+// the trace gives them: the cells after each step and the output bit, and
+// the result as the answer line takes it.
+function variantOfGroup(group, number) {
+    const folder = mkdtempSync(join(tmpdir(), 'lsc-group-'));
+    const roster = join(folder, 'roster.csv');
+    if (typeof group !== 'number')
+        writeFileSync(roster, group.map((line) => `${line}\n`).join(''));
+    const out = join(folder, 'group');
+    trace(...(typeof group === 'number' ? ['--variants', String(group)] : ['--roster', roster]),
+        '--seed', '5', '--circuit', 'div', '--lang', 'ru', '--out', out);
+    const file = join(out, `variant-${String(number).padStart(2, '0')}.lsc`);
+    const [header, ...rows] = traceCsv('--task', file).map((line) => line.split(','));
+    const cellColumns = header.filter((name) => /^cell\d+$/.test(name)).map((name) => header.indexOf(name));
+    const steps = rows.filter((row) => row[header.indexOf('phase')] === '1').map((row) => ({
+        cells: cellColumns.map((column) => Number(row[column])),
+        output: Number(row[header.indexOf('output')]),
+    }));
+    const traced = JSON.parse(trace('--task', file, '--format', 'json'));
+    return { folder, group: out, file, steps, b: traced.result.b, r: [...traced.result.r].reverse() };
+}
+
+// Typed as the answer line takes a polynomial, and as the report writes it
+// with its exponents raised, read as text.
+const typedTerms = (terms) => terms.map((e) => (e === 0 ? '1' : e === 1 ? 'x' : `x^${e}`)).join(' + ') || '0';
+const reportTerms = (terms) => typedTerms(terms).replaceAll('^', '');
+
+// The prediction of a step set by clicks on the cells and the output, cell
+// 1 flipped where it is to be wrong, and checked by "Шаг".
+async function predictStep(page, form, step, wrong = false) {
+    const k = step.cells.length;
+    const wanted = [...step.cells];
+    if (wrong)
+        wanted[0] ^= 1;
+    const panels = designs.window(form).design.view.cells.panels;
+    for (let cell = 1; cell <= k; ++cell) {
+        if (Number(await page.textContent(control(form, panels[cell - 1]))) !== wanted[cell - 1])
+            await page.click(control(form, panels[cell - 1]));
+    }
+    const output = control(form, designs.window(form).design.view.result.outputNames[k - 1]);
+    if (Number(await page.textContent(output)) !== step.output)
+        await page.click(output);
+    await page.click(control(form, 'Button1'));
+}
+
+async function answer(page, form, b, r) {
+    await page.fill(control(form, 'productAnswer'), typedTerms(b));
+    await page.fill(control(form, 'remainderAnswer'), typedTerms(r));
+    await page.click(control(form, 'checkAnswer'));
+}
+
+async function saveReport(page, form, name, group = '') {
+    await menuItem(page, form, 'reportMenu');
+    await menuItem(page, form, 'reportSave');
+    await page.fill('[data-name="studentDialog"] input[name="studentName"]', name);
+    await page.fill('[data-name="studentDialog"] input[name="studentGroup"]', group);
+    await page.click('[data-name="studentDialog"] button[type="submit"]');
+    await page.waitForSelector('.report:not([hidden])');
+}
+
+// The record downloaded from the report page, as lsc-grade grades it.
+async function gradedRecord(page, { folder, group }) {
+    const saved = page.waitForEvent('download');
+    await page.click('[data-name="saveRecord"]');
+    const download = await saved;
+    const record = join(folder, download.suggestedFilename());
+    await download.saveAs(record);
+    const csv = join(folder, 'grades.csv');
+    execFileSync(process.env.LSC_GRADE, ['--group', group, '--csv', csv, '--lang', 'ru', record]);
+    const [columns, graded] = readFileSync(csv, 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n').map((line) => line.split(','));
+    return { file: download.suggestedFilename(), value: (name) => graded[columns.indexOf(name)] };
+}
+
 // The student types the name otherwise than the roster, which the title
 // holds: the record is named once, and graded as theirs.
 test('a variant of a group run in "Проверь себя", its record downloaded and graded by lsc-grade', () =>
     withSite(browser, siteFromFolder, async (page) => {
-        const folder = mkdtempSync(join(tmpdir(), 'lsc-group-'));
-        const roster = join(folder, 'roster.csv');
-        writeFileSync(roster, 'Лебедева Алёна;ИУ5-31\n');
-        trace('--roster', roster, '--seed', '5', '--circuit', 'div', '--lang', 'ru', '--out', join(folder, 'group'));
-        const variant = join(folder, 'group', 'variant-01.lsc');
+        const variant = variantOfGroup(['Лебедева Алёна;ИУ5-31'], 1);
         const chooser = page.waitForEvent('filechooser');
         await page.click(control(fixed.start, designs.window(fixed.start).design.openTask.name));
-        await (await chooser).setFiles(variant);
+        await (await chooser).setFiles(variant.file);
         const form = rolesOf('div').window;
         await page.waitForSelector(`[data-form="${form}"]:not([hidden])`);
         await page.keyboard.press('Control+T');
         // Every step predicted as the trace gives it, but for the first,
         // where cell 1 is flipped.
-        const [header, ...rows] = traceCsv('--task', variant).map((line) => line.split(','));
-        const cellColumns = header.filter((name) => /^cell\d+$/.test(name)).map((name) => header.indexOf(name));
-        const panels = designs.window(form).design.view.cells.panels;
-        const k = cellColumns.length;
-        const steps = rows.filter((row) => row[header.indexOf('phase')] === '1');
-        for (const [i, row] of steps.entries()) {
-            const wanted = cellColumns.map((column) => Number(row[column]));
-            if (i === 0)
-                wanted[0] ^= 1;
-            for (let cell = 1; cell <= k; ++cell) {
-                if (Number(await page.textContent(control(form, panels[cell - 1]))) !== wanted[cell - 1])
-                    await page.click(control(form, panels[cell - 1]));
-            }
-            const output = control(form, designs.window(form).design.view.result.outputNames[k - 1]);
-            if (await page.textContent(output) !== row[header.indexOf('output')])
-                await page.click(output);
-            await page.click(control(form, 'Button1'));
+        for (const [i, step] of variant.steps.entries()) {
+            await predictStep(page, form, step, i === 0);
             await page.click(control(form, 'Button1'));
         }
-        const traced = JSON.parse(trace('--task', variant, '--format', 'json'));
-        const exponents = (terms) => terms.map((e) => (e === 0 ? '1' : e === 1 ? 'x' : `x^${e}`)).join(' + ') || '0';
-        await page.fill(control(form, 'productAnswer'), exponents(traced.result.b));
-        await page.fill(control(form, 'remainderAnswer'), exponents([...traced.result.r].reverse()));
-        await page.click(control(form, 'checkAnswer'));
-        await menuItem(page, form, 'reportMenu');
-        await menuItem(page, form, 'reportSave');
-        await page.fill('[data-name="studentDialog"] input[name="studentName"]', 'лебедева алена');
-        await page.fill('[data-name="studentDialog"] input[name="studentGroup"]', 'ИУ5-31');
-        await page.click('[data-name="studentDialog"] button[type="submit"]');
-        const saved = page.waitForEvent('download');
-        await page.click('[data-name="saveRecord"]');
-        const download = await saved;
-        assert.equal(download.suggestedFilename(), 'Вариант 01 — Лебедева Алёна.lsc-run');
-        const record = join(folder, download.suggestedFilename());
-        await download.saveAs(record);
-        const csv = join(folder, 'grades.csv');
-        execFileSync(process.env.LSC_GRADE, ['--group', join(folder, 'group'), '--csv', csv, '--lang', 'ru', record]);
-        const [columns, graded] = readFileSync(csv, 'utf8').replace(/^\uFEFF/, '').trimEnd().split('\r\n').map((line) => line.split(','));
-        const value = (name) => graded[columns.indexOf(name)];
+        await answer(page, form, variant.b, variant.r);
+        await saveReport(page, form, 'лебедева алена', 'ИУ5-31');
+        const { file, value } = await gradedRecord(page, variant);
+        assert.equal(file, 'Вариант 01 — Лебедева Алёна.lsc-run');
+        const steps = variant.steps.length;
         assert.deepEqual([value('name'), value('group'), value('variant'), value('steps_right'), value('steps'),
             value('retakes'), value('answer_right'), value('flags')],
-            ['лебедева алена', 'ИУ5-31', '01', String(steps.length - 1), String(steps.length), '0', '1', '']);
+            ['лебедева алена', 'ИУ5-31', '01', String(steps - 1), String(steps), '0', '1', '']);
+    }));
+
+test('a step and the answer made again: the report lists every check and answer in order, as lsc-grade counts them', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const variant = variantOfGroup(2, 2);
+        const form = rolesOf('div').window;
+        await page.goto('about:blank');
+        await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(readFileSync(variant.file, 'utf8'))}`);
+        await page.waitForSelector('body[data-ready]');
+        await page.keyboard.press('Control+T');
+        const steps = variant.steps;
+        assert.ok(steps.length >= 2);
+        // Step 2 predicted wrong, taken back and predicted right; the rest
+        // right.
+        await predictStep(page, form, steps[0]);
+        await page.click(control(form, 'Button1'));
+        await predictStep(page, form, steps[1], true);
+        await menuItem(page, form, 'stepBack');
+        for (const step of steps.slice(1)) {
+            await predictStep(page, form, step);
+            await page.click(control(form, 'Button1'));
+        }
+        // The answer wrong, a press taken back, the run ended again and
+        // the answer right.
+        const wrongB = variant.b.includes(0) ? variant.b.filter((e) => e !== 0) : [...variant.b, 0];
+        await answer(page, form, wrongB, variant.r);
+        await menuItem(page, form, 'stepBack');
+        await page.click(control(form, 'Button1'));
+        await answer(page, form, variant.b, variant.r);
+        await saveReport(page, form, 'Смирнова Алёна');
+
+        const report = await page.textContent('.report');
+        const score = `Верно: ${steps.length - 1} из ${steps.length} (повторов: 1)`;
+        assert.match(report, new RegExp(`Проверь себя\\s*${score.replace(/[()]/g, '\\$&')}`));
+        assert.deepEqual(await page.$$eval('.report table.predictions thead th', (cells) => cells.map((c) => c.textContent)),
+            ['Шаг', 'Прогноз', 'Верно', 'Повтор', ...steps[0].cells.map((_, i) => String(i + 1)), 'Выход']);
+        const checked = await page.$$eval('.report table.predictions tbody tr', (rows) =>
+            rows.map((row) => [row.cells[0].textContent, ...Array.from(row.cells).slice(-2).map((c) => c.textContent)]));
+        assert.deepEqual(checked, [['1', 'да', ''], ['2', 'нет', ''], ['2', 'да', 'повтор'],
+            ...steps.slice(2).map((_, i) => [String(i + 3), 'да', ''])]);
+        const answers = await page.$$eval('.report p', (lines) =>
+            lines.map((p) => p.textContent).filter((text) => text.startsWith('Ответ')));
+        assert.deepEqual(answers, [
+            `Ответ: b(x) = ${reportTerms(wrongB)} — неверно, b(x) = ${reportTerms(variant.b)}`,
+            `Ответ: r(x) = ${reportTerms(variant.r)} — верно`,
+            `Ответ (повтор): b(x) = ${reportTerms(variant.b)} — верно`,
+            `Ответ (повтор): r(x) = ${reportTerms(variant.r)} — верно`,
+        ]);
+        // The grade counts what the report says: the first check of each
+        // step, the retake, and the first answer.
+        const { value } = await gradedRecord(page, variant);
+        assert.deepEqual([value('variant'), value('steps_right'), value('steps'), value('retakes'), value('answer_right')],
+            ['02', String(steps.length - 1), String(steps.length), '1', '0']);
     }));
 
 describe('tasks', () => {
@@ -331,28 +429,22 @@ test('in English from the translation, and the language chosen is remembered', (
         assert.deepEqual(await page.evaluate(() => Object.keys(localStorage)), ['lsc.language']);
     }, { locale: 'en-US' }));
 
-test('a run with the keyboard alone: Tab, typing, Enter, Space, the menus by Alt', () =>
+test('a run with the keyboard alone: typing, Enter, the arrows, Space, the menus by Alt', () =>
     withSite(browser, siteFromFolder, async (page) => {
         const key = (k) => page.keyboard.press(k);
         await key('Enter'); // "Вход" has the keyboard
         await page.keyboard.type('x^3 + x + 1');
-        await key('Enter');
-        for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement?.textContent) !== 'Принять'; ++i)
-            await key('Shift+Tab');
-        await key('Enter');
+        await key('Enter'); // "Принять"
+        assert.equal(await shownForm(page), fixed.aEntry);
         await page.keyboard.type('x^4 + x');
         await key('Enter');
-        for (let i = 0; i < 20 && await page.evaluate(() => document.activeElement?.textContent) !== 'Принять'; ++i)
-            await key('Shift+Tab');
-        await key('Enter');
-        // The choice: the arrow keys walk the circuits to the division.
+        assert.equal(await shownForm(page), fixed.choice);
+        // The choice: the arrow keys walk the circuits to the division, and
+        // Enter takes the one they are on.
         const choices = designs.window(fixed.choice).design.choices;
         const division = choices.findIndex((c) => c.circuit === 'div');
         for (let i = 0; i < division; ++i)
             await key('ArrowDown');
-        if (division === 0)
-            await key('Space');
-        await key('Tab');
         await key('Enter');
         const form = rolesOf('div').window;
         assert.equal(await shownForm(page), form);
@@ -365,6 +457,30 @@ test('a run with the keyboard alone: Tab, typing, Enter, Space, the menus by Alt
         assert.equal(await shownForm(page), rolesOf('div').diagram);
     }));
 
+test('Enter refuses where "Принять" refuses: no coefficient set, and a circuit the entries do not suit', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const key = (k) => page.keyboard.press(k);
+        const shownMessage = async () => {
+            const message = await page.textContent('.messagebox .message');
+            await page.click('.messagebox button');
+            return message;
+        };
+        await key('Enter');
+        await key('Enter'); // nothing typed, nothing set
+        assert.equal(await shownMessage(), 'Не определён ни один коэффициент многочлена g(x)');
+        assert.equal(await shownForm(page), fixed.gEntry);
+        await page.keyboard.type('0110');
+        await key('Enter');
+        await page.keyboard.type('1');
+        await key('Enter');
+        const division = designs.window(fixed.choice).design.choices.findIndex((c) => c.circuit === 'div');
+        for (let i = 0; i < division; ++i)
+            await key('ArrowDown');
+        await key('Enter');
+        assert.equal(await shownMessage(), 'Последний коэффициент многочлена g(x), должен быть установлен в 1');
+        assert.equal(await shownForm(page), fixed.gEntry);
+    }));
+
 test('a screen reader finds every value by the name the program gives it', () =>
     withSite(browser, siteFromFolder, async (page) => {
         const named = async (role, name) => assert.equal(await page.getByRole(role, { name, exact: true }).count(), 1,
@@ -373,6 +489,7 @@ test('a screen reader finds every value by the name the program gives it', () =>
         await named('textbox', 'Многочлен g(x)');
         await page.fill(control(fixed.gEntry, 'polynomialField'), 'x^3 + x + 1');
         await page.press(control(fixed.gEntry, 'polynomialField'), 'Enter');
+        await page.click(control(fixed.aEntry, designs.window(fixed.aEntry).design.back.name));
         await named('status', 'Степень g(x): 3');
         await named('button', 'Коэффициент g1: 1');
         await named('button', 'Увеличить степень');
@@ -397,3 +514,93 @@ test('a screen reader finds every value by the name the program gives it', () =>
         await page.click(control(form, 'Button1'));
         await named('img', 'Выход: 0, верно');
     }));
+
+describe('the report page', () => {
+    const form = rolesOf('div').window;
+    const opened = (title) => `lsc-task 1\n${title ? `title: ${title}\n` : ''}circuit: div\ng: 1011\na: 10010\n`;
+    // The page's title is the name "Save as PDF" offers: the program's
+    // report's name, made a valid file name.
+    const cases = [
+        { title: 'Вариант 02', student: 'Смирнова Алёна', name: 'Вариант 02 — Смирнова Алёна' },
+        { title: '', student: 'Иванов Пётр', name: 'Отчёт — Схема деления — Иванов Пётр' },
+        { title: '', student: '', name: 'Отчёт — Схема деления' },
+        { title: 'Вариант 7: Иванов Пётр', student: 'иванов пётр', name: 'Вариант 7- Иванов Пётр' },
+        { title: '.Группа 1/2 ...', student: '', name: 'Группа 1-2' },
+        { title: 'Вариант 3', student: 'Петров  Иван', name: 'Вариант 3 — Петров Иван' },
+    ];
+    test('named for who and what it is, as the program names the report', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            for (const c of cases) {
+                await page.goto('about:blank');
+                await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(opened(c.title))}`);
+                await page.waitForSelector('body[data-ready]');
+                await page.click(control(form, 'Button1'));
+                await saveReport(page, form, c.student);
+                assert.equal(await page.title(), c.name, `${c.title} for ${c.student}`);
+            }
+        }));
+
+    test('set in the sans face of the program\'s report', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await openCircuit(page, 'div', '1011', '10010');
+            await pressToTheEnd(page, form);
+            await saveReport(page, form, 'Смирнова Алёна');
+            const faces = await page.$$eval('.report .sheet :is(h1, h2, p, th, td)', (texts) =>
+                [...new Set(texts.map((text) => getComputedStyle(text).fontFamily.split(',')[0].trim()))]);
+            assert.deepEqual(faces, ['"Liberation Sans"']);
+        }));
+});
+
+test('"Проверь себя" checked in its menu shows its mark in the item, where the program draws it', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        const rendered = mkdtempSync(join(tmpdir(), 'lsc-render-'));
+        try {
+            execFileSync(process.env.LSC_RENDER, [rendered], { stdio: 'ignore' });
+            const samples = designs.index.circuits.flatMap((roles) => roles.samples
+                .filter((sample) => sample.opened === 'modesMenu' && sample.exercise).map((sample) => ({ roles, sample })));
+            assert.ok(samples.length > 0);
+            for (const { roles, sample } of samples) {
+                await openPage(page, siteFromFolder);
+                const shown = await playSample(page, roles, sample);
+                const menu = page.locator(`[data-form="${shown.form}"] .popup:not([hidden])`);
+                // The checked item up to its caption, where only the mark is.
+                const band = await menu.evaluate((popup) => {
+                    const item = popup.querySelector('.menuitem.checked');
+                    const [p, i, c] = [popup, item, item.querySelector('.caption')].map((e) => e.getBoundingClientRect());
+                    return { x: Math.round(i.left - p.left), y: Math.round(i.top - p.top),
+                        width: Math.round(c.left - i.left), height: Math.round(i.height) };
+                });
+                const crop = ({ width, data }) => {
+                    const part = { width: band.width, height: band.height, data: Buffer.alloc(4 * band.width * band.height) };
+                    for (let y = 0; y < band.height; ++y)
+                        data.copy(part.data, 4 * y * band.width, 4 * ((band.y + y) * width + band.x), 4 * ((band.y + y) * width + band.x + band.width));
+                    return part;
+                };
+                const program = crop(decodePng(readFileSync(join(rendered, `${shown.form}-${sample.name}.png`))));
+                const web = crop(decodePng(await menu.screenshot()));
+                assert.ok(program.data.some((channel, i) => i % 4 === 0 && channel < 64), 'the program draws a mark there');
+                assert.equal(comparePictures(program, web).unmatched, 0, `${shown.form}-${sample.name}`);
+            }
+        } finally {
+            rmSync(rendered, { recursive: true, force: true });
+        }
+    }));
+
+test('in English from a task link: a caption wider than its slot moves what follows it on its row', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        for (const roles of designs.index.circuits) {
+            const task = `lsc-task 1\ncircuit: ${roles.circuit}\ng: 1011\na: 10010\n`;
+            await page.goto('about:blank');
+            await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
+            await page.waitForSelector('body[data-ready]');
+            await pressToTheEnd(page, roles.window);
+            const { product, remainder } = designs.window(roles.window).design.view.result;
+            for (const row of [product, remainder].filter(Boolean)) {
+                const [caption, name, line] = await Promise.all([row.caption.name, row.name.name, row.lines[0].name]
+                    .map((label) => page.$eval(control(roles.window, label), (e) => e.getBoundingClientRect().toJSON())));
+                const what = `${roles.window}: ${await page.textContent(control(roles.window, row.caption.name))}`;
+                assert.ok(caption.right <= name.left, `${what} runs into its name`);
+                assert.ok(name.right <= line.left, `${what}: the name runs into the polynomial`);
+            }
+        }
+    }, { locale: 'en-US' }));

@@ -107,7 +107,8 @@ describe('the windows before a circuit', () => {
         }));
 
     // lsc-render's typed entries: each typed on its window's line, then
-    // Enter.
+    // Enter; an entry taken is drawn as the user finds it again with
+    // "Вернуться" in the next window.
     const typed = [
         { form: fixed.gEntry, name: 'typed', text: 'x^3+x+1' },
         { form: fixed.gEntry, name: 'refused', text: 'x^3 + y + 1' },
@@ -125,6 +126,10 @@ describe('the windows before a circuit', () => {
                 }
                 await page.fill(control(entry.form, 'polynomialField'), entry.text);
                 await page.press(control(entry.form, 'polynomialField'), 'Enter');
+                if (await page.isHidden(`[data-form="${entry.form}"]`)) {
+                    const next = entry.form === fixed.gEntry ? fixed.aEntry : fixed.choice;
+                    await page.click(control(next, designs.window(next).design.back.name));
+                }
                 await compareWith(page, `${entry.form}-${entry.name}`);
             }
         }));

@@ -1,11 +1,12 @@
-// The web edition starts here: the core, the language, the designs and the
-// pictures load side by side, then the window set shows the start window.
+// The web edition starts here: the core, the language, the designs, the
+// pictures and the fonts load side by side, then the window set shows the
+// start window.
 // The page marks itself ready once it is.
 
 async function startPage(code: LanguageCode): Promise<void> {
     const [core, language, designs, pictures, build] = await Promise.all([
         loadCore(), Language.of(code), loadDesigns(),
-        loadData(`pictures-${code}`) as Promise<HelpPictures>, loadData("build") as Promise<BuildInfo>,
+        loadData(`pictures-${code}`) as Promise<HelpPictures>, loadData("build") as Promise<BuildInfo>, loadFonts(),
     ]);
     const page = document.getElementById("page")!;
     page.replaceChildren();

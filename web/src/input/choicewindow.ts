@@ -1,6 +1,7 @@
 // The operation choice: one radio button for each circuit of the registry,
-// as the designs place them. "Принять" runs the chosen circuit on the
-// entries, or says why it may not and goes back to the g(x) entry.
+// as the designs place them. "Принять", or Enter on a circuit, runs the
+// chosen circuit on the entries, or says why it may not and goes back to
+// the g(x) entry.
 
 interface ChoiceRequests {
     chosen(circuit: string): void;
@@ -24,7 +25,7 @@ class OperationChoiceWindow extends Form {
             button.listenForOthers();
             this.radios.push({ circuit: choice.circuit, button });
         }
-        group.addEventListener("keydown", (event) => this.arrowKeys(event));
+        group.addEventListener("keydown", (event) => this.keyOnCircuits(event));
         const accept = new PushButton(this.client, d.accept.name, d.accept.geometry, language.design(d.accept.caption));
         accept.setHint(language.design(d.accept.hint));
         accept.clicked(() => void this.accept());
@@ -35,7 +36,18 @@ class OperationChoiceWindow extends Form {
         this.firstFocus = () => (this.radios.find((r) => r.button.isChecked()) ?? this.radios[0]).button.focus();
     }
 
-    private arrowKeys(event: KeyboardEvent): void {
+    // The arrows move between the circuits; Enter takes the one they are
+    // on, as "Принять" does. On a button Enter presses it, as Space does.
+    private keyOnCircuits(event: KeyboardEvent): void {
+        if (event.key === "Enter") {
+            // Not to be taken for a click by the control that has the
+            // keyboard once the window has gone on.
+            event.preventDefault();
+            const on = this.radios.find((r) => r.button.element === document.activeElement);
+            on?.button.setChecked(true);
+            void this.accept();
+            return;
+        }
         const step = { ArrowDown: 1, ArrowRight: 1, ArrowUp: -1, ArrowLeft: -1 }[event.key];
         if (!step)
             return;

@@ -62,6 +62,9 @@ class PolynomialEntryWindow extends Form {
             this.setPolynomial(entered.degree, [...entered.coefficients]);
             this.showHeld();
         };
+        // Enter on the line is "Принять", so that a task is entered by
+        // keyboard alone.
+        this.field.acceptRequested = () => void this.accept();
         this.menuAction("N1").triggered(() => this.requests?.help());
         this.menuAction("openTask").triggered(() => this.requests?.openTask());
         this.firstFocus = () => this.field.line.focus();

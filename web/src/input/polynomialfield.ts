@@ -1,14 +1,16 @@
 // A polynomial typed on one line, in the grammar of the trace and the task
 // files, under the buttons of an entry window. It shows what the buttons
-// hold; what is typed there and entered with Enter is offered to them, and
-// what cannot be read is refused with a message under the line, in the
-// window, so that the text stays there to be mended.
+// hold; what is typed there is offered to them when the window takes it,
+// and what cannot be read is refused with a message under the line, in the
+// window, so that the text stays there to be mended. Enter on the line asks
+// the window to take it.
 
 class PolynomialField {
     readonly line: LineEdit;
     private readonly message: Label;
     private typed = false;
     entered: (polynomial: EnteredPolynomial) => void = () => undefined;
+    acceptRequested: () => void = () => undefined;
 
     constructor(parent: HTMLElement, layout: EntryDesign["typed"], letter: string, private readonly core: LscCore,
         private readonly language: Language) {
@@ -19,9 +21,11 @@ class PolynomialField {
         this.line.setSpoken(language.format("PolynomialField", "Многочлен %1(x)", letter));
         this.line.setHint(language.design(layout.line.hint));
         this.line.input.addEventListener("keydown", (event) => {
+            // Not to be taken for a click by the button that has the
+            // keyboard once the window has gone on.
             if (event.key === "Enter") {
                 event.preventDefault();
-                this.enter();
+                this.acceptRequested();
             }
         });
         this.line.input.addEventListener("input", () => {
@@ -54,13 +58,11 @@ class PolynomialField {
         this.showMessage("");
     }
 
-    // Reads what was typed since the line last showed the polynomial held,
-    // as Enter does: false where it was refused.
+    // Reads what was typed since the line last showed the polynomial held:
+    // false where it was refused.
     enterTyped(): boolean {
-        return !this.typed || this.enter();
-    }
-
-    private enter(): boolean {
+        if (!this.typed)
+            return true;
         const parse = this.core.parsePolynomial(this.line.text());
         if (parse.error) {
             // The first letter up, as the message stands on its own.

@@ -179,7 +179,7 @@ class ReportPage {
         if (replay.runEnded())
             html.push(this.result(core, circuit, entries, replay));
         const score = run.score();
-        if (run.attempts().length > 0 || run.answer())
+        if (ExerciseMarks.holdsChecks(run))
             html.push(this.exercise(run, circuit));
         const record = { program: this.build.program, saved: ReportPage.iso(saved), student: student.name,
             group: student.group, title: task.trim() };
@@ -189,13 +189,15 @@ class ReportPage {
         if (run.attempts().length > 0)
             paragraph(escapeHtml(tr("ReportLayout", "Проверок прогнозов: %1, из них повторов: %2.", run.attempts().length,
                 score.retakes)));
-        this.record = { name: `${ReportPage.reportName(core, this.language, title, task, student.name)}.lsc-run`,
-            text: run.runRecord(record) };
+        // The name the browser offers to save the page under is its title.
+        const name = ReportPage.reportName(core, this.language, title, task, student.name);
+        const fallback = this.language.tr("ReportActions", "Отчёт");
+        this.record = { name: validFileName(name, ".lsc-run", fallback), text: run.runRecord(record) };
         this.sheet.innerHTML = html.join("");
         this.sheet.querySelector("figure.circuit")!.append(ReportPage.snapshot(window.view.element));
         this.sheet.querySelector("figure.chart")!.append(this.chart(replay, window.lineName));
         replay.delete();
-        document.title = tr("ReportDocument", "Отчёт: %1", title);
+        document.title = validFileName(name, "", fallback);
         this.element.hidden = false;
         document.body.classList.add("reporting");
         (this.element.querySelector("button") as HTMLButtonElement).focus({ preventScroll: true });
@@ -210,16 +212,15 @@ class ReportPage {
             `${two(moment.getMinutes())}:${two(moment.getSeconds())}${sign}${two(offset / 60)}:${two(offset % 60)}`;
     }
 
-    // The report's name: the task's title, or the circuit's, with the
-    // student's name where the title does not hold it; made a valid file
-    // name.
+    // Who and what the report is for: the task's title, or "Отчёт — " and
+    // the circuit's title, and the student where the title does not name
+    // them already, by the core's rule for names: "Вариант 07 — Иванов Пётр".
     private static reportName(core: LscCore, language: Language, circuit: string, task: string,
         student: string): string {
         const what = task.trim() || language.format("ReportText", "Отчёт — %1", circuit);
         const who = student.trim();
-        const name = !who || core.nameHeldIn(what, who) ? what
+        return !who || core.nameHeldIn(what, who) ? what
             : language.format("ReportText", "%1 — %2", what, who);
-        return name.replace(/[\/\\:*?"<>|\x00-\x1f]/g, "-");
     }
 
     private pressTable(k: number, presses: PressRecord[]): string {
@@ -326,33 +327,41 @@ class ReportPage {
         return { left, right, note: note ? `${note} ${contents}` : contents };
     }
 
+    // The score, every check in the order made, with a last column that
+    // marks the retakes where there are any, and every answer, those after
+    // the first marked as retakes.
     private exercise(run: CoreRun, circuit: CircuitInfo): string {
         const tr = (context: string, source: string) => escapeHtml(this.language.tr(context, source));
         const k = run.entries().k;
         const parts = [`<h2>${tr("ReportLayout", "Проверь себя")}</h2>`, `<p>${escapeHtml(ExerciseMarks.score(this.language, run))}</p>`];
         const attempts = run.attempts();
         if (attempts.length > 0) {
+            const retakes = run.score().retakes > 0;
             const cells = Array.from({ length: k }, (_, i) => `<th scope="col">${i + 1}</th>`).join("");
             const bit = (predicted: number, made: number) =>
                 predicted === made ? `<td>${predicted}</td>` : `<td class="wrong">${predicted} (${made})</td>`;
             const rows = attempts.map((check) => `<tr><td>${check.step}</td>` +
                 check.predicted.cells.map((c, i) => bit(c, check.made.cells[i])).join("") +
                 bit(check.predicted.output, check.made.output) +
-                `<td>${tr("PredictionTable", check.wholeRight ? "да" : "нет")}</td></tr>`).join("");
+                `<td>${tr("PredictionTable", check.wholeRight ? "да" : "нет")}</td>` +
+                (retakes ? `<td>${check.retake ? tr("PredictionTable", "повтор") : ""}</td>` : "") + "</tr>").join("");
             parts.push(`<table class="predictions"><thead><tr><th rowspan="2" scope="col">${tr("PredictionTable", "Шаг")}</th>` +
                 `<th colspan="${k + 1}" scope="colgroup">${tr("PredictionTable", "Прогноз")}</th>` +
-                `<th rowspan="2" scope="col">${tr("PredictionTable", "Верно")}</th></tr>` +
+                `<th rowspan="2" scope="col">${tr("PredictionTable", "Верно")}</th>` +
+                (retakes ? `<th rowspan="2" scope="col">${tr("PredictionTable", "Повтор")}</th>` : "") + "</tr>" +
                 `<tr>${cells}<th scope="col">${tr("PredictionTable", "Выход")}</th></tr></thead><tbody>${rows}</tbody></table>`);
         }
-        const answer = run.answer();
-        if (answer) {
-            const line = (name: string, written: number[], right: boolean, made: number[]) => {
-                const text = this.language.tr("ReportLayout", right ? "Ответ: %1 = %2 — верно" : "Ответ: %1 = %2 — неверно, %1 = %3");
-                return `<p>${text.split("%1").join(name).replace("%2", PolynomialText.rich(written)).replace("%3", PolynomialText.rich(made))}</p>`;
-            };
-            parts.push(line("b(x)", answer.product, answer.productRight, run.resultTerms()));
+        const source = (retake: boolean, right: boolean) => right
+            ? (retake ? "Ответ (повтор): %1 = %2 — верно" : "Ответ: %1 = %2 — верно")
+            : (retake ? "Ответ (повтор): %1 = %2 — неверно, %1 = %3" : "Ответ: %1 = %2 — неверно, %1 = %3");
+        const line = (retake: boolean, name: string, written: number[], right: boolean, made: number[]) => {
+            const text = this.language.tr("ReportLayout", source(retake, right));
+            return `<p>${text.split("%1").join(name).replace("%2", PolynomialText.rich(written)).replace("%3", PolynomialText.rich(made))}</p>`;
+        };
+        for (const answer of run.answers()) {
+            parts.push(line(answer.retake, "b(x)", answer.product, answer.productRight, run.resultTerms()));
             if (circuit.leavesRemainder)
-                parts.push(line("r(x)", answer.remainder, answer.remainderRight, [...run.remainderTerms()].reverse()));
+                parts.push(line(answer.retake, "r(x)", answer.remainder, answer.remainderRight, [...run.remainderTerms()].reverse()));
         }
         return parts.join("");
     }

@@ -276,10 +276,8 @@ class WindowSet {
     private saveTask(window: CircuitWindow): void {
         const { core, language } = this.input;
         const text = core.writeTask({ circuit: window.circuit.name, entries: this.state, title: this.taskTitle });
-        const name = this.taskTitle
-            ? this.taskTitle.replace(/\//g, "-")
-            : language.format("WindowSet", "Задание — %1", language.text(window.circuit.title));
-        download(`${name}.lsc`, text, kTaskMime);
+        const untitled = language.format("WindowSet", "Задание — %1", language.text(window.circuit.title));
+        download(validFileName(this.taskTitle || untitled, ".lsc", untitled), text, kTaskMime);
     }
 
     private async showReport(window: CircuitWindow): Promise<void> {

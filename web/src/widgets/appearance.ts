@@ -78,6 +78,15 @@ function lineMetrics(font: Font): LineMetrics {
     return { ascent, descent, height: ascent + descent };
 }
 
+// The faces the site carries, each loaded: until it is, a canvas measures
+// and draws text in another face, and what is placed by those measures
+// stays where they put it.
+function loadFonts(): Promise<FontFace[]> {
+    const faces: Promise<FontFace>[] = [];
+    document.fonts.forEach((face) => faces.push(face.load()));
+    return Promise.all(faces);
+}
+
 // One canvas measures the text of every font.
 let measuringContext: CanvasRenderingContext2D | null = null;
 
