@@ -69,6 +69,10 @@ class CircuitDrawing {
         }
         this.placeArrowHeads();
         this.paint();
+        describeDrawing(this.canvas, () => this.copies.filter((copy) => copy.shown && !copy.label).map((copy) => ({
+            name: copy.element.name, kind: copy.element.kind,
+            geometry: [copy.painted.x, copy.painted.y, copy.painted.width, copy.painted.height], colour: copy.colour,
+        })));
     }
 
     // Writes g_i into the coefficient labels, for every cell whether shown
