@@ -23,13 +23,14 @@ const kInkPlaced = 1;
 const kExtentOfItsRows = new Set(['answerLine']);
 
 // A label's text as shown. Both write an exponent as <sup> and a coloured
-// word as <span style="color:…">; the program keeps the markup as it was
-// set, the browser as it parsed it, so only the spelling of the markup is
-// left out: the letters, and which of them are raised or coloured, stay.
+// word as <span style="color:…">, and the program escapes as rich text a
+// message the browser holds as plain text; so only the spelling of the
+// markup is left out: the letters, and which of them are raised or
+// coloured, stay.
 function shownText(text) {
     return (text ?? '')
         .replace(/<span style="color:\s*([^"]*?);?">/g, (_, colour) => `<span ${colour.toLowerCase()}>`)
-        .replace(/&amp;/g, '&').replace(/&lt;/g, '<').replace(/&gt;/g, '>');
+        .replace(/&lt;/g, '<').replace(/&gt;/g, '>').replace(/&quot;/g, '"').replace(/&amp;/g, '&');
 }
 
 const isLabel = (control) => control.kind === 'label';
@@ -38,19 +39,24 @@ function rectText([x, y, width, height]) {
     return `[${x}, ${y}, ${width}×${height}]`;
 }
 
+const enabledText = (enabled) => enabled ? 'enabled' : 'disabled';
+const checkedText = (checked) => checked ? 'checked' : 'not checked';
+
+// Adds "where: what GOT, not WANTED" where the two differ.
+function differ(faults, where, what, got, want, shown = JSON.stringify) {
+    if (got !== want)
+        faults.push(`${where}: ${what}${what ? ' ' : ''}${shown(got)}, not ${shown(want)}`);
+}
+
 function compareControl(want, got, inkPlaced, faults) {
     const name = want.name;
-    const wantText = shownText(want.text);
-    const gotText = shownText(got.text);
-    if (wantText !== gotText)
-        faults.push(`${name}: the text ${JSON.stringify(gotText)}, not ${JSON.stringify(wantText)}`);
-    if ((want.placeholder ?? '') !== (got.placeholder ?? ''))
-        faults.push(`${name}: the placeholder ${JSON.stringify(got.placeholder)}, not ${JSON.stringify(want.placeholder)}`);
+    const text = shownText(want.text);
+    differ(faults, name, 'the text', shownText(got.text), text);
+    differ(faults, name, 'the placeholder', got.placeholder ?? '', want.placeholder ?? '');
     // A colour shows only on a text.
-    if (wantText !== '' && want.colour !== got.colour)
-        faults.push(`${name}: written in ${got.colour}, not ${want.colour}`);
-    if (want.enabled !== got.enabled)
-        faults.push(`${name}: ${got.enabled ? 'enabled' : 'disabled'}, not ${want.enabled ? 'enabled' : 'disabled'}`);
+    if (text !== '')
+        differ(faults, name, 'written in', got.colour, want.colour, String);
+    differ(faults, name, '', got.enabled, want.enabled, enabledText);
     const [x, y, width, height] = want.geometry;
     const [gx, gy, gw, gh] = got.geometry;
     const sized = isLabel(want) ? kTextSized : kExtentOfItsRows.has(name) ? Infinity : 0;
@@ -82,10 +88,10 @@ function accelerator(caption) {
 }
 
 function compareMenus(path, want, got, faults) {
-    const wanted = want.map((item) => item.separator ? '—' : item.name);
-    const shown = got.map((item) => item.separator ? '—' : item.name);
-    if (wanted.join(' ') !== shown.join(' ')) {
-        faults.push(`menu ${path}: the items ${shown.join(' ')}, not ${wanted.join(' ')}`);
+    const wanted = want.map((item) => item.separator ? '—' : item.name).join(' ');
+    const shown = got.map((item) => item.separator ? '—' : item.name).join(' ');
+    if (wanted !== shown) {
+        faults.push(`menu ${path}: the items ${shown}, not ${wanted}`);
         return;
     }
     want.forEach((item, i) => {
@@ -93,19 +99,19 @@ function compareMenus(path, want, got, faults) {
             return;
         const other = got[i];
         const where = `menu item ${item.name}`;
-        if (item.source !== other.text)
-            faults.push(`${where}: the caption ${JSON.stringify(other.text)}, not ${JSON.stringify(item.source)}`);
-        if (accelerator(item.caption) !== other.accelerator)
-            faults.push(`${where}: the accelerator ${JSON.stringify(other.accelerator)}, not ${JSON.stringify(accelerator(item.caption))}`);
-        if (item.keys !== other.keys)
-            faults.push(`${where}: the keys ${JSON.stringify(other.keys)}, not ${JSON.stringify(item.keys)}`);
-        if (item.enabled !== other.enabled)
-            faults.push(`${where}: ${other.enabled ? 'enabled' : 'disabled'}, not ${item.enabled ? 'enabled' : 'disabled'}`);
-        if (item.checked !== other.checked)
-            faults.push(`${where}: ${other.checked ? 'checked' : 'not checked'}, not ${item.checked ? 'checked' : 'not checked'}`);
+        differ(faults, where, 'the caption', other.text, item.source);
+        differ(faults, where, 'the accelerator', other.accelerator, accelerator(item.caption));
+        differ(faults, where, 'the keys', other.keys, item.keys);
+        differ(faults, where, '', other.enabled, item.enabled, enabledText);
+        differ(faults, where, '', other.checked, item.checked, checkedText);
         if (item.items || other.items)
             compareMenus(`${path} ${item.name}`, item.items ?? [], other.items ?? [], faults);
     });
+}
+
+// A control, to be named in a fault.
+function described(control) {
+    return `${JSON.stringify(shownText(control.text))} at ${rectText(control.geometry)}`;
 }
 
 // Every way in which the page's description `got` differs from the
@@ -122,14 +128,14 @@ export function compareStates(want, got) {
     for (const control of want.controls) {
         const other = shown.get(control.name);
         if (!other)
-            faults.push(`${control.name}: not shown (${control.kind} ${JSON.stringify(shownText(control.text))} at ${rectText(control.geometry)})`);
+            faults.push(`${control.name}: not shown (${control.kind} ${described(control)})`);
         else
             compareControl(control, other, inkPlaced, faults);
     }
     const expected = new Set(want.controls.map((c) => c.name));
     for (const control of got.controls) {
         if (!expected.has(control.name))
-            faults.push(`${control.name}: shown, but not by the program (${JSON.stringify(shownText(control.text))} at ${rectText(control.geometry)})`);
+            faults.push(`${control.name}: shown, but not by the program (${described(control)})`);
     }
     if (want.drawings.length !== got.drawings.length)
         faults.push(`${got.drawings.length} drawings, not ${want.drawings.length}`);

@@ -3,9 +3,12 @@
 // circuit as a report draws it to <folder>/<class name>-<moment>-report.png,
 // the whole report of some runs to <folder>/<class name>-<moment>-report.pdf,
 // the worksheets of a few variants to <folder>/worksheets.pdf, and the
-// dialog asking a report's student to <folder>/studentDialog.png.
+// dialog asking a report's student to <folder>/studentDialog.png; with
+// --states, beside each window's picture what the window shows as data.
 //
-//   lsc-render [--scale N] [FOLDER]
+//   lsc-render [--scale N] [--lang ru|en] [FOLDER]
+//   lsc-render --states [--scale N] [--lang ru|en] [FOLDER]
+//   lsc-render --designs FOLDER
 //   lsc-render --help
 //
 // N may be fractional: --scale 1.5 draws as a screen of 150 %.

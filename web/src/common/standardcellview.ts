@@ -19,6 +19,8 @@ class StandardCellView extends Form {
     private readonly names: { design: CellViewDesign["names"][number]; label: Label; box: Panel | null }[] = [];
     private readonly captions: CellCaption[] = [];
     private readonly lastCellOnly: Widget[] = [];
+    // The wires the latest paint painted, to be told.
+    private drawn: ShownElement[] = [];
     onReturn: () => void = () => undefined;
 
     constructor(design: WindowDesign<CellViewDesign>, language: Language, page: HTMLElement) {
@@ -72,15 +74,7 @@ class StandardCellView extends Form {
         this.menuAction(d.returnItem.name).triggered(() => this.onReturn());
         this.showLastCell(false);
         this.keepCaptionsClear();
-        describeDrawing(canvas, () => this.wires.filter((wire) => wire.shown).map((wire) => ({
-            name: wire.design.name ?? "", kind: "line",
-            geometry: [wire.geometry.x, wire.geometry.y, wire.geometry.width, wire.geometry.height],
-            colour: StandardCellView.colourOf(wire.design),
-        })));
-    }
-
-    private static colourOf(wire: CellViewDesign["wires"][number]): string {
-        return wire.clock ? Colours.darkGreen : Colours.shadow;
+        describeDrawing(canvas, () => this.drawn);
     }
 
     // Fills the view for the cell it is opened on.
@@ -120,9 +114,14 @@ class StandardCellView extends Form {
 
     private paint(): void {
         this.painter.clear(Colours.silver);
+        this.drawn = [];
         for (const wire of this.wires) {
-            if (wire.shown)
-                this.painter.box(wire.geometry, StandardCellView.colourOf(wire.design), Colours.light);
+            if (!wire.shown)
+                continue;
+            const colour = wire.design.clock ? Colours.darkGreen : Colours.shadow;
+            this.painter.box(wire.geometry, colour, Colours.light);
+            const { x, y, width, height } = wire.geometry;
+            this.drawn.push({ name: wire.design.name ?? "", kind: "line", geometry: [x, y, width, height], colour });
         }
     }
 
