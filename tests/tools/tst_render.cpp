@@ -32,6 +32,9 @@ void RenderCommand::commandLine_data()
     QTest::newRow("two folders") << QStringList{"pictures", "more"} << 2;
     QTest::newRow("--lang of none") << QStringList{"--lang", "de", "pictures"} << 2;
     QTest::newRow("--lang without its value") << QStringList{"--lang"} << 2;
+    QTest::newRow("--states twice") << QStringList{"--states", "--states", "pictures"} << 2;
+    // The designs draw no window whose state could be written.
+    QTest::newRow("--designs with --states") << QStringList{"--designs", "--states", "designs"} << 2;
 }
 
 // The usage goes to stdout when asked for, with status 0, and to stderr

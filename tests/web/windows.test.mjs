@@ -4,8 +4,12 @@
 // windows before any circuit, the typed entries and the help pages. The
 // pictures must be of the same size, and differ in no more than a small
 // share of their pixels (compare.mjs says what counts as the same pixel).
-// The browser's pictures, lsc-render's and a picture of where they differ
-// are left in LSC_WINDOWS_OUT, when it is set, to be looked at.
+// Beside each picture lsc-render writes what the window shows as data, and
+// the page describes its window the same way: both must describe the same
+// controls, texts, colours, places and drawing elements (state.mjs), which
+// a share of pixels cannot tell for an element of a few pixels. The
+// browser's pictures, lsc-render's and a picture of where they differ are
+// left in LSC_WINDOWS_OUT, when it is set, to be looked at.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -17,6 +21,7 @@ import { comparePictures } from './compare.mjs';
 import { launchBrowser, siteFromFolder, withSite } from './harness.mjs';
 import { control, designs, fixed, menuItem, openCircuit, playSample } from './lab.mjs';
 import { decodePng } from './png.mjs';
+import { compareStates } from './state.mjs';
 
 // The share of a window's pixels that may differ. Text is laid out by
 // another rasterizer in the browser than in Qt, with other hinting: a
@@ -34,9 +39,9 @@ const out = process.env.LSC_WINDOWS_OUT;
 before(async () => {
     browser = await launchBrowser();
     rendered = mkdtempSync(join(tmpdir(), 'lsc-render-'));
-    execFileSync(process.env.LSC_RENDER, [rendered], { stdio: 'ignore' });
+    execFileSync(process.env.LSC_RENDER, ['--states', rendered], { stdio: 'ignore' });
     renderedInEnglish = mkdtempSync(join(tmpdir(), 'lsc-render-en-'));
-    execFileSync(process.env.LSC_RENDER, ['--lang', 'en', renderedInEnglish], { stdio: 'ignore' });
+    execFileSync(process.env.LSC_RENDER, ['--states', '--lang', 'en', renderedInEnglish], { stdio: 'ignore' });
     if (out)
         mkdirSync(out, { recursive: true });
 });
@@ -48,10 +53,14 @@ after(async () => {
     }
 });
 
-// The window shown, or the element given, against lsc-render's picture.
+// The window shown, or the element given, against lsc-render's picture,
+// and the window's description against lsc-render's.
 async function compareWith(page, picture, element = '.frame:not([hidden]) .window', language = 'ru') {
+    const folder = language === 'ru' ? rendered : renderedInEnglish;
+    const described = JSON.parse(readFileSync(join(folder, `${picture}.state.json`), 'utf8'));
+    const faults = compareStates(described, await page.evaluate(() => window.lscShownState()));
     const shot = await page.locator(element).first().screenshot();
-    const expected = readFileSync(join(language === 'ru' ? rendered : renderedInEnglish, `${picture}.png`));
+    const expected = readFileSync(join(folder, `${picture}.png`));
     const result = comparePictures(decodePng(expected), decodePng(shot));
     if (out) {
         const kept = language === 'ru' ? picture : `${picture}-${language}`;
@@ -60,6 +69,7 @@ async function compareWith(page, picture, element = '.frame:not([hidden]) .windo
         if (result.diff)
             writeFileSync(join(out, `${kept}-diff.png`), result.diff);
     }
+    assert.deepEqual(faults, [], `${picture}: the page describes another window than the program`);
     const got = decodePng(shot);
     const want = decodePng(expected);
     assert.deepEqual([got.width, got.height], [want.width, want.height], `${picture}: the size`);

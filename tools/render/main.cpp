@@ -3,9 +3,12 @@
 // circuit as a report draws it to <folder>/<class name>-<moment>-report.png,
 // the whole report of some runs to <folder>/<class name>-<moment>-report.pdf,
 // the worksheets of a few variants to <folder>/worksheets.pdf, and the
-// dialog asking a report's student to <folder>/studentDialog.png.
+// dialog asking a report's student to <folder>/studentDialog.png; with
+// --states, beside each window's picture what the window shows as data.
 //
-//   lsc-render [--scale N] [FOLDER]
+//   lsc-render [--scale N] [--lang ru|en] [FOLDER]
+//   lsc-render --states [--scale N] [--lang ru|en] [FOLDER]
+//   lsc-render --designs FOLDER
 //   lsc-render --help
 //
 // N may be fractional: --scale 1.5 draws as a screen of 150 %.
@@ -191,9 +194,33 @@ void leave(WindowSet &windows, const CircuitWindows &circuit, Form *shown)
     windows.form(QLatin1String(GEntryWindow::layout().frame.name))->hideForm();
 }
 
-// Draws a menu of the window open, to <folder>/<class name><suffix>.png.
-bool saveMenu(Form *form, const char *name, const QString &folder, const QString &suffix)
+// Where the windows' pictures go, and whether each has beside it what the
+// window shows as data, <picture>.state.json.
+struct Pictures {
+    QString folder;
+    bool states = false;
+};
+
+bool saveJson(const QString &folder, const QString &name, const QJsonObject &json)
 {
+    const QString path = QDir(folder).filePath(name + QStringLiteral(".json"));
+    if (const std::optional<QString> failure = writeWholeFile(path, QJsonDocument(json).toJson(QJsonDocument::Compact))) {
+        std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
+        return false;
+    }
+    return true;
+}
+
+bool saveState(const Form &form, const Pictures &pictures, const QString &picture)
+{
+    return !pictures.states || saveJson(pictures.folder, picture + QStringLiteral(".state"), WindowDesigns::state(form));
+}
+
+// Draws a menu of the window open, to <folder>/<class name><suffix>.png,
+// and the window under it as it stands.
+bool saveMenu(Form *form, const char *name, const Pictures &pictures, const QString &suffix)
+{
+    const QString &folder = pictures.folder;
     auto *menu = form->findChild<QMenu *>(QString::fromLatin1(name));
     if (menu == nullptr) {
         std::fprintf(stderr, "lsc-render: %s has no menu %s\n", qPrintable(form->objectName()), name);
@@ -206,7 +233,7 @@ bool saveMenu(Form *form, const char *name, const QString &folder, const QString
     menu->hide();
     if (!saved)
         std::fprintf(stderr, "lsc-render: cannot write %s\n", qPrintable(path));
-    return saved;
+    return saved && saveState(*form, pictures, form->objectName() + suffix);
 }
 
 // Saves a widget as drawn to <folder>/<name>.png.
@@ -223,9 +250,10 @@ bool saveWidget(QWidget &widget, const QString &folder, const QString &name)
 // Saves the window as the user sees it, menu bar and client area, to
 // <folder>/<class name><suffix>.png. Frames and captions belong to the
 // window manager and are not drawn here.
-bool save(Form *form, const QString &folder, const QString &suffix = {})
+bool save(Form *form, const Pictures &pictures, const QString &suffix = {})
 {
-    return saveWidget(*form, folder, form->objectName() + suffix);
+    const QString picture = form->objectName() + suffix;
+    return saveWidget(*form, pictures.folder, picture) && saveState(*form, pictures, picture);
 }
 
 // The circuit window where its run stands, replayed as a report replays it
@@ -282,7 +310,7 @@ bool saveWorksheets(const QString &folder)
 }
 
 // Every page of a tabbed help window, as <window>-<page>.png.
-bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
+bool saveHelpPages(WindowSet &windows, const char *name, const Pictures &pictures)
 {
     using Page = TabbedHelpWindow::Page;
     const struct {
@@ -296,7 +324,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
     help->showForm();
     for (const auto &p : pages) {
         help->showPage(p.page);
-        if (!save(help, folder, QString::fromLatin1(p.suffix)))
+        if (!save(help, pictures, QString::fromLatin1(p.suffix)))
             return false;
     }
     help->hideForm();
@@ -305,6 +333,7 @@ bool saveHelpPages(WindowSet &windows, const char *name, const QString &folder)
 
 constexpr const char *kUsage =
     "usage: lsc-render [--scale N] [--lang ru|en] [FOLDER]\n"
+    "       lsc-render --states [--scale N] [--lang ru|en] [FOLDER]\n"
     "       lsc-render --designs FOLDER\n"
     "       lsc-render --help\n"
     "Draws every window of the program to FOLDER/<window>.png, the circuit\n"
@@ -316,6 +345,8 @@ constexpr const char *kUsage =
     "to FOLDER/worksheets.pdf, and the report's student dialog to\n"
     "FOLDER/studentDialog.png\n"
     "(FOLDER: windows if not given; it may not begin with \"-\").\n"
+    "With --states, writes beside each picture of a window what the window\n"
+    "shows as JSON, to FOLDER/<window>[-<moment>].state.json.\n"
     "With --designs, writes every window's design as JSON instead, to\n"
     "FOLDER/<window>.json, and what names them to FOLDER/index.json.\n"
     "  --scale N   draw as a screen of N device pixels per pixel (1.5, 2, ...)\n"
@@ -325,6 +356,7 @@ constexpr const char *kUsage =
 struct Options {
     bool help = false;
     bool designs = false;
+    bool states = false;
     QByteArray scale; // empty: the screen's own
     Language::Choice language = Language::Choice::Russian;
     QByteArray folder = "windows";
@@ -343,6 +375,8 @@ std::optional<Options> parse(int argc, char *argv[])
             options.help = true;
         } else if (argument == "--designs" && !options.designs) {
             options.designs = true;
+        } else if (argument == "--states" && !options.states) {
+            options.states = true;
         } else if (argument == "--scale" && i + 1 < argc && options.scale.isEmpty()) {
             options.scale = argv[++i];
             bool number = false;
@@ -361,20 +395,11 @@ std::optional<Options> parse(int argc, char *argv[])
             return std::nullopt;
         }
     }
-    // The designs are the same at every scale and in every language.
-    if (options.designs && (!options.scale.isEmpty() || !folderGiven))
+    // The designs are the same at every scale and in every language, and
+    // draw nothing whose state could be written.
+    if (options.designs && (!options.scale.isEmpty() || !folderGiven || options.states))
         return std::nullopt;
     return options;
-}
-
-bool saveJson(const QString &folder, const QString &name, const QJsonObject &json)
-{
-    const QString path = QDir(folder).filePath(name + QStringLiteral(".json"));
-    if (const std::optional<QString> failure = writeWholeFile(path, QJsonDocument(json).toJson(QJsonDocument::Compact))) {
-        std::fprintf(stderr, "lsc-render: cannot write %s: %s\n", qPrintable(path), qPrintable(*failure));
-        return false;
-    }
-    return true;
 }
 
 // Every window's design to <folder>/<window>.json, and the index.
@@ -418,10 +443,11 @@ int main(int argc, char *argv[])
     MessageBox::setQuestionHook([](const MessageBox::Question &) { return MessageBox::Answer::Discard; });
     if (options->designs)
         return saveDesigns(*windows, folder) ? 0 : 1;
+    const Pictures pictures{.folder = folder, .states = options->states};
     for (const QString &name : WindowSet::names()) {
         Form *form = windows->form(name);
         form->showForm();
-        if (!save(form, folder))
+        if (!save(form, pictures))
             return 1;
         form->hideForm();
     }
@@ -431,8 +457,8 @@ int main(int argc, char *argv[])
             Form *form = play(*windows, *circuit, sample);
             const QString suffix = QLatin1Char('-') + QLatin1String(sample.name);
             const bool saved = CircuitWindows::opensMenu(sample.opened)
-                                   ? saveMenu(form, openedItem(*circuit, sample.opened), folder, suffix)
-                                   : save(form, folder, suffix);
+                                   ? saveMenu(form, openedItem(*circuit, sample.opened), pictures, suffix)
+                                   : save(form, pictures, suffix);
             if (!saved || (sample.report && !saveReportView(*windows, name, folder, suffix))
                 || (sample.reportPdf && !saveReport(*windows, name, folder, suffix)))
                 return 1;
@@ -450,7 +476,7 @@ int main(int argc, char *argv[])
         window->setTaskTitle(QStringLiteral("Вариант 07"));
         window->reportSaved(
             QStringLiteral("Вариант 07 — Константинопольская-Преображенская Александра Вячеславовна.pdf"));
-        if (!save(window, folder, QStringLiteral("-titled")))
+        if (!save(window, pictures, QStringLiteral("-titled")))
             return 1;
         leave(*windows, *circuit, window);
     }
@@ -460,14 +486,14 @@ int main(int argc, char *argv[])
         for (const QString &shown : visibleForms(*windows))
             windows->form(shown)->hideForm();
         form->showForm();
-        if (!save(form, folder, QLatin1Char('-') + QLatin1String(entry.name)))
+        if (!save(form, pictures, QLatin1Char('-') + QLatin1String(entry.name)))
             return 1;
         form->hideForm();
     }
     // The circuits' help windows, in the designed order.
     for (const QString &name : WindowSet::names()) {
         for (const CircuitWindows *circuit : CircuitWindowRegistry::all()) {
-            if (name == QLatin1String(circuit->help.frame.name) && !saveHelpPages(*windows, circuit->help.frame.name, folder))
+            if (name == QLatin1String(circuit->help.frame.name) && !saveHelpPages(*windows, circuit->help.frame.name, pictures))
                 return 1;
         }
     }

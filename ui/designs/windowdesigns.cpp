@@ -392,7 +392,9 @@ QJsonObject start(const StartWindow::Design &d)
             {"language", control(d.language)}};
 }
 
-QJsonArray menuItems(const QList<QAction *> &actions)
+// The menu bar's items as the window builds them; with `shown`, also
+// whether each is enabled and checked where it stands.
+QJsonArray menuItems(const QList<QAction *> &actions, bool shown)
 {
     QJsonArray items;
     for (const QAction *action : actions) {
@@ -409,17 +411,22 @@ QJsonArray menuItems(const QList<QAction *> &actions)
                          {"source", source},
                          {"keys", action->shortcut().toString(QKeySequence::PortableText)},
                          {"checkable", action->isCheckable()}};
+        if (shown) {
+            item["enabled"] = action->isEnabled();
+            if (action->isCheckable())
+                item["checked"] = action->isChecked();
+        }
         if (const QMenu *menu = action->menu())
-            item["items"] = menuItems(menu->actions());
+            item["items"] = menuItems(menu->actions(), shown);
         items.append(item);
     }
     return items;
 }
 
-QJsonArray menus(const Form &form)
+QJsonArray menus(const Form &form, bool shown = false)
 {
     const QMenuBar *bar = form.findChild<QMenuBar *>(QString(), Qt::FindDirectChildrenOnly);
-    return bar == nullptr ? QJsonArray() : menuItems(bar->actions());
+    return bar == nullptr ? QJsonArray() : menuItems(bar->actions(), shown);
 }
 
 QString kindOf(const QWidget *w)
@@ -449,12 +456,12 @@ QString kindOf(const QWidget *w)
     return QStringLiteral("widget");
 }
 
-// Every named control on the client area as it stands, parents before
-// their children.
-QJsonArray controls(const Form &form)
+// Every named control on `client` as it stands, parents before their
+// children, in its coordinates; `shown` adds what the design leaves to the
+// window: a panel's caption, a line's placeholder.
+QJsonArray controls(const QWidget *client, bool shown = false)
 {
     QJsonArray list;
-    QWidget *client = form.client();
     for (const QWidget *w : client->findChildren<QWidget *>()) {
         if (w->objectName().isEmpty() || w->objectName().startsWith(QLatin1String("qt_")))
             continue;
@@ -474,6 +481,10 @@ QJsonArray controls(const Form &form)
             c["text"] = button->text();
         else if (const auto *line = qobject_cast<const QLineEdit *>(w))
             c["text"] = line->text();
+        if (const auto *panel = qobject_cast<const Panel *>(w); shown && panel != nullptr)
+            c["text"] = panel->caption();
+        if (const auto *line = qobject_cast<const QLineEdit *>(w); shown && line != nullptr && !line->placeholderText().isEmpty())
+            c["placeholder"] = line->placeholderText();
         if (!w->toolTip().isEmpty())
             c["hint"] = w->toolTip();
         // The elements of a drawing are the design's, and none is shown
@@ -489,6 +500,35 @@ QJsonArray controls(const Form &form)
         list.append(c);
     }
     return list;
+}
+
+// The visible elements of a drawing where they are painted, in the client
+// area's coordinates.
+QJsonObject drawn(const Drawing &drawing, const QWidget *client)
+{
+    const auto kind = [](Drawing::Kind k) -> const char * {
+        switch (k) {
+        case Drawing::Kind::Rectangle: return "line";
+        case Drawing::Kind::Circle: return "circle";
+        case Drawing::Kind::ArrowDown: return "arrowDown";
+        case Drawing::Kind::ArrowUp: return "arrowUp";
+        case Drawing::Kind::ArrowRight: return "arrowRight";
+        case Drawing::Kind::RisingStroke: return "risingStroke";
+        case Drawing::Kind::FallingStroke: return "fallingStroke";
+        }
+        return "";
+    };
+    const QPoint origin = drawing.mapTo(client, QPoint(0, 0));
+    QJsonArray elements;
+    for (int i = 0; i < drawing.count(); ++i) {
+        const Drawing::Element &e = drawing.at(i);
+        if (e.visible)
+            elements.append(QJsonObject{{"name", e.name},
+                                        {"kind", kind(e.kind)},
+                                        {"geometry", rect(drawing.paintedAt(i).translated(origin))},
+                                        {"colour", colour(e.colour)}});
+    }
+    return {{"elements", elements}};
 }
 
 // What the exporter knows of a window before it is made.
@@ -558,7 +598,7 @@ std::vector<Design> all(WindowSet &windows)
                          {"frame", frame(found->frame)},
                          {"design", found->design()},
                          {"menus", menus(*form)},
-                         {"controls", controls(*form)}};
+                         {"controls", controls(form->client())}};
         if (found->circuit != nullptr)
             json["circuit"] = QLatin1String(found->circuit);
         designs.push_back({n, json});
@@ -616,6 +656,29 @@ QJsonObject index()
                                  fontOf(Appearance::Font::Small9), fontOf(Appearance::Font::Serif11)}},
             {"colours", QJsonObject{{"silver", colour(Appearance::silver())},
                                     {"menu", colour(Appearance::menuColour())}}}};
+}
+
+QJsonObject state(const Form &form)
+{
+    // What fills the window under its menu bar: the client area, or the
+    // frame that holds it with more around it.
+    const QWidget *shown = form.centralWidget();
+    QJsonArray visible;
+    for (const QJsonValue &c : controls(shown, true)) {
+        if (c[QLatin1String("visible")].toBool() && c[QLatin1String("kind")] != QLatin1String("drawing"))
+            visible.append(c);
+    }
+    QJsonArray drawings;
+    for (const Drawing *d : shown->findChildren<Drawing *>()) {
+        if (d->isVisibleTo(shown))
+            drawings.append(drawn(*d, shown));
+    }
+    return {{"format", QLatin1String(kStateFormat)},
+            {"version", kVersion},
+            {"name", form.objectName()},
+            {"controls", visible},
+            {"drawings", drawings},
+            {"menus", menus(form, true)}};
 }
 
 } // namespace WindowDesigns

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+class Form;
 class WindowSet;
 
 // Every window's design as data, for any reader other than the windows
@@ -35,6 +36,7 @@ class WindowSet;
 namespace WindowDesigns {
 
 inline constexpr const char *kFormat = "lsc-design";
+inline constexpr const char *kStateFormat = "lsc-state";
 inline constexpr int kVersion = 1;
 
 struct Design {
@@ -46,5 +48,22 @@ struct Design {
 std::vector<Design> all(WindowSet &windows);
 // The fixed windows and the circuits' windows by role, and the look.
 QJsonObject index();
+
+// What a window shows where it stands, for another drawing of the same
+// window to be compared with:
+//
+//   format, version  "lsc-state", 1
+//   name             the window's designed name
+//   controls         every named control visible on the client area, as
+//                    `controls` of its design has them, with the text and
+//                    the colours as shown
+//   drawings         each drawing on it, in the order of the client area's
+//                    children: its visible elements, in the order painted,
+//                    each {name, kind, geometry, colour}, the geometry in
+//                    client-area coordinates where the element is painted
+//   menus            the menu bar's items, as `menus` of its design has
+//                    them, with whether each is enabled and, where it can
+//                    be, checked
+QJsonObject state(const Form &form);
 
 } // namespace WindowDesigns

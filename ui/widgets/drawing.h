@@ -50,6 +50,9 @@ public:
     int add(const Element &element);
     int count() const { return static_cast<int>(items_.size()); }
     const Element &at(int index) const { return items_[index].element; }
+    // Where the element is painted: its box, or an arrow head's drawn back
+    // from a circle.
+    QRect paintedAt(int index) const { return items_[index].painted; }
     // The element of that name, or nullptr.
     const Element *element(const QString &name) const;
 

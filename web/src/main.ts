@@ -19,6 +19,11 @@ async function startPage(code: LanguageCode): Promise<void> {
         },
     });
     await windows.start();
+    // For the tests, which hold it against the program's own description.
+    (window as { lscShownState?: () => ShownState | null }).lscShownState = () => {
+        const shown = windows.visibleForm();
+        return shown ? shownState(shown) : null;
+    };
     document.body.dataset.ready = "true";
     performance.mark("lsc-ready");
 }

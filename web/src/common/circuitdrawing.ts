@@ -45,6 +45,8 @@ class CircuitDrawing {
     private readonly canvas: HTMLCanvasElement;
     private readonly painter: PixelPainter;
     private readonly copies: DrawnCopy[] = [];
+    // What the latest paint painted, to be told.
+    private drawn: ShownElement[] = [];
     private k = 0;
     private line = false;
 
@@ -69,6 +71,7 @@ class CircuitDrawing {
         }
         this.placeArrowHeads();
         this.paint();
+        describeDrawing(this.canvas, () => this.drawn);
     }
 
     // Writes g_i into the coefficient labels, for every cell whether shown
@@ -204,33 +207,51 @@ class CircuitDrawing {
 
     // Repainted whole, in the elements' order.
     private paint(): void {
-        const painter = this.painter;
-        painter.clear(Colours.silver);
+        this.painter.clear(Colours.silver);
+        this.drawn = [];
         for (const copy of this.copies) {
-            if (!copy.shown || copy.label)
-                continue;
-            const box = rectOf(copy.element.geometry);
-            const direction = arrowDirection(copy.element.kind);
-            if (copy.element.kind === "line") {
-                painter.box(box, copy.colour, Colours.light);
-            } else if (copy.element.kind === "circle") {
-                painter.circle(box, copy.colour);
-            } else if (copy.element.kind === "risingStroke") {
-                painter.stroke([box.x, box.y + box.height - 1], [box.x + box.width - 1, box.y], copy.colour);
-            } else if (copy.element.kind === "fallingStroke") {
-                painter.stroke([box.x, box.y], [box.x + box.width - 1, box.y + box.height - 1], copy.colour);
-            } else if (direction) {
-                // The picture stands at the top left of its box and is cut
-                // off where the box is smaller.
-                const context = painter.context;
-                const s = painter.scale;
-                context.save();
-                context.beginPath();
-                context.rect(copy.painted.x * s, copy.painted.y * s, copy.painted.width * s, copy.painted.height * s);
-                context.clip();
-                paintArrowHead(painter, [copy.painted.x, copy.painted.y], direction, copy.colour);
-                context.restore();
+            if (copy.shown && this.paintCopy(copy)) {
+                const { x, y, width, height } = copy.painted;
+                this.drawn.push({ name: copy.element.name, kind: copy.element.kind, geometry: [x, y, width, height],
+                    colour: copy.colour });
             }
+        }
+    }
+
+    // Paints one element; whether it is one the canvas paints.
+    private paintCopy(copy: DrawnCopy): boolean {
+        const painter = this.painter;
+        const box = rectOf(copy.element.geometry);
+        switch (copy.element.kind) {
+        case "line":
+            painter.box(box, copy.colour, Colours.light);
+            return true;
+        case "circle":
+            painter.circle(box, copy.colour);
+            return true;
+        case "risingStroke":
+            painter.stroke([box.x, box.y + box.height - 1], [box.x + box.width - 1, box.y], copy.colour);
+            return true;
+        case "fallingStroke":
+            painter.stroke([box.x, box.y], [box.x + box.width - 1, box.y + box.height - 1], copy.colour);
+            return true;
+        case "arrowDown":
+        case "arrowUp":
+        case "arrowRight": {
+            // The picture stands at the top left of its box and is cut
+            // off where the box is smaller.
+            const context = painter.context;
+            const s = painter.scale;
+            context.save();
+            context.beginPath();
+            context.rect(copy.painted.x * s, copy.painted.y * s, copy.painted.width * s, copy.painted.height * s);
+            context.clip();
+            paintArrowHead(painter, [copy.painted.x, copy.painted.y], arrowDirection(copy.element.kind)!, copy.colour);
+            context.restore();
+            return true;
+        }
+        case "label":
+            return false;
         }
     }
 }

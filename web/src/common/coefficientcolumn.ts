@@ -79,11 +79,11 @@ class CoefficientColumn extends Widget {
         const letterWidth = Math.round(textWidth("x", Fonts.dialog));
         // The exponent's foot at the top of the x.
         const letter = lineMetrics(Fonts.dialog);
-        const raise = letter.descent + Math.round(0.528 * Fonts.dialog.pixelSize) - 1;
+        const raise = letter.descent + Math.round(xHeight(Fonts.dialog)) - 1;
         this.rows.forEach((row, exponent) => {
             const shown = exponent <= this.highest;
             const [x, y] = this.rowAt(exponent);
-            row.coefficient.move(x + layout.coefficient, y + kRowHeight - letter.height);
+            row.coefficient.placeIn([x + layout.coefficient, y, kCoefficientWidth, kRowHeight], "left", "foot");
             const digits = String(exponent);
             const width = letterWidth + Math.round(textWidth(digits, Fonts.small8));
             const left = x + layout.power + (this.design.side === "left" ? kPowerWidth - width : 0);

@@ -19,6 +19,8 @@ class StandardCellView extends Form {
     private readonly names: { design: CellViewDesign["names"][number]; label: Label; box: Panel | null }[] = [];
     private readonly captions: CellCaption[] = [];
     private readonly lastCellOnly: Widget[] = [];
+    // The wires the latest paint painted, to be told.
+    private drawn: ShownElement[] = [];
     onReturn: () => void = () => undefined;
 
     constructor(design: WindowDesign<CellViewDesign>, language: Language, page: HTMLElement) {
@@ -64,12 +66,15 @@ class StandardCellView extends Form {
         for (const name of d.names) {
             const box = this.boxOf(name.box);
             const label = new Label(box?.element ?? this.client, name.name, [name.geometry[0], name.geometry[1]]);
+            if (name.centred)
+                label.placeIn(name.geometry, "centre", "top");
             this.names.push({ design: name, label, box });
             this.captions.push({ label, designed: [name.geometry[0], name.geometry[1]], box, texts: [] });
         }
         this.menuAction(d.returnItem.name).triggered(() => this.onReturn());
         this.showLastCell(false);
         this.keepCaptionsClear();
+        describeDrawing(canvas, () => this.drawn);
     }
 
     // Fills the view for the cell it is opened on.
@@ -83,14 +88,8 @@ class StandardCellView extends Form {
             const wire = design.spoken ? this.language.design(design.spoken) : this.spokenName(design.signal, view);
             label.setSpoken(`${wire}: ${high}`);
         }
-        for (const { design, label } of this.names) {
-            const text = design.flipFlop === "first" ? view.firstFlipFlop : view.secondFlipFlop;
-            label.setText(text);
-            if (design.centred) {
-                const [x, y, w] = design.geometry;
-                label.move(x + Math.floor((w - Math.round(label.textWidth())) / 2), y);
-            }
-        }
+        for (const { design, label } of this.names)
+            label.setText(design.flipFlop === "first" ? view.firstFlipFlop : view.secondFlipFlop);
         this.keepCaptionsClear();
     }
 
@@ -115,9 +114,14 @@ class StandardCellView extends Form {
 
     private paint(): void {
         this.painter.clear(Colours.silver);
+        this.drawn = [];
         for (const wire of this.wires) {
-            if (wire.shown)
-                this.painter.box(wire.geometry, wire.design.clock ? Colours.darkGreen : Colours.shadow, Colours.light);
+            if (!wire.shown)
+                continue;
+            const colour = wire.design.clock ? Colours.darkGreen : Colours.shadow;
+            this.painter.box(wire.geometry, colour, Colours.light);
+            const { x, y, width, height } = wire.geometry;
+            this.drawn.push({ name: wire.design.name ?? "", kind: "line", geometry: [x, y, width, height], colour });
         }
     }
 
@@ -127,12 +131,13 @@ class StandardCellView extends Form {
         const directions: [number, number][] = [[0, 1], [1, 0], [0, -1], [-1, 0]];
         for (const c of this.captions) {
             c.label.move(c.designed[0], c.designed[1]);
+            const [dx, dy] = c.label.textOffset();
             let text: PixelRect | null = null;
             for (const shown of c.texts.length ? c.texts : [c.label.caption()]) {
                 const ink = inkedBox(shown, c.label.currentFont());
                 if (!ink)
                     continue;
-                const r = { x: c.designed[0] + ink.left, y: c.designed[1] + ink.top, width: ink.right - ink.left,
+                const r = { x: c.designed[0] + dx + ink.left, y: c.designed[1] + dy + ink.top, width: ink.right - ink.left,
                     height: ink.bottom - ink.top };
                 text = text ? StandardCellView.united(text, r) : r;
             }

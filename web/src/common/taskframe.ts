@@ -131,9 +131,8 @@ class TaskFrame {
 
     // Everything around the client area, and the window sized to hold it.
     private place(): void {
-        const height = (label: Label) => lineMetrics(label.currentFont()).height;
         const titled = this.titleText && this.g.isVisible() ? kTaskLineHeight : 0;
-        this.g.move(kTaskMargin, titled + Math.floor((kTaskLineHeight - height(this.g)) / 2));
+        this.g.move(kTaskMargin, titled + Math.floor((kTaskLineHeight - this.g.height) / 2));
         this.a.move(kTaskMargin + Math.ceil(this.g.textWidth()) + kTaskTermGap, this.g.top);
         const top = titled + kTaskLineHeight;
         this.input.move(kTaskMargin, top);
@@ -144,7 +143,7 @@ class TaskFrame {
         this.output.move(innerRight + 1 + kTaskColumnGap, top);
         const bottom = Math.max(top + this.innerSize[1] - 1, this.input.bottom, this.output.bottom);
         for (const label of [this.result, this.hint])
-            label.move(kTaskMargin, bottom + 1 + Math.floor((kTaskLineHeight - height(label)) / 2));
+            label.move(kTaskMargin, bottom + 1 + Math.floor((kTaskLineHeight - label.height) / 2));
         this.answer.move(kTaskMargin, bottom + 1);
         const answering = this.answer.isVisible();
         // The b(x) column keeps its room while it waits for the answer.
@@ -154,7 +153,7 @@ class TaskFrame {
         if (this.hint.isVisible())
             right = Math.max(right, this.hint.left + Math.ceil(this.hint.textWidth()) - 1);
         this.showTitle(right + 1 - kTaskMargin);
-        this.title.move(kTaskMargin, Math.floor((kTaskLineHeight - height(this.title)) / 2));
+        this.title.move(kTaskMargin, Math.floor((kTaskLineHeight - this.title.height) / 2));
         this.form.setClientSize(right + 1 + kTaskMargin, bottom + 1 + (answering ? kAnswerHeight : kTaskLineHeight));
     }
 }

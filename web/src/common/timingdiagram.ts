@@ -5,6 +5,8 @@
 
 class TimingDiagramWindow extends Form {
     private readonly painter: PixelPainter;
+    // The diagram's area, the whole client area, and its picture.
+    private readonly area: Widget;
     private readonly canvas: HTMLCanvasElement;
     private readonly rows: { label: Label; line: Widget }[] = [];
     // The input's, the output's and the line's where drawn.
@@ -17,7 +19,9 @@ class TimingDiagramWindow extends Form {
     constructor(private readonly diagram: WindowDesign<DiagramDesign>, language: Language, page: HTMLElement) {
         super(diagram, language, page);
         const d = diagram.design;
-        this.canvas = make("canvas", "drawing", this.client);
+        this.area = new Widget(make("span", ""), this.client, "canvas", "");
+        this.area.place([0, 0, ...this.clientSize()]);
+        this.canvas = make("canvas", "drawing", this.area.element);
         this.canvas.setAttribute("aria-hidden", "true");
         const tallest = d.heights[d.heights.length - 1];
         this.painter = new PixelPainter(this.canvas, this.clientSize()[0], tallest, Math.max(1, Math.round(window.devicePixelRatio || 1)));
@@ -37,6 +41,12 @@ class TimingDiagramWindow extends Form {
         this.setCellRows(10, false);
         this.placeLanes(0, false);
         this.menuAction(diagram.menus[0].name!).triggered(() => this.onReturn());
+    }
+
+    override setClientSize(width: number, height: number): void {
+        super.setClientSize(width, height);
+        // Not yet made while the window's frame is.
+        this.area?.place([0, 0, width, height]);
     }
 
     private static line(parent: HTMLElement, name: string, geometry: Rect): Widget {

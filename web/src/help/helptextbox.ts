@@ -6,7 +6,7 @@ const kTextInset = 2;
 const kTextLine = 12;
 
 class HelpTextBox extends Widget {
-    constructor(parent: HTMLElement, name: string, geometry: Rect, lines: string[], look: "still" | "scrolling") {
+    constructor(parent: HTMLElement, name: string, geometry: Rect, lines: string[], private readonly look: "still" | "scrolling") {
         super(make("span", ""), parent, name, `textbox ${look}`);
         this.place(geometry);
         this.element.tabIndex = look === "scrolling" ? 0 : -1;
@@ -22,6 +22,11 @@ class HelpTextBox extends Widget {
         const bottom = make("span", "blank bottom", this.element);
         bottom.setAttribute("aria-hidden", "true");
         bottom.style.setProperty("--blank", `${room % kTextLine}px`);
+    }
+
+    // A still text takes no keys and no scrolling, as a disabled one.
+    override shown(): ShownText {
+        return { enabled: this.look === "scrolling" };
     }
 
     // The lines of a help text, each ended by a line feed.

@@ -33,6 +33,7 @@ class PolynomialField {
             this.showMessage("");
         });
         this.message = new Label(parent, layout.message.name, [layout.message.geometry[0], layout.message.geometry[1]]);
+        this.message.placeIn(layout.message.geometry, "left", "top");
         this.message.element.classList.add("wrapped");
         this.message.element.style.width = `${layout.message.geometry[2]}px`;
         this.message.setColour(Colours.darkRed);

@@ -26,11 +26,13 @@ const kFaces: Record<string, string> = {
     "Liberation Serif": "Liberation Serif",
 };
 
-// The faces' ascent and descent in their em, as the font files give them.
-const kFaceMetrics: Record<string, { ascent: number; descent: number }> = {
-    "Liberation Sans": { ascent: 0.905, descent: 0.212 },
-    "Liberation Sans Narrow": { ascent: 0.905, descent: 0.212 },
-    "Liberation Serif": { ascent: 0.891, descent: 0.216 },
+// The faces' ascent, descent and x height in their em, as the font files
+// give them (the narrow face's x height is its x's outline: its file has
+// no figure for it).
+const kFaceMetrics: Record<string, { ascent: number; descent: number; xHeight: number }> = {
+    "Liberation Sans": { ascent: 0.905, descent: 0.212, xHeight: 0.528 },
+    "Liberation Sans Narrow": { ascent: 0.905, descent: 0.212, xHeight: 0.528 },
+    "Liberation Serif": { ascent: 0.891, descent: 0.216, xHeight: 0.459 },
 };
 
 interface Font {
@@ -78,6 +80,11 @@ function lineMetrics(font: Font): LineMetrics {
     return { ascent, descent, height: ascent + descent };
 }
 
+// The height of an x of the font, in pixels, unrounded.
+function xHeight(font: Font): number {
+    return kFaceMetrics[font.face].xHeight * font.pixelSize;
+}
+
 // The faces the site carries, each loaded: until it is, a canvas measures
 // and draws text in another face, and what is placed by those measures
 // stays where they put it.
@@ -96,19 +103,61 @@ function textWidth(text: string, font: Font): number {
     return measuringContext.measureText(text).width;
 }
 
+// The width the program's text layout gives a run of text in one font: it
+// takes every glyph's advance in whole 64ths of a pixel, rounded down, and
+// kerns as the browser does.
+const glyphAdvances = new Map<string, number>();
+
+function laidOutWidth(text: string, font: Font): number {
+    let lost = 0;
+    for (const glyph of text) {
+        const key = `${cssFont(font)}\n${glyph}`;
+        let advance = glyphAdvances.get(key);
+        if (advance === undefined) {
+            advance = textWidth(glyph, font);
+            glyphAdvances.set(key, advance);
+        }
+        lost += advance - Math.floor(advance * 64) / 64;
+    }
+    return textWidth(text, font) - lost;
+}
+
 // The pixels the text inks, from where its line starts: left, top, right
-// and bottom, as the canvas measures the glyphs' outlines.
-function inkedBox(text: string, font: Font): { left: number; top: number; right: number; bottom: number } | null {
-    if (text.trim() === "")
-        return null;
-    measuringContext ??= document.createElement("canvas").getContext("2d")!;
-    measuringContext.font = cssFont(font);
-    const measured = measuringContext.measureText(text);
-    const ascent = lineMetrics(font).ascent;
-    return {
-        left: Math.floor(-measured.actualBoundingBoxLeft),
-        top: Math.floor(ascent - measured.actualBoundingBoxAscent),
-        right: Math.ceil(measured.actualBoundingBoxRight),
-        bottom: Math.ceil(ascent + measured.actualBoundingBoxDescent),
-    };
+// and bottom. The glyphs' outlines say only roughly which pixels they ink,
+// so the text is drawn and the inked pixels are read back, as the program
+// reads back its labels.
+type InkedBox = { left: number; top: number; right: number; bottom: number };
+const inkedBoxes = new Map<string, InkedBox | null>();
+let inkContext: CanvasRenderingContext2D | null = null;
+
+function inkedBox(text: string, font: Font): InkedBox | null {
+    const key = `${cssFont(font)}\n${text}`;
+    const known = inkedBoxes.get(key);
+    if (known !== undefined)
+        return known;
+    // Room around the line for glyphs that reach beyond their advance.
+    const margin = 4;
+    const metrics = lineMetrics(font);
+    const width = Math.ceil(textWidth(text, font)) + 2 * margin;
+    const height = metrics.height + 2 * margin;
+    inkContext ??= document.createElement("canvas").getContext("2d", { willReadFrequently: true })!;
+    const canvas = inkContext.canvas;
+    canvas.width = width;
+    canvas.height = height;
+    inkContext.font = cssFont(font);
+    inkContext.fillStyle = Colours.text;
+    inkContext.fillText(text, margin, margin + metrics.ascent);
+    const pixels = inkContext.getImageData(0, 0, width, height).data;
+    let box: InkedBox | null = null;
+    for (let y = 0; y < height; ++y) {
+        for (let x = 0; x < width; ++x) {
+            if (pixels[4 * (y * width + x) + 3] === 0)
+                continue;
+            const [left, top] = [x - margin, y - margin];
+            box = box ? { left: Math.min(box.left, left), top: Math.min(box.top, top), right: Math.max(box.right, left + 1),
+                bottom: Math.max(box.bottom, top + 1) } : { left, top, right: left + 1, bottom: top + 1 };
+        }
+    }
+    inkedBoxes.set(key, box);
+    return box;
 }

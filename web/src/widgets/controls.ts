@@ -32,6 +32,18 @@ function browserBaseline(font: Font): number {
     return baseline;
 }
 
+// What a control shows of itself: its text as shown, where it has one, in
+// its colour, and whether it is enabled.
+interface ShownText {
+    text?: string;
+    placeholder?: string;
+    colour?: string;
+    enabled: boolean;
+}
+
+// The control each element of the page stands for.
+const widgetOfElement = new WeakMap<Element, Widget>();
+
 class Widget {
     readonly element: HTMLElement;
     protected x = 0;
@@ -45,6 +57,20 @@ class Widget {
         if (name)
             element.dataset.name = name;
         parent?.append(element);
+        widgetOfElement.set(element, this);
+    }
+
+    static of(element: Element): Widget | undefined {
+        return widgetOfElement.get(element);
+    }
+
+    // Where it stands in its parent and how large it is.
+    geometry(): Rect {
+        return [this.x, this.y, this.w, this.h];
+    }
+
+    shown(): ShownText {
+        return { enabled: true };
     }
 
     get left(): number {
@@ -110,15 +136,27 @@ class Widget {
     }
 }
 
+// How far above the baseline an exponent's foot stands: on the top of an x
+// of the font it follows, as the coefficient columns place theirs.
+function exponentRaise(font: Font): number {
+    return xHeight(font) - 1;
+}
+
 // A caption that sizes itself to its text from its designed top left
-// corner. Rich text holds <sup> for raised exponents and <span
-// style="color">, nothing else.
+// corner, or stands in a box of its own where the program gives it one.
+// Rich text holds <sup> for raised exponents and <span style="color">,
+// nothing else; its exponents are set in the font of the designed exponent
+// labels, their feet on the top of the x before them, and a label that has
+// them is higher by what they rise above its ascent, as the program's are.
 class Label extends Widget {
     private font: Font = Fonts.dialog;
     private text = "";
     private rich = false;
     private enabled = true;
     private colour: string = Colours.text;
+    // Room above the line for its exponents.
+    private headroom = 0;
+    private box: { width: number; height: number; centred: boolean; atFoot: boolean } | null = null;
 
     constructor(parent: HTMLElement | null, name: string | null, at: [number, number], text = "", font: Font = Fonts.dialog) {
         super(make("span", ""), parent, name, "label");
@@ -146,6 +184,7 @@ class Label extends Widget {
     setText(text: string): void {
         this.text = text;
         this.rich = false;
+        this.headroom = 0;
         this.element.textContent = text;
         this.layOut();
     }
@@ -154,7 +193,33 @@ class Label extends Widget {
         this.text = html;
         this.rich = true;
         this.element.innerHTML = html;
+        const exponents = this.element.querySelectorAll<HTMLElement>("sup");
+        const raise = exponentRaise(this.font);
+        for (const exponent of exponents) {
+            exponent.style.font = cssFont(Fonts.small8);
+            exponent.style.verticalAlign = `${Math.round(raise)}px`;
+        }
+        const above = raise + kFaceMetrics[Fonts.small8.face].ascent * Fonts.small8.pixelSize -
+            kFaceMetrics[this.font.face].ascent * this.font.pixelSize;
+        this.headroom = exponents.length > 0 ? Math.max(0, Math.ceil(above)) : 0;
         this.layOut();
+    }
+
+    // The label a box of the given place and size, its text at the box's
+    // left or centred, at its top or its foot, as a label the program sizes
+    // itself.
+    placeIn([x, y, width, height]: Rect, horizontal: "left" | "centre", vertical: "top" | "foot"): void {
+        this.box = { width, height, centred: horizontal === "centre", atFoot: vertical === "foot" };
+        this.move(x, y);
+    }
+
+    // Where the text's line starts in the label.
+    textOffset(): [number, number] {
+        const line = lineMetrics(this.font).height + this.headroom;
+        if (!this.box)
+            return [0, this.headroom];
+        return [this.box.centred ? Math.floor((this.box.width - Math.round(this.textWidth())) / 2) : 0,
+            (this.box.atFoot ? this.box.height - line : 0) + this.headroom];
     }
 
     setColour(colour: string): void {
@@ -174,21 +239,41 @@ class Label extends Widget {
         this.layOut();
     }
 
-    // The text's width, as the program sizes a label to it.
+    // A rich text is as wide as the program's text layout sets it.
+    override geometry(): Rect {
+        return [this.x, this.y, this.rich && !this.box ? Math.ceil(this.textWidth()) : this.w, this.h];
+    }
+
+    override shown(): ShownText {
+        return { text: this.text, colour: this.shownColour(), enabled: this.enabled };
+    }
+
+    // The text's width, as the program sizes a label to it: rich text as
+    // its text layout sets it, run by run.
     textWidth(): number {
-        return this.rich ? this.element.getBoundingClientRect().width : textWidth(this.text, this.font);
+        if (!this.rich)
+            return textWidth(this.text, this.font);
+        let width = 0;
+        for (const run of this.element.childNodes)
+            width += laidOutWidth(run.textContent ?? "", run.nodeName === "SUP" ? Fonts.small8 : this.font);
+        return width;
+    }
+
+    private shownColour(): string {
+        return this.enabled ? this.colour : Colours.disabledText;
     }
 
     private showColour(): void {
-        this.element.style.color = this.enabled ? this.colour : Colours.disabledText;
+        this.element.style.color = this.shownColour();
     }
 
     private layOut(): void {
         const metrics = lineMetrics(this.font);
-        this.w = Math.max(1, Math.ceil(this.rich ? 0 : textWidth(this.text, this.font)));
-        this.h = metrics.height;
-        this.element.style.left = `${this.x}px`;
-        this.element.style.top = `${this.y + metrics.ascent - browserBaseline(this.font)}px`;
+        this.w = this.box?.width ?? Math.max(1, Math.ceil(this.rich ? 0 : textWidth(this.text, this.font)));
+        this.h = this.box?.height ?? metrics.height + this.headroom;
+        const [dx, dy] = this.textOffset();
+        this.element.style.left = `${this.x + dx}px`;
+        this.element.style.top = `${this.y + dy + metrics.ascent - browserBaseline(this.font)}px`;
     }
 }
 
@@ -255,6 +340,10 @@ class PushButton extends Widget {
 
     isEnabled(): boolean {
         return !this.button.disabled;
+    }
+
+    override shown(): ShownText {
+        return this.captionLabel.shown();
     }
 
     focus(): void {
@@ -327,6 +416,10 @@ class Panel extends Widget {
     caption(): string {
         return this.captionLabel?.caption() ?? "";
     }
+
+    override shown(): ShownText {
+        return this.captionLabel?.shown() ?? { text: "", enabled: true };
+    }
 }
 
 // An etched frame.
@@ -372,6 +465,10 @@ class RadioButton extends Widget {
 
     isChecked(): boolean {
         return this.checkedNow;
+    }
+
+    override shown(): ShownText {
+        return this.captionLabel.shown();
     }
 
     setChecked(checked: boolean): void {
@@ -423,6 +520,12 @@ class LineEdit extends Widget {
 
     setPlaceholder(text: string): void {
         this.input.placeholder = text;
+    }
+
+    override shown(): ShownText {
+        const input = this.input;
+        return { text: input.value, ...(input.placeholder ? { placeholder: input.placeholder } : {}),
+            colour: Colours.text, enabled: !input.disabled };
     }
 
     focus(): void {

@@ -75,10 +75,16 @@ class MenuAction {
     private handler: ((checked: boolean) => void) | null = null;
     letter = "";
 
-    constructor(readonly name: string, readonly checkable: boolean, keys: string, element: HTMLButtonElement) {
+    constructor(readonly name: string, readonly checkable: boolean, private readonly keysText: string,
+        private readonly caption: string, element: HTMLButtonElement) {
         this.element = element;
-        this.keys = parseKeys(keys);
+        this.keys = parseKeys(keysText);
         element.dataset.name = name;
+    }
+
+    shown(): ShownMenuItem {
+        return { name: this.name, text: this.caption, accelerator: this.letter, keys: this.keysText,
+            enabled: this.enabledNow, ...(this.checkable ? { checked: this.checkedNow } : {}) };
     }
 
     triggered(handler: (checked: boolean) => void): void {
@@ -122,10 +128,12 @@ class MenuAction {
 // A menu of the bar: its caption there, and the items it opens.
 interface BarMenu {
     name: string;
+    caption: string;
     entry: HTMLButtonElement;
     letter: string;
     popup: HTMLElement | null; // null for an item of the bar itself
     items: MenuAction[];
+    layout: (MenuAction | null)[]; // the items with a null for each separator
     action: MenuAction | null;
     opening: (() => void) | null;
 }
@@ -163,7 +171,8 @@ class MenuBar {
             entry.style.left = `${Math.round(x)}px`;
             entry.style.width = `${Math.round(x + width) - Math.round(x)}px`;
             x += width;
-            const menu: BarMenu = { name: item.name!, entry, letter, popup: null, items: [], action: null, opening: null };
+            const menu: BarMenu = { name: item.name!, caption, entry, letter, popup: null, items: [], layout: [],
+                action: null, opening: null };
             if (item.items) {
                 entry.setAttribute("role", "menuitem");
                 entry.setAttribute("aria-haspopup", "menu");
@@ -171,9 +180,10 @@ class MenuBar {
                 const made = this.makePopup(item.items);
                 menu.popup = made.popup;
                 menu.items = made.actions;
+                menu.layout = made.layout;
             } else {
                 entry.setAttribute("role", "menuitem");
-                const action = new MenuAction(item.name!, false, item.keys ?? "", entry);
+                const action = new MenuAction(item.name!, false, item.keys ?? "", caption, entry);
                 action.letter = letter;
                 menu.action = action;
                 this.actions.set(action.name, action);
@@ -199,6 +209,14 @@ class MenuBar {
 
     isOpen(): boolean {
         return this.open !== null;
+    }
+
+    // The entries of the bar and the items of their menus, as shown.
+    shownItems(): ShownMenuItem[] {
+        return this.menus.map((menu) => menu.action?.shown() ?? {
+            name: menu.name, text: menu.caption, accelerator: menu.letter, keys: "", enabled: true,
+            items: menu.layout.map((action) => action?.shown() ?? { separator: true }),
+        });
     }
 
     // The keys of the items, Alt with a letter, and the keys of an open
@@ -340,8 +358,9 @@ class MenuBar {
             items[index].element.focus({ preventScroll: true });
     }
 
-    private makePopup(items: DesignMenuItem[]): { popup: HTMLElement; actions: MenuAction[] } {
+    private makePopup(items: DesignMenuItem[]): { popup: HTMLElement; actions: MenuAction[]; layout: (MenuAction | null)[] } {
         const actions: MenuAction[] = [];
+        const layout: (MenuAction | null)[] = [];
         let widest = 0;
         let widestKeys = 0;
         const popup = make("span", "popup", this.element);
@@ -351,6 +370,7 @@ class MenuBar {
         for (const item of items) {
             if (item.separator) {
                 make("span", "separator", popup).setAttribute("role", "separator");
+                layout.push(null);
                 continue;
             }
             const entry = make("button", "menuitem", popup);
@@ -363,7 +383,7 @@ class MenuBar {
             if (letter)
                 taken.push(letter);
             MenuBar.write(entry, caption, index, item.keys ?? "");
-            const action = new MenuAction(item.name!, item.checkable ?? false, item.keys ?? "", entry);
+            const action = new MenuAction(item.name!, item.checkable ?? false, item.keys ?? "", caption, entry);
             action.letter = letter;
             action.setChecked(false);
             if (item.keys)
@@ -376,6 +396,7 @@ class MenuBar {
             });
             this.actions.set(action.name, action);
             actions.push(action);
+            layout.push(action);
             // An item with keys keeps a gap before their column.
             widest = Math.max(widest, textWidth(caption, Fonts.dialog) + (item.keys ? kKeysGap : 0));
             widestKeys = Math.max(widestKeys, item.keys ? textWidth(item.keys, Fonts.dialog) : 0);
@@ -386,7 +407,7 @@ class MenuBar {
         popup.style.width = `${width}px`;
         for (const keys of popup.querySelectorAll<HTMLElement>(".keys"))
             keys.style.left = `${Math.round(keysAt) - 2}px`;
-        return { popup, actions };
+        return { popup, actions, layout };
     }
 
     // The caption with its accelerator underlined, and the keys after it.
