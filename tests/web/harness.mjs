@@ -12,7 +12,10 @@ import { delimiter, extname, join, normalize, resolve, sep } from 'node:path';
 import { pathToFileURL } from 'node:url';
 
 const require = createRequire(new URL('../../web/package.json', import.meta.url));
-const { chromium } = require('playwright-core');
+const { chromium, devices } = require('playwright-core');
+
+// The screens of devices as playwright knows them: a phone's, a tablet's.
+export { devices };
 
 function required(name) {
     const value = process.env[name];
@@ -77,12 +80,13 @@ export async function serveSite() {
     };
 }
 
-// Opens the site at `base` in a fresh context of the browser, waits until
-// the page is ready, and hands it to `use`. The test fails on any console
+// Opens the site at `base` in a fresh context of the browser, on the
+// screen of `device` where one is given, waits until the page is ready,
+// and hands it to `use`. The test fails on any console
 // error, uncaught exception or failed request, and on any request outside
 // the site; the module inside lsc-core.js is read from its data: address.
-export async function withSite(browser, base, use, { locale = 'ru-RU' } = {}) {
-    const context = await browser.newContext({ locale });
+export async function withSite(browser, base, use, { locale = 'ru-RU', device = {} } = {}) {
+    const context = await browser.newContext({ ...device, locale });
     const faults = [];
     const elsewhere = [];
     context.on('console', (message) => {

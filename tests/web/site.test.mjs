@@ -14,7 +14,7 @@ import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 
 import { comparePictures } from './compare.mjs';
-import { launchBrowser, openPage, serveSite, siteFromFolder, trace, traceCsv, withSite } from './harness.mjs';
+import { devices, launchBrowser, openPage, serveSite, siteFromFolder, trace, traceCsv, withSite } from './harness.mjs';
 import { control, designs, fixed, menuItem, openCircuit, playSample, pressToTheEnd, rolesOf, shownForm } from './lab.mjs';
 import { decodePng } from './png.mjs';
 
@@ -407,6 +407,52 @@ describe('tasks', () => {
             await page.click('.messagebox button');
             assert.equal(await shownForm(page), fixed.start);
         }));
+});
+
+// What is shown stands whole inside what the screen shows.
+async function shownWhole(page, selector) {
+    const [left, right, seen] = await page.$eval(selector, (element) => {
+        const box = element.getBoundingClientRect();
+        return [box.left, box.right, window.visualViewport.width];
+    });
+    assert.ok(left >= 0 && right <= seen, `${selector} spans ${left}–${right}, the screen shows 0–${seen}`);
+}
+
+describe('on a phone', () => {
+    const task = 'lsc-task 1\ntitle: Вариант 7\ncircuit: div\ng: x^3 + x + 1\na: x^4 + x\n';
+    const form = rolesOf('div').window;
+    const shown = '.frame:not([hidden])';
+
+    test('each window and the report page stand whole across the screen, and taps play the run', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await shownWhole(page, shown);
+            await page.goto('about:blank');
+            await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
+            await page.waitForSelector('body[data-ready]');
+            assert.equal(await shownForm(page), form);
+            await shownWhole(page, shown);
+            await page.tap(control(form, 'Button1'));
+            await page.tap(control(form, 'Button1'));
+            assert.match(await page.textContent(shown), /Шаг 1 из 5, фаза 2/);
+            await pressToTheEnd(page, form);
+            await menuItem(page, form, 'reportMenu');
+            await menuItem(page, form, 'reportSave');
+            await shownWhole(page, '[data-name="studentDialog"]');
+            await page.tap('[data-name="studentDialog"] button[type="submit"]');
+            await page.waitForSelector('.report:not([hidden])');
+            await shownWhole(page, '.report .sheet');
+            await page.tap('[data-name="leaveReport"]');
+            await shownWhole(page, shown);
+        }, { device: devices['Pixel 5'] }));
+
+    test('a screen with room keeps the windows at their designed places', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await page.goto('about:blank');
+            await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
+            await page.waitForSelector('body[data-ready]');
+            const [left, top] = designs.window(form).frame.position;
+            assert.deepEqual(await page.$eval(shown, (frame) => [frame.offsetLeft, frame.offsetTop]), [left, top]);
+        }, { device: devices['Pixel 5 landscape'] }));
 });
 
 test('in English from the translation, and the language chosen is remembered', () =>

@@ -200,6 +200,7 @@ class ReportPage {
         document.title = validFileName(name, "", fallback);
         this.element.hidden = false;
         document.body.classList.add("reporting");
+        ScreenFit.fitPage(this.element);
         (this.element.querySelector("button") as HTMLButtonElement).focus({ preventScroll: true });
     }
 

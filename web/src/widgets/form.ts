@@ -1,4 +1,5 @@
-// A window of the program: its frame at its designed place on the page,
+// A window of the program: its frame at its designed place on the page
+// (or at its top left on a screen without room for that, `ScreenFit`),
 // a caption, the menu bar where it has one, and the client area on which
 // its controls stand at their designed pixels. Windows are made once and
 // move between shown and hidden; one is shown at a time.
@@ -84,6 +85,7 @@ class Form {
     // Visible, in front and active; runs the activation handler every time.
     showForm(): void {
         this.frame.hidden = false;
+        ScreenFit.placeWindow(this.frame, this.design.frame.position);
         document.title = this.caption();
         this.activated();
         this.focusFirst();
