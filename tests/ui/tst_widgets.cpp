@@ -9,6 +9,7 @@
 #include "widgets/messagebox.h"
 #include "widgets/panel.h"
 #include "widgets/shape.h"
+#include "widgets/storedpicture.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -39,6 +40,9 @@ private slots:
     void menuAccelerators_data();
     void menuAccelerators();
     void submenuAcceleratorsAreTheirOwn();
+    void storedPictureKeepsEveryPixel();
+    void storedPictureRefused_data();
+    void storedPictureRefused();
 };
 
 namespace {
@@ -243,6 +247,44 @@ void Widgets::submenuAcceleratorsAreTheirOwn()
     QCOMPARE(manual->text(), "Ручной");
     QCOMPARE(MenuForm::addMenuItem(modes, "first", QStringLiteral("Режим 1"))->text(), "&Режим 1");
     QCOMPARE(MenuForm::addMenuItem(modes, "second", QStringLiteral("Режим 2"))->text(), "Режим 2");
+}
+
+// A picture stored and read back is the same picture, and its pixels are
+// stored in the documented order whatever the machine's.
+void Widgets::storedPictureKeepsEveryPixel()
+{
+    QImage image(3, 2, QImage::Format_RGB32);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            image.setPixel(x, y, qRgb(40 * x, 100 * y, 7 + x + y));
+    image.setPixel(0, 0, 0xff112233);
+    const QByteArray stored = StoredPicture::encode(image);
+    QCOMPARE(stored.left(16), QByteArray("LSCP\x03\0\0\0\x02\0\0\0\x33\x22\x11\xff", 16));
+    QCOMPARE(stored.size(), 12 + 4 * 6);
+    const QImage read = StoredPicture::decode(stored);
+    QCOMPARE(read.format(), QImage::Format_RGB32);
+    QCOMPARE(read, image);
+}
+
+void Widgets::storedPictureRefused_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QImage image(2, 2, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const QByteArray good = StoredPicture::encode(image);
+    QTest::newRow("nothing") << QByteArray();
+    QTest::newRow("a header alone") << good.left(12);
+    QTest::newRow("another kind of file") << QByteArray("\x89PNG").append(good.mid(4));
+    QTest::newRow("a pixel short") << good.chopped(4);
+    QTest::newRow("a byte more") << good + '\0';
+    QTest::newRow("no width") << QByteArray(good).replace(4, 4, QByteArray(4, '\0'));
+    QTest::newRow("too wide to be one") << QByteArray(good).replace(4, 4, QByteArray("\0\0\0\x80", 4));
+}
+
+void Widgets::storedPictureRefused()
+{
+    QFETCH(QByteArray, stored);
+    QVERIFY(StoredPicture::decode(stored).isNull());
 }
 
 QTEST_MAIN(Widgets)

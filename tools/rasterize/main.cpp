@@ -1,11 +1,15 @@
 // Turns a vector picture into a bitmap at the build, so that the program
 // need not parse and draw it while it starts:
 //
-//   lsc-rasterize PICTURE.svg OUT.png SCALE
+//   lsc-rasterize PICTURE.svg OUT.pixels SCALE
 //
-// The bitmap is SCALE times the picture's own size, on white.
+// The bitmap is SCALE times the picture's own size, on white, stored as its
+// pixels (widgets/storedpicture.h).
+
+#include "widgets/storedpicture.h"
 
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
@@ -20,7 +24,7 @@ int main(int argc, char *argv[])
     bool isNumber = false;
     const int scale = args.size() == 4 ? args[3].toInt(&isNumber) : 0;
     if (!isNumber || scale < 1) {
-        std::fprintf(stderr, "usage: lsc-rasterize PICTURE.svg OUT.png SCALE\n");
+        std::fprintf(stderr, "usage: lsc-rasterize PICTURE.svg OUT.pixels SCALE\n");
         return 2;
     }
     QSvgRenderer renderer(args[1]);
@@ -33,7 +37,10 @@ int main(int argc, char *argv[])
     QPainter painter(&image);
     renderer.render(&painter);
     painter.end();
-    if (!image.save(args[2])) {
+    QFile out(args[2]);
+    const bool written = out.open(QIODevice::WriteOnly) && out.write(StoredPicture::encode(image)) >= 0;
+    out.close();
+    if (!written || out.error() != QFileDevice::NoError) {
         std::fprintf(stderr, "lsc-rasterize: cannot write %s\n", qPrintable(args[2]));
         return 1;
     }

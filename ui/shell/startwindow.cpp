@@ -3,11 +3,12 @@
 #include "widgets/bitbutton.h"
 #include "widgets/controls.h"
 #include "widgets/glyphs.h"
+#include "widgets/storedpicture.h"
 
-#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QResource>
 #include <QShortcut>
 
 namespace {
@@ -19,19 +20,15 @@ constexpr FormFrame kFrame{.name = "TForm24",
                            .buttons = FormFrame::SystemMenu | FormFrame::Minimize | FormFrame::Maximize,
                            .hasMenu = false};
 
-// A PNG file read as PNG alone. Told nothing else, the reader first asks
-// every image plugin installed whether it reads the file, each loaded into
-// the program for that: a quarter of a megabyte of memory at start-up.
-// Kept in the pixmap cache, as a pixmap loaded by name is, for the start
-// window made anew in another language.
-QPixmap png(const QString &file)
+// A picture of the program's resources, kept in the pixmap cache, as a
+// pixmap loaded by name is, for the start window made anew in another
+// language.
+QPixmap storedPicture(const QString &name)
 {
     QPixmap picture;
-    if (!QPixmapCache::find(file, &picture)) {
-        QImageReader reader(file, "png");
-        reader.setAutoDetectImageFormat(false);
-        picture = QPixmap::fromImage(reader.read());
-        QPixmapCache::insert(file, picture);
+    if (!QPixmapCache::find(name, &picture)) {
+        picture = QPixmap::fromImage(StoredPicture::decode(QResource(name).uncompressedData()));
+        QPixmapCache::insert(name, picture);
     }
     return picture;
 }
@@ -45,8 +42,8 @@ QPixmap startPicture(qreal scale)
     const QString name = Language::current() == Language::Choice::English ? QStringLiteral(":/lsc/start-en")
                                                                             : QStringLiteral(":/lsc/start");
     if (scale <= 1)
-        return png(name + QStringLiteral(".png"));
-    QPixmap picture = png(name + QStringLiteral("@2x.png"));
+        return storedPicture(name + QStringLiteral(".pixels"));
+    QPixmap picture = storedPicture(name + QStringLiteral("@2x.pixels"));
     if (scale != 2)
         picture = picture.scaled(picture.size() * scale / 2, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     picture.setDevicePixelRatio(scale);
