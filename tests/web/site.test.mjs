@@ -399,6 +399,27 @@ describe('tasks', () => {
                     .replace('lsc-task 1\n', 'lsc-task 1\ntitle: Вариант 7\n'));
         }));
 
+    // Followed while a circuit's run is in the exercise, the link asks
+    // first, as "Другая схема…" does; "Остаться" keeps the run.
+    test('a link to another task followed from a circuit window leaves it for that task', () =>
+        withSite(browser, siteFromFolder, async (page) => {
+            await page.goto('about:blank');
+            await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
+            await page.waitForSelector('body[data-ready]');
+            await page.keyboard.press('Control+T');
+            await page.click(control(form, 'Button1'));
+            const other = 'lsc-task 1\ntitle: Вариант 8\ncircuit: enc\ng: x^3 + x + 1\na: x^3 + x^2 + 1\n';
+            const follow = (text) => page.evaluate((t) => { location.hash = `task=${encodeURIComponent(t)}`; }, text);
+            await follow(other);
+            await page.click('[data-name="question"] button[data-answer="stay"]');
+            assert.equal(await shownForm(page), form);
+            await follow(`${other}\n`);
+            await page.click('[data-name="question"] button[data-answer="discard"]');
+            const encoder = rolesOf('enc').window;
+            assert.equal(await shownForm(page), encoder);
+            assert.match(await page.textContent(`[data-form="${encoder}"] .title`), /^Вариант 8 — /);
+        }));
+
     test('a task that cannot be read is refused with the reason, and nothing changes', () =>
         withSite(browser, siteFromFolder, async (page) => {
             // A link followed while the page is open.
@@ -411,49 +432,90 @@ describe('tasks', () => {
 
 // What is shown stands whole inside what the screen shows.
 async function shownWhole(page, selector) {
-    const [left, right, seen] = await page.$eval(selector, (element) => {
-        const box = element.getBoundingClientRect();
-        return [box.left, box.right, window.visualViewport.width];
+    const [box, seen] = await page.$eval(selector, (element) => {
+        const { left, top, right, bottom } = element.getBoundingClientRect();
+        return [[left, top, right, bottom], [window.visualViewport.width, window.visualViewport.height]];
     });
-    assert.ok(left >= 0 && right <= seen, `${selector} spans ${left}–${right}, the screen shows 0–${seen}`);
+    assert.ok(box[0] >= 0 && box[1] >= 0 && box[2] <= seen[0] && box[3] <= seen[1],
+        `${selector} spans ${box.map(Math.round)}, the screen shows ${seen.map(Math.round)}`);
 }
 
-describe('on a phone', () => {
+const openTask = async (page, task) => {
+    await page.goto('about:blank');
+    await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
+    await page.waitForSelector('body[data-ready]');
+};
+
+describe('on screens of every size', () => {
     const task = 'lsc-task 1\ntitle: Вариант 7\ncircuit: div\ng: x^3 + x + 1\na: x^4 + x\n';
     const form = rolesOf('div').window;
     const shown = '.frame:not([hidden])';
 
-    test('each window and the report page stand whole across the screen, and taps play the run', () =>
+    for (const device of ['Pixel 5', 'Pixel 5 landscape']) {
+        test(`on a phone (${device}), each window, the student dialog and the report page stand whole on the screen, and taps play the run`, () =>
+            withSite(browser, siteFromFolder, async (page) => {
+                await shownWhole(page, shown);
+                await openTask(page, task);
+                assert.equal(await shownForm(page), form);
+                await shownWhole(page, shown);
+                await page.tap(control(form, 'Button1'));
+                await page.tap(control(form, 'Button1'));
+                assert.match(await page.textContent(shown), /Шаг 1 из 5, фаза 2/);
+                await pressToTheEnd(page, form);
+                await menuItem(page, form, 'reportMenu');
+                await menuItem(page, form, 'reportSave');
+                await shownWhole(page, '[data-name="studentDialog"]');
+                await page.tap('[data-name="studentDialog"] button[type="submit"]');
+                await page.waitForSelector('.report:not([hidden])');
+                const sheet = await page.$eval('.report .sheet', (element) => element.getBoundingClientRect().right);
+                assert.ok(sheet <= await page.evaluate(() => window.visualViewport.width), 'the report is as wide as the screen');
+                await page.tap('[data-name="leaveReport"]');
+                await shownWhole(page, shown);
+            }, { device: devices[device] }));
+    }
+
+    // A tablet held upright has room for the widest circuit window, not at
+    // its designed place: it is moved in, not made smaller.
+    test('a window with room on the screen but not at its designed place is moved in as far as it must', () =>
         withSite(browser, siteFromFolder, async (page) => {
+            await openTask(page, task.replace('circuit: div', 'circuit: enc'));
+            const encoder = rolesOf('enc').window;
+            assert.equal(await shownForm(page), encoder);
             await shownWhole(page, shown);
-            await page.goto('about:blank');
-            await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
-            await page.waitForSelector('body[data-ready]');
-            assert.equal(await shownForm(page), form);
-            await shownWhole(page, shown);
-            await page.tap(control(form, 'Button1'));
-            await page.tap(control(form, 'Button1'));
-            assert.match(await page.textContent(shown), /Шаг 1 из 5, фаза 2/);
-            await pressToTheEnd(page, form);
-            await menuItem(page, form, 'reportMenu');
-            await menuItem(page, form, 'reportSave');
-            await shownWhole(page, '[data-name="studentDialog"]');
-            await page.tap('[data-name="studentDialog"] button[type="submit"]');
-            await page.waitForSelector('.report:not([hidden])');
-            await shownWhole(page, '.report .sheet');
-            await page.tap('[data-name="leaveReport"]');
-            await shownWhole(page, shown);
-        }, { device: devices['Pixel 5'] }));
+            const [left] = designs.window(encoder).frame.position;
+            assert.ok(await page.$eval(shown, (frame) => frame.offsetLeft) < left);
+            assert.equal(await page.evaluate(() => window.visualViewport.scale), 1);
+        }, { device: devices['iPad Mini'] }));
 
     test('a screen with room keeps the windows at their designed places', () =>
         withSite(browser, siteFromFolder, async (page) => {
-            await page.goto('about:blank');
-            await page.goto(`${siteFromFolder}index.html#task=${encodeURIComponent(task)}`);
-            await page.waitForSelector('body[data-ready]');
+            await openTask(page, task);
             const [left, top] = designs.window(form).frame.position;
             assert.deepEqual(await page.$eval(shown, (frame) => [frame.offsetLeft, frame.offsetTop]), [left, top]);
-        }, { device: devices['Pixel 5 landscape'] }));
+        }));
 });
+
+// A press beside an open menu closes it, and is not taken for a click on
+// what it lands on; a press on the menu bar's other menu opens that.
+test('a press beside an open menu closes it and does nothing else', () =>
+    withSite(browser, siteFromFolder, async (page) => {
+        await openCircuit(page, 'div', 'x^3 + x + 1', 'x^4 + x');
+        const form = rolesOf('div').window;
+        const modes = `[data-form="${form}"] .menubar [data-name="N16"]`;
+        const popupShown = () => page.$eval(`[data-form="${form}"] .menubar .popup:not([hidden])`, () => true).catch(() => false);
+        await page.click(modes);
+        assert.ok(await popupShown());
+        await page.click(control(form, 'Button1'));
+        assert.ok(!await popupShown());
+        assert.match(await page.textContent(`[data-form="${form}"]`), /Шаг 0 из 5/);
+        await page.click(control(form, 'Button1'));
+        assert.match(await page.textContent(`[data-form="${form}"]`), /Шаг 1 из 5, фаза 1/);
+        await page.click(modes);
+        await page.click(`[data-form="${form}"] .menubar [data-name="reportMenu"]`);
+        assert.ok(await popupShown());
+        await page.keyboard.press('Escape');
+        assert.ok(!await popupShown());
+    }));
 
 test('in English from the translation, and the language chosen is remembered', () =>
     withSite(browser, siteFromFolder, async (page) => {

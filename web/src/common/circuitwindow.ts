@@ -188,7 +188,7 @@ class CircuitWindow extends Form {
 
     // Leaves the run where its exercise is saved in a report, or where the
     // user says.
-    private async leaving(leave: () => void): Promise<void> {
+    async leaving(leave: () => void): Promise<void> {
         if (this.exerciseSaved()) {
             leave();
             return;

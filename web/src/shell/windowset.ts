@@ -229,6 +229,24 @@ class WindowSet {
         this.state.initialCells.fill(0);
     }
 
+    // From a circuit's window, or one it opened, or its report, back to
+    // the circuit window, which is left for the operation choice before
+    // `then`.
+    private leaveForTask(here: Form, then: () => void): void {
+        const roles = this.roleOf(here.name);
+        if (!roles)
+            return;
+        const window = this.form(roles.window) as CircuitWindow;
+        if (!this.report.element.hidden)
+            this.report.hide();
+        else if (here !== window)
+            this.move(here, window);
+        void window.leaving(() => {
+            this.leaveCircuit(roles, this.form(this.fixed.choice));
+            then();
+        });
+    }
+
     private exitCircuit(roles: CircuitRoles): void {
         this.leaveCircuit(roles, this.form(this.fixed.gEntry));
         Object.assign(this.state, emptyEntries());
@@ -256,10 +274,14 @@ class WindowSet {
             void showMessage(language, here, language.text(parsed.refusal.message));
             return;
         }
-        // A task opens from the windows before any circuit.
+        // A task opens from the windows before any circuit; a circuit is
+        // left for it as "Другая схема…" leaves it, asked where its checks
+        // are not saved.
         const before = [this.fixed.start, this.fixed.gEntry, this.fixed.aEntry, this.fixed.choice];
-        if (!before.includes(here.name))
+        if (!before.includes(here.name)) {
+            this.leaveForTask(here, () => void this.openTaskText(name, text, this.form(this.fixed.choice)));
             return;
+        }
         const task = parsed.task!;
         Object.assign(this.state, JSON.parse(JSON.stringify(task.entries)) as Entries);
         this.taskTitle = task.title;

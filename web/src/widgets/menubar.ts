@@ -191,6 +191,26 @@ class MenuBar {
             entry.addEventListener("click", () => this.activate(menu));
             this.menus.push(menu);
         }
+        document.addEventListener("pointerdown", (event) => this.pressedElsewhere(event), { capture: true });
+    }
+
+    // A press beside the open menu closes it and does nothing more, as a
+    // click beside a menu does on the desktop: the click it makes is not
+    // passed on. A press dragged away makes no click, and the next press
+    // passes its own.
+    private pressedElsewhere(event: PointerEvent): void {
+        if (!this.open || this.element.contains(event.target as Node))
+            return;
+        this.close();
+        event.preventDefault();
+        event.stopPropagation();
+        const swallow = (click: Event) => {
+            click.preventDefault();
+            click.stopPropagation();
+        };
+        document.addEventListener("click", swallow, { capture: true, once: true });
+        document.addEventListener("pointerdown", () => document.removeEventListener("click", swallow, true),
+            { capture: true, once: true });
     }
 
     action(name: string): MenuAction {

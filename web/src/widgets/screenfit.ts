@@ -1,10 +1,13 @@
-// What the page shows, fitted to a screen too narrow for it. On a phone or
-// a small tablet a window at its designed place would stand partly off the
-// screen; there it stands at the page's top left, and the page is laid out
-// as wide as the window, which the browser then shows across the screen's
-// width. The reader may still zoom in. A flowing page, the report, is laid
-// out as wide as it is. A screen with room keeps the designed places and
-// the device's width.
+// What the page shows, fitted to the screen it is shown on. A window
+// stands at its designed place where the screen has room for it there, and
+// is moved in just as far as it must where the screen has room for it
+// elsewhere: a phone held upright has room for the start window, not at
+// its designed place. Where the screen has no room for the window at all
+// (a circuit window on a phone, any window on a phone held sideways), it
+// stands at the page's top left, and the page is laid out as large as the
+// window, which the browser then shows whole across the screen; the reader
+// may still zoom in. A flowing page, the report, is laid out as wide as it
+// is, which its own width, not the screen's, must set.
 
 const kScreenMargin = 8;
 const kDeviceWidth = "width=device-width, initial-scale=1";
@@ -47,41 +50,36 @@ class ScreenFit {
         }
         ScreenFit.fitted = fitted;
         const { element, designed } = fitted;
-        const [left, top] = designed ?? [0, 0];
-        const width = designed ? element.offsetWidth : ScreenFit.contentWidth(element);
-        const narrow = ScreenFit.screenWidth() < left + width + kScreenMargin;
+        const [across, down] = ScreenFit.visibleArea();
+        let scale = 1;
         if (designed) {
-            element.style.left = `${narrow ? kScreenMargin : left}px`;
-            element.style.top = `${narrow ? kScreenMargin : top}px`;
+            const width = element.offsetWidth + 2 * kScreenMargin;
+            const height = element.offsetHeight + 2 * kScreenMargin;
+            scale = Math.min(1, across / width, down / height);
+            const [left, top] = designed;
+            const within = (place: number, size: number, room: number) =>
+                scale < 1 ? kScreenMargin : Math.max(kScreenMargin, Math.min(place, room - size + kScreenMargin));
+            element.style.left = `${within(left, width, across)}px`;
+            element.style.top = `${within(top, height, down)}px`;
+        } else {
+            scale = Math.min(1, across / element.offsetWidth);
         }
-        const page = document.getElementById("page");
-        if (page)
-            page.style.minWidth = narrow ? "0" : "";
-        // The scale said too: a browser keeps the scale it has when only the
-        // width changes.
-        const across = designed ? width + 2 * kScreenMargin : width;
-        const layout = !narrow ? kDeviceWidth
-            : `width=${across}, initial-scale=${Math.floor((ScreenFit.screenWidth() / across) * 1000) / 1000}`;
+        // The scale is said with the width: a browser keeps the scale it
+        // has where only the width changes.
+        const rounded = Math.floor(scale * 1000) / 1000;
+        const layout = scale === 1 ? kDeviceWidth : `width=${Math.ceil(across / rounded)}, initial-scale=${rounded}`;
         const viewport = document.querySelector<HTMLMetaElement>('meta[name="viewport"]');
         if (viewport && viewport.content !== layout)
             viewport.content = layout;
     }
 
-    // A page's width as its content sets it, with its padding on the right
-    // as on the left; not its box's, which follows the layout set here.
-    private static contentWidth(element: HTMLElement): number {
-        const right = Array.from(element.children, (child) =>
-            (child as HTMLElement).offsetLeft + (child as HTMLElement).offsetWidth);
-        return Math.max(0, ...right) + parseFloat(getComputedStyle(element).paddingRight);
-    }
-
-    // The screen's width across as it is held now, in the page's pixels.
-    // The page's own width would follow the layout set here.
-    private static screenWidth(): number {
-        const { width, height } = window.screen;
-        const orientation = window.screen.orientation?.type;
-        if (!orientation)
-            return width;
-        return orientation.startsWith("landscape") ? Math.max(width, height) : Math.min(width, height);
+    // What the screen shows of the page at a scale of 1, across and down,
+    // whatever layout and zoom the page has now. Down is taken from the
+    // page's proportions, which a phone's keyboard leaves as they are.
+    private static visibleArea(): [number, number] {
+        const visual = window.visualViewport;
+        const across = visual ? visual.width * visual.scale : window.innerWidth;
+        const root = document.documentElement;
+        return [across, across * (root.clientHeight / root.clientWidth)];
     }
 }
