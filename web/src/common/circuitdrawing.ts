@@ -99,6 +99,10 @@ class CircuitDrawing {
     // The level of the circuit's line, for the elements that show at one
     // level alone; low until told. The rest keeps what the pointer revealed.
     showLine(high: boolean): void {
+        // What follows the line is shown as it stands until the level
+        // changes; a press that leaves it where it was repaints nothing.
+        if (high === this.line)
+            return;
         this.line = high;
         for (const copy of this.copies) {
             if (copy.element.whenLine !== null && copy.element.whenLine !== undefined)

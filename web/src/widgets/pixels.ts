@@ -90,10 +90,14 @@ class PixelPainter {
         const x0 = r.x + Math.floor((r.width - d) / 2);
         const y0 = r.y + Math.floor((r.height - d) / 2);
         const s = this.scale;
+        // One fill of all its pixels: a canvas keeps every call to draw
+        // until it paints, and a call for each pixel made it fall behind.
+        const outline = new Path2D();
+        for (const [x, y] of circleOutline(d))
+            outline.rect((x0 + x) * s, (y0 + y) * s, s, s);
         this.context.globalCompositeOperation = "darken";
         this.context.fillStyle = colour;
-        for (const [x, y] of circleOutline(d))
-            this.context.fillRect((x0 + x) * s, (y0 + y) * s, s, s);
+        this.context.fill(outline);
         this.context.globalCompositeOperation = "source-over";
     }
 
@@ -107,9 +111,9 @@ class PixelPainter {
         const sy = y < y1 ? 1 : -1;
         let error = dx + dy;
         const s = this.scale;
-        this.context.fillStyle = colour;
+        const pixels = new Path2D();
         for (;;) {
-            this.context.fillRect(x * s, y * s, s, s);
+            pixels.rect(x * s, y * s, s, s);
             if (x === x1 && y === y1)
                 break;
             const twice = 2 * error;
@@ -122,5 +126,7 @@ class PixelPainter {
                 y += sy;
             }
         }
+        this.context.fillStyle = colour;
+        this.context.fill(pixels);
     }
 }
