@@ -471,6 +471,11 @@ describe('on screens of every size', () => {
                 assert.ok(sheet <= await page.evaluate(() => window.visualViewport.width), 'the report is as wide as the screen');
                 await page.tap('[data-name="leaveReport"]');
                 await shownWhole(page, shown);
+                // The phone turned the other way.
+                const [width, height] = [devices[device].viewport.width, devices[device].viewport.height];
+                await page.setViewportSize({ width: height, height: width });
+                await page.waitForFunction(() => new Promise(requestAnimationFrame).then(() => true));
+                await shownWhole(page, shown);
             }, { device: devices[device] }));
     }
 

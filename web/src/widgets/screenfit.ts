@@ -20,13 +20,10 @@ interface Fitted {
 
 class ScreenFit {
     private static fitted: Fitted | null = null;
-    // A window grows by the task around it, a page as it is filled.
+    // A window grows by the task around it, a page as it is filled; the
+    // page's root follows the screen, a phone turned or a browser's window
+    // resized.
     private static readonly resized = new ResizeObserver(() => ScreenFit.refit());
-
-    static {
-        // A phone turned, or a window of a desktop browser resized.
-        window.addEventListener("resize", () => ScreenFit.refit());
-    }
 
     // A window's frame, shown; `designed` is its designed place.
     static placeWindow(frame: HTMLElement, designed: [number, number]): void {
@@ -47,6 +44,7 @@ class ScreenFit {
         if (ScreenFit.fitted?.element !== fitted.element) {
             ScreenFit.resized.disconnect();
             ScreenFit.resized.observe(fitted.element);
+            ScreenFit.resized.observe(document.documentElement);
         }
         ScreenFit.fitted = fitted;
         const { element, designed } = fitted;
