@@ -13,9 +13,9 @@ class InitialContentsDialog extends Form {
         const d = design.design;
         new Panel(this.client, d.bevel.name, d.bevel.geometry, "lowered");
         // Made in their tab order.
-        for (const spec of d.buttons) {
-            const cell = Number(spec.name.slice(6));
-            const button = new PushButton(this.client, spec.name, spec.geometry, "0");
+        for (const placed of d.buttons) {
+            const cell = Number(placed.name.slice(6));
+            const button = new PushButton(this.client, placed.name, placed.geometry, "0");
             button.clicked(() => this.toggle(cell));
             this.buttons[cell - 1] = button;
             this.showBit(cell, 0);

@@ -28,8 +28,6 @@ class Form {
         this.frame = make("section", "frame", page);
         this.frame.dataset.form = design.name;
         this.frame.hidden = true;
-        this.frame.style.left = `${frame.position[0]}px`;
-        this.frame.style.top = `${frame.position[1]}px`;
         const title = make("span", "titlebar", this.frame);
         this.captionText = make("span", "title", title);
         this.captionText.id = `caption-${design.name}`;
